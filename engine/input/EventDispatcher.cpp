@@ -1,0 +1,175 @@
+#include "engine/input/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/scene/Node.h"
+
+namespace qh {
+
+EventDispatcher::ListenerId EventDispatcher::add(std::shared_ptr<Entry> e) {
+    e->id = nextId_++;
+    entries_.push_back(e);
+    return e->id;
+}
+
+EventDispatcher::ListenerId EventDispatcher::addListener(OneByOneTouchListener listener, Node* node) {
+    auto e = std::make_shared<Entry>();
+    e->kind = Kind::OneByOne;
+    e->node = node;
+    e->oneByOne = std::move(listener);
+    return add(e);
+}
+
+EventDispatcher::ListenerId EventDispatcher::addListener(AllAtOnceTouchListener listener, Node* node) {
+    auto e = std::make_shared<Entry>();
+    e->kind = Kind::AllAtOnce;
+    e->node = node;
+    e->allAtOnce = std::move(listener);
+    return add(e);
+}
+
+EventDispatcher::ListenerId EventDispatcher::addListener(KeyListener listener, Node* node) {
+    auto e = std::make_shared<Entry>();
+    e->kind = Kind::Key;
+    e->node = node;
+    e->key = std::move(listener);
+    return add(e);
+}
+
+void EventDispatcher::removeListener(ListenerId id) {
+    for (auto& e : entries_) {
+        if (e->id == id) e->removed = true;
+    }
+    std::erase_if(entries_, [](const auto& e) { return e->removed; });
+}
+
+void EventDispatcher::removeListenersForNode(const Node* node) {
+    for (auto& e : entries_) {
+        if (e->node == node) e->removed = true;
+    }
+    std::erase_if(entries_, [](const auto& e) { return e->removed; });
+}
+
+size_t EventDispatcher::listenerCount() const { return entries_.size(); }
+
+void EventDispatcher::queueTouch(TouchPhase phase, int touchId, Vec2 location) {
+    queue_.push_back({false, phase, touchId, location, KeyCode::Other});
+}
+
+void EventDispatcher::queueKeyRelease(KeyCode key) { queue_.push_back({true, TouchPhase::Began, 0, {}, key}); }
+
+void EventDispatcher::clear() {
+    for (auto& e : entries_) e->removed = true;
+    entries_.clear();
+    queue_.clear();
+    touches_.clear();
+}
+
+namespace {
+// Draw order of the running tree: negative z children, the node, then the rest.
+void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, int& next) {
+    node->sortChildren();
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], order, next);
+    order[node] = next++;
+    for (; i < children.size(); ++i) numberInDrawOrder(children[i], order, next);
+}
+} // namespace
+
+std::vector<std::shared_ptr<EventDispatcher::Entry>> EventDispatcher::listenersInDispatchOrder(Node* root,
+                                                                                              bool keys) const {
+    std::vector<std::shared_ptr<Entry>> list;
+    if (!root) return list;
+    std::unordered_map<const Node*, int> order;
+    int next = 0;
+    numberInDrawOrder(root, order, next);
+    std::vector<std::pair<int, std::shared_ptr<Entry>>> ranked;
+    for (const auto& e : entries_) {
+        if (e->removed || (e->kind == Kind::Key) != keys) continue;
+        auto it = order.find(e->node);
+        if (it == order.end() || !e->node->isRunning()) continue;
+        ranked.emplace_back(it->second, e);
+    }
+    // Topmost first; on one node the listener added last goes first.
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& l, const auto& r) {
+        return l.first != r.first ? l.first > r.first : l.second->id > r.second->id;
+    });
+    for (auto& [rank, e] : ranked) list.push_back(e);
+    return list;
+}
+
+Touch& EventDispatcher::touchFor(const Queued& q) {
+    for (Touch& t : touches_) {
+        if (t.id == q.touchId) {
+            t.previousLocation = t.location;
+            t.location = q.location;
+            if (q.phase == TouchPhase::Began) t.startLocation = t.previousLocation = q.location;
+            return t;
+        }
+    }
+    touches_.push_back(Touch{q.touchId, q.location, q.location, q.location});
+    return touches_.back();
+}
+
+void EventDispatcher::dispatchTouch(Node* root, const Queued& q) {
+    Touch touch = touchFor(q);
+    std::vector<Touch*> asList{&touch};
+    auto list = listenersInDispatchOrder(root, false);
+    for (auto& e : list) {
+        if (e->removed) continue;
+        RefPtr<Node> keep(e->node);
+        if (e->kind == Kind::AllAtOnce) {
+            const AllAtOnceTouchListener& l = e->allAtOnce;
+            auto& fn = q.phase == TouchPhase::Began   ? l.onTouchesBegan
+                       : q.phase == TouchPhase::Moved ? l.onTouchesMoved
+                       : q.phase == TouchPhase::Ended ? l.onTouchesEnded
+                                                      : l.onTouchesCancelled;
+            if (fn) fn(asList);
+            continue;
+        }
+        OneByOneTouchListener& l = e->oneByOne;
+        bool claimedBefore = std::find(e->claimed.begin(), e->claimed.end(), q.touchId) != e->claimed.end();
+        if (q.phase == TouchPhase::Began) {
+            if (claimedBefore || !l.onTouchBegan) continue;
+            if (!l.onTouchBegan(touch)) continue;
+            e->claimed.push_back(q.touchId);
+            if (l.swallowTouches) break;
+            continue;
+        }
+        if (!claimedBefore) continue;
+        if (q.phase == TouchPhase::Moved) {
+            if (l.onTouchMoved) l.onTouchMoved(touch);
+        } else {
+            std::erase(e->claimed, q.touchId);
+            auto& fn = q.phase == TouchPhase::Ended ? l.onTouchEnded : l.onTouchCancelled;
+            if (fn) fn(touch);
+        }
+        if (l.swallowTouches) break;
+    }
+    if (q.phase == TouchPhase::Ended || q.phase == TouchPhase::Cancelled) {
+        std::erase_if(touches_, [&](const Touch& t) { return t.id == q.touchId; });
+    }
+}
+
+void EventDispatcher::dispatchKey(Node* root, KeyCode key) {
+    auto list = listenersInDispatchOrder(root, true);
+    for (auto& e : list) {
+        if (e->removed || !e->key.onKeyReleased) continue;
+        RefPtr<Node> keep(e->node);
+        if (e->key.onKeyReleased(key)) break;
+    }
+}
+
+void EventDispatcher::dispatchQueued(Node* root) {
+    std::vector<Queued> events;
+    events.swap(queue_);
+    for (const Queued& q : events) {
+        if (q.isKey) dispatchKey(root, q.key);
+        else dispatchTouch(root, q);
+    }
+    std::erase_if(entries_, [](const auto& e) { return e->removed; });
+}
+
+} // namespace qh

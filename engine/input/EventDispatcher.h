@@ -1,0 +1,65 @@
+// Delivers queued touches and key releases to the listeners of nodes in the
+// running scene, topmost first: the node drawn last is asked first (higher global
+// z order, then later added). A one-at-a-time listener that claims a touch with
+// swallowing hides it from everything below; a handled key release stops there.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/input/EventListener.h"
+
+namespace qh {
+
+class Node;
+
+class EventDispatcher {
+public:
+    using ListenerId = int;
+
+    ListenerId addListener(OneByOneTouchListener listener, Node* node);
+    ListenerId addListener(AllAtOnceTouchListener listener, Node* node);
+    ListenerId addListener(KeyListener listener, Node* node);
+    void removeListener(ListenerId id);
+    void removeListenersForNode(const Node* node);
+    size_t listenerCount() const;
+
+    /// Queues a touch event at a design point; delivered by dispatchQueued.
+    void queueTouch(TouchPhase phase, int touchId, Vec2 location);
+    void queueKeyRelease(KeyCode key);
+    /// Delivers every queued event to listeners whose nodes are in the running scene `root`.
+    void dispatchQueued(Node* root);
+    void clear();
+
+private:
+    enum class Kind { OneByOne, AllAtOnce, Key };
+    struct Entry {
+        ListenerId id;
+        Kind kind;
+        Node* node;
+        OneByOneTouchListener oneByOne;
+        AllAtOnceTouchListener allAtOnce;
+        KeyListener key;
+        std::vector<int> claimed; // touch ids this listener claimed
+        bool removed = false;
+    };
+    struct Queued {
+        bool isKey;
+        TouchPhase phase;
+        int touchId;
+        Vec2 location;
+        KeyCode key;
+    };
+    ListenerId add(std::shared_ptr<Entry> e);
+    std::vector<std::shared_ptr<Entry>> listenersInDispatchOrder(Node* root, bool keys) const;
+    void dispatchTouch(Node* root, const Queued& q);
+    void dispatchKey(Node* root, KeyCode key);
+    Touch& touchFor(const Queued& q);
+
+    std::vector<std::shared_ptr<Entry>> entries_;
+    std::vector<Queued> queue_;
+    std::vector<Touch> touches_;
+    ListenerId nextId_ = 1;
+};
+
+} // namespace qh

@@ -1,0 +1,97 @@
+#include "engine/scene/Director.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace qh {
+
+Director& Director::getInstance() {
+    static Director* director = new Director(); // lives as long as the process
+    return *director;
+}
+
+void Director::reset() {
+    if (running_) {
+        running_->onExit();
+        running_->cleanup();
+    }
+    running_.reset();
+    next_.reset();
+    AutoreleasePool::current().drain();
+    actionManager_.clear();
+    scheduler_.clear();
+    eventDispatcher_.clear();
+    pumps_.clear();
+    AutoreleasePool::current().drain();
+    renderer_ = nullptr;
+    animating_ = true;
+    drawing_ = true;
+    frames_ = 0;
+    interval_ = 1.0 / 60.0;
+    designSize_ = frameSize_ = Size(800, 480);
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (running_) {
+        replaceScene(scene);
+        return;
+    }
+    running_ = scene;
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    if (!running_) {
+        runWithScene(scene);
+        return;
+    }
+    next_ = scene;
+}
+
+void Director::switchToNextScene() {
+    RefPtr<Scene> old = running_;
+    running_ = next_;
+    next_.reset();
+    if (old) {
+        old->onExit();
+        old->cleanup();
+        // The old scene may hold the caller of replaceScene; free it with the pool.
+        old->retain();
+        old->autorelease();
+    }
+    running_->onEnter();
+    running_->onEnterTransitionDidFinish();
+}
+
+Vec2 Director::convertToDesign(Vec2 pixel) const {
+    if (frameSize_.width <= 0 || frameSize_.height <= 0) return pixel;
+    return {pixel.x * designSize_.width / frameSize_.width,
+            designSize_.height - pixel.y * designSize_.height / frameSize_.height};
+}
+
+void Director::addDeliveryPump(std::function<void()> pump) { pumps_.push_back(std::move(pump)); }
+
+void Director::drawScene() {
+    if (!renderer_) return;
+    renderer_->beginFrame(clear_);
+    if (running_) running_->visit(*renderer_, AffineTransform::identity(), 1.0f);
+    renderer_->endFrame();
+}
+
+void Director::mainLoop(float dt) {
+    if (!animating_) return;
+    if (next_) switchToNextScene();
+    eventDispatcher_.dispatchQueued(running_.get());
+    scheduler_.update(dt);
+    actionManager_.update(dt);
+    for (auto& pump : pumps_) pump();
+    if (drawing_) drawScene();
+    AutoreleasePool::current().drain();
+    ++frames_;
+}
+
+} // namespace qh
