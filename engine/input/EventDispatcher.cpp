@@ -37,6 +37,14 @@ EventDispatcher::ListenerId EventDispatcher::addListener(KeyListener listener, N
     return add(e);
 }
 
+EventDispatcher::ListenerId EventDispatcher::addListener(TextListener listener, Node* node) {
+    auto e = std::make_shared<Entry>();
+    e->kind = Kind::Text;
+    e->node = node;
+    e->text = std::move(listener);
+    return add(e);
+}
+
 void EventDispatcher::removeListener(ListenerId id) {
     for (auto& e : entries_) {
         if (e->id == id) e->removed = true;
@@ -54,10 +62,16 @@ void EventDispatcher::removeListenersForNode(const Node* node) {
 size_t EventDispatcher::listenerCount() const { return entries_.size(); }
 
 void EventDispatcher::queueTouch(TouchPhase phase, int touchId, Vec2 location) {
-    queue_.push_back({false, phase, touchId, location, KeyCode::Other});
+    queue_.push_back({QueuedKind::Touch, phase, touchId, location, KeyCode::Other, {}});
 }
 
-void EventDispatcher::queueKeyRelease(KeyCode key) { queue_.push_back({true, TouchPhase::Began, 0, {}, key}); }
+void EventDispatcher::queueKeyRelease(KeyCode key) {
+    queue_.push_back({QueuedKind::Key, TouchPhase::Began, 0, {}, key, {}});
+}
+
+void EventDispatcher::queueText(const std::string& text) {
+    queue_.push_back({QueuedKind::Text, TouchPhase::Began, 0, {}, KeyCode::Other, text});
+}
 
 void EventDispatcher::clear() {
     for (auto& e : entries_) e->removed = true;
@@ -79,7 +93,7 @@ void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, 
 } // namespace
 
 std::vector<std::shared_ptr<EventDispatcher::Entry>> EventDispatcher::listenersInDispatchOrder(Node* root,
-                                                                                              bool keys) const {
+                                                                                              Kind kind) const {
     std::vector<std::shared_ptr<Entry>> list;
     if (!root) return list;
     std::unordered_map<const Node*, int> order;
@@ -87,7 +101,8 @@ std::vector<std::shared_ptr<EventDispatcher::Entry>> EventDispatcher::listenersI
     numberInDrawOrder(root, order, next);
     std::vector<std::pair<int, std::shared_ptr<Entry>>> ranked;
     for (const auto& e : entries_) {
-        if (e->removed || (e->kind == Kind::Key) != keys) continue;
+        bool touchKind = e->kind == Kind::OneByOne || e->kind == Kind::AllAtOnce;
+        if (e->removed || (kind == Kind::OneByOne ? !touchKind : e->kind != kind)) continue;
         auto it = order.find(e->node);
         if (it == order.end() || !e->node->isRunning()) continue;
         ranked.emplace_back(it->second, e);
@@ -116,7 +131,7 @@ Touch& EventDispatcher::touchFor(const Queued& q) {
 void EventDispatcher::dispatchTouch(Node* root, const Queued& q) {
     Touch touch = touchFor(q);
     std::vector<Touch*> asList{&touch};
-    auto list = listenersInDispatchOrder(root, false);
+    auto list = listenersInDispatchOrder(root, Kind::OneByOne);
     for (auto& e : list) {
         if (e->removed) continue;
         RefPtr<Node> keep(e->node);
@@ -154,7 +169,7 @@ void EventDispatcher::dispatchTouch(Node* root, const Queued& q) {
 }
 
 void EventDispatcher::dispatchKey(Node* root, KeyCode key) {
-    auto list = listenersInDispatchOrder(root, true);
+    auto list = listenersInDispatchOrder(root, Kind::Key);
     for (auto& e : list) {
         if (e->removed || !e->key.onKeyReleased) continue;
         RefPtr<Node> keep(e->node);
@@ -162,12 +177,24 @@ void EventDispatcher::dispatchKey(Node* root, KeyCode key) {
     }
 }
 
+void EventDispatcher::dispatchText(Node* root, const std::string& text) {
+    auto list = listenersInDispatchOrder(root, Kind::Text);
+    for (auto& e : list) {
+        if (e->removed || !e->text.onTextInput) continue;
+        RefPtr<Node> keep(e->node);
+        if (e->text.onTextInput(text)) break;
+    }
+}
+
 void EventDispatcher::dispatchQueued(Node* root) {
     std::vector<Queued> events;
     events.swap(queue_);
     for (const Queued& q : events) {
-        if (q.isKey) dispatchKey(root, q.key);
-        else dispatchTouch(root, q);
+        switch (q.kind) {
+        case QueuedKind::Touch: dispatchTouch(root, q); break;
+        case QueuedKind::Key: dispatchKey(root, q.key); break;
+        case QueuedKind::Text: dispatchText(root, q.text); break;
+        }
     }
     std::erase_if(entries_, [](const auto& e) { return e->removed; });
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/input/EventListener.h"
@@ -20,6 +21,7 @@ public:
     ListenerId addListener(OneByOneTouchListener listener, Node* node);
     ListenerId addListener(AllAtOnceTouchListener listener, Node* node);
     ListenerId addListener(KeyListener listener, Node* node);
+    ListenerId addListener(TextListener listener, Node* node);
     void removeListener(ListenerId id);
     void removeListenersForNode(const Node* node);
     size_t listenerCount() const;
@@ -27,12 +29,14 @@ public:
     /// Queues a touch event at a design point; delivered by dispatchQueued.
     void queueTouch(TouchPhase phase, int touchId, Vec2 location);
     void queueKeyRelease(KeyCode key);
+    /// Queues typed text; delivered to the topmost text listener that takes it.
+    void queueText(const std::string& text);
     /// Delivers every queued event to listeners whose nodes are in the running scene `root`.
     void dispatchQueued(Node* root);
     void clear();
 
 private:
-    enum class Kind { OneByOne, AllAtOnce, Key };
+    enum class Kind { OneByOne, AllAtOnce, Key, Text };
     struct Entry {
         ListenerId id;
         Kind kind;
@@ -40,20 +44,24 @@ private:
         OneByOneTouchListener oneByOne;
         AllAtOnceTouchListener allAtOnce;
         KeyListener key;
+        TextListener text;
         std::vector<int> claimed; // touch ids this listener claimed
         bool removed = false;
     };
+    enum class QueuedKind { Touch, Key, Text };
     struct Queued {
-        bool isKey;
+        QueuedKind kind;
         TouchPhase phase;
         int touchId;
         Vec2 location;
         KeyCode key;
+        std::string text;
     };
     ListenerId add(std::shared_ptr<Entry> e);
-    std::vector<std::shared_ptr<Entry>> listenersInDispatchOrder(Node* root, bool keys) const;
+    std::vector<std::shared_ptr<Entry>> listenersInDispatchOrder(Node* root, Kind kind) const;
     void dispatchTouch(Node* root, const Queued& q);
     void dispatchKey(Node* root, KeyCode key);
+    void dispatchText(Node* root, const std::string& text);
     Touch& touchFor(const Queued& q);
 
     std::vector<std::shared_ptr<Entry>> entries_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/input/Touch.h"
@@ -29,6 +30,11 @@ struct AllAtOnceTouchListener {
 struct KeyListener {
     /// Return true when handled: the release then goes no further down.
     std::function<bool(KeyCode)> onKeyReleased;
+};
+
+struct TextListener {
+    /// Typed text (UTF-8); "\n" means the player pressed return. Return true when taken.
+    std::function<bool(const std::string&)> onTextInput;
 };
 
 } // namespace qh

@@ -1,0 +1,36 @@
+// A text label in a TrueType font (SDL2_ttf), rendered again whenever its text,
+// font or size changes; the node colour tints the white glyphs.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace qh {
+
+class Texture;
+
+class LabelTTF : public Node {
+public:
+    /// An empty font name uses the fallback font; size in points.
+    static LabelTTF* create(const std::string& text, const std::string& fontFile, float fontSize);
+    LabelTTF();
+    ~LabelTTF() override;
+    const char* className() const override { return "LabelTTF"; }
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setFontSize(float size);
+    float getFontSize() const { return fontSize_; }
+    void setFontName(const std::string& fontFile);
+    void draw(Renderer& renderer, const AffineTransform& transform, float opacity) override;
+
+private:
+    void render();
+    Texture* texture_ = nullptr;
+    std::string text_;
+    std::string fontFile_;
+    float fontSize_ = 12;
+};
+
+} // namespace qh
