@@ -3,6 +3,8 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
+#include "engine/plist/PlistReader.h"
+#include "engine/plist/SpriteSheetData.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SpriteFrame.h"
 
@@ -57,10 +59,34 @@ void SpriteFrameCache::removeAllSpriteFrames() {
     loadedSheets_.clear();
 }
 
+namespace {
+std::string sheetTextureName(const std::string& plist, const std::string& textureFile) {
+    if (textureFile.empty()) {
+        size_t dot = plist.find_last_of('.');
+        return (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
+    }
+    size_t slash = plist.find_last_of('/');
+    return slash == std::string::npos ? textureFile : plist.substr(0, slash + 1) + textureFile;
+}
+} // namespace
+
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (loadedSheets_.count(plist)) return true;
-    Log::error("SpriteFrameCache: cannot read sheet \"%s\" (sheet reading not available)", plist.c_str());
-    return false;
+    std::string path = FileUtils::shared().fullPathForFilename(plist);
+    if (path.empty()) {
+        Log::error("SpriteFrameCache: missing sheet \"%s\"", plist.c_str());
+        return false;
+    }
+    PlistResult read = PlistReader::readFile(path);
+    if (!read.ok) return false;
+    std::optional<SpriteSheetData> sheet = SpriteSheetData::fromPlist(read.root, plist);
+    if (!sheet) return false;
+    Texture* texture = TextureCache::shared().addImage(sheetTextureName(plist, sheet->textureFileName));
+    for (const auto& [name, f] : sheet->frames) {
+        addSpriteFrame(SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.sourceSize), name);
+    }
+    loadedSheets_.insert(plist);
+    return true;
 }
 
 } // namespace qh
