@@ -1,0 +1,7 @@
+#include "engine/bridge/BridgeEndpoint.h"
+
+namespace qh {
+
+BridgeEndpoint::~BridgeEndpoint() = default;
+
+} // namespace qh
