@@ -61,6 +61,11 @@ void EventDispatcher::removeListenersForNode(const Node* node) {
 
 size_t EventDispatcher::listenerCount() const { return entries_.size(); }
 
+bool EventDispatcher::hasTextListener() const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [](const auto& e) { return !e->removed && e->kind == Kind::Text; });
+}
+
 void EventDispatcher::queueTouch(TouchPhase phase, int touchId, Vec2 location) {
     queue_.push_back({QueuedKind::Touch, phase, touchId, location, KeyCode::Other, {}});
 }

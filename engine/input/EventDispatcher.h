@@ -25,6 +25,8 @@ public:
     void removeListener(ListenerId id);
     void removeListenersForNode(const Node* node);
     size_t listenerCount() const;
+    /// True while some node takes typed text (an edit box is being edited).
+    bool hasTextListener() const;
 
     /// Queues a touch event at a design point; delivered by dispatchQueued.
     void queueTouch(TouchPhase phase, int touchId, Vec2 location);

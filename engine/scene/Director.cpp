@@ -25,6 +25,7 @@ void Director::reset() {
     pumps_.clear();
     AutoreleasePool::current().drain();
     renderer_ = nullptr;
+    hasView_ = false;
     animating_ = true;
     drawing_ = true;
     frames_ = 0;

@@ -61,6 +61,13 @@ public:
     /// Converts a window pixel (y down) to a design point (y up).
     Vec2 convertToDesign(Vec2 pixel) const;
 
+    /// True once a host has made the window or off-screen output.
+    bool hasView() const { return hasView_; }
+    /// Makes the view: a host without one of its own records the size it would have.
+    void setView(Size framePixels) {
+        frameSize_ = framePixels;
+        hasView_ = true;
+    }
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
     /// Headless runs may skip drawing frames nobody looks at.
@@ -92,6 +99,7 @@ private:
     Size frameSize_{800, 480};
     Color4B clear_{0, 0, 0, 255};
     double interval_ = 1.0 / 60.0;
+    bool hasView_ = false;
     bool animating_ = true;
     bool drawing_ = true;
     unsigned frames_ = 0;

@@ -1,0 +1,63 @@
+// The desktop host: a real SDL2 window (the 800×480 design stretched), mouse as
+// touch, Escape/Backspace as the back key, focus loss and gain as background and
+// foreground, sound through SDL2_mixer. It can record what the player did as an
+// input script.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "hosts/common/HostServices.h"
+#include "hosts/common/InputScript.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace qh {
+
+class Application;
+class BridgeEndpoint;
+class SdlRenderer;
+
+struct DesktopOptions {
+    HostConfig config;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    /// Stop after this many frames (0: run until the window closes).
+    int frames = 0;
+    /// Write the player's input here when the window closes (empty: no recording).
+    std::string recordPath;
+    BridgeEndpoint* endpoint = nullptr; ///< not owned
+};
+
+class DesktopHost {
+public:
+    explicit DesktopHost(DesktopOptions options);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    /// False (with a log line) when SDL or the window cannot start.
+    bool open();
+    /// Runs the application until the window closes; returns the process exit code.
+    int run(std::unique_ptr<Application> app);
+
+private:
+    void handle(const SDL_Event& event);
+    void record(ScriptEvent e);
+    void queueTouch(int phase, int pixelX, int pixelY);
+
+    DesktopOptions options_;
+    std::unique_ptr<HostServices> services_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<Application> app_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    InputScript recording_;
+    bool quit_ = false;
+    bool mouseDown_ = false;
+    int frame_ = 0;
+};
+
+} // namespace qh
