@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "support/EngineTest.h"
+#include "engine/scene/Layer.h"
+
+namespace qh {
+namespace {
+
+using DirectorTest = EngineTest;
+
+struct Probe : Scene {
+    explicit Probe(std::vector<std::string>* log, std::string name) : log(log), name(std::move(name)) {}
+    ~Probe() override { log->push_back(name + " freed"); }
+    void onEnter() override {
+        Scene::onEnter();
+        log->push_back(name + " enter");
+    }
+    void onExit() override {
+        Scene::onExit();
+        log->push_back(name + " exit");
+    }
+    std::vector<std::string>* log;
+    std::string name;
+};
+
+TEST_F(DirectorTest, ReplaceSceneFromInsideTheRunningScenesTickTakesEffectNextFrame) {
+    std::vector<std::string> log;
+    auto* first = makeAutoreleased<Probe>(&log, "first");
+    Director& d = Director::getInstance();
+    d.replaceScene(first);
+    frames(1);
+    ASSERT_EQ(d.getRunningScene(), first);
+    auto* second = makeAutoreleased<Probe>(&log, "second");
+    second->retain();
+    int ticks = 0;
+    first->schedule([&](float) {
+        ++ticks;
+        d.replaceScene(second);
+        EXPECT_EQ(d.getRunningScene(), first); // not yet
+    }, "tick");
+    log.clear();
+    frames(1);
+    EXPECT_EQ(d.getRunningScene(), first);
+    frames(1);
+    EXPECT_EQ(d.getRunningScene(), second);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first exit", "second enter", "first freed"}));
+    second->release();
+    resetAll(); // the scene logs as it goes
+}
+
+TEST_F(DirectorTest, StoppedLoopRunsNothingUntilRestarted) {
+    Node* n = Node::create();
+    scene->addChild(n);
+    int calls = 0;
+    n->schedule([&](float) { ++calls; }, "tick");
+    Director& d = Director::getInstance();
+    d.stopAnimation();
+    frames(5);
+    EXPECT_EQ(calls, 0);
+    d.startAnimation();
+    frames(1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(DirectorTest, FrameOrderIsInputUpdatesActionsPumpsThenPool) {
+    std::vector<std::string> log;
+    Director& d = Director::getInstance();
+    struct Tracked : Layer {
+        std::vector<std::string>* log;
+        ~Tracked() override { log->push_back("freed"); }
+        void onTouchesBegan(const std::vector<Touch*>&) override { log->push_back("input"); }
+    };
+    auto* layer = makeAutoreleased<Tracked>();
+    layer->log = &log;
+    layer->setTouchEnabled(true);
+    scene->addChild(layer);
+    layer->schedule([&](float) {
+        log.push_back("update");
+        layer->removeFromParent();
+    }, "u");
+    d.addDeliveryPump([&] { log.push_back("pump"); });
+    d.eventDispatcher().queueTouch(TouchPhase::Began, 0, {10, 10});
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"input", "update", "pump", "freed"}));
+    resetAll();
+}
+
+TEST_F(DirectorTest, ConvertsWindowPixelsToDesignPoints) {
+    Director& d = Director::getInstance();
+    d.setView(Size(1280, 720));
+    Vec2 p = d.convertToDesign({640, 0});
+    EXPECT_FLOAT_EQ(p.x, 400);
+    EXPECT_FLOAT_EQ(p.y, 480);
+    p = d.convertToDesign({0, 720});
+    EXPECT_FLOAT_EQ(p.y, 0);
+}
+
+} // namespace
+} // namespace qh

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "support/EngineTest.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+
+namespace qh {
+namespace {
+
+struct Counted : Node {
+    explicit Counted(int* deaths) : deaths(deaths) {}
+    ~Counted() override { ++*deaths; }
+    void onEnter() override {
+        Node::onEnter();
+        events.push_back("enter");
+    }
+    void onEnterTransitionDidFinish() override {
+        Node::onEnterTransitionDidFinish();
+        events.push_back("finish");
+    }
+    void onExit() override {
+        Node::onExit();
+        events.push_back("exit");
+    }
+    int* deaths;
+    std::vector<std::string> events;
+};
+
+using NodeTest = EngineTest;
+
+TEST_F(NodeTest, EnterAndExitHooksRunWhenJoiningAndLeavingTheRunningScene) {
+    int deaths = 0;
+    auto* parent = makeAutoreleased<Counted>(&deaths);
+    auto* child = makeAutoreleased<Counted>(&deaths);
+    parent->addChild(child);
+    EXPECT_TRUE(child->events.empty()); // not in the running scene yet
+    scene->addChild(parent);
+    EXPECT_EQ(child->events, (std::vector<std::string>{"enter", "finish"}));
+    EXPECT_TRUE(child->isRunning());
+    parent->removeFromParent();
+    EXPECT_EQ(child->events.back(), "exit");
+    EXPECT_FALSE(child->isRunning());
+    frames(1);
+    EXPECT_EQ(deaths, 2);
+}
+
+TEST_F(NodeTest, NodeRemovingItselfAndItsParentFromItsOwnScheduleIsFreedAfterTheFrame) {
+    int deaths = 0;
+    auto* parent = makeAutoreleased<Counted>(&deaths);
+    auto* child = makeAutoreleased<Counted>(&deaths);
+    parent->addChild(child);
+    scene->addChild(parent);
+    int calls = 0;
+    child->schedule(
+        [&, child](float) {
+            ++calls;
+            child->removeFromParent();
+            parent->removeFromParent();
+            // Still safe to touch: nothing is freed under a running call.
+            child->setPosition(1, 1);
+            EXPECT_EQ(deaths, 0);
+        },
+        "suicide");
+    frames(3);
+    EXPECT_EQ(calls, 1); // cleanup stopped the schedule
+    EXPECT_EQ(deaths, 2);
+}
+
+TEST_F(NodeTest, ChildrenDrawInZOrderThenArrival) {
+    Node* a = Node::create();
+    Node* b = Node::create();
+    Node* c = Node::create();
+    scene->addChild(a, 2);
+    scene->addChild(b, -1);
+    scene->addChild(c, 2);
+    scene->sortChildren();
+    EXPECT_EQ(scene->getChildren(), (std::vector<Node*>{b, a, c}));
+    scene->reorderChild(a, 2); // reordering counts as arriving again
+    scene->sortChildren();
+    EXPECT_EQ(scene->getChildren(), (std::vector<Node*>{b, c, a}));
+    EXPECT_EQ(scene->getChildByTag(Node::kInvalidTag), b);
+}
+
+TEST_F(NodeTest, TransformsConvertBetweenNodeAndWorld) {
+    struct Case {
+        Vec2 position, anchor;
+        Size size;
+        float scaleX, scaleY, rotation;
+        Vec2 local, world;
+    } cases[] = {
+        {{100, 50}, {0, 0}, {10, 10}, 1, 1, 0, {0, 0}, {100, 50}},
+        {{100, 50}, {0.5f, 0.5f}, {10, 20}, 1, 1, 0, {5, 10}, {100, 50}},
+        {{0, 0}, {0, 0}, {10, 10}, 2, 3, 0, {1, 1}, {2, 3}},
+        {{0, 0}, {0, 0}, {10, 10}, -1, 1, 0, {4, 0}, {-4, 0}},
+        {{10, 10}, {0, 0}, {10, 10}, 1, 1, 90, {1, 0}, {10, 9}}, // clockwise on screen
+    };
+    for (const Case& c : cases) {
+        Node* n = Node::create();
+        n->setPosition(c.position);
+        n->setAnchorPoint(c.anchor);
+        n->setContentSize(c.size);
+        n->setScaleX(c.scaleX);
+        n->setScaleY(c.scaleY);
+        n->setRotation(c.rotation);
+        Vec2 w = n->convertToWorldSpace(c.local);
+        EXPECT_NEAR(w.x, c.world.x, 1e-4);
+        EXPECT_NEAR(w.y, c.world.y, 1e-4);
+        Vec2 back = n->convertToNodeSpace(w);
+        EXPECT_NEAR(back.x, c.local.x, 1e-4);
+        EXPECT_NEAR(back.y, c.local.y, 1e-4);
+    }
+}
+
+TEST_F(NodeTest, BoundingBoxAndCascadedOpacity) {
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->setOpacity(128);
+    child->setOpacity(128);
+    parent->addChild(child);
+    EXPECT_EQ(child->getDisplayedOpacity(), 64);
+    child->setContentSize({20, 10});
+    child->setAnchorPoint({0.5f, 0.5f});
+    child->setPosition(100, 100);
+    child->setScale(2);
+    Rect box = child->getBoundingBox();
+    EXPECT_FLOAT_EQ(box.minX(), 80);
+    EXPECT_FLOAT_EQ(box.minY(), 90);
+    EXPECT_FLOAT_EQ(box.size.width, 40);
+    EXPECT_FLOAT_EQ(box.size.height, 20);
+}
+
+TEST_F(NodeTest, CleanupOnRemovalStopsSchedulesButRemovalWithoutCleanupKeepsThem) {
+    Node* kept = Node::create();
+    Node* cleaned = Node::create();
+    scene->addChild(kept);
+    scene->addChild(cleaned);
+    int keptCalls = 0, cleanedCalls = 0;
+    kept->schedule([&](float) { ++keptCalls; }, "k");
+    cleaned->schedule([&](float) { ++cleanedCalls; }, "c");
+    kept->retain();
+    kept->removeFromParentAndCleanup(false);
+    cleaned->removeFromParent();
+    frames(1);
+    EXPECT_TRUE(kept->isScheduled("k"));
+    scene->addChild(kept);
+    frames(2);
+    EXPECT_EQ(keptCalls, 2);
+    EXPECT_EQ(cleanedCalls, 0);
+    kept->release();
+}
+
+} // namespace
+} // namespace qh
