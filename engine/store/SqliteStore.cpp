@@ -1,0 +1,357 @@
+#include "engine/store/SqliteStore.h"
+
+#include "engine/base/Log.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <filesystem>
+#include <system_error>
+
+namespace qh {
+
+namespace {
+
+// Stored in the file: keep these numbers stable.
+enum Kind { KindBool = 1, KindInt = 2, KindDouble = 3, KindString = 4 };
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID";
+
+bool isDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+/// Resets and clears a cached statement when the scope ends.
+struct StatementScope {
+    sqlite3_stmt* statement;
+    ~StatementScope() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+} // namespace
+
+SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
+    OpenResult result = openFile();
+    if (result == OpenResult::Damaged) {
+        close();
+        Log::error("store %s: damaged file (%s)", path_.c_str(), damage_.c_str());
+        result = moveAside() ? openFile() : OpenResult::Failed;
+        if (result == OpenResult::Damaged)
+            Log::error("store %s: fresh file still unusable (%s)", path_.c_str(), damage_.c_str());
+    }
+    if (result != OpenResult::Ready) close();
+}
+
+SqliteStore::~SqliteStore() {
+    if (inBatch_) rollbackBatch();
+    close();
+}
+
+SqliteStore::OpenResult SqliteStore::openFile() {
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        if (db_) {
+            logFailure("cannot open");
+        } else {
+            Log::error("store %s: cannot open: %s", path_.c_str(), sqlite3_errstr(rc));
+        }
+        return OpenResult::Failed;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    // The file may come from anywhere: no schema tricks may run our statements elsewhere.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_busy_timeout(db_, 2000);
+
+    OpenResult contents = checkContents();
+    if (contents != OpenResult::Ready) return contents;
+
+    if (!exec("PRAGMA journal_mode=WAL", "cannot set the journal mode") ||
+        !exec("PRAGMA synchronous=FULL", "cannot set the sync mode"))
+        return OpenResult::Failed;
+
+    struct {
+        sqlite3_stmt** statement;
+        const char* sql;
+    } prepared[] = {
+        {&select_, "SELECT key, kind, value FROM entries WHERE key = ?1"},
+        {&upsert_, "INSERT INTO entries (key, kind, value) VALUES (?1, ?2, ?3) "
+                   "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+        {&selectAll_, "SELECT key, kind, value FROM entries ORDER BY key"},
+    };
+    for (auto& p : prepared) {
+        rc = sqlite3_prepare_v3(db_, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.statement, nullptr);
+        if (rc != SQLITE_OK) {
+            logFailure("cannot prepare a statement");
+            return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+        }
+    }
+    return OpenResult::Ready;
+}
+
+SqliteStore::OpenResult SqliteStore::checkContents() {
+    sqlite3_stmt* schema = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT type, name, sql FROM sqlite_schema", -1, &schema, nullptr);
+    int objects = 0;
+    bool ours = true;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(schema)) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        ++objects;
+        auto text = [&](int column) {
+            const unsigned char* s = sqlite3_column_text(schema, column);
+            return std::string(s ? reinterpret_cast<const char*>(s) : "");
+        };
+        ours = ours && text(0) == "table" && text(1) == "entries" && text(2) == kCreateTable;
+    }
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    if (rc != SQLITE_OK) damage_ = sqlite3_errmsg(db_);
+    sqlite3_finalize(schema);
+    if (rc != SQLITE_OK) {
+        if (isDamage(rc)) return OpenResult::Damaged;
+        Log::error("store %s: cannot read the schema: %s", path_.c_str(), damage_.c_str());
+        return OpenResult::Failed;
+    }
+    if (objects == 0) return exec(kCreateTable, "cannot create the table") ? OpenResult::Ready : OpenResult::Failed;
+    if (objects != 1 || !ours) {
+        damage_ = "not a store: unexpected schema";
+        return OpenResult::Damaged;
+    }
+
+    sqlite3_stmt* check = nullptr;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(check);
+    std::string verdict;
+    if (rc == SQLITE_ROW) {
+        const unsigned char* s = sqlite3_column_text(check, 0);
+        verdict = s ? reinterpret_cast<const char*>(s) : "";
+        rc = SQLITE_OK;
+    } else {
+        damage_ = sqlite3_errmsg(db_);
+    }
+    sqlite3_finalize(check);
+    if (rc != SQLITE_OK) {
+        if (isDamage(rc)) return OpenResult::Damaged;
+        Log::error("store %s: cannot check the file: %s", path_.c_str(), damage_.c_str());
+        return OpenResult::Failed;
+    }
+    if (verdict != "ok") {
+        damage_ = "integrity check: " + verdict;
+        return OpenResult::Damaged;
+    }
+    return OpenResult::Ready;
+}
+
+bool SqliteStore::moveAside() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string aside;
+    for (int n = 1;; ++n) {
+        aside = path_ + ".damaged-" + std::to_string(n);
+        if (!fs::exists(aside, ec) && !ec) break;
+        if (ec || n == 1000) {
+            Log::error("store %s: cannot find a name to move the damaged file to", path_.c_str());
+            return false;
+        }
+    }
+    fs::rename(path_, aside, ec);
+    if (ec) {
+        Log::error("store %s: cannot move the damaged file to %s: %s", path_.c_str(), aside.c_str(),
+                   ec.message().c_str());
+        return false;
+    }
+    // A log left beside the old file must not be replayed into the fresh one.
+    for (const char* suffix : {"-wal", "-journal"}) {
+        if (fs::exists(path_ + suffix, ec)) fs::rename(path_ + suffix, aside + suffix, ec);
+    }
+    fs::remove(path_ + "-shm", ec);
+    Log::error("store %s: moved the damaged file to %s; starting fresh", path_.c_str(), aside.c_str());
+    return true;
+}
+
+void SqliteStore::close() {
+    for (sqlite3_stmt** s : {&select_, &upsert_, &selectAll_}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool SqliteStore::exec(const char* sql, const char* what) {
+    int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        logFailure(what);
+        return false;
+    }
+    return true;
+}
+
+void SqliteStore::logFailure(const char* what, const std::string& key) const {
+    const char* message = db_ ? sqlite3_errmsg(db_) : "the store file is not open";
+    if (key.empty()) {
+        Log::error("store %s: %s: %s", path_.c_str(), what, message);
+    } else {
+        Log::error("store %s: %s \"%s\": %s", path_.c_str(), what, key.c_str(), message);
+    }
+}
+
+bool SqliteStore::has(const std::string& key) const {
+    if (!db_) {
+        logFailure("cannot read", key);
+        return false;
+    }
+    StatementScope scope{select_};
+    sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    int rc = sqlite3_step(select_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) logFailure("cannot read", key);
+    return false;
+}
+
+bool SqliteStore::flush() {
+    if (!db_) {
+        logFailure("cannot flush");
+        return false;
+    }
+    if (inBatch_) {
+        Log::error("store %s: cannot flush inside a batch", path_.c_str());
+        return false;
+    }
+    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        logFailure("cannot flush");
+        return false;
+    }
+    return true;
+}
+
+bool SqliteStore::beginBatch() {
+    if (!db_) {
+        logFailure("cannot begin a batch");
+        return false;
+    }
+    if (inBatch_) {
+        Log::error("store %s: a batch is already open", path_.c_str());
+        return false;
+    }
+    if (!exec("BEGIN IMMEDIATE", "cannot begin a batch")) return false;
+    inBatch_ = true;
+    batchFailed_ = false;
+    return true;
+}
+
+bool SqliteStore::commitBatch() {
+    if (!inBatch_) {
+        Log::error("store %s: commit without an open batch", path_.c_str());
+        return false;
+    }
+    inBatch_ = false;
+    if (batchFailed_) {
+        Log::error("store %s: batch dropped because a write in it failed", path_.c_str());
+        if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK", "cannot roll back a batch");
+        return false;
+    }
+    if (exec("COMMIT", "cannot commit a batch")) return true;
+    if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK", "cannot roll back a batch");
+    return false;
+}
+
+void SqliteStore::rollbackBatch() {
+    if (!inBatch_) {
+        Log::error("store %s: rollback without an open batch", path_.c_str());
+        return;
+    }
+    inBatch_ = false;
+    if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK", "cannot roll back a batch");
+}
+
+ValueMap SqliteStore::dump() const {
+    ValueMap all;
+    if (!db_) {
+        logFailure("cannot read the store");
+        return all;
+    }
+    StatementScope scope{selectAll_};
+    int rc;
+    while ((rc = sqlite3_step(selectAll_)) == SQLITE_ROW) {
+        const char* key = reinterpret_cast<const char*>(sqlite3_column_text(selectAll_, 0));
+        if (!key) continue;
+        std::string k(key, static_cast<size_t>(sqlite3_column_bytes(selectAll_, 0)));
+        Value v = decodeRow(selectAll_, k);
+        if (!v.isNone()) all[k] = std::move(v);
+    }
+    if (rc != SQLITE_DONE) logFailure("cannot read the store");
+    return all;
+}
+
+bool SqliteStore::write(const std::string& key, const Value& value) {
+    if (!db_) {
+        logFailure("cannot write", key);
+        return false;
+    }
+    StatementScope scope{upsert_};
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    switch (value.type()) {
+    case Value::Type::Bool:
+        sqlite3_bind_int(upsert_, 2, KindBool);
+        sqlite3_bind_int(upsert_, 3, value.asBool() ? 1 : 0);
+        break;
+    case Value::Type::Int:
+        sqlite3_bind_int(upsert_, 2, KindInt);
+        sqlite3_bind_int(upsert_, 3, value.asInt());
+        break;
+    case Value::Type::Double:
+        sqlite3_bind_int(upsert_, 2, KindDouble);
+        sqlite3_bind_double(upsert_, 3, value.asDouble());
+        break;
+    default: {
+        std::string text = value.asString();
+        sqlite3_bind_int(upsert_, 2, KindString);
+        sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+    if (sqlite3_step(upsert_) != SQLITE_DONE) {
+        logFailure("cannot write", key);
+        if (inBatch_) batchFailed_ = true;
+        return false;
+    }
+    return true;
+}
+
+Value SqliteStore::read(const std::string& key) const {
+    if (!db_) {
+        logFailure("cannot read", key);
+        return {};
+    }
+    StatementScope scope{select_};
+    sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    int rc = sqlite3_step(select_);
+    if (rc == SQLITE_ROW) return decodeRow(select_, key);
+    if (rc != SQLITE_DONE) logFailure("cannot read", key);
+    return {};
+}
+
+Value SqliteStore::decodeRow(sqlite3_stmt* row, const std::string& key) const {
+    int kind = sqlite3_column_int(row, 1);
+    int storage = sqlite3_column_type(row, 2);
+    if (kind == KindBool && storage == SQLITE_INTEGER) return Value(sqlite3_column_int64(row, 2) != 0);
+    if (kind == KindInt && storage == SQLITE_INTEGER) {
+        sqlite3_int64 n = sqlite3_column_int64(row, 2);
+        if (n >= INT_MIN && n <= INT_MAX) return Value(static_cast<int>(n));
+    }
+    if (kind == KindDouble && storage == SQLITE_FLOAT) return Value(sqlite3_column_double(row, 2));
+    if (kind == KindString && storage == SQLITE_TEXT) {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+        if (text) return Value(std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, 2))));
+    }
+    Log::error("store %s: entry \"%s\" is damaged (kind %d, storage %d); ignored", path_.c_str(), key.c_str(),
+               kind, storage);
+    return {};
+}
+
+} // namespace qh

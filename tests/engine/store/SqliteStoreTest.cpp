@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+#include "engine/store/SqliteStore.h"
+#include "TempDirectory.h"
+#include "ValuePrinter.h"
+
+#include <sqlite3.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace qh {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+/// Runs SQL straight on a file, bypassing the store, to build files the store did not write.
+void rawExec(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+class SqliteStoreTest : public ::testing::Test {
+protected:
+    TempDirectory dir;
+    std::string path = dir.file("profile.sqlite");
+    LogCapture log;
+};
+
+TEST_F(SqliteStoreTest, EveryTypeSurvivesReopen) {
+    const std::string hostile = "it's \"quoted\"'); DROP TABLE entries; --";
+    const std::string binary("nul\0inside", 10);
+    const ValueMap expected = {
+        {"flag.on", true},
+        {"flag.off", false},
+        {"int.max", INT_MAX},
+        {"int.min", INT_MIN},
+        {"double.tenth", 0.1},
+        {"double.huge", 1e308},
+        {"double.tiny", 4.9e-324},
+        {"string.empty", ""},
+        {"string.hostile", hostile},
+        {"string.binary", binary},
+        {"string.utf8", "金币 ✓"},
+        {hostile, "key with quotes"},
+        {"", "empty key"},
+    };
+    {
+        SqliteStore store(path);
+        ASSERT_TRUE(store.isOpen());
+        for (const auto& [key, value] : expected) {
+            switch (value.type()) {
+            case Value::Type::Bool: EXPECT_TRUE(store.setBool(key, value.asBool())); break;
+            case Value::Type::Int: EXPECT_TRUE(store.setInt(key, value.asInt())); break;
+            case Value::Type::Double: EXPECT_TRUE(store.setDouble(key, value.asDouble())); break;
+            default: EXPECT_TRUE(store.setString(key, value.asString())); break;
+            }
+        }
+    }
+    SqliteStore reopened(path);
+    EXPECT_EQ(reopened.dump(), expected);
+    EXPECT_EQ(reopened.getString("string.binary", ""), binary);
+    EXPECT_EQ(reopened.getDouble("double.tiny", 0), 4.9e-324);
+    EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(SqliteStoreTest, FlushPutsEveryWriteInTheMainFile) {
+    SqliteStore store(path);
+    store.setInt("gold", 10);
+    ASSERT_TRUE(store.beginBatch());
+    store.setInt("gate", 4);
+    ASSERT_TRUE(store.commitBatch());
+    ASSERT_TRUE(store.flush());
+
+    // Opened without its write-ahead log, the main file alone must hold everything.
+    std::string copy = dir.file("copy.sqlite");
+    fs::copy_file(path, copy);
+    SqliteStore alone(copy);
+    EXPECT_EQ(alone.dump(), (ValueMap{{"gate", 4}, {"gold", 10}}));
+    EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(SqliteStoreTest, BatchOfAKilledProcessLeavesNoTrace) {
+    ValueMap before;
+    {
+        SqliteStore store(path);
+        for (int i = 0; i < 50; ++i) {
+            store.setInt("before." + std::to_string(i), i);
+            before["before." + std::to_string(i)] = i;
+        }
+    }
+
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        SqliteStore store(path);
+        if (!store.beginBatch()) _exit(2);
+        const std::string filler(200, 'x');
+        // Enough to spill uncommitted pages into the log file before the kill.
+        for (int i = 0; i < 1000000; ++i) {
+            store.setString("batch." + std::to_string(i), filler);
+            store.setInt("before." + std::to_string(i % 50), -1);
+            if (i == 30000 && write(ready[1], "w", 1) != 1) _exit(3);
+        }
+        _exit(4);
+    }
+    close(ready[1]);
+    pollfd wait{ready[0], POLLIN, 0};
+    bool signalled = poll(&wait, 1, 60000) == 1;
+    char byte = 0;
+    signalled = signalled && read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(signalled) << "child never reached the middle of its batch";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended by itself: " << status;
+    EXPECT_GT(fs::file_size(path + "-wal"), 1u << 20) << "the batch never reached the disk";
+
+    SqliteStore store(path);
+    EXPECT_EQ(store.dump(), before);
+    EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideAndAFreshStoreBegins) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> damage;
+    } cases[] = {
+        {"garbage bytes", [](const std::string& p) { writeFile(p, std::string(5000, '\x5a') + "not sqlite"); }},
+        {"foreign schema", [](const std::string& p) { rawExec(p, "CREATE TABLE scores (who TEXT, points INT)"); }},
+        {"extra trigger",
+         [](const std::string& p) {
+             rawExec(p, "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT "
+                        "NULL) WITHOUT ROWID; CREATE TRIGGER t AFTER INSERT ON entries BEGIN DELETE FROM "
+                        "entries; END");
+         }},
+        {"truncated store",
+         [](const std::string& p) {
+             {
+                 SqliteStore store(p);
+                 for (int i = 0; i < 400; ++i) store.setString("k" + std::to_string(i), std::string(100, 'v'));
+             }
+             fs::resize_file(p, fs::file_size(p) / 2 + 100);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory caseDir;
+        std::string file = caseDir.file("profile.sqlite");
+        c.damage(file);
+        std::string original = readFile(file);
+        log.clear();
+
+        {
+            SqliteStore store(file);
+            ASSERT_TRUE(store.isOpen());
+            EXPECT_TRUE(store.dump().empty());
+            EXPECT_TRUE(store.setInt("fresh", 1));
+        }
+        EXPECT_EQ(readFile(file + ".damaged-1"), original);
+        EXPECT_EQ(log.countErrors("moved the damaged file to " + file + ".damaged-1"), 1);
+        EXPECT_EQ(log.countErrors("store " + file + ": damaged file"), 1);
+        EXPECT_EQ(SqliteStore(file).getInt("fresh", 0), 1);
+
+        // A second damaged file takes the next free name.
+        writeFile(file, "junk");
+        SqliteStore again(file);
+        EXPECT_TRUE(again.isOpen());
+        EXPECT_TRUE(fs::exists(file + ".damaged-2"));
+    }
+}
+
+TEST_F(SqliteStoreTest, EmptyFileIsAFreshStoreNotDamage) {
+    writeFile(path, "");
+    SqliteStore store(path);
+    EXPECT_TRUE(store.setInt("gold", 1));
+    EXPECT_FALSE(fs::exists(path + ".damaged-1"));
+    EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(SqliteStoreTest, DamagedEntryReadsAsTheDefault) {
+    { SqliteStore store(path); }
+    rawExec(path, "INSERT INTO entries VALUES ('textInt', 2, 'abc'), ('unknownKind', 99, 5), "
+                  "('bigInt', 2, 9000000000), ('blob', 4, x'00ff'), ('good', 2, 3)");
+    SqliteStore store(path);
+    EXPECT_EQ(store.getInt("textInt", -1), -1);
+    EXPECT_EQ(store.getInt("unknownKind", -1), -1);
+    EXPECT_EQ(store.getInt("bigInt", -1), -1);
+    EXPECT_EQ(store.getString("blob", "d"), "d");
+    EXPECT_EQ(store.dump(), (ValueMap{{"good", 3}}));
+    EXPECT_EQ(log.countErrors("entry \"textInt\" is damaged"), 2);
+    EXPECT_EQ(log.countErrors("store " + path), 8);
+}
+
+TEST_F(SqliteStoreTest, UnopenablePathLogsEveryFailureAndGoesOn) {
+    writeFile(dir.file("plain-file"), "x");
+    const std::string paths[] = {dir.file("missing/folder/profile.sqlite"), dir.file("plain-file/profile.sqlite")};
+    for (const std::string& bad : paths) {
+        SCOPED_TRACE(bad);
+        log.clear();
+        SqliteStore store(bad);
+        EXPECT_FALSE(store.isOpen());
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_NE(log.errors()[0].find("store " + bad + ": cannot open"), std::string::npos) << log.errors()[0];
+
+        log.clear();
+        EXPECT_FALSE(store.setInt("gold", 1));
+        EXPECT_EQ(store.getInt("gold", 7), 7);
+        EXPECT_FALSE(store.has("gold"));
+        EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(store.beginBatch());
+        EXPECT_TRUE(store.dump().empty());
+        EXPECT_EQ(log.errors().size(), 6u);
+        EXPECT_EQ(log.countErrors("store " + bad + ": "), 6);
+        EXPECT_EQ(log.countErrors("\"gold\""), 3);
+    }
+}
+
+} // namespace
+} // namespace qh
