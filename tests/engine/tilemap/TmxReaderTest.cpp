@@ -1,0 +1,316 @@
+#include "engine/tilemap/TmxReader.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace qh {
+namespace {
+
+// What the editor writes for a map that holds every kind of layer; the game reads only the
+// object groups, so the rest must load without a word.
+const char* kEveryLayerKind = R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.10" tiledversion="1.10.2" orientation="orthogonal" renderorder="right-down" width="25" height="15" tilewidth="32" tileheight="32" infinite="0" nextlayerid="9" nextobjectid="7">
+ <editorsettings><export target="gate1.json" format="json"/></editorsettings>
+ <properties>
+  <property name="gate" type="int" value="3"/>
+  <property name="title" value="Gold rush"/>
+ </properties>
+ <tileset firstgid="1" name="ground" tilewidth="32" tileheight="32" tilecount="4" columns="2">
+  <image source="ground.png" width="64" height="64"/>
+  <tile id="1">
+   <properties><property name="solid" type="bool" value="true"/></properties>
+   <objectgroup draworder="index" id="2" name="collision">
+    <object id="1" x="0" y="0" width="32" height="16"/>
+   </objectgroup>
+  </tile>
+ </tileset>
+ <tileset firstgid="5" source="../tilesets/rocks.tsx"/>
+ <layer id="1" name="ground csv" width="3" height="2">
+  <data encoding="csv">
+1,2,0,
+0,4,1
+</data>
+ </layer>
+ <layer id="2" name="ground b64" width="2" height="1" opacity="0.5">
+  <data encoding="base64" compression="zlib">eJxjZGBgYAAAAAwAAw==</data>
+ </layer>
+ <layer id="3" name="plain" width="1" height="1">
+  <data><tile gid="1"/></data>
+ </layer>
+ <imagelayer id="4" name="sky" offsetx="0" offsety="-10">
+  <image source="sky.png" width="800" height="480"/>
+ </imagelayer>
+ <objectgroup id="5" name="movers" color="#ff0000">
+  <properties><property name="speed" type="float" value="1.5"/></properties>
+  <object id="1" name="gold" type="Gold" x="100" y="200.5" width="40" height="30">
+   <properties>
+    <property name="value" type="int" value="500"/>
+   </properties>
+  </object>
+  <object id="2" name="spot" x="10" y="20"><point/></object>
+  <object id="3" name="zone" x="0" y="0" width="10" height="10"><ellipse/></object>
+  <object id="4" name="path" x="5" y="5"><polyline points="0,0 10,10 20,0"/></object>
+  <object id="5" name="sign" x="1" y="2" width="50" height="20"><text wrap="1">Hello</text></object>
+ </objectgroup>
+ <group id="6" name="decor" offsetx="0" offsety="0">
+  <layer id="7" name="inner tiles" width="1" height="1"><data encoding="csv">0</data></layer>
+  <group id="8" name="deeper">
+   <objectgroup id="9" name="gates">
+    <object id="6" name="exit" class="Gate" x="700" y="400" width="64" height="80"/>
+   </objectgroup>
+  </group>
+ </group>
+</map>
+)";
+
+TEST(TmxReaderTest, MapWithEveryLayerKindLoadsItsObjectGroups) {
+    LogCapture capture;
+    std::unique_ptr<TileMap> map = TmxReader::parse(kEveryLayerKind, "gate1.tmx");
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(capture.errors().empty()) << capture.errors()[0];
+    EXPECT_EQ(map->orientation(), "orthogonal");
+    EXPECT_EQ(map->width(), 25);
+    EXPECT_EQ(map->height(), 15);
+    EXPECT_EQ(map->tileWidth(), 32);
+    EXPECT_EQ(map->tileHeight(), 32);
+    EXPECT_EQ(map->property("gate"), Value(3));
+    EXPECT_EQ(map->property("title"), Value("Gold rush"));
+    EXPECT_TRUE(map->property("missing").isNone());
+
+    // The tileset's per-tile collision group is not a map layer.
+    ASSERT_EQ(map->objectGroups().size(), 2u);
+    EXPECT_EQ(map->objectGroup("collision"), nullptr);
+    EXPECT_EQ(map->objectGroup("nope"), nullptr);
+
+    const TileMapObjectGroup* movers = map->objectGroup("movers");
+    ASSERT_NE(movers, nullptr);
+    EXPECT_EQ(movers->property("speed"), Value(1.5));
+    ASSERT_EQ(movers->objects().size(), 5u);
+    const TileMapObject& gold = movers->objects()[0];
+    EXPECT_EQ(gold.id, 1);
+    EXPECT_EQ(gold.name, "gold");
+    EXPECT_EQ(gold.type, "Gold");
+    EXPECT_FLOAT_EQ(gold.x, 100);
+    EXPECT_FLOAT_EQ(gold.y, 200.5f);
+    EXPECT_FLOAT_EQ(gold.width, 40);
+    EXPECT_FLOAT_EQ(gold.height, 30);
+    EXPECT_EQ(gold.property("value"), Value(500));
+    const TileMapObject& spot = movers->objects()[1];
+    EXPECT_EQ(spot.name, "spot");
+    EXPECT_EQ(spot.type, "");
+    EXPECT_FLOAT_EQ(spot.width, 0);
+    EXPECT_FLOAT_EQ(spot.height, 0);
+    EXPECT_TRUE(spot.properties.empty());
+
+    const TileMapObjectGroup* gates = map->objectGroup("gates");
+    ASSERT_NE(gates, nullptr);
+    ASSERT_EQ(gates->objects().size(), 1u);
+    EXPECT_EQ(gates->objects()[0].name, "exit");
+    EXPECT_EQ(gates->objects()[0].type, "Gate");
+}
+
+TEST(TmxReaderTest, TypedProperties) {
+    std::unique_ptr<TileMap> map =
+        TmxReader::parse(R"(<map width="1" height="1"><objectgroup name="g"><object id="1">
+  <properties>
+   <property name="s" type="string" value="hook"/>
+   <property name="untyped" value="42"/>
+   <property name="i" type="int" value="-7"/>
+   <property name="f" type="float" value="2.25"/>
+   <property name="whole float" type="float" value="3"/>
+   <property name="yes" type="bool" value="true"/>
+   <property name="no" type="bool" value="false"/>
+   <property name="color" type="color" value="#ff00ff00"/>
+   <property name="file" type="file" value="../sounds/hit.ogg"/>
+   <property name="target" type="object" value="12"/>
+   <property name="empty" value=""/>
+   <property name="text">line one
+line two</property>
+   <property name="text int" type="int">17</property>
+   <property name="dup" value="first"/>
+   <property name="dup" value="second"/>
+  </properties>
+</object></objectgroup></map>)",
+                         "props.tmx");
+    ASSERT_TRUE(map);
+    const TileMapObject& o = map->objectGroup("g")->objects().at(0);
+    struct Case {
+        const char* name;
+        Value expected;
+    } cases[] = {
+        {"s", Value("hook")},    {"untyped", Value("42")},      {"i", Value(-7)},
+        {"f", Value(2.25)},      {"whole float", Value(3.0)},   {"yes", Value(true)},
+        {"no", Value(false)},    {"color", Value("#ff00ff00")}, {"file", Value("../sounds/hit.ogg")},
+        {"target", Value("12")}, {"empty", Value("")},          {"text", Value("line one\nline two")},
+        {"text int", Value(17)}, {"dup", Value("second")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(o.property(c.name), c.expected);
+        EXPECT_EQ(o.property(c.name).type(), c.expected.type());
+    }
+}
+
+TEST(TmxReaderTest, TypeComesFromTypeOrClass) {
+    std::unique_ptr<TileMap> map = TmxReader::parse(R"(<map><objectgroup name="g">
+  <object id="1" type="Stone"/>
+  <object id="2" class="Diamond"/>
+  <object id="3" type="Old" class="New"/>
+  <object id="4"/>
+</objectgroup></map>)",
+                                                    "types.tmx");
+    ASSERT_TRUE(map);
+    const auto& objects = map->objectGroup("g")->objects();
+    ASSERT_EQ(objects.size(), 4u);
+    EXPECT_EQ(objects[0].type, "Stone");
+    EXPECT_EQ(objects[1].type, "Diamond");
+    EXPECT_EQ(objects[2].type, "Old");
+    EXPECT_EQ(objects[3].type, "");
+}
+
+TEST(TmxReaderTest, ConvertsEditorYDownToGameYUp) {
+    std::unique_ptr<TileMap> map =
+        TmxReader::parse(R"(<map width="25" height="15" tilewidth="32" tileheight="32">
+  <objectgroup name="g"><object id="1" x="64" y="100" width="40" height="50"/></objectgroup></map>)",
+                         "coords.tmx");
+    ASSERT_TRUE(map);
+    EXPECT_FLOAT_EQ(map->heightInPixels(), 480);
+    EXPECT_FLOAT_EQ(map->toGameY(0), 480);
+    EXPECT_FLOAT_EQ(map->toGameY(480), 0);
+    const TileMapObject& o = map->objectGroup("g")->objects().at(0);
+    // The editor's y is the rectangle's top edge.
+    EXPECT_FLOAT_EQ(map->toGameY(o.y), 380);
+    EXPECT_FLOAT_EQ(map->toGameY(o.y + o.height), 330);
+}
+
+TEST(TmxReaderTest, BadNumbersAreNamedAndReadAsZero) {
+    LogCapture capture;
+    std::unique_ptr<TileMap> map =
+        TmxReader::parse(R"(<map width="abc" height="10" tilewidth="32.5" tileheight="32">
+<objectgroup name="g">
+  <object id="3" name="coin" x="1e99" y="20" width="abc" height="7"/>
+  <object id="x9" x="5"/>
+  <object id="5" x="nan" y="">
+   <properties>
+    <property name="n" type="int" value="twelve"/>
+    <property name="big" type="int" value="99999999999"/>
+    <property name="f" type="float" value="1.5.2"/>
+    <property name="b" type="bool" value="maybe"/>
+    <property type="int" value="1"/>
+   </properties>
+  </object>
+</objectgroup></map>)",
+                         "bad.tmx");
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->width(), 0);
+    EXPECT_EQ(map->height(), 10);
+    EXPECT_EQ(map->tileWidth(), 0);
+    const auto& objects = map->objectGroup("g")->objects();
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_FLOAT_EQ(objects[0].x, 0);
+    EXPECT_FLOAT_EQ(objects[0].y, 20);
+    EXPECT_FLOAT_EQ(objects[0].width, 0);
+    EXPECT_FLOAT_EQ(objects[0].height, 7);
+    EXPECT_EQ(objects[1].id, 0);
+    EXPECT_FLOAT_EQ(objects[1].x, 5);
+    EXPECT_EQ(objects[2].property("n"), Value(0));
+    EXPECT_EQ(objects[2].property("big"), Value(0));
+    EXPECT_EQ(objects[2].property("f"), Value(0.0));
+    EXPECT_EQ(objects[2].property("b"), Value(false));
+    EXPECT_EQ(objects[2].properties.size(), 4u);
+
+    const char* expected[] = {
+        "tmx bad.tmx: line 1, column 1: map: attribute width=\"abc\" is not a whole number; using 0",
+        "tmx bad.tmx: line 1, column 1: map: attribute tilewidth=\"32.5\" is not a whole number; using 0",
+        "tmx bad.tmx: line 3, column 3: object 3 \"coin\": attribute x=\"1e99\" is not a number; using 0",
+        "tmx bad.tmx: line 3, column 3: object 3 \"coin\": attribute width=\"abc\" is not a number; using 0",
+        "tmx bad.tmx: line 4, column 3: object x9: attribute id=\"x9\" is not a whole number; using 0",
+        "tmx bad.tmx: line 5, column 3: object 5: attribute x=\"nan\" is not a number; using 0",
+        "tmx bad.tmx: line 5, column 3: object 5: attribute y=\"\" is not a number; using 0",
+        "tmx bad.tmx: line 7, column 5: object 5: property \"n\": int value \"twelve\" is not a whole "
+        "number; using 0",
+        "tmx bad.tmx: line 8, column 5: object 5: property \"big\": int value \"99999999999\" is not a whole "
+        "number; using 0",
+        "tmx bad.tmx: line 9, column 5: object 5: property \"f\": float value \"1.5.2\" is not a number; "
+        "using 0",
+        "tmx bad.tmx: line 10, column 5: object 5: property \"b\": bool value \"maybe\" is not true or "
+        "false; using false",
+        "tmx bad.tmx: line 11, column 5: object 5: property without a name; skipped",
+    };
+    ASSERT_EQ(capture.errors().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(capture.errors()[i], expected[i]);
+}
+
+TEST(TmxReaderTest, BadDocumentsGiveNoMapAndNameTheFile) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"unclosed tag", "<map width=\"1\">\n<objectgroup name=\"g\">\n</map>",
+         "tmx broken.tmx: line 3, column 3: malformed XML: Start-end tags mismatch"},
+        {"bad attribute quoting", "<map width=1/>", "tmx broken.tmx: line 1, column 12: malformed XML"},
+        {"empty", "", "tmx broken.tmx: line 1, column 1: malformed XML: No document element found"},
+        {"wrong root", "<?xml version=\"1.0\"?>\n<tileset name=\"t\"/>",
+         "tmx broken.tmx: line 2, column 1: root element is <tileset>, expected <map>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture capture;
+        EXPECT_EQ(TmxReader::parse(c.text, "broken.tmx"), nullptr);
+        ASSERT_EQ(capture.errors().size(), 1u);
+        EXPECT_EQ(capture.errors()[0].rfind(c.error, 0), 0u) << capture.errors()[0];
+    }
+}
+
+TEST(TmxReaderTest, LoadsFilesAndNamesMissingOnes) {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("qh_tmx_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::string path = (dir / "gate1.tmx").string();
+    std::ofstream(path) << kEveryLayerKind;
+
+    std::unique_ptr<TileMap> map = TmxReader::load(path);
+    ASSERT_TRUE(map);
+    EXPECT_NE(map->objectGroup("gates"), nullptr);
+
+    LogCapture capture;
+    std::string missing = (dir / "gate99.tmx").string();
+    EXPECT_EQ(TmxReader::load(missing), nullptr);
+    EXPECT_EQ(capture.countErrors("tmx " + missing + ": cannot read file: No such file or directory"), 1);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(TmxReaderTest, DeepGroupNestingIsBounded) {
+    auto nested = [](int depth) {
+        std::string s = "<map>";
+        for (int i = 0; i < depth; ++i)
+            s += "<group>";
+        s += "<objectgroup name=\"bottom\"/>";
+        for (int i = 0; i < depth; ++i)
+            s += "</group>";
+        return s + "</map>";
+    };
+    LogCapture capture;
+    std::unique_ptr<TileMap> map = TmxReader::parse(nested(TmxReader::kMaxGroupDepth), "deep.tmx");
+    ASSERT_TRUE(map);
+    EXPECT_NE(map->objectGroup("bottom"), nullptr);
+    EXPECT_TRUE(capture.errors().empty());
+
+    map = TmxReader::parse(nested(100000), "abyss.tmx");
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->objectGroup("bottom"), nullptr);
+    EXPECT_EQ(capture.countErrors("tmx abyss.tmx: line 1, column 454: group layers nested deeper than 64"),
+              1);
+}
+
+} // namespace
+} // namespace qh
