@@ -7,42 +7,30 @@
 
 namespace qh {
 
-EventDispatcher::ListenerId EventDispatcher::add(std::shared_ptr<Entry> e) {
+EventDispatcher::ListenerId EventDispatcher::add(Kind kind, Node* node, const std::function<void(Entry&)>& fill) {
+    auto e = std::make_shared<Entry>();
     e->id = nextId_++;
-    entries_.push_back(e);
-    return e->id;
+    e->kind = kind;
+    e->node = node;
+    fill(*e);
+    entries_.push_back(std::move(e));
+    return nextId_ - 1;
 }
 
-EventDispatcher::ListenerId EventDispatcher::addListener(OneByOneTouchListener listener, Node* node) {
-    auto e = std::make_shared<Entry>();
-    e->kind = Kind::OneByOne;
-    e->node = node;
-    e->oneByOne = std::move(listener);
-    return add(e);
+EventDispatcher::ListenerId EventDispatcher::addListener(OneByOneTouchListener l, Node* node) {
+    return add(Kind::OneByOne, node, [&](Entry& e) { e.oneByOne = std::move(l); });
 }
 
-EventDispatcher::ListenerId EventDispatcher::addListener(AllAtOnceTouchListener listener, Node* node) {
-    auto e = std::make_shared<Entry>();
-    e->kind = Kind::AllAtOnce;
-    e->node = node;
-    e->allAtOnce = std::move(listener);
-    return add(e);
+EventDispatcher::ListenerId EventDispatcher::addListener(AllAtOnceTouchListener l, Node* node) {
+    return add(Kind::AllAtOnce, node, [&](Entry& e) { e.allAtOnce = std::move(l); });
 }
 
-EventDispatcher::ListenerId EventDispatcher::addListener(KeyListener listener, Node* node) {
-    auto e = std::make_shared<Entry>();
-    e->kind = Kind::Key;
-    e->node = node;
-    e->key = std::move(listener);
-    return add(e);
+EventDispatcher::ListenerId EventDispatcher::addListener(KeyListener l, Node* node) {
+    return add(Kind::Key, node, [&](Entry& e) { e.key = std::move(l); });
 }
 
-EventDispatcher::ListenerId EventDispatcher::addListener(TextListener listener, Node* node) {
-    auto e = std::make_shared<Entry>();
-    e->kind = Kind::Text;
-    e->node = node;
-    e->text = std::move(listener);
-    return add(e);
+EventDispatcher::ListenerId EventDispatcher::addListener(TextListener l, Node* node) {
+    return add(Kind::Text, node, [&](Entry& e) { e.text = std::move(l); });
 }
 
 void EventDispatcher::removeListener(ListenerId id) {

@@ -4,6 +4,7 @@
 // swallowing hides it from everything below; a handled key release stops there.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,7 +60,7 @@ private:
         KeyCode key;
         std::string text;
     };
-    ListenerId add(std::shared_ptr<Entry> e);
+    ListenerId add(Kind kind, Node* node, const std::function<void(Entry&)>& fill);
     std::vector<std::shared_ptr<Entry>> listenersInDispatchOrder(Node* root, Kind kind) const;
     void dispatchTouch(Node* root, const Queued& q);
     void dispatchKey(Node* root, KeyCode key);
