@@ -12,7 +12,7 @@ public:
 
     /// A tap (no drag) began and ended on the cell.
     virtual void cellTouched(TableView& table, TableViewCell& cell) = 0;
-    /// The content offset changed, by a drag or from code.
+    /// The content offset changed, by a drag or by setContentOffset.
     virtual void scrolled(TableView& table) {}
 };
 
