@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
@@ -26,11 +27,12 @@ protected:
         Director::getInstance().reset();
         SpriteFrameCache::shared().removeAllSpriteFrames();
         TextureCache::shared().removeAllTextures();
+        AssetCatalogue::shared().clear();
         FileUtils::shared().setSearchPaths({});
         AutoreleasePool::current().drain();
     }
 
-    void frames(int n) {
+    static void frames(int n) {
         for (int i = 0; i < n; ++i) Director::getInstance().mainLoop(1.0f / 60.0f);
     }
 
