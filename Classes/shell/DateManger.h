@@ -1,0 +1,195 @@
+// The saved-key store: every key of the player's profile is spelled here, with
+// one save and one get each, over the installed KeyValueStore. A save writes
+// its key and flushes at once; a failed write or flush is logged. The first
+// start on a device writes the whole default profile as one store batch whose
+// last key is the marker "Quarryhook2", so an interrupted first start leaves
+// either no profile or a whole one. Indexes outside a key's range are logged and
+// ignored (a get then answers the key's absent value). Depends on engine/store,
+// engine/base (Clock for the day stamp, Random for the device id).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Clock.h"
+
+namespace qh {
+
+class KeyValueStore;
+
+class DateManger {
+public:
+    /// Highest PropId written by the first run ("player_propid_1".."player_propid_14").
+    static constexpr int kMaxSavedPropId = 14;
+    /// Highest PayId with a flag ("pay_1".."pay_9").
+    static constexpr int kMaxPayId = 9;
+
+    /// The store wrapper, made on first use; a new device gets its first-run profile before this returns.
+    static DateManger* getInstance();
+    DateManger(const DateManger&) = delete;
+    DateManger& operator=(const DateManger&) = delete;
+
+    /// (years since 1900) × 10000 + month (0 for January) × 100 + day of the month.
+    static int dayStamp(const LocalDate& date);
+    /// The day stamp of Clock::shared().today().
+    static int currentDayStamp();
+    /// A new random device id: 16 hex digits drawn from Random::shared().
+    static std::string makeDeviceId();
+
+    /// Writes the whole first-run profile in one batch, the marker last.
+    void initDate();
+
+    /// "Quarryhook2": the first-run profile has been written.
+    void saveQuarryhook2IsInit(bool done);
+    bool getQuarryhook2IsInit() const;
+    /// "device_id": the device's own id, compared with ranking entries.
+    void saveDeviceId(const std::string& id);
+    std::string getDeviceId() const;
+
+    /// "lastmapid": MapId last entered (absent: 5).
+    void saveLastMapId(int mapId);
+    int getLastMapId() const;
+    /// "map_on_%d", MapId 0..5: map open.
+    void saveGateMapOn(int mapId, bool on);
+    bool getGateMapOn(int mapId) const;
+    /// "gate_role_%d", MapId 0..5: RoleId last played on the map.
+    void saveMapLastRoleId(int mapId, int roleId);
+    int getMapLastRoleId(int mapId) const;
+    /// "gate_on_%d", GateId 1..90: gate open.
+    void saveGateOn(int gateId, bool on);
+    bool getGateOn(int gateId) const;
+    /// "gate_lever_%d", GateId 1..90: stars won 0..3.
+    void saveGateLever(int gateId, int stars);
+    int getGateLever(int gateId) const;
+    /// "hide_gateid_%d", hidden GateId 18k + 10..12: its lottery may be drawn.
+    void saveHideGateDraw(int gateId, bool open);
+    bool getHideGateDraw(int gateId) const;
+    /// "day_hidegate": day stamp of the hidden-gate lottery day.
+    void saveHideGateDay(int stamp);
+    int getHideGateDay() const;
+
+    /// "challengeopen": the challenge mode is open.
+    void saveChallengeIsOpen(bool open);
+    bool getChallengeIsOpen() const;
+    /// "challengename": the player's name must still be entered.
+    void saveChallengeAppendName(bool pending);
+    bool getChallengeAppendName() const;
+    /// "challengeupdate": the own record awaits upload.
+    void saveChallengeUpdate(bool pending);
+    bool getChallengeUpdate() const;
+    /// "challenge_record_role": RoleId of the own record.
+    void saveChallengeRecordRoleId(int roleId);
+    int getChallengeRecordRoleId() const;
+    /// "challenge_record_lever": ChallengeLevel of the own record, -1 no record.
+    void saveChallengeRecordLever(int level);
+    int getChallengeRecordLever() const;
+    /// "challenge_record_score": score of the own record.
+    void saveChallengeRecordScore(int score);
+    int getChallengeRecordScore() const;
+    /// "challenge_record_name": name of the own record.
+    void saveChallengeRecordName(const std::string& name);
+    std::string getChallengeRecordName() const;
+    /// "challenge_maxlever": highest challenge level reached.
+    void saveChallengeMaxLever(int level);
+    int getChallengeMaxLever() const;
+
+    /// "role_on_%d", RoleId 0..6: role unlocked.
+    void saveRoleOn(int roleId, bool on);
+    bool getRoleOn(int roleId) const;
+    /// "role_having_%d", RoleId 0..6: role owned.
+    void saveRoleHaving(int roleId, bool having);
+    bool getRoleHaving(int roleId) const;
+    /// "player_roleid": selected RoleId (absent: 1).
+    void savePlayerRoleId(int roleId);
+    int getPlayerRoleId() const;
+    /// "player_new_open_role": a role was newly obtained.
+    void saveOpenNewRole(bool pending);
+    bool getOpenNewRole() const;
+    /// "player_propid_%d", PropId 0..14: prop count; bombs, potions and hourglasses held to 99, rice and meat to 99999.
+    void savePlayerPropNum(int propId, int count);
+    int getPlayerPropNum(int propId) const;
+
+    /// "MusicBackGround": music on.
+    void saveMusicBackGround(bool on);
+    bool getMusicBackGround() const;
+    /// "MusicEffect": effects on.
+    void saveMusicEffect(bool on);
+    bool getMusicEffect() const;
+
+    /// "teach_petelementid_%d", PetElementId 0..5: the pet's teaching of the day is still open.
+    void savePetTeach(int petElementId, bool open);
+    bool getPetTeach(int petElementId) const;
+    /// "having_petelementid_%d", PetElementId 0..5: the pet has hatched.
+    void savePetHaving(int petElementId, bool having);
+    bool getPetHaving(int petElementId) const;
+    /// "born_petelementid_%d", PetElementId 0..5: an egg of the pet waits to hatch.
+    void savePetBorn(int petElementId, bool born);
+    bool getPetBorn(int petElementId) const;
+    /// "num_petheartid_%d", PetElementId 0..5: hearts of the pet.
+    void savePetHeart(int petElementId, int hearts);
+    int getPetHeart(int petElementId) const;
+    /// "num_petelementid_%d", PetElementId 0..5: elements collected.
+    void savePetElement(int petElementId, int count);
+    int getPetElement(int petElementId) const;
+    /// "selected_pet": PetElementId taken along, -1 none (absent: -1).
+    void saveSelectPet(int petElementId);
+    int getSelectPet() const;
+    /// "day_pet": day stamp of the last pet-park day.
+    void savePetDay(int stamp);
+    int getPetDay() const;
+
+    /// "CartoonFirst".
+    void saveCarttonIsFrist(bool first);
+    bool getCarttonIsFrist() const;
+    /// "cartoon_play_%d", CartoonId -999, 1..5, 999: episode seen.
+    void saveCarttonIsPlay(int cartoonId, bool played);
+    bool getCarttonIsPlay(int cartoonId) const;
+    /// "GuideFirst": the tutorial comes before the first game.
+    void saveGuideIsFrist(bool pending);
+    bool getGuideIsFrist() const;
+    /// "slipbiggate": the world map's swipe tutorial is pending.
+    void saveGuideSlipBigGate(bool pending);
+    bool getGuideSlipBigGate() const;
+    /// "sliprole": role selection's swipe tutorial is pending.
+    void saveGuideSlipRole(bool pending);
+    bool getGuideSlipRole() const;
+    /// "slipchallenge": challenge selection's swipe tutorial is pending.
+    void saveGuideSlipChallenge(bool pending);
+    bool getGuideSlipChallenge() const;
+    /// "guide_last_index": GuideId of the next tutorial stage (absent: 5).
+    void saveGuideLastIndex(int guideId);
+    int getGuideLastIndex() const;
+    /// "guide_award_%d", GuideId 1..7: the stage's award was taken.
+    void saveIsGetAwardByGuideId(int guideId, bool taken);
+    bool getIsGetAwardByGuideId(int guideId) const;
+    /// "tip_%d", TipId 31..49: the tip is still to be shown.
+    void saveTip(int tipId, bool pending);
+    bool getTip(int tipId) const;
+
+    /// "day_register": the daily gift's stamp.
+    void saveRegisterDay(int stamp);
+    int getRegisterDay() const;
+    /// "count_register": consecutive days of the daily gift.
+    void saveRegisterCount(int count);
+    int getRegisterCount() const;
+    /// "pay_%d", PayId 1..9: the item was bought at least once.
+    void savePay(int payId, bool bought);
+    bool getPay(int payId) const;
+
+private:
+    friend class ShellState;
+    DateManger();
+    static std::unique_ptr<DateManger>& instance();
+
+    /// Formats an indexed key into the key buffer.
+    const char* key(const char* format, int index) const;
+    void saveBool(const char* key, bool value);
+    void saveInt(const char* key, int value);
+    void saveString(const char* key, const std::string& value);
+    /// Flushes after a save, logging a failure.
+    void flush(const char* key);
+
+    mutable char keyBuffer_[128] = {};
+};
+
+} // namespace qh

@@ -1,0 +1,244 @@
+// The player's whole profile in memory, loaded from DateManger when it is made.
+// Reads never touch the store; each setter writes its key through at once,
+// except the prop counts (changed in memory, saved one prop at a time by
+// savePropNum) and the two sound switches (changed in memory and volume, saved
+// together by saveMusic). It owns the MusicControl and knows the running game,
+// so that going to the background can pause it. Ids outside their ranges are
+// logged and ignored. Depends on DateManger, MusicControl, Global (pet hearts).
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "shell/ChallengeRecord_.h"
+
+namespace qh {
+
+class GameControl;
+class MusicControl;
+
+class Player {
+public:
+    static constexpr int kMapCount = 6;        ///< MapId 0..5
+    static constexpr int kLoadedGateCount = 89; ///< GateId 1..89 are loaded
+    static constexpr int kMaxOpenGateQuery = 88; ///< GateId 1..88 may be opened and asked
+    static constexpr int kRoleCount = 6;       ///< RoleId 0..5
+    static constexpr int kPropCount = 14;      ///< PropId 0..13
+    static constexpr int kPetElementCount = 6; ///< PetElementId 0..5
+    static constexpr int kHideGateCount = 15;  ///< three hidden gates on each of five maps
+    static constexpr int kCartoonCount = 7;    ///< CartoonId -999, 1..5, 999
+    static constexpr int kGuideCount = 7;      ///< GuideId 1..7
+    static constexpr int kFirstTipId = 31;     ///< TipId 31..49
+    static constexpr int kTipCount = 19;
+    static constexpr int kPayCount = 9;        ///< PayId 1..9
+
+    /// The profile, loaded from the store on first use.
+    static Player* getInstance();
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // -- maps and gates
+    /// MapId last entered; a MapId outside 0..5 is logged and 0 is stored instead.
+    void setLastMapId(int mapId);
+    int getLastMapId() const { return lastMapId_; }
+    void setMapOpenStatusByMapId(int mapId, bool open);
+    bool getMapOpenStatusByMapId(int mapId) const;
+    /// Opens or closes GateId 1..88; opening raises the highest open gate.
+    void setGateOpenStatusByGateId(int gateId, bool open);
+    bool getGateOpenStatusByGateId(int gateId) const;
+    /// Stars of GateId 1..89; only raises, and the star sum follows.
+    void setGateLeverStatusByGateId(int gateId, int stars);
+    int getGateLeverStatusByGateId(int gateId) const;
+    void setMapLastRoleId(int mapId, int roleId);
+    int getMapLastRoleId(int mapId) const;
+    /// Hidden GateId 18k + 10..12 for k 0..4: its lottery may be drawn.
+    void setHideGateDraw(int gateId, bool open);
+    bool getHideGateDraw(int gateId) const;
+    /// Allows every hidden gate's lottery again.
+    void initHideGateDraw();
+    /// Day stamp of the hidden-gate lottery day.
+    void setHideGateDay(int stamp);
+    int getHideGateDay() const { return hideGateDay_; }
+    /// Total stars won.
+    int getStarSum() const { return starSum_; }
+    /// The highest open GateId; it never falls while the process runs.
+    int getMaxOpenGateId() const { return maxOpenGateId_; }
+
+    // -- challenge
+    void setChallengeIsOpen(bool open);
+    bool getChallengeIsOpen() const { return challengeIsOpen_; }
+    void setChallengeAppendName(bool pending);
+    bool getChallengeAppendName() const { return challengeAppendName_; }
+    void setChallengeUpdate(bool pending);
+    bool getChallengeUpdate() const { return challengeUpdate_; }
+    /// Only raises the highest challenge level.
+    void setChallengeMaxLevel(int level);
+    int getChallengeMaxLevel() const { return challengeMaxLevel_; }
+    /// Keeps the record when it beats the own record (or none is stored) and marks it for upload.
+    void updateChallenge(ChallengeRecord_ record);
+    /// A copy of the own best record.
+    ChallengeRecord_ getChallengeById() const { return challenge_; }
+    /// The device's id, generated at the first run; ranking entries with it are the player's own.
+    const std::string& getImeiStr() const { return imeiStr_; }
+
+    // -- roles
+    void setRoleOpenStatusByRoleId(int roleId, bool open);
+    bool getRoleOpenStatusByRoleId(int roleId) const;
+    void setRoleHavingStatusByRoleId(int roleId, bool having);
+    bool getRoleHavingStatusByRoleId(int roleId) const;
+    /// Selected RoleId 0..5.
+    void setLastRoleSelect(int roleId);
+    int getLastRoleSelect() const { return lastRoleSelect_; }
+    void setOpenNewRole(bool pending);
+    bool getOpenNewRole() const { return openNewRole_; }
+
+    // -- props (memory first, saved by savePropNum)
+    /// Adds n (negative to spend) in memory only, without a bound.
+    void appendPropNum(int propId, int n);
+    int getPropNum(int propId) const;
+    /// Saves the memory count of the prop (the store holds it to its cap); the count argument is not used.
+    void savePropNum(int propId, int unused = 0);
+    /// Reloads every prop count from the store.
+    void initPropNumFromDateStore();
+    /// Reloads one prop count from the store.
+    void initPropNumFromDateStoreByType(int propId);
+
+    // -- pets
+    void setPetTeach(int petElementId, bool open);
+    bool getPetTeach(int petElementId) const;
+    void setPetHaving(int petElementId, bool having);
+    bool getPetHaving(int petElementId) const;
+    void setPetBorn(int petElementId, bool born);
+    bool getPetBorn(int petElementId) const;
+    /// Adds hearts, capped at the pet's full value, and saves.
+    void appendPetHeart(int petElementId, int hearts);
+    int getPetHeart(int petElementId) const;
+    /// Adds collected elements, without a cap, and saves.
+    void appendPetElement(int petElementId, int count);
+    int getPetElement(int petElementId) const;
+    /// PetElementId 0..5 taken along, -1 none.
+    void setSelectPet(int petElementId);
+    int getSelectPet() const { return selectPet_; }
+    /// Day stamp of the last pet-park day.
+    void setPetDay(int stamp);
+    int getPetDay() const { return petDay_; }
+
+    // -- story, tutorials and tips
+    void setCarttonIsFrist(bool first);
+    bool getCarttonIsFrist() const { return cartoonIsFirst_; }
+    /// CartoonId -999, 1..5 or 999: the episode was seen.
+    void setCarttonIsPlay(int cartoonId, bool played);
+    bool getCarttonIsPlay(int cartoonId) const;
+    void setGuideIsFrist(bool pending);
+    bool getGuideIsFrist() const { return guideIsFirst_; }
+    void setGuideSlipBigGate(bool pending);
+    bool getGuideSlipBigGate() const { return guideSlipBigGate_; }
+    void setGuideSlipRole(bool pending);
+    bool getGuideSlipRole() const { return guideSlipRole_; }
+    void setGuideSlipChallenge(bool pending);
+    bool getGuideSlipChallenge() const { return guideSlipChallenge_; }
+    /// GuideId 1..7 of the next tutorial stage.
+    void setGuideLastIndex(int guideId);
+    int getGuideLastIndex() const { return guideLastIndex_; }
+    /// GuideId 1..7: the stage's award was taken.
+    void setIsGetAwardByGuideId(int guideId, bool taken);
+    bool getIsGetAwardByGuideId(int guideId) const;
+    /// TipId 31..49: the tip is still to be shown.
+    void setTip(int tipId, bool pending);
+    bool getTip(int tipId) const;
+    /// Per-process count for the gem-button hint (1 at start).
+    int getJewelButtonTipCount() const { return jewelButtonTipCount_; }
+    void setJewelButtonTipCount(int count) { jewelButtonTipCount_ = count; }
+    /// Per-process count for the aim-line hint (1 at start).
+    int getMoonLightTipCount() const { return moonLightTipCount_; }
+    void setMoonLightTipCount(int count) { moonLightTipCount_ = count; }
+
+    // -- daily gift and purchases
+    void setRegisterDay(int stamp);
+    int getRegisterDay() const { return registerDay_; }
+    void setRegisterCount(int count);
+    int getRegisterCount() const { return registerCount_; }
+    /// PayId 1..9 was bought at least once.
+    void setPay(int payId, bool bought);
+    void savePay(int payId, bool bought);
+    bool getPay(int payId) const;
+
+    // -- sound (memory and volume first, saved by saveMusic)
+    /// Music switch: sets the music volume at once, saves nothing.
+    void setMusicBackGround(bool on);
+    bool getMusicBackGround() const { return musicBackGround_; }
+    /// Effects switch: sets the effects volume at once, saves nothing.
+    void setMusicEffect(bool on);
+    bool getMusicEffect() const { return musicEffect_; }
+    /// Applies both switches to the audio control and saves them.
+    void saveMusic();
+    /// The owned audio control.
+    MusicControl* getMusicControl() const { return musicControl_.get(); }
+
+    // -- the running game
+    /// The game being played (not owned), null when none.
+    void setGameLayer(GameControl* game) { gameLayer_ = game; }
+    GameControl* getGameLayer() const { return gameLayer_; }
+    /// That game is paused or over.
+    void setGameLayerIsPause(bool paused) { gameLayerIsPause_ = paused; }
+    bool getGameLayerIsPause() const { return gameLayerIsPause_; }
+    /// Opens the running game's pause menu, unless no game runs or it is already paused.
+    void gameLayerBackGround();
+
+private:
+    friend class ShellState;
+    Player();
+    static std::unique_ptr<Player>& instance();
+    void load();
+
+    GameControl* gameLayer_ = nullptr;
+    bool gameLayerIsPause_ = false;
+    std::string imeiStr_;
+    std::unique_ptr<MusicControl> musicControl_;
+    std::array<int, kPetElementCount> petElement_{};
+    std::array<int, kPetElementCount> petHeart_{};
+    std::array<bool, kPetElementCount> petHaving_{};
+    std::array<bool, kPetElementCount> petBorn_{};
+    std::array<bool, kPetElementCount> petTeach_{};
+    int petDay_ = 0;
+    int selectPet_ = -1;
+    std::array<int, kPropCount> propNum_{};
+    std::array<bool, kMapCount> mapOn_{};
+    std::array<bool, kLoadedGateCount> gateOn_{};    ///< by GateId - 1
+    std::array<int, kLoadedGateCount> gateLever_{};  ///< by GateId - 1
+    int starSum_ = 0;
+    int maxOpenGateId_ = 0;
+    std::array<int, kMapCount> mapLastRoleId_{};
+    int lastMapId_ = 0;
+    int hideGateDay_ = 0;
+    std::array<bool, kHideGateCount> hideGateDraw_{}; ///< 3 × MapId + SmallGateId − 10
+    std::array<bool, kRoleCount> roleOn_{};
+    std::array<bool, kRoleCount> roleHaving_{};
+    int lastRoleSelect_ = 1;
+    bool openNewRole_ = false;
+    bool musicBackGround_ = false;
+    bool musicEffect_ = false;
+    bool cartoonIsFirst_ = false;
+    std::array<bool, kCartoonCount> cartoonPlay_{}; ///< -999, 1..5, 999
+    bool guideIsFirst_ = false;
+    bool guideSlipBigGate_ = false;
+    bool guideSlipRole_ = false;
+    bool guideSlipChallenge_ = false;
+    int guideLastIndex_ = 5;
+    std::array<bool, kGuideCount> guideAward_{};    ///< by GuideId - 1
+    std::array<bool, kTipCount> tip_{};             ///< by TipId - 31
+    int jewelButtonTipCount_ = 1;
+    int moonLightTipCount_ = 1;
+    std::array<bool, kPayCount> pay_{};             ///< by PayId - 1
+    bool challengeIsOpen_ = false;
+    bool challengeAppendName_ = false;
+    bool challengeUpdate_ = false;
+    ChallengeRecord_ challenge_;
+    int challengeMaxLevel_ = 0;
+    int registerDay_ = 0;
+    int registerCount_ = 0;
+};
+
+} // namespace qh
