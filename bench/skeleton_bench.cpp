@@ -1,0 +1,96 @@
+// One frame of 50 playing skeletons of 16 bones each, with drawing off, as a
+// fraction of the 16.7 ms frame budget.
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/skeleton/Armature.h"
+#include "engine/skeleton/ArmatureFileReader.h"
+
+#include <benchmark/benchmark.h>
+#include <SDL.h>
+
+#include <chrono>
+#include <string>
+
+using namespace qh;
+
+namespace {
+
+constexpr int kSkeletons = 50;
+constexpr int kBones = 16;
+constexpr double kFrameBudget = 1.0 / 60.0;
+
+// A tree of bones, each with two displays, and a looping walk that keys every bone ten times a second.
+std::string skeletonText() {
+    std::string xml = "<skeleton><armature name=\"walker\">\n";
+    for (int b = 0; b < kBones; ++b) {
+        xml += "<bone name=\"b" + std::to_string(b) + "\"";
+        if (b > 0) xml += " parent=\"b" + std::to_string((b - 1) / 2) + "\"";
+        xml += " x=\"6\" y=\"" + std::to_string(b % 5) + "\" z=\"" + std::to_string(b % 4) +
+               "\"><display frame=\"bench_a.png\"/><display frame=\"bench_b.png\"/></bone>\n";
+    }
+    xml += "<movement name=\"walk\" duration=\"1\" loop=\"1\">\n";
+    for (int b = 0; b < kBones; ++b) {
+        xml += "<track bone=\"b" + std::to_string(b) + "\">";
+        for (int k = 0; k <= 10; ++k) {
+            xml += "<key time=\"" + std::to_string(k / 10.0) + "\" rotation=\"" + std::to_string((k * 37 + b) % 90) +
+                   "\" scaleX=\"" + std::to_string(1 + (k % 3) * 0.1) + "\" display=\"" + std::to_string(k % 2) +
+                   "\"/>";
+        }
+        xml += "<event time=\"0.5\" name=\"step\"/></track>\n";
+    }
+    return xml + "</movement></armature></skeleton>\n";
+}
+
+void skeletonFrame(benchmark::State& state) {
+    Log::setEcho(false);
+    Director& director = Director::getInstance();
+    director.reset();
+    director.setDrawing(false);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    Texture* texture = Texture::createWithSurface(surface, "bench_skeleton");
+    SpriteFrameCache::shared().addSpriteFrame(SpriteFrame::create(texture, Rect(0, 0, 8, 16)), "bench_a.png");
+    SpriteFrameCache::shared().addSpriteFrame(SpriteFrame::create(texture, Rect(8, 0, 8, 16)), "bench_b.png");
+
+    ArmatureFileReader reader("bench.xml");
+    auto armatures = reader.read(skeletonText(), [](const std::string&) { return true; });
+    if (!armatures || armatures->empty() || !reader.errors().empty()) {
+        state.SkipWithError("the bench skeleton did not load");
+        return;
+    }
+    auto data = std::make_shared<const ArmatureData>(std::move(armatures->front()));
+    Scene* scene = Scene::create();
+    int events = 0;
+    for (int i = 0; i < kSkeletons; ++i) {
+        Armature* a = Armature::createWithData(data);
+        a->setPosition(16.0f * i, 240);
+        a->getAnimation()->setFrameEventCallback([&events](const std::string&, const std::string&) { ++events; });
+        a->getAnimation()->play("walk");
+        // Staggered, so that the skeletons do not all key in the same frame.
+        a->update(static_cast<float>(i) / kSkeletons);
+        scene->addChild(a);
+    }
+    director.runWithScene(scene);
+
+    using clock = std::chrono::steady_clock;
+    double seconds = 0;
+    for (auto _ : state) {
+        auto t0 = clock::now();
+        director.mainLoop(1 / 60.f);
+        seconds += std::chrono::duration<double>(clock::now() - t0).count();
+    }
+    benchmark::DoNotOptimize(events);
+    state.counters["frame_ms"] = 1000 * seconds / state.iterations();
+    state.counters["budget_fraction"] = seconds / state.iterations() / kFrameBudget;
+    director.reset();
+    SpriteFrameCache::shared().removeSpriteFrameByName("bench_a.png");
+    SpriteFrameCache::shared().removeSpriteFrameByName("bench_b.png");
+}
+
+} // namespace
+
+BENCHMARK(skeletonFrame)->Name("skeletons_50_frame");
+BENCHMARK_MAIN();

@@ -1,0 +1,353 @@
+#include "engine/skeleton/ArmatureFileReader.h"
+
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/Log.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace qh {
+
+namespace {
+
+constexpr const char* kDefaultSheet = "skeleton.plist";
+
+std::string_view trimmed(const char* text) {
+    std::string_view s(text);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+template <typename T>
+bool parseNumber(const char* text, T& out) {
+    std::string_view s = trimmed(text);
+    if (s.empty()) return false;
+    T value{};
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size()) return false;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) return false;
+    }
+    out = value;
+    return true;
+}
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string seconds(float s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", s);
+    return text;
+}
+
+} // namespace
+
+ArmatureFileReader::ArmatureFileReader(std::string fileName) : file_(std::move(fileName)) {}
+
+int ArmatureFileReader::lineOf(size_t offset) const {
+    auto it = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
+    return static_cast<int>(it - lineStarts_.begin());
+}
+
+void ArmatureFileReader::errorAtOffset(size_t offset, const std::string& what) {
+    std::string line = "skeleton " + file_ + ":" + std::to_string(lineOf(offset)) + ": " + what;
+    Log::error("%s", line.c_str());
+    errors_.push_back(std::move(line));
+}
+
+void ArmatureFileReader::error(const pugi::xml_node& node, const std::string& where, const std::string& what) {
+    ptrdiff_t offset = node.offset_debug();
+    errorAtOffset(offset < 0 ? 0 : static_cast<size_t>(offset), where + ": " + what);
+}
+
+void ArmatureFileReader::checkAttributes(const pugi::xml_node& node, std::initializer_list<const char*> known,
+                                         const std::string& where) {
+    for (const pugi::xml_attribute& a : node.attributes()) {
+        bool ok = std::any_of(known.begin(), known.end(), [&](const char* k) { return std::strcmp(k, a.name()) == 0; });
+        if (!ok) error(node, where, std::string("unknown attribute ") + quoted(a.name()) + " ignored");
+    }
+}
+
+bool ArmatureFileReader::readName(const pugi::xml_node& node, const char* attribute, std::string& out,
+                                  const std::string& where) {
+    out = node.attribute(attribute).value();
+    if (!out.empty()) return true;
+    error(node, where, std::string("missing attribute ") + quoted(attribute));
+    return false;
+}
+
+bool ArmatureFileReader::readFloat(const pugi::xml_node& node, const char* attribute, float& out,
+                                   const std::string& where) {
+    pugi::xml_attribute a = node.attribute(attribute);
+    if (!a || parseNumber(a.value(), out)) return true;
+    error(node, where, std::string("attribute ") + attribute + "=" + quoted(a.value()) + " is not a number");
+    return false;
+}
+
+bool ArmatureFileReader::readInt(const pugi::xml_node& node, const char* attribute, int& out,
+                                 const std::string& where) {
+    pugi::xml_attribute a = node.attribute(attribute);
+    if (!a || parseNumber(a.value(), out)) return true;
+    error(node, where, std::string("attribute ") + attribute + "=" + quoted(a.value()) + " is not a whole number");
+    return false;
+}
+
+bool ArmatureFileReader::readBool(const pugi::xml_node& node, const char* attribute, bool& out,
+                                  const std::string& where) {
+    pugi::xml_attribute a = node.attribute(attribute);
+    if (!a) return true;
+    std::string_view v = trimmed(a.value());
+    if (v == "1" || v == "true") out = true;
+    else if (v == "0" || v == "false") out = false;
+    else {
+        error(node, where, std::string("attribute ") + attribute + "=" + quoted(a.value()) + " is not 0 or 1");
+        return false;
+    }
+    return true;
+}
+
+bool ArmatureFileReader::readPose(const pugi::xml_node& node, BonePose& pose, const std::string& where) {
+    bool ok = readFloat(node, "x", pose.position.x, where) && readFloat(node, "y", pose.position.y, where) &&
+              readFloat(node, "scaleX", pose.scaleX, where) && readFloat(node, "scaleY", pose.scaleY, where) &&
+              readFloat(node, "rotation", pose.rotation, where) && readFloat(node, "opacity", pose.opacity, where);
+    if (ok && (pose.opacity < 0 || pose.opacity > 255)) {
+        error(node, where, "opacity " + std::string(node.attribute("opacity").value()) + " is outside 0..255");
+        return false;
+    }
+    return ok;
+}
+
+std::optional<std::vector<ArmatureData>> ArmatureFileReader::read(const std::string& text,
+                                                                  const SheetLoader& loadSheet) {
+    errors_.clear();
+    lineStarts_.assign(1, 0);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') lineStarts_.push_back(i + 1);
+    }
+
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed) {
+        errorAtOffset(static_cast<size_t>(std::max<ptrdiff_t>(parsed.offset, 0)),
+                      std::string("malformed XML: ") + parsed.description());
+        return std::nullopt;
+    }
+    pugi::xml_node root = doc.document_element();
+    if (std::strcmp(root.name(), "skeleton") != 0) {
+        if (root) error(root, quoted(root.name()), "the root element is not <skeleton>");
+        else errorAtOffset(0, "no root element");
+        return std::nullopt;
+    }
+    checkAttributes(root, {"sheet"}, "<skeleton>");
+    std::string sheet = root.attribute("sheet").value();
+    if (sheet.empty()) sheet = kDefaultSheet;
+    if (!loadSheet(sheet)) {
+        error(root, "<skeleton>", "sprite sheet " + quoted(sheet) + " did not load");
+        return std::nullopt;
+    }
+
+    std::vector<ArmatureData> armatures;
+    for (const pugi::xml_node& child : root.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (std::strcmp(child.name(), "armature") != 0) {
+            error(child, "<skeleton>", "unknown element <" + std::string(child.name()) + "> ignored");
+            continue;
+        }
+        std::optional<ArmatureData> armature = readArmature(child);
+        if (!armature) continue;
+        bool duplicate = std::any_of(armatures.begin(), armatures.end(),
+                                     [&](const ArmatureData& a) { return a.name == armature->name; });
+        if (duplicate) {
+            error(child, "armature " + quoted(armature->name), "a second armature of that name skipped");
+            continue;
+        }
+        armatures.push_back(std::move(*armature));
+    }
+    return armatures;
+}
+
+std::optional<ArmatureData> ArmatureFileReader::readArmature(const pugi::xml_node& node) {
+    ArmatureData armature;
+    armature.file = file_;
+    if (!readName(node, "name", armature.name, "<armature>")) return std::nullopt;
+    std::string where = "armature " + quoted(armature.name);
+    checkAttributes(node, {"name"}, where);
+    // Bones first, so that movements may name any bone whatever the order of the elements.
+    for (const pugi::xml_node& child : node.children("bone")) {
+        if (std::optional<BoneData> bone = readBone(child, armature, where)) armature.bones.push_back(std::move(*bone));
+    }
+    for (const pugi::xml_node& child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (std::strcmp(child.name(), "bone") == 0) continue;
+        if (std::strcmp(child.name(), "movement") != 0) {
+            error(child, where, "unknown element <" + std::string(child.name()) + "> ignored");
+            continue;
+        }
+        if (std::optional<MovementData> movement = readMovement(child, armature, where)) {
+            if (armature.findMovement(movement->name) >= 0) {
+                error(child, where + " movement " + quoted(movement->name), "a second movement of that name skipped");
+                continue;
+            }
+            armature.movements.push_back(std::move(*movement));
+        }
+    }
+    return armature;
+}
+
+std::optional<BoneData> ArmatureFileReader::readBone(const pugi::xml_node& node, const ArmatureData& armature,
+                                                     const std::string& where) {
+    BoneData bone;
+    if (!readName(node, "name", bone.name, where + " <bone>")) return std::nullopt;
+    std::string at = where + " bone " + quoted(bone.name);
+    checkAttributes(node, {"name", "parent", "x", "y", "scaleX", "scaleY", "rotation", "opacity", "z"}, at);
+    if (armature.findBone(bone.name) >= 0) {
+        error(node, at, "a second bone of that name skipped");
+        return std::nullopt;
+    }
+    if (pugi::xml_attribute parent = node.attribute("parent")) {
+        bone.parent = armature.findBone(parent.value());
+        if (bone.parent < 0) {
+            error(node, at, "parent " + quoted(parent.value()) + " is not a bone declared before it; bone skipped");
+            return std::nullopt;
+        }
+    }
+    if (!readPose(node, bone.pose, at) || !readInt(node, "z", bone.z, at)) return std::nullopt;
+    for (const pugi::xml_node& child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (std::strcmp(child.name(), "display") != 0) {
+            error(child, at, "unknown element <" + std::string(child.name()) + "> ignored");
+            continue;
+        }
+        std::string displayAt = at + " display " + std::to_string(bone.displays.size());
+        checkAttributes(child, {"frame"}, displayAt);
+        std::string frameName;
+        SpriteFrame* frame = nullptr;
+        if (readName(child, "frame", frameName, displayAt)) {
+            frame = SpriteFrameCache::shared().getSpriteFrameByName(frameName);
+            if (!frame) error(child, displayAt, "unknown sprite frame " + quoted(frameName) + "; it draws nothing");
+        }
+        // The slot stays, so that the later displays keep their indices.
+        bone.displays.emplace_back(frame);
+    }
+    bone.pose.display = bone.displays.empty() ? -1 : 0;
+    return bone;
+}
+
+std::optional<MovementData> ArmatureFileReader::readMovement(const pugi::xml_node& node,
+                                                             const ArmatureData& armature, const std::string& where) {
+    MovementData movement;
+    if (!readName(node, "name", movement.name, where + " <movement>")) return std::nullopt;
+    std::string at = where + " movement " + quoted(movement.name);
+    checkAttributes(node, {"name", "duration", "loop", "blend"}, at);
+    if (!node.attribute("duration")) {
+        error(node, at, "missing attribute \"duration\"; movement skipped");
+        return std::nullopt;
+    }
+    if (!readFloat(node, "duration", movement.duration, at) || !readBool(node, "loop", movement.loop, at) ||
+        !readFloat(node, "blend", movement.blend, at))
+        return std::nullopt;
+    if (movement.duration <= 0) {
+        error(node, at, "duration must be above 0 seconds; movement skipped");
+        return std::nullopt;
+    }
+    if (movement.blend < 0) {
+        error(node, at, "blend must not be negative; movement skipped");
+        return std::nullopt;
+    }
+    for (const pugi::xml_node& child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (std::strcmp(child.name(), "track") != 0) {
+            error(child, at, "unknown element <" + std::string(child.name()) + "> ignored");
+            continue;
+        }
+        if (std::optional<BoneTrack> track = readTrack(child, armature, movement, at))
+            movement.tracks.push_back(std::move(*track));
+    }
+    std::stable_sort(movement.events.begin(), movement.events.end(),
+                     [](const FrameEvent& l, const FrameEvent& r) { return l.time < r.time; });
+    return movement;
+}
+
+std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& node, const ArmatureData& armature,
+                                                       MovementData& movement, const std::string& where) {
+    std::string boneName;
+    if (!readName(node, "bone", boneName, where + " <track>")) return std::nullopt;
+    std::string at = where + " track " + quoted(boneName);
+    checkAttributes(node, {"bone"}, at);
+    BoneTrack track;
+    track.bone = armature.findBone(boneName);
+    if (track.bone < 0) {
+        error(node, at, "no bone of that name; track skipped");
+        return std::nullopt;
+    }
+    bool duplicate = std::any_of(movement.tracks.begin(), movement.tracks.end(),
+                                 [&](const BoneTrack& t) { return t.bone == track.bone; });
+    if (duplicate) {
+        error(node, at, "a second track of that bone skipped");
+        return std::nullopt;
+    }
+    const BoneData& bone = armature.bones[static_cast<size_t>(track.bone)];
+    for (const pugi::xml_node& child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (std::strcmp(child.name(), "key") == 0) {
+            if (std::optional<BoneKeyframe> key = readKey(child, bone, movement.duration, at))
+                track.keys.push_back(*key);
+        } else if (std::strcmp(child.name(), "event") == 0) {
+            FrameEvent event;
+            event.bone = boneName;
+            if (!readName(child, "name", event.name, at + " <event>")) continue;
+            std::string eventAt = at + " event " + quoted(event.name);
+            checkAttributes(child, {"time", "name"}, eventAt);
+            if (!child.attribute("time")) {
+                error(child, eventAt, "missing attribute \"time\"; event skipped");
+                continue;
+            }
+            if (!readFloat(child, "time", event.time, eventAt)) continue;
+            if (event.time < 0 || event.time > movement.duration) {
+                error(child, eventAt, "time is outside the movement's 0.." + seconds(movement.duration) +
+                                          " seconds; event skipped");
+                continue;
+            }
+            movement.events.push_back(std::move(event));
+        } else {
+            error(child, at, "unknown element <" + std::string(child.name()) + "> ignored");
+        }
+    }
+    std::stable_sort(track.keys.begin(), track.keys.end(),
+                     [](const BoneKeyframe& l, const BoneKeyframe& r) { return l.time < r.time; });
+    return track;
+}
+
+std::optional<BoneKeyframe> ArmatureFileReader::readKey(const pugi::xml_node& node, const BoneData& bone,
+                                                        float duration, const std::string& where) {
+    std::string at = where + " <key time=" + quoted(node.attribute("time").value()) + ">";
+    checkAttributes(node, {"time", "x", "y", "scaleX", "scaleY", "rotation", "opacity", "display", "tween"}, at);
+    if (!node.attribute("time")) {
+        error(node, at, "missing attribute \"time\"; key skipped");
+        return std::nullopt;
+    }
+    BoneKeyframe key;
+    key.pose = bone.pose;
+    if (!readFloat(node, "time", key.time, at) || !readPose(node, key.pose, at) ||
+        !readInt(node, "display", key.pose.display, at) || !readBool(node, "tween", key.tween, at))
+        return std::nullopt;
+    if (key.time < 0 || key.time > duration) {
+        error(node, at, "time is outside the movement's 0.." + seconds(duration) + " seconds; key skipped");
+        return std::nullopt;
+    }
+    if (key.pose.display < -1 || key.pose.display >= static_cast<int>(bone.displays.size())) {
+        error(node, at, "display " + std::to_string(key.pose.display) + " is not -1 or one of the bone's " +
+                            std::to_string(bone.displays.size()) + " displays; key skipped");
+        return std::nullopt;
+    }
+    return key;
+}
+
+} // namespace qh

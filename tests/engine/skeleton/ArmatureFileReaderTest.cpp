@@ -1,0 +1,190 @@
+#include "engine/skeleton/ArmatureFileReader.h"
+
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "SkeletonTestData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace qh {
+namespace {
+
+class ArmatureFileReaderTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        test::clearSkeletonCaches();
+        Director::getInstance().reset(); // drains the release pool
+    }
+
+    // Reads an armature "hero" whose content starts on line 3 of the file "bad.xml".
+    std::optional<std::vector<ArmatureData>> readHero(const std::string& content) {
+        std::string text = "<skeleton>\n<armature name=\"hero\">\n" + content + "\n</armature></skeleton>\n";
+        return reader.read(text, [](const std::string& sheet) {
+            EXPECT_EQ(sheet, "skeleton.plist");
+            return SpriteFrameCache::shared().addSpriteFramesWithFile(test::skeletonData(sheet));
+        });
+    }
+
+    ArmatureFileReader reader{"bad.xml"};
+};
+
+TEST_F(ArmatureFileReaderTest, ReadsEverythingTheFormatHolds) {
+    LogCapture capture;
+    auto armatures = readHero(R"(<bone name="root" x="1.5" y="-2" scaleX="0.5" scaleY="3" rotation="30" opacity="64" z="-1">
+  <display frame="sk_body.png"/><display frame="sk_head.png"/>
+</bone>
+<bone name="tip" parent="root"/>
+<movement name="go" duration="2" loop="false" blend="0.1">
+  <track bone="root">
+    <key time="1" x="5" display="1" tween="0"/>
+    <key time="0" rotation="10"/>
+    <event time="1.5" name="late"/>
+    <event time="0.5" name="early"/>
+  </track>
+</movement>
+<movement name="idle" duration="1"/>)");
+    ASSERT_TRUE(armatures);
+    EXPECT_TRUE(capture.errors().empty()) << capture.errors().front();
+    ASSERT_EQ(armatures->size(), 1u);
+    const ArmatureData& a = armatures->front();
+    EXPECT_EQ(a.name, "hero");
+    EXPECT_EQ(a.file, "bad.xml");
+    ASSERT_EQ(a.bones.size(), 2u);
+    const BoneData& root = a.bones[0];
+    EXPECT_EQ(root.parent, -1);
+    EXPECT_EQ(root.pose.position, Vec2(1.5f, -2));
+    EXPECT_EQ(root.pose.scaleX, 0.5f);
+    EXPECT_EQ(root.pose.scaleY, 3);
+    EXPECT_EQ(root.pose.rotation, 30);
+    EXPECT_EQ(root.pose.opacity, 64);
+    EXPECT_EQ(root.pose.display, 0);
+    EXPECT_EQ(root.z, -1);
+    ASSERT_EQ(root.displays.size(), 2u);
+    EXPECT_EQ(root.displays[1]->getName(), "sk_head.png");
+    EXPECT_EQ(a.bones[1].parent, 0);
+    EXPECT_EQ(a.bones[1].pose.display, -1); // no displays
+
+    ASSERT_EQ(a.movements.size(), 2u);
+    const MovementData& go = a.movements[0];
+    EXPECT_EQ(go.name, "go");
+    EXPECT_EQ(go.duration, 2);
+    EXPECT_FALSE(go.loop);
+    EXPECT_FLOAT_EQ(go.blend, 0.1f);
+    ASSERT_EQ(go.tracks.size(), 1u);
+    const BoneTrack& track = go.tracks[0];
+    ASSERT_EQ(track.keys.size(), 2u);
+    // Keys in time order; what a key leaves out is the bone's own value.
+    EXPECT_EQ(track.keys[0].time, 0);
+    EXPECT_EQ(track.keys[0].pose.rotation, 10);
+    EXPECT_EQ(track.keys[0].pose.position, Vec2(1.5f, -2));
+    EXPECT_EQ(track.keys[1].pose.rotation, 30);
+    EXPECT_EQ(track.keys[1].pose.display, 1);
+    EXPECT_FALSE(track.keys[1].tween);
+    ASSERT_EQ(go.events.size(), 2u);
+    EXPECT_EQ(go.events[0].name, "early");
+    EXPECT_EQ(go.events[0].bone, "root");
+    EXPECT_EQ(go.events[1].time, 1.5f);
+    EXPECT_TRUE(a.movements[1].loop);
+    EXPECT_EQ(a.movements[1].blend, 0);
+}
+
+TEST_F(ArmatureFileReaderTest, SamplesKeysInOrder) {
+    auto armatures = readHero(R"(<bone name="b"/>
+<movement name="m" duration="3"><track bone="b">
+  <key time="1" x="10"/><key time="2" x="20" tween="0"/><key time="2.5" x="100"/>
+</track></movement>)");
+    ASSERT_TRUE(armatures);
+    const BoneTrack& track = armatures->front().movements[0].tracks[0];
+    struct Case {
+        float time;
+        float x;
+    } cases[] = {{0, 10}, {1, 10}, {1.5f, 15}, {2, 20}, {2.4f, 20}, {2.5f, 100}, {3, 100}};
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(track.sample(c.time).position.x, c.x) << c.time;
+}
+
+TEST_F(ArmatureFileReaderTest, BadElementsAreSkippedWithALineNamingFileAndElement) {
+    struct Case {
+        const char* content;
+        const char* error;
+        size_t bones;
+        size_t movements;
+    } cases[] = {
+        {R"(<bone name="a"/><bone name="b" parent="ghost"/>)",
+         R"(bad.xml:3: armature "hero" bone "b": parent "ghost" is not a bone declared before it)", 1, 0},
+        {R"(<bone name="b" parent="a"/><bone name="a"/>)", R"(bone "b": parent "a")", 1, 0},
+        {R"(<bone name="a" x="1o"/>)", R"(bad.xml:3: armature "hero" bone "a": attribute x="1o" is not a number)", 0,
+         0},
+        {R"(<bone name="a" opacity="300"/>)", "opacity 300 is outside 0..255", 0, 0},
+        {R"(<bone name="a" z="1.5"/>)", R"(z="1.5" is not a whole number)", 0, 0},
+        {R"(<bone name="a" rotation="nan"/>)", "is not a number", 0, 0},
+        {R"(<bone/>)", R"(armature "hero" <bone>: missing attribute "name")", 0, 0},
+        {R"(<bone name="a"/><bone name="a"/>)", "a second bone of that name", 1, 0},
+        {R"(<movement name="m" duration="-1"/>)", R"(movement "m": duration must be above 0)", 0, 0},
+        {R"(<movement name="m" duration="soon"/>)", R"(duration="soon" is not a number)", 0, 0},
+        {R"(<movement name="m"/>)", R"(movement "m": missing attribute "duration")", 0, 0},
+        {R"(<movement name="m" duration="1" loop="yes"/>)", R"(loop="yes" is not 0 or 1)", 0, 0},
+        {R"(<movement name="m" duration="1"/><movement name="m" duration="2"/>)", "a second movement", 0, 1},
+        {R"(<movement name="m" duration="1"><track bone="nobody"/></movement>)",
+         R"(movement "m" track "nobody": no bone of that name)", 0, 1},
+        {R"(<bone name="a"/><movement name="m" duration="1"><track bone="a"><key time="2"/></track></movement>)",
+         R"(track "a" <key time="2">: time is outside the movement's 0..1 seconds)", 1, 1},
+        {R"(<bone name="a"/><movement name="m" duration="1"><track bone="a"><key x="2"/></track></movement>)",
+         R"(missing attribute "time")", 1, 1},
+        {R"(<bone name="a"/><movement name="m" duration="1"><track bone="a"><key time="0" display="0"/></track></movement>)",
+         "display 0 is not -1 or one of the bone's 0 displays", 1, 1},
+        {R"(<bone name="a"/><movement name="m" duration="1"><track bone="a"><event time="1.5" name="e"/></track></movement>)",
+         R"(event "e": time is outside)", 1, 1},
+        {R"(<bone name="a" colour="red"/>)", R"(bone "a": unknown attribute "colour" ignored)", 1, 0},
+        {R"(<bones/>)", "unknown element <bones> ignored", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        LogCapture capture;
+        auto armatures = readHero(c.content);
+        ASSERT_TRUE(armatures);
+        ASSERT_EQ(armatures->size(), 1u);
+        EXPECT_EQ(armatures->front().bones.size(), c.bones);
+        EXPECT_EQ(armatures->front().movements.size(), c.movements);
+        ASSERT_EQ(reader.errors().size(), 1u) << reader.errors().back();
+        EXPECT_NE(reader.errors()[0].find(c.error), std::string::npos) << reader.errors()[0];
+        EXPECT_EQ(reader.errors()[0].rfind("skeleton bad.xml:", 0), 0u);
+        EXPECT_EQ(capture.errors(), reader.errors());
+        // What loaded still refers to valid bones.
+        for (const MovementData& m : armatures->front().movements) {
+            for (const BoneTrack& t : m.tracks) EXPECT_LT(t.bone, static_cast<int>(armatures->front().bones.size()));
+        }
+    }
+}
+
+TEST_F(ArmatureFileReaderTest, UnknownFrameKeepsItsDisplaySlotEmpty) {
+    LogCapture capture;
+    auto armatures = readHero(R"(<bone name="a"><display frame="nope.png"/><display frame="sk_head.png"/></bone>)");
+    ASSERT_TRUE(armatures);
+    ASSERT_EQ(capture.errors().size(), 1u);
+    EXPECT_NE(capture.errors()[0].find(R"(bad.xml:3: armature "hero" bone "a" display 0: unknown sprite frame "nope.png")"),
+              std::string::npos)
+        << capture.errors()[0];
+    const BoneData& bone = armatures->front().bones.at(0);
+    ASSERT_EQ(bone.displays.size(), 2u);
+    EXPECT_FALSE(bone.displays[0]);
+    ASSERT_TRUE(bone.displays[1]);
+    EXPECT_EQ(bone.displays[1]->getName(), "sk_head.png");
+}
+
+TEST_F(ArmatureFileReaderTest, DuplicateArmaturesKeepTheFirst) {
+    LogCapture capture;
+    auto armatures = reader.read(R"(<skeleton><armature name="a"><bone name="x"/></armature>
+<armature name="a"/><armature/></skeleton>)",
+                                 [](const std::string&) { return true; });
+    ASSERT_TRUE(armatures);
+    ASSERT_EQ(armatures->size(), 1u);
+    EXPECT_EQ(armatures->front().bones.size(), 1u);
+    EXPECT_EQ(capture.countErrors("bad.xml:2: armature \"a\": a second armature of that name skipped"), 1);
+    EXPECT_EQ(capture.countErrors("bad.xml:2: <armature>: missing attribute \"name\""), 1);
+}
+
+} // namespace
+} // namespace qh
