@@ -1,10 +1,10 @@
-#include <climits>
-#include <string>
+#include "Classes/shell/BridgeMessage.h"
+#include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 
-#include "Classes/shell/BridgeMessage.h"
-#include "engine/base/Log.h"
+#include <climits>
+#include <string>
 
 namespace qh {
 namespace {

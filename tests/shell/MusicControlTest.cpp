@@ -1,13 +1,13 @@
-#include <climits>
-#include <memory>
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "Classes/shell/MusicControl.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/base/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
 
 namespace qh {
 namespace {

@@ -1,5 +1,13 @@
 // The committed sound files decode on the real mixer, and MusicControl plays
 // them through SdlAudio without a single error.
+#include "Classes/shell/MusicControl.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SdlAudio.h"
+#include "engine/base/Log.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,15 +16,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include "Classes/shell/MusicControl.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/SdlAudio.h"
-#include "engine/base/Log.h"
-
-#include <SDL_mixer.h>
 
 namespace qh {
 namespace {
