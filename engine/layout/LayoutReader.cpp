@@ -1,0 +1,122 @@
+#include "engine/layout/LayoutReader.h"
+
+#include <exception>
+#include <memory>
+
+#include <json/json.h>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/layout/LayoutBuilder.h"
+#include "engine/layout/LayoutContext.h"
+#include "engine/layout/LayoutOwner.h"
+#include "engine/layout/LoaderRegistry.h"
+#include "engine/layout/TimelineReader.h"
+
+namespace qh {
+
+namespace {
+
+// JSON nesting the parser accepts; deeper than any layout within the node-depth limit needs.
+constexpr int kJsonStackLimit = 512;
+
+// jsoncpp reports over several indented lines; an error line is one line.
+std::string oneLine(const std::string& text) {
+    std::string out;
+    bool space = false;
+    for (char c : text) {
+        bool blank = c == '\n' || c == '\r' || c == '\t' || c == ' ';
+        if (blank) {
+            space = !out.empty();
+            continue;
+        }
+        if (space)
+            out += ' ';
+        space = false;
+        out += c;
+    }
+    // Only the first of several errors; the rest follow from it.
+    if (!out.empty() && out[0] == '*')
+        out.erase(0, out.find_first_not_of("* "));
+    if (size_t next = out.find(" * "); next != std::string::npos)
+        out.erase(next);
+    return out;
+}
+
+bool parse(const std::string& text, Json::Value& doc, std::string& error) {
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    builder["stackLimit"] = kJsonStackLimit;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    try {
+        if (reader->parse(text.data(), text.data() + text.size(), &doc, &error))
+            return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    return false;
+}
+
+LayoutReader::Result build(const Json::Value& doc, LayoutContext& ctx) {
+    LayoutReader::Result result;
+    LayoutBuilder builder(ctx);
+    RefPtr<Node> root = builder.buildRoot(doc);
+    if (!root)
+        return result;
+    RefPtr<AnimationManager> manager = AnimationManager::create(root.get(), ctx.source());
+    TimelineReader(ctx).read(doc, *manager);
+    builder.bindMembers();
+    if (LayoutOwner* owner = ctx.owner())
+        owner->assignMember("mAnimationManager", manager.get());
+    if (auto autoplay = ctx.string(doc, "autoplay", "")) {
+        if (manager->hasSequence(*autoplay))
+            manager->runAnimationsForSequenceNamed(*autoplay);
+        else
+            ctx.error("", "\"autoplay\" names unknown sequence \"" + *autoplay + "\"");
+    }
+    result.root = std::move(root);
+    result.animationManager = std::move(manager);
+    return result;
+}
+
+} // namespace
+
+LayoutReader::Result LayoutReader::read(const std::string& file, const LoaderRegistry& registry) {
+    LayoutContext ctx(file, registry);
+    std::string path = FileUtils::shared().fullPathForFilename(file);
+    std::optional<std::string> text;
+    if (!path.empty())
+        text = FileUtils::readFile(path);
+    if (!text) {
+        ctx.error("", path.empty() ? "file not found in the search paths" : "file could not be read");
+        Result failed;
+        failed.errors = ctx.takeErrors();
+        return failed;
+    }
+    return readText(*text, file, registry);
+}
+
+LayoutReader::Result LayoutReader::readText(const std::string& text, const std::string& name,
+                                            const LoaderRegistry& registry) {
+    LayoutContext ctx(name, registry);
+    Result result;
+    if (text.size() > kMaxTextBytes) {
+        ctx.error("", "larger than " + std::to_string(kMaxTextBytes >> 20) + " MiB; not read");
+    } else {
+        Json::Value doc;
+        std::string parseError;
+        if (!parse(text, doc, parseError)) {
+            ctx.error("", "malformed JSON: " + oneLine(parseError));
+        } else {
+            try {
+                result = build(doc, ctx);
+            } catch (const std::exception& e) {
+                ctx.error("", std::string("read stopped by an exception: ") + e.what());
+                result = Result();
+            }
+        }
+    }
+    result.errors = ctx.takeErrors();
+    return result;
+}
+
+} // namespace qh
