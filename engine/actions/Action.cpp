@@ -23,7 +23,8 @@ void ActionInterval::step(float dt) {
     } else {
         elapsed_ += dt;
     }
-    float t = duration_ > 0 ? std::min(1.0f, elapsed_ / duration_) : 1.0f;
+    bool atEnd = elapsed_ + kTimeTolerance >= duration_;
+    float t = atEnd ? 1.0f : static_cast<float>(elapsed_ / duration_);
     update(t);
 }
 

@@ -48,14 +48,20 @@ protected:
 /// last step applies exactly t = 1.
 class ActionInterval : public FiniteTimeAction {
 public:
+    /// Seconds within which a time counts as reached: sums of float frame steps fall
+    /// just short of round durations (sixty steps of 1/60 s add up to 0.9999997 in float).
+    static constexpr double kTimeTolerance = 1e-6;
+
     void startWithTarget(Node* target) override;
-    bool isDone() const override { return elapsed_ >= duration_; }
+    bool isDone() const override { return elapsed_ + kTimeTolerance >= duration_; }
     void step(float dt) override;
-    float getElapsed() const { return elapsed_; }
+    /// Seconds since the start.
+    double getElapsed() const { return elapsed_; }
 
 protected:
     explicit ActionInterval(float duration);
-    float elapsed_ = 0;
+    // Accumulated in double so that long actions keep frame-exact timing.
+    double elapsed_ = 0;
     bool firstTick_ = true;
 };
 

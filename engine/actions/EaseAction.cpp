@@ -1,0 +1,30 @@
+#include "engine/actions/EaseAction.h"
+
+namespace qh {
+
+EaseAction* EaseAction::create(ActionInterval* action, Curve curve) {
+    return make<EaseAction>(action, std::move(curve));
+}
+
+EaseAction::EaseAction(ActionInterval* action, Curve curve)
+    : ActionInterval(action ? action->getDuration() : 0), action_(action), curve_(std::move(curve)) {}
+
+EaseAction::~EaseAction() = default;
+
+void EaseAction::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    action_->startWithTarget(target);
+}
+
+void EaseAction::update(float t) {
+    float eased = t;
+    if (t != 0.0f && t != 1.0f && curve_) eased = curve_(t);
+    action_->update(eased);
+}
+
+void EaseAction::stop() {
+    action_->stop();
+    ActionInterval::stop();
+}
+
+} // namespace qh
