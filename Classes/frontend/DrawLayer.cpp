@@ -1,0 +1,51 @@
+#include "Classes/frontend/DrawLayer.h"
+
+#include <new>
+
+#include "Classes/game/GameControl.h"
+#include "Classes/shell/QuarryhookScene.h"
+#include "engine/base/Log.h"
+#include "engine/layout/AnimationManager.h"
+
+namespace qh {
+
+DrawLayer* DrawLayer::create() {
+    auto* layer = new (std::nothrow) DrawLayer();
+    if (layer) layer->autorelease();
+    return layer;
+}
+
+DrawLayer::~DrawLayer() { Log::debug("DrawLayer::~DrawLayer"); }
+
+bool DrawLayer::assignMember(const std::string& name, Ref* object) {
+    if (name != "mAnimationManager") return false;
+    bindMember(object, animationManager_, name);
+    return true;
+}
+
+bool DrawLayer::onKeyReleased(KeyCode key) {
+    if (key != KeyCode::Back) return false;
+    close();
+    return true;
+}
+
+void DrawLayer::setForwardLayer(GameControl* game) {
+    game_ = game;
+    setKeypadEnabled(true);
+}
+
+void DrawLayer::setAnimationManager(AnimationManager* manager) {
+    animationManager_ = manager;
+    if (manager) manager->runAnimationsForSequenceNamed("tanchu");
+}
+
+void DrawLayer::promptFinish(bool) { waiting_ = false; }
+
+void DrawLayer::close() {
+    if (closed_) return;
+    closed_ = true;
+    if (GameControl* game = game_.get()) game->finishDraw();
+    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+}
+
+} // namespace qh

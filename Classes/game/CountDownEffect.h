@@ -1,0 +1,39 @@
+// The count-down that opens a normal or challenge game, in the least form the
+// shell and the dialogs rely on: it plays "daojishi" over the game (blocked
+// without its grey layer) and, when that ends, unblocks the game and removes
+// itself. The target display comes with the game-control subsystem.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/layout/LayoutOwner.h"
+#include "engine/scene/Layer.h"
+
+namespace qh {
+
+class AnimationManager;
+class GameControl;
+
+class CountDownEffect : public Layer, public LayoutOwner {
+public:
+    static CountDownEffect* create();
+    ~CountDownEffect() override;
+    const char* className() const override { return "CountDownEffect"; }
+
+    MenuItem::Callback resolveMenuSelector(const std::string& name) override;
+    std::function<void()> resolveCallback(const std::string& name) override;
+    bool assignMember(const std::string& name, Ref* object) override;
+
+    void setForwardLayer(GameControl* game);
+    void setAnimationManager(AnimationManager* manager);
+    /// Runs "daojishi"; the argument is not read.
+    void doCountDownEffect(int unused);
+    void doAnimationCompleted();
+
+private:
+    RefPtr<AnimationManager> animationManager_;
+    WeakRef<GameControl> game_;
+};
+
+} // namespace qh

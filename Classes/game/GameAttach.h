@@ -1,0 +1,45 @@
+// The game's overlay for the gem-skill announcement, in the least form the
+// shell and the dialogs rely on: it plays "zhuan" over the blocked game and,
+// when that ends or "OnOff" is pressed, hands the game back and removes
+// itself. The particles and the tutorial dialogs come with the game-control
+// subsystem.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/layout/LayoutOwner.h"
+#include "engine/scene/Layer.h"
+
+namespace qh {
+
+class AnimationManager;
+class GameControl;
+
+class GameAttach : public Layer, public LayoutOwner {
+public:
+    static GameAttach* create();
+    ~GameAttach() override;
+    const char* className() const override { return "GameAttach"; }
+
+    MenuItem::Callback resolveMenuSelector(const std::string& name) override;
+    std::function<void()> resolveCallback(const std::string& name) override;
+    bool assignMember(const std::string& name, Ref* object) override;
+
+    void setForwardLayer(GameControl* game);
+    void setAnimationManager(AnimationManager* manager);
+    /// The announcement of a gem skill (JewelSkillType) over the blocked game.
+    void doJewelSkillEffect(int kind);
+    /// "OnOff": unblocks the game and removes the overlay.
+    void onMenuItemOffClicked(Ref* sender);
+    void calFangShe1() {}
+    void calFangShe2() {}
+    void doAnimationCompleted();
+
+private:
+    RefPtr<AnimationManager> animationManager_;
+    WeakRef<GameControl> game_;
+    bool announcing_ = false;
+};
+
+} // namespace qh

@@ -1,0 +1,139 @@
+#include "Classes/game/GameControl.h"
+
+#include <new>
+
+#include "Classes/game/GameOverLayer.h"
+#include "Classes/game/PauseLayer.h"
+#include "Classes/shell/BridgeMessage.h"
+#include "Classes/shell/Global.h"
+#include "Classes/shell/LoadingLayer.h"
+#include "Classes/shell/MusicControl.h"
+#include "Classes/shell/Player.h"
+#include "Classes/shell/QuarryhookScene.h"
+#include "engine/base/Log.h"
+#include "engine/base/Value.h"
+#include "engine/bridge/Bridge.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/scene/LayerColor.h"
+
+namespace qh {
+
+GameControl* GameControl::create() {
+    auto* layer = new (std::nothrow) GameControl();
+    if (layer) layer->autorelease();
+    return layer;
+}
+
+// A game registers itself as the running game, so that going to the background can pause it.
+GameControl::GameControl() {
+    Player* player = Player::getInstance();
+    player->setGameLayer(this);
+    player->setGameLayerIsPause(false);
+    Global::getInstance()->setTimeRatio(1.0f);
+}
+
+GameControl::~GameControl() {
+    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
+    if (greyLayer_ && greyLayer_->getParent()) greyLayer_->removeFromParent();
+    Player* player = Player::getInstance();
+    if (player->getGameLayer() == this) player->setGameLayer(nullptr);
+    Log::debug("GameControl::~GameControl");
+}
+
+MenuItem::Callback GameControl::resolveMenuSelector(const std::string& name) {
+    if (name == "OnPause") return [this](Ref* sender) { onMenuItemPauseClicked(sender); };
+    return {};
+}
+
+bool GameControl::assignMember(const std::string& name, Ref* object) {
+    if (name != "mAnimationManager") return false;
+    bindMember(object, animationManager_, name);
+    return true;
+}
+
+bool GameControl::onKeyReleased(KeyCode) {
+    if (roleSkillEffectUp_) return false;
+    onMenuItemPauseClicked(nullptr);
+    return true;
+}
+
+void GameControl::setAnimationManager(AnimationManager* manager) {
+    animationManager_ = manager;
+}
+
+void GameControl::setLoadingLayer(LoadingLayer* loading) {
+    loadingLayer_ = loading;
+    if (!loading) setVisible(true);
+}
+
+void GameControl::setGameControl(int gateId, int roleId) {
+    gateId_ = gateId;
+    roleId_ = roleId;
+    setVisible(true);
+    isGameOver_ = false;
+    isBackGround_ = false;
+    if (!greyLayer_) greyLayer_ = LayerColor::create(Color4B{0, 0, 0, 200});
+    setKeypadEnabled(true);
+    if (LoadingLayer* loading = loadingLayer_.get()) {
+        setBackGroundWithOutGreyLayer(true);
+        loading->appendFinishLayerNum(1);
+    } else {
+        startSelf();
+    }
+}
+
+void GameControl::startSelf() {
+    setVisible(true);
+    setBackGroundWithOutGreyLayer(false);
+    if (animationManager_) animationManager_->runAnimationsForSequenceNamed("zc");
+}
+
+void GameControl::setBackGround(bool blocked) {
+    QuarryhookScene* holder = QuarryhookScene::getInstance();
+    if (blocked) {
+        if (greyLayer_ && !greyLayer_->getParent()) holder->addLayerToRunningScene(greyLayer_.get());
+    } else {
+        roleSkillEffectUp_ = false;
+        if (greyLayer_ && greyLayer_->getParent()) holder->removeLayerToRunningScene(greyLayer_.get());
+    }
+    resumedAfterPause_ = false;
+    isBackGround_ = blocked;
+}
+
+void GameControl::setBackGroundWithOutGreyLayer(bool blocked) { isBackGround_ = blocked; }
+
+void GameControl::onMenuItemPauseClicked(Ref*) {
+    if (isGameOver_ || isBackGround_) return;
+    if (openPauseMenu()) Bridge::shared().send(BridgeMessage::kPause, Value());
+}
+
+bool GameControl::openPauseMenu() {
+    QuarryhookScene* holder = QuarryhookScene::getInstance();
+    PauseLayer* pause = holder->getPauseLayer(this);
+    if (!pause) return false; // no menu to unpause from: the game plays on
+    Player* player = Player::getInstance();
+    if (MusicControl* music = player->getMusicControl()) {
+        music->pauseLoopEffect();
+        music->playEffect(3);
+    }
+    setBackGround(true);
+    resumedAfterPause_ = true;
+    player->setGameLayerIsPause(true);
+    holder->addLayerToRunningScene(pause);
+    return true;
+}
+
+void GameControl::finishRoleSkillEffect() { ++roleSkillCount_; }
+
+void GameControl::finishJewelSkillEffect() {}
+
+void GameControl::finishDraw() {
+    QuarryhookScene* holder = QuarryhookScene::getInstance();
+    if (GameOverLayer* results = holder->getGameOverLayer(this, true)) holder->addLayerToRunningScene(results);
+}
+
+void GameControl::payJewelSuccess() { setBackGroundWithOutGreyLayer(false); }
+
+void GameControl::payJewelFailed() { setBackGroundWithOutGreyLayer(false); }
+
+} // namespace qh

@@ -1,0 +1,48 @@
+// The results screen over a finished game, in the least form the shell and the
+// dialogs rely on: built with the game and the outcome, it plays "win" or
+// "fail", leads to the gate list (through a loading screen) or opens the shop
+// over itself (ScreenType 15), and takes the returns of its overlays.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/layout/LayoutOwner.h"
+#include "engine/scene/Layer.h"
+
+namespace qh {
+
+class AnimationManager;
+class GameControl;
+
+class GameOverLayer : public Layer, public LayoutOwner {
+public:
+    static GameOverLayer* create();
+    ~GameOverLayer() override;
+    const char* className() const override { return "GameOverLayer"; }
+
+    MenuItem::Callback resolveMenuSelector(const std::string& name) override;
+    bool assignMember(const std::string& name, Ref* object) override;
+
+    /// Keeps the manager and the finished game and plays "win" or "fail".
+    void setAnimationManager(AnimationManager* manager, GameControl* game, bool won);
+    /// Stores the blocked flag only (no dim layer): buttons are ignored while it is set.
+    void setBackGround(bool blocked) { blocked_ = blocked; }
+    /// The shop's return: the results screen shows again and takes input.
+    void reBackWithVisiable();
+
+    void onMenuItemMenuClicked(Ref* sender);
+    void onMenuItemShopClicked(Ref* sender);
+
+    /// -1 not set, 0 lost, 1 won.
+    int getResult() const { return result_; }
+    bool isBlocked() const { return blocked_; }
+
+private:
+    RefPtr<AnimationManager> animationManager_;
+    WeakRef<GameControl> game_;
+    bool blocked_ = false;
+    int result_ = -1;
+};
+
+} // namespace qh

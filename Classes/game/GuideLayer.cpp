@@ -1,0 +1,44 @@
+#include "Classes/game/GuideLayer.h"
+
+#include <new>
+
+#include "Classes/shell/Global.h"
+
+namespace qh {
+
+namespace {
+// Gate of each stage 1..7; any other stage plays like stage 1.
+constexpr int kStageGates[] = {994, 995, 996, 997, 997, 998, 999};
+constexpr int kStageRoles[] = {1, 1, 1, 1, 1, 4, 2};
+} // namespace
+
+GuideLayer* GuideLayer::create() {
+    auto* layer = new (std::nothrow) GuideLayer();
+    if (layer) layer->autorelease();
+    return layer;
+}
+
+GuideLayer::GuideLayer() { type_ = kTutorialGame; }
+
+void GuideLayer::setGuideLayer(int stage) {
+    stage_ = stage;
+    Global::getInstance()->setCurrGuideId(stage);
+    int index = stage >= 1 && stage <= 7 ? stage - 1 : 0;
+    setGameControl(kStageGates[index], kStageRoles[index]);
+}
+
+void GuideLayer::setBackGround(bool blocked) { GameControl::setBackGround(blocked); }
+
+// The tutorial's own pause sends no message to the application side.
+void GuideLayer::onMenuItemPauseClicked(Ref*) {
+    if (isGameOver_ || isBackGround_) return;
+    openPauseMenu();
+}
+
+bool GuideLayer::onKeyReleased(KeyCode) {
+    if (roleSkillEffectUp_) return false;
+    GameControl::onMenuItemPauseClicked(nullptr);
+    return true;
+}
+
+} // namespace qh

@@ -1,0 +1,30 @@
+// The tutorial game in the least form the shell and the dialogs rely on: a
+// GameControl of GameLayerType 2 built from the same layout, set up with a
+// stage, with its own pause handler (which sends no message). The stages,
+// steps and awards come with the game-control subsystem.
+#pragma once
+
+#include "Classes/game/GameControl.h"
+
+namespace qh {
+
+class GuideLayer : public GameControl {
+public:
+    static GuideLayer* create();
+    GuideLayer();
+    const char* className() const override { return "GuideLayer"; }
+
+    /// Sets up the tutorial stage (a GuideId); reports to its loading screen or starts itself.
+    void setGuideLayer(int stage);
+    int getGuideStage() const { return stage_; }
+
+    void setBackGround(bool blocked) override;
+    void onMenuItemPauseClicked(Ref* sender) override;
+    /// A key pauses through the normal game's pause, which also sends the "pause" message.
+    bool onKeyReleased(KeyCode key) override;
+
+private:
+    int stage_ = 0;
+};
+
+} // namespace qh

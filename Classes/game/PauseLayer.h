@@ -1,0 +1,70 @@
+// The pause menu over a paused game, in the least form the shell and the
+// dialogs rely on: its entrance and exit sequences, Continue (button or any
+// key) to resume the game, the shop, settings and help overlays with the pause
+// menu as their owner (ScreenType 8), and the returns those overlays and the
+// pause's confirmation prompts (ScreenType 18) call.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/layout/LayoutOwner.h"
+#include "engine/scene/Layer.h"
+
+namespace qh {
+
+class AnimationManager;
+class GameControl;
+
+class PauseLayer : public Layer, public LayoutOwner {
+public:
+    /// Tag of the layout's button menu.
+    static constexpr int kMenuTag = 999;
+    /// pendingAction: the button chosen last.
+    enum Action { kShop = 0, kMenu = 1, kReplay = 2, kContinue = 3, kSet = 4, kHelp = 5 };
+
+    static PauseLayer* create();
+    ~PauseLayer() override;
+    const char* className() const override { return "PauseLayer"; }
+
+    MenuItem::Callback resolveMenuSelector(const std::string& name) override;
+    bool assignMember(const std::string& name, Ref* object) override;
+    /// Any key presses Continue.
+    bool onKeyReleased(KeyCode key) override;
+
+    /// Keeps the paused game and listens for keys.
+    void setForwardLayer(GameControl* game);
+    /// Keeps the manager and runs the entrance "chuxian" (buttons off until it ends).
+    void setAnimationManager(AnimationManager* manager);
+    /// Busy turns the button menu off.
+    void setIsDoAction(bool busy);
+
+    void onMenuItemContinueClicked(Ref* sender);
+    void onMenuItemShopClicked(Ref* sender);
+    void onMenuItemSetClicked(Ref* sender);
+    void onMenuItemHelpClicked(Ref* sender);
+
+    /// The answer of a confirmation prompt: false brings the menu back; true carries out the
+    /// chosen Menu or Replay.
+    void reBack2(bool confirmed);
+    /// Brings the menu back after an overlay: runs "chuxian" again.
+    void reBack();
+    /// Shows the pause menu again, then reBack (the shop's return).
+    void reBackWithVisiable();
+    /// Runs the exit "xiaoshi".
+    void doXiaoShiAnimation();
+    void doAnimationCompleted();
+
+    bool isBusy() const { return busy_; }
+    GameControl* getGame() const;
+
+private:
+    void choose(Action action);
+
+    RefPtr<AnimationManager> animationManager_;
+    bool busy_ = false;
+    int pendingAction_ = -1;
+    WeakRef<GameControl> game_;
+};
+
+} // namespace qh

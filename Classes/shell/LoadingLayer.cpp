@@ -1,0 +1,117 @@
+#include "Classes/shell/LoadingLayer.h"
+
+#include <new>
+
+#include "Classes/shell/QuarryhookScene.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/scene/Sprite.h"
+
+namespace qh {
+
+namespace {
+constexpr int kQueueCapacity = 10;
+} // namespace
+
+LoadingLayer* LoadingLayer::create() {
+    auto* layer = new (std::nothrow) LoadingLayer();
+    if (layer) layer->autorelease();
+    return layer;
+}
+
+// The hand-over waits for callback 1 or 2 of the first pass, with equal chance.
+LoadingLayer::LoadingLayer() : passCounter_(0 - (Random::shared().next() % 2 + 1)) {}
+
+LoadingLayer::~LoadingLayer() {
+    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
+    Log::debug("LoadingLayer: ~LoadingLayer");
+}
+
+std::string LoadingLayer::tipPicture(int tipId) {
+    if (tipId < 1 || tipId > kTipCount) {
+        Log::error("LoadingLayer::tipPicture  tipId = %d  not 1..%d", tipId, kTipCount);
+        return {};
+    }
+    return "load/ing" + std::to_string(tipId) + ".png";
+}
+
+void LoadingLayer::onEnterTransitionDidFinish() {
+    Log::debug("LoadingLayer: onEnterTransitionDidFinish");
+    Layer::onEnterTransitionDidFinish();
+}
+
+std::function<void()> LoadingLayer::resolveCallback(const std::string& name) {
+    if (name == "calFinish1") return [this] { calFinish1(); };
+    if (name == "calFinish2") return [this] { calFinish2(); };
+    if (name == "calFinish3") return [this] { calFinish3(); };
+    if (name == "calFinish4") return [this] { calFinish4(); };
+    return {};
+}
+
+bool LoadingLayer::assignMember(const std::string& name, Ref* object) {
+    if (name != "mAnimationManager") return false;
+    bindMember(object, animationManager_, name);
+    return true;
+}
+
+void LoadingLayer::setAnimationManager(AnimationManager* manager) {
+    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
+    animationManager_ = manager;
+    tipId_ = Random::shared().next() % kTipCount + 1;
+    if (Node* holder = getChildByTag(kTipHolderTag)) {
+        holder->addChild(Sprite::create(tipPicture(tipId_)));
+    } else {
+        Log::error("LoadingLayer::setAnimationManager  the layout has no node with tag %d for the tip picture",
+                   kTipHolderTag);
+    }
+    if (!manager) return;
+    manager->runAnimationsForSequenceNamed("loading");
+    manager->setAnimationCompletedCallback([this] { doAnimationCompleted(); });
+}
+
+void LoadingLayer::addLoadingLayer(int, Layer* screen) {
+    if (!screen) {
+        Log::error("LoadingLayer::addLoadingLayer  no screen to queue");
+        return;
+    }
+    if (queue_.capacity() < kQueueCapacity) queue_.reserve(kQueueCapacity);
+    queue_.emplace_back(screen);
+}
+
+void LoadingLayer::setNextLayer(int type, Layer* screen) {
+    nextLayerType_ = type;
+    nextLayer_ = screen;
+}
+
+void LoadingLayer::appendFinishLayerNum(int n) {
+    if (finishLayerNum_ < 0) return; // handed over: late reports change nothing
+    finishLayerNum_ += n;
+}
+
+void LoadingLayer::calFinish(int n) {
+    if (addIndex_ < queue_.size()) {
+        Layer* screen = queue_[addIndex_++].get();
+        QuarryhookScene::getInstance()->addLayerToRunningScene(screen);
+        screen->setLocalZOrder(-1);
+    }
+    if (passCounter_ == -n) passCounter_ = 1;
+    checkHandOver();
+}
+
+void LoadingLayer::doAnimationCompleted() {
+    if (!animationManager_ || animationManager_->getLastCompletedSequenceName() != "loading") return;
+    animationManager_->runAnimationsForSequenceNamed("loading");
+    ++passCounter_;
+    checkHandOver();
+}
+
+void LoadingLayer::checkHandOver() {
+    if (passCounter_ <= 0 || finishLayerNum_ != static_cast<int>(queue_.size())) return;
+    // Marked first: the hand-over removes this screen, and nothing may hand over twice.
+    finishLayerNum_ = -1;
+    RefPtr<LoadingLayer> self(this);
+    QuarryhookScene::getInstance()->removeLayerToRunningSceneAndSetNextLayer(this, nextLayerType_, nextLayer_.get());
+}
+
+} // namespace qh

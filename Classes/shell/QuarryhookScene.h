@@ -1,0 +1,143 @@
+// The scene holder and screen factory: the one place that knows which layout
+// file and registered class name belong to which screen. Every getter reads
+// its layout afresh (nothing is cached) with a loader registry of its own, so
+// rows that share a class name never clash, wires the new screen to whoever
+// asked for it and returns it autoreleased; a layout that cannot be read gives
+// none, with an error line, and every caller goes on without the screen.
+// It also moves layers in and out of the running scene. Depends on
+// engine/layout and engine/scene.
+#pragma once
+
+#include <string>
+
+namespace qh {
+
+class BigLevelMenu;
+class BuddhaReward;
+class ChallengeCount;
+class ChallengeLayer;
+class ChallengeModeOver;
+class CountDownEffect;
+class CustomAboutLayer;
+class DrawLayer;
+class ExitLayer;
+class GameAttach;
+class GameControl;
+class GameOverLayer;
+class GuideLayer;
+class HalpLayer;
+class InterimPromptLayer;
+class Layer;
+class LoadingLayer;
+class LoaderRegistry;
+class MainAttachLayer;
+class MainLayer;
+class Node;
+class PauseLayer;
+class PayInfoLayer;
+class PetParkLayer;
+class PromptLayer;
+class RegisterLayer;
+class RoleInformation;
+class RoleSkillEffect;
+class Scene;
+class SelectChallenge;
+class SelectPet;
+class SelectRoleAndPet;
+class SelectRoleAndPropMenu;
+class SettingMenu;
+class Shop;
+class SimleLevelMenu;
+class SlipGuide;
+class Story;
+
+/// The number by which a screen is named to the loading screen and to the dialogs that report
+/// back to it. 1, 2, 4 and 5 are not used.
+struct ScreenType {
+    static constexpr int None = 0;
+    static constexpr int Main = 3;
+    static constexpr int BigLevel = 6;
+    static constexpr int SimleLevel = 7;
+    static constexpr int Pause = 8;
+    static constexpr int Game = 9;
+    static constexpr int Story = 10;
+    static constexpr int PetPark = 11;
+    static constexpr int SelectRoleAndProp = 12;
+    static constexpr int MainAttach = 13;
+    static constexpr int Shop = 14;
+    static constexpr int GameOver = 15;
+    static constexpr int SelectChallenge = 16;
+    static constexpr int ChallengeCount = 17;
+    static constexpr int PauseQuestion = 18;
+    static constexpr int SelectRoleAndPet = 19;
+    static constexpr int Register = 20;
+    static constexpr int RoleInformation = 21;
+    static constexpr int Draw = 22;
+
+    /// True for the types a loading screen can start: 3, 6, 7, 9, 10, 11, 12, 14 and 16.
+    static bool hasStart(int type);
+};
+
+class QuarryhookScene {
+public:
+    /// The holder the application stored in Global; made there on first use when none was stored.
+    static QuarryhookScene* getInstance();
+
+    // -- scene switching
+    /// A new scene holding the layer replaces the running one at the start of the next frame;
+    /// with no layer nothing happens.
+    void replaceScene(Layer* layer);
+    /// Adds the layer to the scene with its own z order and tag, when both exist.
+    void addLayerToScene(Layer* layer, Scene* scene);
+    /// Adds the layer above everything in the running scene.
+    void addLayerToRunningScene(Layer* layer);
+    /// Removes the layer from its parent with clean-up (its actions and schedules stop).
+    void removeLayerToRunningScene(Layer* layer);
+    /// The loading screen's hand-over: starts the next screen as the class of its type (a type
+    /// without a start, or a screen of another class, is logged and starts nothing), then removes
+    /// the loading screen.
+    void removeLayerToRunningSceneAndSetNextLayer(LoadingLayer* loading, int type, Layer* next);
+    /// The first scene: a fresh loading screen with the main screen queued as its next screen;
+    /// none (logged) when a screen cannot be built.
+    Scene* getSence();
+    /// Removes the last child of the running scene, with clean-up.
+    void popScene();
+
+    // -- the screen factory: each returns a new autoreleased screen, or none (logged)
+    GuideLayer* getGuideLayer(int stage, LoadingLayer* loading);
+    GameControl* getGameLayer(int gateId, int roleId, LoadingLayer* loading);
+    ChallengeLayer* getChallengeLayer(int gateId, int roleId, LoadingLayer* loading);
+    SettingMenu* getSettingMenu(Layer* owner, int type);
+    PauseLayer* getPauseLayer(GameControl* game);
+    SimleLevelMenu* getSimleLevelMenu(LoadingLayer* loading);
+    GameOverLayer* getGameOverLayer(GameControl* game, bool won);
+    ChallengeCount* getChallengeCountMenu(GameControl* game);
+    ChallengeModeOver* getChallengeModeOverMenu(int type, Layer* owner);
+    SelectChallenge* getSelectChallengeMenu(LoadingLayer* loading);
+    SelectRoleAndPropMenu* getSelectRoleAndPropMenu(LoadingLayer* loading);
+    BigLevelMenu* getBigLevelMenu(LoadingLayer* loading);
+    GameAttach* getGameAttachLayer(GameControl* game);
+    RoleSkillEffect* getRoleSkillEffect(GameControl* game);
+    CountDownEffect* getCountDownEffect(GameControl* game);
+    RoleInformation* getRoleInformation(SelectRoleAndPet* owner);
+    LoadingLayer* getLoadingLayer();
+    MainLayer* getMainLayer(LoadingLayer* loading);
+    MainAttachLayer* getMainAttachLayer(MainLayer* owner);
+    CustomAboutLayer* getAboutLayer(Layer* owner, int type);
+    HalpLayer* getHalpLayer(Layer* owner, int type);
+    PetParkLayer* getPetParkLayer(LoadingLayer* loading);
+    Story* getStory(int storyId, LoadingLayer* loading);
+    PromptLayer* getPromptLayer(Layer* owner, int type);
+    Shop* getShopLayer(LoadingLayer* loading, Layer* owner, int type);
+    SelectRoleAndPet* getSelectRoleAndPetMenu(LoadingLayer* loading);
+    SelectPet* getSelectPetMenu(Layer* owner);
+    RegisterLayer* getRegisterLayer(MainLayer* owner);
+    ExitLayer* getExitLayer(MainLayer* owner);
+    DrawLayer* getDrawLayer(GameControl* game);
+    InterimPromptLayer* getTempPromptLayer(Layer* owner, int type);
+    PayInfoLayer* getPayInfoLayer(Layer* owner, int type);
+    BuddhaReward* getBuddhaLayer(GameControl* game);
+    SlipGuide* getSlipGuideLayer(Layer* owner, int type);
+};
+
+} // namespace qh

@@ -1,0 +1,66 @@
+// The shop in the least form the shell and the dialogs rely on. Before a game
+// it arrives through a loading screen (ScreenType 14) and starts with
+// "chuxian"; as an overlay (no loading screen) it shows at once over its owner
+// and its "OnBack" gives the owner back its screen (pause menu 8, results
+// screen 15). It takes the returns of its prompts and notices. The goods and
+// the start of the game come with the shop subsystem.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/layout/LayoutOwner.h"
+#include "engine/scene/Layer.h"
+
+namespace qh {
+
+class AnimationManager;
+class LayerColor;
+class LoadingLayer;
+
+class Shop : public Layer, public LayoutOwner {
+public:
+    static Shop* create();
+    ~Shop() override;
+    const char* className() const override { return "Shop"; }
+
+    MenuItem::Callback resolveMenuSelector(const std::string& name) override;
+    bool assignMember(const std::string& name, Ref* object) override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+
+    /// With none the shop shows at once and item 999 of its first child's menu is hidden.
+    void setLoadingLayer(LoadingLayer* loading);
+    /// Keeps the owner and its ScreenType (0, 3, 6, 8, 15, 16 or 17) for the back button.
+    void setForwardLayer(Layer* owner, int type);
+    /// Keeps the manager and hides node 998 of its second child.
+    void setAnimationManager(AnimationManager* manager);
+    /// Shows the shop and plays "chuxian" (goods off until it ends).
+    void startSelf();
+    /// Lifts the shop's blocking; with true leaves for the gate list through a loading screen.
+    void reBackBackClicked(bool leave);
+    /// Lifts the blocking and forgets the chosen goods.
+    void clearPropInformation();
+    /// The second blocking flag (goods clicks ignored while set).
+    void setBackGround2(bool on);
+    /// The back button: to the owner by its type, or out of the shop before a game.
+    void onMenuItemBackClicked(Ref* sender);
+    void doAnimationCompleted();
+
+    bool isBlocked() const { return blocked_; }
+    bool isBlocked2() const { return blocked2_; }
+    bool isBusy() const { return busy_; }
+    int getOwnerType() const { return ownerType_; }
+
+private:
+    RefPtr<AnimationManager> animationManager_;
+    WeakRef<LoadingLayer> loadingLayer_;
+    WeakRef<Layer> owner_;
+    int ownerType_ = -1;
+    bool blocked_ = false;
+    bool blocked2_ = false;
+    bool busy_ = true;
+    bool started_ = false;
+};
+
+} // namespace qh
