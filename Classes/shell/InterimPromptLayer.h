@@ -1,0 +1,69 @@
+// The short notice that needs no answer (bought, too few ingots, props or pet
+// food at their cap): it plays the timeline of its kind once, then hands
+// control back to the screen that opened it, chosen by that screen's
+// ScreenType, and removes itself. It has no buttons and takes no input.
+// Depends on engine/layout and the owners' return operations.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/layout/LayoutOwner.h"
+#include "engine/scene/Layer.h"
+
+namespace qh {
+
+class AnimationManager;
+
+/// The notice kind: 1 bought, 2 too few ingots, 3 props at their cap, 4 pet food at its cap.
+using InterimPromptType = int;
+/// The extra number an owner reads on the hand-back; -1 when not set.
+using PromptType2 = int;
+
+class InterimPromptLayer : public Layer, public LayoutOwner {
+public:
+    static constexpr InterimPromptType kBought = 1;
+    static constexpr InterimPromptType kTooFewIngots = 2;
+    static constexpr InterimPromptType kPropsFull = 3;
+    static constexpr InterimPromptType kFoodFull = 4;
+    /// The shop's sub-types: clear its prop information, or lift its own blocking.
+    static constexpr PromptType2 kShopClearPropInformation = 1;
+    static constexpr PromptType2 kShopLiftBlocking = 2;
+
+    static InterimPromptLayer* create();
+    InterimPromptLayer();
+    ~InterimPromptLayer() override;
+    const char* className() const override { return "InterimPromptLayer"; }
+
+    bool assignMember(const std::string& name, Ref* object) override;
+
+    /// The timeline of a notice kind ("goumai" for 1); "" for any other kind.
+    static const char* timelineName(InterimPromptType kind);
+
+    /// Stores the screen that opened the notice and its ScreenType.
+    void setForwardLayer(Layer* owner, int type);
+    /// Keeps the manager and listens for the end of its timelines; starts nothing.
+    void setAnimationManager(AnimationManager* manager);
+    /// Starts the kind's timeline; any other kind is logged and starts nothing.
+    void doPromptByType(InterimPromptType kind);
+    /// The sub-type handed to the owner at the end.
+    void setPromptType2(PromptType2 subType) { subType_ = subType; }
+    /// A timeline has ended: one of the four hands back to the owner and removes the notice.
+    void doAnimationCompleted();
+
+    int getForwardType() const { return type_; }
+    InterimPromptType getPromptType() const { return kind_; }
+    PromptType2 getPromptType2() const { return subType_; }
+
+private:
+    void handBack();
+
+    RefPtr<AnimationManager> animationManager_;
+    WeakRef<Layer> owner_;
+    int type_ = -1;
+    InterimPromptType kind_ = 0;
+    PromptType2 subType_ = -1;
+    bool finished_ = false;
+};
+
+} // namespace qh

@@ -1,0 +1,174 @@
+#include "Classes/shell/PayInfoLayer.h"
+
+#include <new>
+
+#include "Classes/shell/BridgeMessage.h"
+#include "Classes/shell/MusicControl.h"
+#include "Classes/shell/Player.h"
+#include "Classes/shell/QuarryhookScene.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/base/Assert.h"
+#include "engine/base/Log.h"
+#include "engine/bridge/Bridge.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/scene/Sprite.h"
+
+namespace qh {
+
+namespace {
+
+constexpr const char* kEntrance = "cx2";
+constexpr const char* kClosing = "xiaoshi2";
+
+struct PayRow {
+    int payId;
+    const char* picture;
+};
+// The number in a picture's name is not the PayId.
+constexpr PayRow kPayRows[] = {
+    {2, "pay/p_2.png"}, {4, "pay/p_5.png"}, {6, "pay/p_7.png"},
+    {7, "pay/p_7.png"}, {8, "pay/p_4.png"}, {9, "pay/p_14.png"},
+};
+
+void playClick() {
+    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(PayInfoLayer::kClickEffect);
+}
+
+} // namespace
+
+PayInfoLayer* PayInfoLayer::create() {
+    auto* layer = new (std::nothrow) PayInfoLayer();
+    if (layer) layer->autorelease();
+    return layer;
+}
+
+PayInfoLayer::PayInfoLayer() = default;
+
+PayInfoLayer::~PayInfoLayer() {
+    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
+    animationManager_.reset();
+    Log::debug("PayInfoLayer::~PayInfoLayer");
+    // No reply may reach a freed dialog.
+    Bridge::shared().removeGroup(BridgeMessage::kPaySelectorGroup);
+}
+
+MenuItem::Callback PayInfoLayer::resolveMenuSelector(const std::string& name) {
+    if (name == "OnBuy") return [this](Ref* sender) { onMenuItemBuyClicked(sender); };
+    if (name == "OnOff") return [this](Ref* sender) { onMenuItemOffClicked(sender); };
+    return {};
+}
+
+bool PayInfoLayer::assignMember(const std::string& name, Ref* object) {
+    if (name != "mAnimationManager") return false;
+    bindMember(object, animationManager_, name);
+    return true;
+}
+
+const char* PayInfoLayer::pricePicture(int payId) {
+    for (const PayRow& row : kPayRows) {
+        if (row.payId == payId) return row.picture;
+    }
+    return "";
+}
+
+void PayInfoLayer::setForwardLayer(Layer* owner, int type) {
+    owner_ = owner;
+    type_ = type;
+}
+
+void PayInfoLayer::setAnimationManager(AnimationManager* manager) {
+    if (animationManager_ && animationManager_.get() != manager) animationManager_->clearAnimationCompletedCallback();
+    animationManager_ = manager;
+    if (manager) manager->setAnimationCompletedCallback([this] { doAnimationCompleted(); });
+}
+
+void PayInfoLayer::costById(int payId, CallFunc* success, CallFunc* failure) {
+    QH_ASSERT(success, "PayInfoLayer::costById needs _success");
+    QH_ASSERT(failure, "PayInfoLayer::costById needs _false");
+    if (!success || !failure) return;
+    payId_ = payId;
+    success_ = success;
+    failure_ = failure;
+    const char* picture = pricePicture(payId);
+    if (*picture) {
+        itemId_ = BridgeMessage::itemId(payId);
+        if (Node* holder = getChildByTag(kPriceHolderTag)) holder->addChild(Sprite::create(picture));
+        else Log::error("PayInfoLayer::costById  the layout has no price holder (tag %d)", kPriceHolderTag);
+    } else {
+        itemId_.clear();
+        Log::error("Quarryhook2 PayInfoLayer costById  _payId = %d  not a paid item", payId);
+    }
+    runSequence(kEntrance);
+}
+
+void PayInfoLayer::onMenuItemBuyClicked(Ref*) {
+    if (pending_ || closing_ || finished_) return;
+    if (itemId_.empty()) {
+        Log::error("Quarryhook2 PayInfoLayer onMenuItemBuyClicked  _payId = %d  not a paid item; nothing sent", payId_);
+        return;
+    }
+    playClick();
+    Bridge& bridge = Bridge::shared();
+    // One registration per dialog: every registration would get its own copy of each reply.
+    if (!registered_) {
+        registered_ = true;
+        bridge.registerCallback(
+            BridgeMessage::kPurchaseResultSelector, BridgeMessage::kPaySelectorGroup,
+            [](Ref* target, const Value& value) {
+                if (auto* dialog = dynamic_cast<PayInfoLayer*>(target)) dialog->purchaseResult(target, value);
+            },
+            this);
+    }
+    pending_ = true;
+    ValueMap request;
+    request[BridgeMessage::kInAppTypeKey] = itemId_;
+    bridge.send(BridgeMessage::kPurchase, Value(std::move(request)));
+}
+
+void PayInfoLayer::onMenuItemOffClicked(Ref*) {
+    if (pending_ || succeeded_ || closing_ || finished_) return;
+    playClick();
+    succeeded_ = false;
+    closing_ = true;
+    runSequence(kClosing);
+}
+
+void PayInfoLayer::purchaseResult(Ref*, const Value& value) {
+    if (finished_) return;
+    const Value& id = value[BridgeMessage::kIdKey];
+    const bool namesAnItem = value.type() == Value::Type::Map && id.type() == Value::Type::String &&
+                             !id.asString().empty();
+    if (namesAnItem && id.asString() != itemId_) {
+        Log::debug("PayInfoLayer::purchaseResult  the answer for \"%s\" is not for \"%s\"; ignored",
+                   id.asString().c_str(), itemId_.c_str());
+        return;
+    }
+    pending_ = false;
+    if (!namesAnItem || itemId_.empty()) {
+        Log::debug("PayInfoLayer::purchaseResult  \"%s\" was not bought", itemId_.c_str());
+        return;
+    }
+    if (succeeded_) return;
+    succeeded_ = true;
+    closing_ = true;
+    runSequence(kClosing);
+}
+
+void PayInfoLayer::doAnimationCompleted() {
+    if (finished_ || !animationManager_ || animationManager_->getLastCompletedSequenceName() != kClosing) return;
+    finished_ = true;
+    RefPtr<CallFunc> success = std::move(success_);
+    RefPtr<CallFunc> failure = std::move(failure_);
+    success_.reset();
+    failure_.reset();
+    CallFunc* outcome = succeeded_ ? success.get() : failure.get();
+    if (outcome) outcome->update(1.0f);
+    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+}
+
+void PayInfoLayer::runSequence(const char* name) {
+    if (animationManager_) animationManager_->runAnimationsForSequenceNamed(name);
+    else Log::error("PayInfoLayer: no animation manager to play \"%s\"", name);
+}
+
+} // namespace qh

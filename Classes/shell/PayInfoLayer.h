@@ -1,0 +1,92 @@
+// The purchase dialog: the price picture of one paid item, a buy and a close
+// button. Buy sends a purchase request to the application side; the reply that
+// confirms this dialog's item closes the dialog as a success, the close button
+// as a failure. When the closing sequence has ended the dialog runs the buyer's
+// success or failure callback, exactly one of them and once, and removes
+// itself. It grants nothing itself.
+//
+// While a request waits for its answer both buttons do nothing, so that a
+// payment is never asked twice nor abandoned half-way; the application side
+// answers every request, with a map whose "ID" is the item id when the
+// purchase went through and with anything else (a map with an empty "ID", no
+// "ID", not a map) when it did not, which lets the player buy again or close.
+// A map naming another item is not an answer to this request. Once the
+// purchase is confirmed nothing can turn it into a failure.
+// Depends on engine/layout, engine/bridge, engine/actions and MusicControl.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Value.h"
+#include "engine/layout/LayoutOwner.h"
+#include "engine/scene/Layer.h"
+
+namespace qh {
+
+class AnimationManager;
+class CallFunc;
+
+class PayInfoLayer : public Layer, public LayoutOwner {
+public:
+    /// Tag of the root's child that holds the price picture.
+    static constexpr int kPriceHolderTag = 1;
+    /// The click played by both buttons.
+    static constexpr int kClickEffect = 3;
+
+    static PayInfoLayer* create();
+    PayInfoLayer();
+    ~PayInfoLayer() override;
+    const char* className() const override { return "PayInfoLayer"; }
+
+    MenuItem::Callback resolveMenuSelector(const std::string& name) override;
+    bool assignMember(const std::string& name, Ref* object) override;
+
+    /// The price picture of a PayId 2, 4, 6, 7, 8 or 9; "" for any other id.
+    static const char* pricePicture(int payId);
+
+    /// Stores the screen that opened the dialog and its ScreenType (the callbacks carry the way back).
+    void setForwardLayer(Layer* owner, int type);
+    /// Keeps the manager and listens for the end of its sequences.
+    void setAnimationManager(AnimationManager* manager);
+    /// Shows the item's price and plays the entrance; both callbacks are required (an assertion).
+    /// An id that is not sold is logged: no picture, and buying it does nothing.
+    void costById(int payId, CallFunc* success, CallFunc* failure);
+
+    /// "OnBuy": sends the purchase request, unless one is waiting or the dialog is closing.
+    void onMenuItemBuyClicked(Ref* sender);
+    /// "OnOff": closes as a failure, unless a request is waiting, the purchase is confirmed or
+    /// the dialog is already closing.
+    void onMenuItemOffClicked(Ref* sender);
+    /// The application side's answer to a purchase request.
+    void purchaseResult(Ref* target, const Value& value);
+    /// The end of a sequence: after the closing one, the outcome's callback, then the dialog goes.
+    void doAnimationCompleted();
+
+    int getPayId() const { return payId_; }
+    /// The item id sent for this dialog ("quarryhook.goods_6"); empty for an id that is not sold.
+    const std::string& getItemId() const { return itemId_; }
+    bool isSucceeded() const { return succeeded_; }
+    /// True from a sent request until its answer.
+    bool isPending() const { return pending_; }
+    /// True once the closing sequence has started.
+    bool isClosing() const { return closing_; }
+
+private:
+    void runSequence(const char* name);
+
+    RefPtr<AnimationManager> animationManager_;
+    WeakRef<Layer> owner_;
+    int type_ = -1;
+    bool succeeded_ = false;
+    RefPtr<CallFunc> success_;
+    RefPtr<CallFunc> failure_;
+    int payId_ = 0;
+    std::string itemId_;
+    bool pending_ = false;
+    bool closing_ = false;
+    bool finished_ = false;
+    bool registered_ = false;
+};
+
+} // namespace qh

@@ -1,0 +1,569 @@
+#include "Classes/shell/PromptLayer.h"
+
+#include <new>
+
+#include "Classes/challenge/ChallengeCount.h"
+#include "Classes/challenge/SelectChallenge.h"
+#include "Classes/frontend/BigLevelMenu.h"
+#include "Classes/frontend/DrawLayer.h"
+#include "Classes/frontend/MainAttachLayer.h"
+#include "Classes/frontend/SimleLevelMenu.h"
+#include "Classes/game/GameControl.h"
+#include "Classes/game/GameOverLayer.h"
+#include "Classes/game/PauseLayer.h"
+#include "Classes/pets/PetParkLayer.h"
+#include "Classes/shell/Global.h"
+#include "Classes/shell/LoadingLayer.h"
+#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shop/SelectRoleAndPet.h"
+#include "Classes/shop/SelectRoleAndPropMenu.h"
+#include "Classes/shop/Shop.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/base/Log.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Sprite.h"
+
+namespace qh {
+
+namespace {
+
+constexpr const char* kEntrance = "chuxian";
+
+// Titles.
+constexpr const char* kNotOpenYet = "text/i_zanweikaiqi.png";
+constexpr const char* kAttention = "text/i_zhuyi.png";
+constexpr const char* kAward = "text/i_jiangli.png";
+constexpr const char* kCongratulations = "text/i_gongxi3.png";
+
+struct IdPicture {
+    int id;
+    const char* picture;
+};
+
+// TipId and target id (static 4001.., moving 5001..) to the message of the tip.
+constexpr IdPicture kTipPictures[] = {
+    {31, "text/i_baozha.png"},    {32, "text/i_baoxiang.png"}, {33, "text/i_zuanshi.png"},
+    {34, "text/i_jiqi.png"},      {39, "text/i_kouliang2.png"}, {40, "text/i_jingxi.png"},
+    {41, "text/i_linggan.png"},   {42, "text/i_yumian.png"},   {43, "text/i_niumo.png"},
+    {44, "text/i_xiaoyu.png"},    {45, "text/i_xiaoniao.png"}, {46, "text/i_beike.png"},
+    {47, "text/i_bianfu.png"},    {48, "text/i_lianhua.png"},  {49, "text/i_xingxing.png"},
+};
+constexpr IdPicture kTargetPictures[] = {
+    {4001, "text/i_baozha.png"}, {4002, "text/i_baoxiang.png"}, {4017, "text/i_kouliang2.png"},
+    {5002, "text/i_jingxi.png"}, {5004, "text/i_linggan.png"},  {5005, "text/i_yumian.png"},
+    {5006, "text/i_niumo.png"},  {5007, "text/i_xiaoyu.png"},   {5008, "text/i_xiaoniao.png"},
+    {5009, "text/i_beike.png"},  {5013, "text/i_bianfu.png"},   {5015, "text/i_lianhua.png"},
+    {5017, "text/i_xingxing.png"},
+};
+// PetElementId to the pet's picture; the other elements have no pet.
+constexpr IdPicture kPetPictures[] = {
+    {1, "petsLayer/pet_jingxi.png"},
+    {3, "petsLayer/pet_linggan.png"},
+    {4, "petsLayer/pet_yumian.png"},
+    {5, "petsLayer/pet_niumo.png"},
+};
+// MapId to the numeral of the opened map.
+constexpr const char* kMapNumerals[] = {"text/i_er.png", "text/i_er.png", "text/i_san.png", "text/i_si.png",
+                                        "text/i_wu.png"};
+// RoleId to its description.
+constexpr const char* kRolePictures[] = {"text/i_6.png", "text/i_1.png", "text/i_2.png",
+                                         "text/i_3.png", "text/i_4.png", "text/i_5.png"};
+
+template <size_t N>
+const char* findPicture(const IdPicture (&table)[N], int id) {
+    for (const IdPicture& row : table) {
+        if (row.id == id) return row.picture;
+    }
+    return nullptr;
+}
+
+constexpr int kFirstTipId = 31;
+constexpr int kLastTipId = 49;
+constexpr int kFirstGuideStage = 1;
+constexpr int kLastGuideStage = 7;
+
+// Calls Method with Args on the owner when it is a T; false when it is not.
+template <typename T, auto Method, auto... Args>
+bool call(Layer* owner, PromptMark) {
+    T* screen = dynamic_cast<T*>(owner);
+    if (screen) (screen->*Method)(Args...);
+    return screen != nullptr;
+}
+
+// The pet park takes the mark of the question with the answer.
+template <bool Confirmed>
+bool parkAnswer(Layer* owner, PromptMark mark) {
+    auto* park = dynamic_cast<PetParkLayer*>(owner);
+    if (park) park->setBackGround(false, mark, Confirmed);
+    return park != nullptr;
+}
+
+bool goToPetPark(Layer* owner, PromptMark mark);
+
+bool nothing(Layer*, PromptMark) { return true; }
+
+} // namespace
+
+// What each owner is told, by its ScreenType and the mark; the first matching row is taken.
+const PromptLayer::HandBack PromptLayer::kOffTable[] = {
+    {ScreenType::BigLevel, kMarkLeave, "BigLevelMenu::reBackBackClicked(false)",
+     call<BigLevelMenu, &BigLevelMenu::reBackBackClicked, false>},
+    {ScreenType::BigLevel, kAnyMark, "BigLevelMenu::setBackGround(false)",
+     call<BigLevelMenu, &BigLevelMenu::setBackGround, false>},
+    {ScreenType::SimleLevel, kAnyMark, "SimleLevelMenu::setBackGround(false)",
+     call<SimleLevelMenu, &SimleLevelMenu::setBackGround, false>},
+    {ScreenType::Pause, kAnyMark, "PauseLayer::reBack2(false)", call<PauseLayer, &PauseLayer::reBack2, false>},
+    // Virtual: a tutorial or challenge game unblocks through its own version.
+    {ScreenType::Game, kAnyMark, "GameControl::setBackGround(false)",
+     call<GameControl, &GameControl::setBackGround, false>},
+    {ScreenType::PetPark, kMarkLeave, "PetParkLayer::reBackBackClicked(false)",
+     call<PetParkLayer, &PetParkLayer::reBackBackClicked, false>},
+    {ScreenType::PetPark, kAnyMark, "PetParkLayer::setBackGround(false, mark, false)", parkAnswer<false>},
+    {ScreenType::SelectRoleAndProp, kAnyMark, "SelectRoleAndPropMenu::reBack(0, false)",
+     call<SelectRoleAndPropMenu, &SelectRoleAndPropMenu::reBack, 0, false>},
+    {ScreenType::MainAttach, kAnyMark, "MainAttachLayer::reBack()", call<MainAttachLayer, &MainAttachLayer::reBack>},
+    {ScreenType::Shop, kMarkSecond, "Shop::setBackGround2(false)", call<Shop, &Shop::setBackGround2, false>},
+    {ScreenType::Shop, kMarkLeave, "Shop::reBackBackClicked(false)", call<Shop, &Shop::reBackBackClicked, false>},
+    {ScreenType::Shop, kAnyMark, "Shop::clearPropInformation()", call<Shop, &Shop::clearPropInformation>},
+    {ScreenType::GameOver, kAnyMark, "GameOverLayer::setBackGround(false)",
+     call<GameOverLayer, &GameOverLayer::setBackGround, false>},
+    {ScreenType::SelectChallenge, kMarkLeave, "SelectChallenge::reBackBackClicked(false)",
+     call<SelectChallenge, &SelectChallenge::reBackBackClicked, false>},
+    {ScreenType::SelectChallenge, kAnyMark, "SelectChallenge::reBack(0, false)",
+     call<SelectChallenge, &SelectChallenge::reBack, 0, false>},
+    {ScreenType::ChallengeCount, kAnyMark, "ChallengeCount::setBackGround(false)",
+     call<ChallengeCount, &ChallengeCount::setBackGround, false>},
+    {ScreenType::PauseQuestion, kAnyMark, "PauseLayer::reBack2(false)", call<PauseLayer, &PauseLayer::reBack2, false>},
+    {ScreenType::SelectRoleAndPet, kAnyMark, "SelectRoleAndPet::reBack(0, false)",
+     call<SelectRoleAndPet, &SelectRoleAndPet::reBack, 0, false>},
+    {ScreenType::Draw, kAnyMark, "DrawLayer::promptFinish(false)", call<DrawLayer, &DrawLayer::promptFinish, false>},
+};
+
+const PromptLayer::HandBack PromptLayer::kConfirmTable[] = {
+    {ScreenType::BigLevel, kMarkLeave, "BigLevelMenu::reBackBackClicked(true)",
+     call<BigLevelMenu, &BigLevelMenu::reBackBackClicked, true>},
+    {ScreenType::BigLevel, kAnyMark, "nothing", nothing},
+    {ScreenType::SimleLevel, kAnyMark, "to the pet park", goToPetPark},
+    {ScreenType::PetPark, kMarkLeave, "PetParkLayer::reBackBackClicked(true)",
+     call<PetParkLayer, &PetParkLayer::reBackBackClicked, true>},
+    {ScreenType::PetPark, kAnyMark, "PetParkLayer::setBackGround(false, mark, true)", parkAnswer<true>},
+    {ScreenType::Shop, kMarkLeave, "Shop::reBackBackClicked(true)", call<Shop, &Shop::reBackBackClicked, true>},
+    {ScreenType::Shop, kAnyMark, "nothing", nothing},
+    {ScreenType::SelectChallenge, kMarkLeave, "SelectChallenge::reBackBackClicked(true)",
+     call<SelectChallenge, &SelectChallenge::reBackBackClicked, true>},
+    {ScreenType::SelectChallenge, kAnyMark, "nothing", nothing},
+    {ScreenType::PauseQuestion, kAnyMark, "PauseLayer::reBack2(true)", call<PauseLayer, &PauseLayer::reBack2, true>},
+    {ScreenType::Draw, kAnyMark, "DrawLayer::promptFinish(true)", call<DrawLayer, &DrawLayer::promptFinish, true>},
+};
+
+namespace {
+
+template <size_t N>
+bool hasRow(const PromptLayer::HandBack (&table)[N], int type) {
+    for (const auto& row : table) {
+        if (row.type == type) return true;
+    }
+    return false;
+}
+
+// The gate list's hidden-gate question: leave through a loading screen for the pet park. When the
+// park cannot be built the gate list stays and takes input again.
+bool goToPetPark(Layer* owner, PromptMark) {
+    auto* gates = dynamic_cast<SimleLevelMenu*>(owner);
+    QuarryhookScene* scene = QuarryhookScene::getInstance();
+    LoadingLayer* loading = scene->getLoadingLayer();
+    PetParkLayer* park = loading ? scene->getPetParkLayer(loading) : nullptr;
+    if (!loading || !park) {
+        Log::error("PromptLayer::onMenuItemConfirmClicked  the pet park cannot be built; staying on the gate list");
+        if (gates) gates->setBackGround(false);
+        return gates != nullptr;
+    }
+    loading->addLoadingLayer(0, park);
+    loading->setNextLayer(ScreenType::PetPark, park);
+    scene->replaceScene(loading);
+    return true;
+}
+
+} // namespace
+
+PromptLayer* PromptLayer::create() {
+    auto* layer = new (std::nothrow) PromptLayer();
+    if (layer) layer->autorelease();
+    return layer;
+}
+
+PromptLayer::PromptLayer() {
+    setTouchMode(TouchMode::OneByOne);
+    setSwallowsTouches(true);
+}
+
+PromptLayer::~PromptLayer() {
+    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
+    Log::debug("PromptLayer::~PromptLayer");
+}
+
+MenuItem::Callback PromptLayer::resolveMenuSelector(const std::string& name) {
+    if (name == "OnOff") return [this](Ref* sender) { onMenuItemOffClicked(sender); };
+    if (name == "OnConfirm") return [this](Ref* sender) { onMenuItemConfirmClicked(sender); };
+    return {};
+}
+
+bool PromptLayer::assignMember(const std::string& name, Ref* object) {
+    if (name != "mAnimationManager") return false;
+    bindMember(object, animationManager_, name);
+    return true;
+}
+
+bool PromptLayer::onKeyReleased(KeyCode) {
+    onMenuItemOffClicked(nullptr);
+    return true;
+}
+
+void PromptLayer::setForwardLayer(Layer* owner, int type) {
+    owner_ = owner;
+    type_ = type;
+}
+
+void PromptLayer::setAnimationManager(AnimationManager* manager) {
+    if (animationManager_ && animationManager_.get() != manager) animationManager_->clearAnimationCompletedCallback();
+    animationManager_ = manager;
+    if (manager) manager->setAnimationCompletedCallback([this] { doAnimationCompleted(); });
+    setTouchEnabled(true);
+}
+
+void PromptLayer::doAnimationCompleted() { setKeypadEnabled(true); }
+
+void PromptLayer::onMenuItemOffClicked(Ref*) {
+    // A touch and a key in the same frame must not answer the owner twice.
+    if (closed_) return;
+    closed_ = true;
+    handBackOff();
+    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+}
+
+void PromptLayer::onMenuItemConfirmClicked(Ref*) {
+    if (closed_) return;
+    closed_ = true;
+    handBackConfirm();
+    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+}
+
+void PromptLayer::handBackOff() { handBack(kOffTable, "onMenuItemOffClicked"); }
+
+void PromptLayer::handBackConfirm() {
+    if (!hasRow(kConfirmTable, type_)) {
+        // Only kinds that hide the confirm button open over these owners; answering as the close
+        // button does keeps the owner from staying blocked.
+        Log::error("Quarryhook2 PromptLayer onMenuItemConfirmClicked  _type = %d  has no confirm; closed as Off",
+                   type_);
+        handBackOff();
+        return;
+    }
+    handBack(kConfirmTable, "onMenuItemConfirmClicked");
+}
+
+template <size_t N>
+void PromptLayer::handBack(const HandBack (&table)[N], const char* operation) {
+    for (const HandBack& row : table) {
+        if (row.type != type_ || (row.mark != kAnyMark && row.mark != mark_)) continue;
+        Log::debug("PromptLayer::%s  _type = %d  mark = %d  %s", operation, type_, mark_, row.call);
+        Layer* owner = owner_.get();
+        if (!row.run(owner, mark_))
+            Log::error("Quarryhook2 PromptLayer %s  _type = %d  owner is %s, not the screen of that type", operation,
+                       type_, owner ? owner->className() : "gone");
+        return;
+    }
+    Log::error("Quarryhook2 PromptLayer %s  _type = %d  has no hand-back", operation, type_);
+}
+
+// -- holders
+
+Node* PromptLayer::getTitleHolder() const { return getChildByTag(kTitleTag); }
+Node* PromptLayer::getMessageHolder() const { return getChildByTag(kMessageTag); }
+
+MenuItem* PromptLayer::getConfirmButton() const {
+    Node* menu = getChildByTag(kMenuTag);
+    return menu ? dynamic_cast<MenuItem*>(menu->getChildByTag(kConfirmTag)) : nullptr;
+}
+
+void PromptLayer::beginKind(const char* title, bool confirmShown) {
+    if (Node* holder = getTitleHolder()) holder->addChild(Sprite::create(title));
+    else Log::error("PromptLayer: the layout has no title holder (tag %d)", kTitleTag);
+    if (MenuItem* confirm = getConfirmButton()) confirm->setVisible(confirmShown);
+    else Log::error("PromptLayer: the layout has no confirm button (tag %d in menu %d)", kConfirmTag, kMenuTag);
+}
+
+void PromptLayer::addPicture(const std::string& file, Vec2 position) {
+    Node* holder = getMessageHolder();
+    if (!holder) {
+        Log::error("PromptLayer: the layout has no message holder (tag %d) for \"%s\"", kMessageTag, file.c_str());
+        return;
+    }
+    Sprite* picture = Sprite::create(file);
+    picture->setPosition(position);
+    holder->addChild(picture);
+}
+
+void PromptLayer::addDigits(const std::string& text, Vec2 position) {
+    Node* holder = getMessageHolder();
+    if (!holder) {
+        Log::error("PromptLayer: the layout has no message holder (tag %d) for the number %s", kMessageTag,
+                   text.c_str());
+        return;
+    }
+    LabelAtlas* label = LabelAtlas::create(text, kDigitStrip, kDigitWidth, kDigitHeight, '0');
+    label->setPosition(position);
+    holder->addChild(label);
+}
+
+void PromptLayer::runEntrance() {
+    if (animationManager_) animationManager_->runAnimationsForSequenceNamed(kEntrance);
+    else Log::error("PromptLayer: no animation manager to play \"%s\"", kEntrance);
+}
+
+// -- the kinds
+
+void PromptLayer::bigGateNotOpen() {
+    beginKind(kNotOpenYet, false);
+    addPicture("text/i_changjing.png");
+    runEntrance();
+}
+
+void PromptLayer::simleGateNotOpen() {
+    beginKind(kNotOpenYet, false);
+    addPicture("text/i_guanka.png");
+    runEntrance();
+}
+
+void PromptLayer::hideGateNotOpen(int gateId, const std::vector<int>& petElementIds) {
+    beginKind(kNotOpenYet, true);
+    if (auto* confirm = dynamic_cast<MenuItemImage*>(getConfirmButton())) {
+        confirm->setNormalSpriteFile("text/i_guai1.png");
+        confirm->setSelectedSpriteFile("text/i_guai2.png");
+        confirm->setDisabledSpriteFile("text/i_guai2.png");
+    }
+    addPicture("text/i_yangcheng.png", {0, 40});
+    int smallGateId = Global::getSmallGateIdByGateId(gateId);
+    if (gateId < 1 || gateId > 90 || smallGateId < 10 || smallGateId > 12)
+        Log::error("Quarryhook2 PromptLayer hideGateNotOpen  _gateId = %d  not a hidden gate", gateId);
+    else addDigits(std::to_string(gateId % 18 - 1), {40, 40});
+    Node* holder = getMessageHolder();
+    const double n = static_cast<double>(petElementIds.size());
+    for (size_t i = 0; i < petElementIds.size(); ++i) {
+        const char* pet = findPicture(kPetPictures, petElementIds[i]);
+        if (!pet) {
+            Log::error("Quarryhook2 PromptLayer hideGateNotOpen  _petElementId = %d  has no pet", petElementIds[i]);
+            continue;
+        }
+        if (!holder) continue;
+        Node* card = Node::create();
+        card->addChild(Sprite::create("petsLayer/pet_kuang.png"));
+        card->addChild(Sprite::create(pet));
+        card->setScale(0.5f);
+        card->setPosition(static_cast<float>(-150.0 + 330.0 * (static_cast<double>(i) + 1) / (n + 1)), -20.0f);
+        holder->addChild(card);
+    }
+    runEntrance();
+}
+
+void PromptLayer::challengeGateNotOpen() {
+    beginKind(kNotOpenYet, false);
+    addPicture("text/i_tiaozhan.png");
+    runEntrance();
+}
+
+void PromptLayer::notOpen() {
+    beginKind(kAttention, false);
+    addPicture("text/i_zanweikaifang.png");
+    runEntrance();
+}
+
+void PromptLayer::addNewRole() {
+    beginKind(kAward, false);
+    addPicture("text/i_kaiqi1.png");
+    runEntrance();
+}
+
+void PromptLayer::addNewGate(int mapId) {
+    beginKind(kCongratulations, false);
+    addPicture("text/i_dikaiqi.png");
+    if (mapId < 0 || mapId > 4) Log::error("Quarryhook2 PromptLayer addNewGate  _mapId = %d  not in 0..4", mapId);
+    else addPicture(kMapNumerals[mapId], {-55, 0});
+    runEntrance();
+}
+
+void PromptLayer::challengeGateOpen() {
+    beginKind(kCongratulations, false);
+    addPicture("text/i_dengzheni.png");
+    runEntrance();
+}
+
+void PromptLayer::challengeGateOut() {
+    beginKind(kAttention, true);
+    addPicture("text/i_fanhuicaidan.png");
+    runEntrance();
+}
+
+void PromptLayer::challengeGateReplay() {
+    beginKind(kAttention, true);
+    addPicture("text/i_chongxin.png");
+    runEntrance();
+}
+
+void PromptLayer::specailFood() {
+    beginKind(kAttention, true);
+    addPicture("text/i_kouliang3.png");
+    mark_ = kMarkSecond;
+    runEntrance();
+}
+
+void PromptLayer::jewelInformation() {
+    beginKind(kAttention, false);
+    addPicture("text/i_jiqi2.png");
+    mark_ = kMarkInformation;
+    runEntrance();
+}
+
+void PromptLayer::moonLightInformation() {
+    beginKind(kAttention, false);
+    addPicture("text/i_daojishi.png");
+    mark_ = kMarkInformation;
+    runEntrance();
+}
+
+void PromptLayer::roleIntruduceById(int roleId) {
+    beginKind("text/i_renwushuoming.png", false);
+    if (roleId < 0 || roleId > 5) Log::error("Quarryhook2 PromptLayer roleIntruduceById  _roleId = %d  not in 0..5", roleId);
+    else addPicture(kRolePictures[roleId], {7, -6});
+    mark_ = kMarkInformation;
+    runEntrance();
+}
+
+void PromptLayer::petParkInformation() {
+    beginKind(kAttention, false);
+    addPicture("text/i_guaiwuwo.png");
+    mark_ = kMarkInformation;
+    runEntrance();
+}
+
+void PromptLayer::addNewHideGate(int gateId) {
+    beginKind(kCongratulations, false);
+    addPicture("text/i_chenggong.png", {0, 0});
+    addPicture("text/i_henxian.png", {88, 28});
+    int mapId = Global::getMapIdByGateId(gateId);
+    int smallGateId = Global::getSmallGateIdByGateId(gateId);
+    if (gateId < 1 || gateId > 90 || mapId < 0 || smallGateId < 10 || smallGateId > 12) {
+        Log::error("Quarryhook2 PromptLayer addNewHideGate  _gateId = %d  not a hidden gate", gateId);
+    } else {
+        addDigits(std::to_string(mapId + 1), {57, 10});
+        addDigits(std::to_string(smallGateId), {100, 10});
+    }
+    mark_ = kMarkInformation;
+    runEntrance();
+}
+
+void PromptLayer::isCheer() {
+    beginKind(kAttention, true);
+    addPicture("text/i_shifou.png");
+    mark_ = kMarkFirst;
+    runEntrance();
+}
+
+void PromptLayer::isBack() {
+    beginKind(kAttention, true);
+    addPicture("text/i_shifou3.png");
+    mark_ = kMarkLeave;
+    runEntrance();
+}
+
+void PromptLayer::drawOpenCost(const std::string& cost) {
+    beginKind(kAttention, true);
+    addPicture("text/i_xiaohao.png", {0, 0});
+    addDigits(cost, {50, 10});
+    addPicture("bi/b_yuanbao.png", {140, 30});
+    mark_ = kMarkLeave;
+    runEntrance();
+}
+
+void PromptLayer::isChallengeShopBack() {
+    beginKind(kAttention, true);
+    addPicture("text/i_shifou3.png", {0, 10});
+    addPicture("text/i_yijing.png", {10, -30});
+    mark_ = kMarkLeave;
+    runEntrance();
+}
+
+void PromptLayer::isReplay() {
+    beginKind(kAttention, true);
+    addPicture("text/i_shifou1.png");
+    runEntrance();
+}
+
+void PromptLayer::targetInformationByTargetId(int targetId) {
+    beginKind(kAttention, false);
+    if (const char* message = findPicture(kTargetPictures, targetId)) addPicture(message);
+    else if ((targetId < 4001 || targetId > 4017) && (targetId < 5001 || targetId > 5017))
+        Log::error("Quarryhook2 PromptLayer targetInformationByTargetId  _targetId = %d  not a target id", targetId);
+    runEntrance();
+}
+
+void PromptLayer::miaoZhunXianInformation() {
+    beginKind(kAttention, false);
+    addPicture("text/i_jimai.png");
+    mark_ = kMarkSecond;
+    runEntrance();
+}
+
+void PromptLayer::miaoBuddhaRewardInformation() {
+    beginKind(kAttention, false);
+    addPicture("text/i_jimai.png");
+    mark_ = kMarkFirst;
+    runEntrance();
+}
+
+void PromptLayer::doGuideWin() {
+    beginKind(kCongratulations, false);
+    addPicture("text/i_gongxi1.png");
+    runEntrance();
+}
+
+void PromptLayer::doGuideAward(int stage) {
+    if (MenuItem* confirm = getConfirmButton()) confirm->setVisible(false);
+    runEntrance();
+    beginKind(kAward, false);
+    if (stage < kFirstGuideStage || stage > kLastGuideStage) {
+        Log::error("Quarryhook2 PromptLayer doGuideAward  _stage = %d  not in %d..%d", stage, kFirstGuideStage,
+                   kLastGuideStage);
+        return;
+    }
+    if (stage >= 2 && stage <= 4) {
+        static constexpr const char* kProps[] = {"gam/g_liliang.png", "gam/g_zhadan.png", "gam/g_shalou.png"};
+        addPicture("text/i_gongxi.png", {-50, 0});
+        addPicture(kProps[stage - 2], {50, 0});
+        addPicture("text/i_x.png", {100, 0});
+        addDigits("5", {120, -15});
+    } else {
+        addPicture("text/i_jiangli2.png", {-50, 10});
+        addDigits(stage == 7 ? "200" : "100", {-10, -5});
+        addPicture("text/i_yuanbao2.png", {80, 10});
+    }
+    Sprite* glow = Sprite::create("text/i_guang2.png");
+    if (Node* place = getChildByTag(kGlowTag)) glow->setPosition(place->getPosition());
+    else Log::error("PromptLayer::doGuideAward  the layout has no glow place (tag %d)", kGlowTag);
+    addChild(glow, -1);
+    glow->runAction(RepeatForever::create(RotateBy::create(4.0f, 360.0f)));
+}
+
+void PromptLayer::doGamingTip(int tipId) {
+    beginKind(kAttention, false);
+    if (const char* message = findPicture(kTipPictures, tipId)) addPicture(message);
+    else if (tipId < kFirstTipId || tipId > kLastTipId)
+        Log::error("Quarryhook2 PromptLayer doGamingTip  _tipId = %d  not in %d..%d", tipId, kFirstTipId, kLastTipId);
+    runEntrance();
+}
+
+} // namespace qh
