@@ -8,10 +8,10 @@
 // engine/base (Clock for the day stamp, Random for the device id).
 #pragma once
 
+#include "engine/base/Clock.h"
+
 #include <memory>
 #include <string>
-
-#include "engine/base/Clock.h"
 
 namespace qh {
 

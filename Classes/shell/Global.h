@@ -6,13 +6,13 @@
 // Player (award bonus, grants, hidden gates, challenge draw) and engine/base.
 #pragma once
 
-#include <array>
-#include <memory>
-#include <vector>
-
 #include "engine/base/Rect.h"
 
 #include "shell/ChallengeRecord_.h"
+
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace qh {
 
@@ -56,7 +56,8 @@ public:
     void setRankingCount(int count);
     /// Index of the player's own entry in the ranking list.
     int getOwnRankingIndex() const { return ownRankingIndex_; }
-    void setOwnRankingIndex(int index) { ownRankingIndex_ = index; }
+    /// Sets the own entry's index; an index outside 0..19 is logged and ignored.
+    void setOwnRankingIndex(int index);
 
     // -- plain state
     /// Length of the current frame in sixtieths of a second (at most 2).
@@ -183,7 +184,7 @@ public:
     void getPayAwardByPayId(int payId);
     /// Appends the pets a closed hidden gate needs and returns their number; 0 when open or unknown.
     int getPetElementIdByHideGateId(int gateId, std::vector<int>& petElementIds) const;
-    /// A random open normal gate for the next challenge game, recorded as the last challenge gate.
+    /// A random open normal gate (never a hidden one) for the next challenge game.
     int getNextChallengeGateId();
 
     // -- geometry
@@ -210,6 +211,8 @@ private:
     friend class ShellState;
     Global();
     static std::unique_ptr<Global>& instance();
+    /// Adds to an award counter, with the coin bonus of pet 4.
+    void addAward(int propId, int amount);
 
     std::unique_ptr<QuarryhookScene> scene_;
     std::array<ChallengeRecord_, kRankingSize> ranking_{};

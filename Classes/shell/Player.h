@@ -7,11 +7,11 @@
 // logged and ignored. Depends on DateManger, MusicControl, Global (pet hearts).
 #pragma once
 
+#include "shell/ChallengeRecord_.h"
+
 #include <array>
 #include <memory>
 #include <string>
-
-#include "shell/ChallengeRecord_.h"
 
 namespace qh {
 
@@ -192,6 +192,7 @@ private:
     Player();
     static std::unique_ptr<Player>& instance();
     void load();
+    void storePay(const char* operation, int payId, bool bought);
 
     GameControl* gameLayer_ = nullptr;
     bool gameLayerIsPause_ = false;
