@@ -121,6 +121,9 @@ void AnimationManager::update(float dt) {
     Timeline& timeline = *running_;
     for (TimelineTrack& track : timeline.getTracks())
         track.apply(elapsed_);
+    // A node's setter may run game code that starts another sequence.
+    if (generation_ != generation)
+        return;
 
     const auto& callbacks = timeline.getCallbacks();
     while (nextCallback_ < callbacks.size() &&

@@ -2,7 +2,8 @@
 // per-frame schedule holds the manager and advances it while the root is in the
 // running scene and not paused: leaving the scene pauses the running sequence,
 // and a clean-up of the root (the usual removal) stops it, callbacks and all.
-// Owners that bind the manager keep a reference of their own.
+// Owners that bind the manager keep a reference of their own. (The schedule is
+// the root's, so the root's unscheduleAllCallbacks stops the sequence as well.)
 //
 // Within a frame the running sequence sets its tracks' values for the new time,
 // then fires the callbacks whose time has been reached (each once, in time
@@ -24,7 +25,7 @@ namespace qh {
 class Node;
 
 class AnimationManager : public Ref {
-  public:
+public:
     /// Key of the root's schedule that advances the manager.
     static constexpr const char* kScheduleKey = "qh.layout.animation";
 
@@ -62,10 +63,8 @@ class AnimationManager : public Ref {
 
     /// The layout root, or null once it is gone.
     Node* getRootNode() const { return root_.get(); }
-    /// The layout's name, as error lines give it.
-    const std::string& getSource() const { return source_; }
 
-  private:
+private:
     void update(float dt);
     void finish();
     void ensureScheduled();

@@ -8,7 +8,7 @@
 namespace qh {
 
 class KeyframeEasing {
-  public:
+public:
     enum class Curve {
         Linear,
         Instant, // holds the start value until the next keyframe's time
@@ -52,7 +52,7 @@ class KeyframeEasing {
     Curve curve() const { return curve_; }
     float rate() const { return rate_; }
 
-  private:
+private:
     Curve curve_ = Curve::Linear;
     float rate_ = kDefaultRate;
 };

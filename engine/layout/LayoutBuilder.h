@@ -18,7 +18,7 @@ class LayoutContext;
 class Node;
 
 class LayoutBuilder {
-  public:
+public:
     static constexpr int kMaxDepth = 64;
     static constexpr int kMaxNodes = 4096;
 
@@ -33,7 +33,7 @@ class LayoutBuilder {
     /// Hands the collected "member" nodes to the owner, in layout order.
     void bindMembers();
 
-  private:
+private:
     struct Member {
         std::string name;
         RefPtr<Node> node;

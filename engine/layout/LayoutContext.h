@@ -22,7 +22,7 @@ class LoaderRegistry;
 class Node;
 
 class LayoutContext {
-  public:
+public:
     /// Largest magnitude a number in a layout may have.
     static constexpr float kMaxMagnitude = 1e9f;
 
@@ -37,7 +37,6 @@ class LayoutContext {
 
     /// Logs `layout "<source>": <where>: <what>` (without "where" when it is empty) and keeps the line.
     void error(const std::string& where, const std::string& what);
-    const std::vector<std::string>& errors() const { return errors_; }
     std::vector<std::string> takeErrors() { return std::move(errors_); }
 
     // Typed values of obj[key]: nothing when the key is absent; nothing and an error line when the
@@ -64,9 +63,8 @@ class LayoutContext {
 
     /// Counts one more node; false (with one error line for the whole read) past `limit`.
     bool countNode(int limit);
-    int nodeCount() const { return nodes_; }
 
-  private:
+private:
     std::string source_;
     const LoaderRegistry& registry_;
     LayoutOwner* owner_ = nullptr;

@@ -13,7 +13,7 @@
 namespace qh {
 
 class LayoutOwner {
-  public:
+public:
     virtual ~LayoutOwner() = default;
 
     /// The handler of a button's selector ("OnBack"), or an empty one when the name is not known.
@@ -24,7 +24,7 @@ class LayoutOwner {
     /// the name is not known (true also when bindMember refused its type).
     virtual bool assignMember(const std::string& name, Ref* object) { return false; }
 
-  protected:
+protected:
     /// Keeps `object` in `target` when it is a T; otherwise logs one error line naming the caller's
     /// source file, function and line, and leaves `target` empty. True when bound.
     template <typename T>
@@ -49,7 +49,7 @@ class LayoutOwner {
         return typed != nullptr;
     }
 
-  private:
+private:
     static void reportWrongMember(Ref* object, const std::string& name, const char* file, int line,
                                   const char* function);
 };

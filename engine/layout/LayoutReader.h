@@ -22,7 +22,7 @@ namespace qh {
 class LoaderRegistry;
 
 class LayoutReader {
-  public:
+public:
     /// Largest layout text, in bytes.
     static constexpr size_t kMaxTextBytes = 4u << 20;
 

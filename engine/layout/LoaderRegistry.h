@@ -12,7 +12,7 @@ namespace qh {
 class Node;
 
 class LoaderRegistry {
-  public:
+public:
     /// Makes a new object the way a create() does: autoreleased, or null on failure.
     using Factory = std::function<Node*()>;
 
@@ -26,7 +26,7 @@ class LoaderRegistry {
     /// The factory of a class name, or null.
     const Factory* findFactory(const std::string& className) const;
 
-  private:
+private:
     std::unordered_map<std::string, Factory> factories_;
 };
 

@@ -11,7 +11,7 @@
 namespace qh {
 
 class Timeline {
-  public:
+public:
     struct Callback {
         /// Seconds from the start of the timeline.
         float time = 0;
@@ -37,7 +37,7 @@ class Timeline {
     const std::vector<TimelineTrack>& getTracks() const { return tracks_; }
     const std::vector<Callback>& getCallbacks() const { return callbacks_; }
 
-  private:
+private:
     std::string name_;
     float duration_ = 0;
     std::string chainTo_;

@@ -18,7 +18,7 @@ class AnimationManager;
 class LayoutContext;
 
 class TimelineReader {
-  public:
+public:
     static constexpr int kMaxTimelines = 256;
     static constexpr int kMaxTracks = 4096;
     static constexpr int kMaxKeyframes = 65536;
@@ -31,7 +31,7 @@ class TimelineReader {
     /// Reads root["timelines"] (if any) into the manager.
     void read(const Json::Value& root, AnimationManager& manager);
 
-  private:
+private:
     void readTimeline(const Json::Value& json, Json::ArrayIndex index, std::vector<Timeline>& timelines);
     void readTrack(const Json::Value& json, const std::string& where, Timeline& timeline);
     bool readKeyframe(const Json::Value& json, const std::string& where, TimelineTrack::Property property,

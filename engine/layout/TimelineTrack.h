@@ -15,7 +15,7 @@
 namespace qh {
 
 class TimelineTrack {
-  public:
+public:
     enum class Property {
         Position,
         Scale,
@@ -56,14 +56,8 @@ class TimelineTrack {
     void start();
     /// Sets the value at `time` seconds (a finished track does nothing).
     void apply(double time);
-    /// True once the last keyframe's value has been set.
-    bool isFinished() const { return finished_; }
 
-    Node* getTarget() const { return target_.get(); }
-    Property getProperty() const { return property_; }
-    const std::vector<Keyframe>& getKeyframes() const { return keyframes_; }
-
-  private:
+private:
     void set(Node* node, const float* value) const;
     void setStep(Node* node, size_t index);
 

@@ -58,7 +58,7 @@ struct Screen : Layer, LayoutOwner {
 };
 
 class AnimationManagerTest : public LayoutTest {
-  protected:
+protected:
     // Reads a layout whose root is a Screen and puts it into the running scene.
     Screen* load(const std::string& text) {
         LoaderRegistry registry;

@@ -17,7 +17,7 @@
 namespace qh {
 
 class LayoutTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         resetAll();
         FileUtils::shared().setSearchPaths({std::string(QH_TEST_DATA_DIR) + "/layout"});
