@@ -19,7 +19,6 @@ SelectChallenge* SelectChallenge::create() {
 
 SelectChallenge::~SelectChallenge() {
     if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    if (dimLayer_ && dimLayer_->getParent()) dimLayer_->removeFromParent();
     Log::debug("SelectChallenge::~SelectChallenge");
 }
 

@@ -22,7 +22,6 @@ BigLevelMenu::BigLevelMenu() { setVisible(false); }
 
 BigLevelMenu::~BigLevelMenu() {
     if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    if (dimLayer_ && dimLayer_->getParent()) dimLayer_->removeFromParent();
     Log::debug("BigLevelMenu::~BigLevelMenu");
 }
 

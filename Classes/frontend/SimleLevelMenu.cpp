@@ -17,7 +17,6 @@ SimleLevelMenu* SimleLevelMenu::create() {
 }
 
 SimleLevelMenu::~SimleLevelMenu() {
-    if (dimLayer_ && dimLayer_->getParent()) dimLayer_->removeFromParent();
     Log::debug("SimleLevelMenu::~SimleLevelMenu");
 }
 

@@ -34,7 +34,6 @@ GameControl::GameControl() {
 
 GameControl::~GameControl() {
     if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    if (greyLayer_ && greyLayer_->getParent()) greyLayer_->removeFromParent();
     Player* player = Player::getInstance();
     if (player->getGameLayer() == this) player->setGameLayer(nullptr);
     Log::debug("GameControl::~GameControl");

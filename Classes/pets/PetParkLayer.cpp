@@ -18,7 +18,6 @@ PetParkLayer* PetParkLayer::create() {
 }
 
 PetParkLayer::~PetParkLayer() {
-    if (dimLayer_ && dimLayer_->getParent()) dimLayer_->removeFromParent();
     Log::debug("PetParkLayer::~PetParkLayer");
 }
 

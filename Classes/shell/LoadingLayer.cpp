@@ -110,6 +110,7 @@ void LoadingLayer::checkHandOver() {
     if (passCounter_ <= 0 || finishLayerNum_ != static_cast<int>(queue_.size())) return;
     // Marked first: the hand-over removes this screen, and nothing may hand over twice.
     finishLayerNum_ = -1;
+    Log::debug("LoadingLayer: hand-over to ScreenType %d", nextLayerType_);
     RefPtr<LoadingLayer> self(this);
     QuarryhookScene::getInstance()->removeLayerToRunningSceneAndSetNextLayer(this, nextLayerType_, nextLayer_.get());
 }

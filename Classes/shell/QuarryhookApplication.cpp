@@ -1,55 +1,68 @@
-#include "shell/QuarryhookApplication.h"
+#include "Classes/shell/QuarryhookApplication.h"
 
+#include <memory>
+
+#include "Classes/shell/Global.h"
+#include "Classes/shell/MusicControl.h"
+#include "Classes/shell/Player.h"
+#include "Classes/shell/QuarryhookScene.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/LabelTTF.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 
 namespace qh {
 
 namespace {
-// Until the game's screens exist, the first scene is a plain title card.
-Scene* makeTitleScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(LayerColor::create({24, 32, 64, 255}));
-    Sprite* logo = Sprite::create("title_logo.png");
-    logo->setPosition(400, 300);
-    scene->addChild(logo);
-    LabelTTF* title = LabelTTF::create("Quarryhook", "", 40);
-    title->setPosition(400, 160);
-    title->setColor({255, 220, 120});
-    scene->addChild(title);
-    return scene;
-}
+const Size kWindowPixels{1280, 720};
+const Size kDesignSize{800, 480};
+constexpr float kFrameInterval = 1.0f / 60.0f;
 } // namespace
 
 bool QuarryhookApplication::applicationDidFinishLaunching() {
     Director& director = Director::getInstance();
-    if (!director.hasView()) director.setView(Size(1280, 720));
+    if (!director.hasView()) director.setView(kWindowPixels);
     FileUtils& files = FileUtils::shared();
     files.addSearchPath(getCurrentLanguage() == Language::Chinese ? "CH" : "EN");
     files.addSearchPath("common");
-    director.setDesignResolutionSize(Size(800, 480));
-    director.setAnimationInterval(1.0 / 60.0);
-    director.runWithScene(makeTitleScene());
+    director.setDesignResolutionSize(kDesignSize);
+    director.setAnimationInterval(kFrameInterval);
+
+    Global* global = Global::getInstance();
+    if (!global->getQuarryhookScene()) global->setQuarryhookScene(std::make_unique<QuarryhookScene>());
+    Scene* first = global->getQuarryhookScene()->getSence();
+    if (!first) {
+        Log::error("QuarryhookApplication::applicationDidFinishLaunching  no first scene; the game cannot start");
+        return false;
+    }
+    director.runWithScene(first);
     return true;
 }
 
 void QuarryhookApplication::applicationDidEnterBackground() {
     Director::getInstance().stopAnimation();
+    Player* player = Player::getInstance();
+    player->gameLayerBackGround();
+    if (MusicControl* music = player->getMusicControl()) {
+        music->setEffectsVolume(false);
+        music->setBackgroundMusicVolume(false);
+        music->setIsCanResume(false);
+    }
     AudioEngine& audio = AudioEngine::shared();
     audio.pauseBackgroundMusic();
     audio.pauseAllEffects();
 }
 
+// The way to the background left both volumes at 0; they come back from the saved switches.
 void QuarryhookApplication::applicationWillEnterForeground() {
     Director::getInstance().startAnimation();
     AudioEngine& audio = AudioEngine::shared();
     audio.resumeBackgroundMusic();
     audio.resumeAllEffects();
+    Player* player = Player::getInstance();
+    if (MusicControl* music = player->getMusicControl())
+        music->restoreVolumes(player->getMusicEffect(), player->getMusicBackGround());
 }
 
 } // namespace qh

@@ -1,6 +1,10 @@
 // The game's application object, driven by both hosts: it sets up the asset
-// search paths, the design size and the frame rate, runs the first scene, and
-// stops and resumes the frame loop and the sound around the background.
+// search paths by language, the design size and the frame rate, stores the
+// scene holder in Global and runs the first scene (the loading screen with the
+// main screen queued). Going to the background stops the frame loop, pauses a
+// running game through its pause menu and silences and pauses all sound;
+// coming back restarts the loop, resumes the sound and restores the volumes
+// from the saved sound switches.
 #pragma once
 
 #include "engine/app/Application.h"
@@ -9,6 +13,7 @@ namespace qh {
 
 class QuarryhookApplication : public Application {
 public:
+    /// False (logged) when the first scene cannot be built.
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

@@ -18,7 +18,6 @@ SelectRoleAndPet* SelectRoleAndPet::create() {
 
 SelectRoleAndPet::~SelectRoleAndPet() {
     if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    if (dimLayer_ && dimLayer_->getParent()) dimLayer_->removeFromParent();
     Log::debug("SelectRoleAndPet::~SelectRoleAndPet");
 }
 

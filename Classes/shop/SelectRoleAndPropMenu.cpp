@@ -18,7 +18,6 @@ SelectRoleAndPropMenu* SelectRoleAndPropMenu::create() {
 
 SelectRoleAndPropMenu::~SelectRoleAndPropMenu() {
     if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    if (dimLayer_ && dimLayer_->getParent()) dimLayer_->removeFromParent();
     Log::debug("SelectRoleAndPropMenu::~SelectRoleAndPropMenu");
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/shop/Shop.h"
 
+#include <initializer_list>
 #include <new>
 
 #include "Classes/frontend/SimleLevelMenu.h"
@@ -13,11 +14,13 @@
 namespace qh {
 
 namespace {
-// Hides a grandchild by its parent's position and its own tag, when the layout has it.
-void hideNode(Node* root, size_t childIndex, int tag) {
-    const auto& children = root->getChildren();
-    if (childIndex >= children.size()) return;
-    if (Node* node = children[childIndex]->getChildByTag(tag)) node->setVisible(false);
+// Hides the node at the end of a path of tags from the root, when the layout has it.
+void hideByTags(Node* node, std::initializer_list<int> tags) {
+    for (int tag : tags) {
+        if (!node) return;
+        node = node->getChildByTag(tag);
+    }
+    if (node) node->setVisible(false);
 }
 } // namespace
 
@@ -58,7 +61,7 @@ void Shop::setLoadingLayer(LoadingLayer* loading) {
     loadingLayer_ = loading;
     if (!loading) {
         setVisible(true);
-        hideNode(this, 0, 999);
+        hideByTags(this, {1, 999, 1});
     }
 }
 
@@ -70,7 +73,7 @@ void Shop::setForwardLayer(Layer* owner, int type) {
 void Shop::setAnimationManager(AnimationManager* manager) {
     if (animationManager_) animationManager_->clearAnimationCompletedCallback();
     animationManager_ = manager;
-    hideNode(this, 1, 998);
+    hideByTags(this, {2, 998, 89});
     if (manager) manager->setAnimationCompletedCallback([this] { doAnimationCompleted(); });
 }
 

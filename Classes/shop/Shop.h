@@ -29,11 +29,11 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
 
-    /// With none the shop shows at once and item 999 of its first child's menu is hidden.
+    /// With none the shop shows at once and node 1 of its menu (tag 999 under child 1) is hidden.
     void setLoadingLayer(LoadingLayer* loading);
     /// Keeps the owner and its ScreenType (0, 3, 6, 8, 15, 16 or 17) for the back button.
     void setForwardLayer(Layer* owner, int type);
-    /// Keeps the manager and hides node 998 of its second child.
+    /// Keeps the manager and hides node 89 of its panel (tag 998 under child 2).
     void setAnimationManager(AnimationManager* manager);
     /// Shows the shop and plays "chuxian" (goods off until it ends).
     void startSelf();

@@ -1,0 +1,203 @@
+// The application's lifecycle on the headless host: search paths by language,
+// background and foreground (frame loop, sound, a running game paused through
+// its pause handler when it takes the pause, volumes restored from the saved
+// switches), one back-key release handled once by the topmost screen, and the
+// launch road twice on one SQLite store.
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "Classes/frontend/MainLayer.h"
+#include "Classes/game/GameControl.h"
+#include "Classes/game/GuideLayer.h"
+#include "Classes/game/PauseLayer.h"
+#include "Classes/shell/LoadingLayer.h"
+#include "Classes/shell/Player.h"
+#include "ScreensFixture.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/bridge/ScriptedEndpoint.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace qh {
+namespace {
+
+class AppLifecycleTest : public ScreensTest {
+protected:
+    /// Launches and steps until the main screen has been started.
+    void launchToMainScreen(HeadlessOptions options = {}) {
+        options.draw = false;
+        startHost(options);
+        ASSERT_TRUE(launch());
+        ASSERT_GT(stepUntil([&] { return find<MainLayer>() && find<MainLayer>()->isStarted(); }, 120), 0);
+    }
+    /// Replaces the scene by a game of the given kind, started at once.
+    GameControl* playGame(bool tutorial) {
+        GameControl* game = tutorial ? holder().getGuideLayer(5, nullptr) : holder().getGameLayer(1, 1, nullptr);
+        holder().replaceScene(game);
+        host().step(2);
+        return game;
+    }
+};
+
+TEST_F(AppLifecycleTest, SearchPathsFollowTheSystemLanguage) {
+    const struct {
+        Language language;
+        const char* folder;
+    } cases[] = {{Language::Chinese, "CH"}, {Language::English, "EN"}, {Language::Other, "EN"}};
+    for (const auto& c : cases) {
+        HeadlessOptions options;
+        options.config.language = c.language;
+        startHost(options);
+        ASSERT_TRUE(launch());
+        EXPECT_EQ(FileUtils::shared().getSearchPaths(), (std::vector<std::string>{c.folder, "common"}));
+        EXPECT_EQ(Director::getInstance().getWinSize(), Size(800, 480));
+        EXPECT_FLOAT_EQ(static_cast<float>(Director::getInstance().getAnimationInterval()), 0.016666668f);
+    }
+}
+
+TEST_F(AppLifecycleTest, BackgroundSilencesAndForegroundRestoresTheVolumesFromTheSwitches) {
+    const struct {
+        bool music, effects;
+    } cases[] = {{true, true}, {false, true}, {true, false}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("music ") + (c.music ? "on" : "off") + ", effects " + (c.effects ? "on" : "off"));
+        launchToMainScreen();
+        Player* player = Player::getInstance();
+        player->setMusicBackGround(c.music);
+        player->setMusicEffect(c.effects);
+        player->saveMusic();
+        SilentAudio& audio = host().audio();
+        audio.clearCalls();
+
+        host().enterBackground();
+        EXPECT_FALSE(Director::getInstance().isAnimating());
+        EXPECT_EQ(audio.backgroundMusicVolume(), 0.0f);
+        EXPECT_EQ(audio.effectsVolume(), 0.0f);
+        EXPECT_EQ(audio.count("pauseBackgroundMusic"), 1);
+        EXPECT_EQ(audio.count("pauseAllEffects"), 1);
+        unsigned frames = Director::getInstance().getTotalFrames();
+        host().step(5);
+        EXPECT_EQ(Director::getInstance().getTotalFrames(), frames) << "the frame loop is stopped";
+
+        host().enterForeground();
+        EXPECT_TRUE(Director::getInstance().isAnimating());
+        EXPECT_EQ(audio.count("resumeBackgroundMusic"), 1);
+        EXPECT_EQ(audio.count("resumeAllEffects"), 1);
+        EXPECT_EQ(audio.backgroundMusicVolume(), c.music ? 1.0f : 0.0f);
+        EXPECT_EQ(audio.effectsVolume(), c.effects ? 1.0f : 0.0f);
+    }
+}
+
+TEST_F(AppLifecycleTest, BackgroundAndBackTwiceKeepsPausesAndResumesInStep) {
+    launchToMainScreen();
+    SilentAudio& audio = host().audio();
+    audio.clearCalls();
+    for (int i = 0; i < 2; ++i) {
+        host().enterBackground();
+        host().enterForeground();
+    }
+    EXPECT_EQ(audio.count("pauseBackgroundMusic"), 2);
+    EXPECT_EQ(audio.count("resumeBackgroundMusic"), 2);
+    EXPECT_EQ(audio.count("pauseAllEffects"), 2);
+    EXPECT_EQ(audio.count("resumeAllEffects"), 2);
+    EXPECT_TRUE(Director::getInstance().isAnimating());
+    unsigned frames = Director::getInstance().getTotalFrames();
+    host().step(3);
+    EXPECT_EQ(Director::getInstance().getTotalFrames(), frames + 3);
+}
+
+TEST_F(AppLifecycleTest, ARunningGameIsPausedThroughItsOwnPauseHandler) {
+    const struct {
+        bool tutorial;
+        int pauseMessages;
+    } cases[] = {{false, 1}, {true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tutorial ? "tutorial game" : "normal game");
+        launchToMainScreen();
+        GameControl* game = playGame(c.tutorial);
+        ASSERT_NE(game, nullptr);
+        ASSERT_EQ(Player::getInstance()->getGameLayer(), game);
+
+        host().enterBackground();
+        EXPECT_TRUE(game->isBackGround());
+        EXPECT_TRUE(Player::getInstance()->getGameLayerIsPause());
+        EXPECT_EQ(countOf<PauseLayer>(), 1u);
+        EXPECT_EQ(host().bridge().count("pause"), c.pauseMessages);
+        host().enterForeground();
+        host().step(30);
+        host().enterBackground();
+        host().enterForeground();
+        EXPECT_EQ(countOf<PauseLayer>(), 1u) << "a paused game opens no second pause menu";
+        EXPECT_TRUE(game->isBackGround()) << "the game stays paused after the return";
+    }
+}
+
+TEST_F(AppLifecycleTest, AGameThatIgnoresItsPauseIsNotPausedButTheSoundIs) {
+    launchToMainScreen();
+    GameControl* game = playGame(false);
+    game->setBackGround(true); // an overlay of the game's own is up
+    host().audio().clearCalls();
+    host().enterBackground();
+    EXPECT_EQ(countOf<PauseLayer>(), 0u);
+    EXPECT_FALSE(Player::getInstance()->getGameLayerIsPause());
+    EXPECT_EQ(host().audio().count("pauseBackgroundMusic"), 1);
+    EXPECT_EQ(host().audio().count("pauseAllEffects"), 1);
+}
+
+// Counts the key releases that reach it.
+class KeyProbe : public Layer {
+public:
+    static KeyProbe* create() { return makeAutoreleased<KeyProbe>(); }
+    KeyProbe() { setKeypadEnabled(true); }
+    bool onKeyReleased(KeyCode) override {
+        ++keys;
+        return true;
+    }
+    int keys = 0;
+};
+
+TEST_F(AppLifecycleTest, ABackKeyReleaseIsHandledOnceByTheTopmostScreen) {
+    launchToMainScreen();
+    GameControl* game = playGame(false);
+    auto* probe = KeyProbe::create();
+    host().runningScene()->addChild(probe, -10);
+
+    host().back();
+    host().step(1);
+    EXPECT_EQ(countOf<PauseLayer>(), 1u) << "the game takes the key and pauses";
+    EXPECT_EQ(probe->keys, 0);
+    host().step(30); // the pause menu's entrance ends
+
+    host().back();
+    host().step(1);
+    EXPECT_TRUE(find<PauseLayer>()->isBusy()) << "the pause menu takes the key: Continue";
+    ASSERT_GT(stepUntil([&] { return find<PauseLayer>() == nullptr; }, 60), 0);
+    EXPECT_FALSE(game->isBackGround()) << "continued once; the game did not pause again";
+    EXPECT_FALSE(Player::getInstance()->getGameLayerIsPause());
+    EXPECT_EQ(probe->keys, 0);
+}
+
+TEST_F(AppLifecycleTest, TheLaunchRoadWorksTwiceOnOneStore) {
+    std::string path = "/tmp/qh-screens-store-" + std::to_string(getpid()) + ".db";
+    std::filesystem::remove(path);
+    HeadlessOptions options;
+    options.config.storePath = path;
+    launchToMainScreen(options);
+    Player::getInstance(); // the profile, as the screens that read it load it
+    ValueMap first = host().store().dump();
+    EXPECT_FALSE(first.empty()) << "the first launch made the profile";
+
+    launchToMainScreen(options);
+    Player::getInstance();
+    ValueMap second = host().store().dump();
+    EXPECT_EQ(second.size(), first.size());
+    for (const auto& [key, value] : first) {
+        ASSERT_EQ(second.count(key), 1u) << key;
+        EXPECT_TRUE(second.at(key) == value) << key;
+    }
+    host_.reset();
+    std::filesystem::remove(path);
+}
+
+} // namespace
+} // namespace qh
