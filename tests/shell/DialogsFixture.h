@@ -1,0 +1,82 @@
+// Fixture for the tests of the common dialogs: the real game launched on a
+// headless host (memory store, scripted bridge), then an owner screen put in a
+// scene of its own, so that each dialog opens over the screen that owns it as
+// in the game. No shell singletons before and after each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Classes/shell/QuarryhookApplication.h"
+#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/ShellState.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "hosts/headless/HeadlessHost.h"
+
+namespace qh {
+
+class DialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ShellState::reset();
+        HeadlessOptions options;
+        options.draw = false;
+        host_ = std::make_unique<HeadlessHost>(options);
+        ASSERT_TRUE(host_->launch(std::make_unique<QuarryhookApplication>()));
+        host_->step(2);
+    }
+    void TearDown() override {
+        host_.reset();
+        ShellState::reset();
+    }
+
+    HeadlessHost& host() { return *host_; }
+    static QuarryhookScene& holder() { return *QuarryhookScene::getInstance(); }
+
+    /// Makes the screen the whole running scene (from the next frame on) and returns it.
+    template <typename T>
+    T* showOwner(T* screen) {
+        holder().replaceScene(screen);
+        host_->step(1);
+        EXPECT_EQ(screen->getParent(), Director::getInstance().getRunningScene());
+        return screen;
+    }
+    /// A new owner of class T (its stand-in, built without a layout) as the running scene.
+    template <typename T>
+    T* showOwner() {
+        return showOwner(T::create());
+    }
+
+    /// True while a node of class T is in the running scene.
+    template <typename T>
+    bool isShown() const {
+        return host_->findNode([](Node* n) { return dynamic_cast<T*>(n) != nullptr; }) != nullptr;
+    }
+    template <typename T>
+    T* find() const {
+        return dynamic_cast<T*>(host_->findNode([](Node* n) { return dynamic_cast<T*>(n) != nullptr; }));
+    }
+    /// Steps one frame at a time until the condition holds; the frames stepped, or -1 after `limit`.
+    int stepUntil(const std::function<bool()>& done, int limit = 600) {
+        for (int i = 1; i <= limit; ++i) {
+            host_->step(1);
+            if (done()) return i;
+        }
+        return -1;
+    }
+    /// The centre of a node on the screen, for taps.
+    static Vec2 centreOf(const Node* node) {
+        Size size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+
+    std::unique_ptr<HeadlessHost> host_;
+};
+
+} // namespace qh
