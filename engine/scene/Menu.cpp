@@ -20,6 +20,10 @@ Menu* Menu::create(std::initializer_list<MenuItem*> items) {
     return m;
 }
 
+void Menu::addItem(MenuItem* item) {
+    if (item) addChild(item);
+}
+
 MenuItem* Menu::itemAt(Vec2 world) const {
     Vec2 local = convertToNodeSpace(world);
     const auto& children = getChildren();
@@ -62,10 +66,4 @@ void Menu::onTouchCancelled(Touch& touch) {
     selected_ = nullptr;
 }
 
-} // namespace qh
-
-namespace qh {
-void Menu::addItem(MenuItem* item) {
-    if (item) addChild(item);
-}
 } // namespace qh
