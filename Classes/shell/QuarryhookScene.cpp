@@ -29,7 +29,10 @@
 #include "Classes/pets/PetParkLayer.h"
 #include "Classes/pets/SelectPet.h"
 #include "Classes/shell/Global.h"
+#include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/LoadingLayer.h"
+#include "Classes/shell/PayInfoLayer.h"
+#include "Classes/shell/PromptLayer.h"
 #include "Classes/shop/RoleInformation.h"
 #include "Classes/shop/SelectRoleAndPet.h"
 #include "Classes/shop/SelectRoleAndPropMenu.h"
@@ -39,21 +42,6 @@
 #include "engine/layout/LoaderRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-
-// The dialogs are built by their own helper; until a dialog's class is in the tree its getter
-// gives none, as for a layout that cannot be read.
-#if __has_include("Classes/shell/PromptLayer.h")
-#include "Classes/shell/PromptLayer.h"
-#define QH_HAVE_PROMPT_LAYER 1
-#endif
-#if __has_include("Classes/shell/InterimPromptLayer.h")
-#include "Classes/shell/InterimPromptLayer.h"
-#define QH_HAVE_INTERIM_PROMPT_LAYER 1
-#endif
-#if __has_include("Classes/shell/PayInfoLayer.h")
-#include "Classes/shell/PayInfoLayer.h"
-#define QH_HAVE_PAY_INFO_LAYER 1
-#endif
 
 namespace qh {
 
@@ -387,16 +375,11 @@ Story* QuarryhookScene::getStory(int storyId, LoadingLayer* loading) {
 }
 
 PromptLayer* QuarryhookScene::getPromptLayer(Layer* owner, int type) {
-#ifdef QH_HAVE_PROMPT_LAYER
     auto b = build<PromptLayer>("getPromptLayer", "prompt.lyti", "lytLayerTips");
     if (!b) return nullptr;
     b.screen->setForwardLayer(owner, type);
     b.screen->setAnimationManager(b.manager);
     return b.screen;
-#else
-    Log::error("QuarryhookScene::getPromptLayer  PromptLayer is not built yet; no screen");
-    return nullptr;
-#endif
 }
 
 Shop* QuarryhookScene::getShopLayer(LoadingLayer* loading, Layer* owner, int type) {
@@ -449,29 +432,19 @@ DrawLayer* QuarryhookScene::getDrawLayer(GameControl* game) {
 }
 
 InterimPromptLayer* QuarryhookScene::getTempPromptLayer(Layer* owner, int type) {
-#ifdef QH_HAVE_INTERIM_PROMPT_LAYER
     auto b = build<InterimPromptLayer>("getTempPromptLayer", "timePrompt.lyti", "lytLayerTips2");
     if (!b) return nullptr;
     b.screen->setForwardLayer(owner, type);
     b.screen->setAnimationManager(b.manager);
     return b.screen;
-#else
-    Log::error("QuarryhookScene::getTempPromptLayer  InterimPromptLayer is not built yet; no screen");
-    return nullptr;
-#endif
 }
 
 PayInfoLayer* QuarryhookScene::getPayInfoLayer(Layer* owner, int type) {
-#ifdef QH_HAVE_PAY_INFO_LAYER
     auto b = build<PayInfoLayer>("getPayInfoLayer", "costLayer.lyti", "lytLayerMoney");
     if (!b) return nullptr;
     b.screen->setForwardLayer(owner, type);
     b.screen->setAnimationManager(b.manager);
     return b.screen;
-#else
-    Log::error("QuarryhookScene::getPayInfoLayer  PayInfoLayer is not built yet; no screen");
-    return nullptr;
-#endif
 }
 
 BuddhaReward* QuarryhookScene::getBuddhaLayer(GameControl* game) {
