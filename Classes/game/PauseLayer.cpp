@@ -2,13 +2,18 @@
 
 #include <new>
 
+#include "Classes/challenge/SelectChallenge.h"
 #include "Classes/frontend/HalpLayer.h"
 #include "Classes/frontend/MainLayer.h"
 #include "Classes/frontend/SettingMenu.h"
+#include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/game/GameControl.h"
+#include "Classes/game/GuideLayer.h"
+#include "Classes/shell/Global.h"
 #include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
+#include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shop/Shop.h"
 #include "engine/base/Log.h"
@@ -31,6 +36,8 @@ PauseLayer::~PauseLayer() {
 MenuItem::Callback PauseLayer::resolveMenuSelector(const std::string& name) {
     if (name == "OnContinue") return [this](Ref* s) { onMenuItemContinueClicked(s); };
     if (name == "OnShop") return [this](Ref* s) { onMenuItemShopClicked(s); };
+    if (name == "OnMenu") return [this](Ref* s) { onMenuItemMenuClicked(s); };
+    if (name == "OnReplay") return [this](Ref* s) { onMenuItemReplayClicked(s); };
     if (name == "OnSet") return [this](Ref* s) { onMenuItemSetClicked(s); };
     if (name == "OnHelp") return [this](Ref* s) { onMenuItemHelpClicked(s); };
     return {};
@@ -79,6 +86,8 @@ void PauseLayer::choose(Action action) {
 
 void PauseLayer::onMenuItemContinueClicked(Ref*) { choose(kContinue); }
 void PauseLayer::onMenuItemShopClicked(Ref*) { choose(kShop); }
+void PauseLayer::onMenuItemMenuClicked(Ref*) { choose(kMenu); }
+void PauseLayer::onMenuItemReplayClicked(Ref*) { choose(kReplay); }
 void PauseLayer::onMenuItemSetClicked(Ref*) { choose(kSet); }
 void PauseLayer::onMenuItemHelpClicked(Ref*) { choose(kHelp); }
 
@@ -102,27 +111,61 @@ void PauseLayer::reBack2(bool confirmed) {
         reBack();
         return;
     }
+    if (pendingAction_ != kMenu && pendingAction_ != kReplay) return;
+    Player* player = Player::getInstance();
+    if (MusicControl* music = player->getMusicControl()) music->stopLoopEffect();
+    player->setGameLayer(nullptr);
+    player->setGameLayerIsPause(true);
+    Global* global = Global::getInstance();
+    GameControl* game = game_.get();
+    const bool tutorial = game && game->getType() == GameControl::kTutorialGame;
+    const bool challenge = global->getChallengeLevel() != 0;
     QuarryhookScene* holder = QuarryhookScene::getInstance();
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->stopLoopEffect();
-    if (pendingAction_ == kMenu || pendingAction_ == kReplay) {
-        Player::getInstance()->setGameLayer(nullptr);
-        Player::getInstance()->setGameLayerIsPause(true);
+    LoadingLayer* loading = holder->getLoadingLayer();
+    if (!loading) return;
+    Layer* next = nullptr;
+    int type = ScreenType::Main;
+    if (pendingAction_ == kMenu && (tutorial || challenge)) {
+        next = holder->getMainLayer(loading);
+    } else if (pendingAction_ == kMenu) {
+        next = holder->getSimleLevelMenu(loading);
+        type = ScreenType::SimleLevel;
+    } else if (challenge) {
+        next = holder->getSelectChallengeMenu(loading);
+        type = ScreenType::SelectChallenge;
+    } else {
+        next = holder->getShopLayer(loading, nullptr, ScreenType::None);
+        type = ScreenType::Shop;
     }
-    LoadingLayer* loading = nullptr;
-    if (pendingAction_ == kMenu) {
-        loading = holder->getLoadingLayer();
-        MainLayer* main = loading ? holder->getMainLayer(loading) : nullptr;
-        if (!main) return;
-        loading->addLoadingLayer(0, main);
-        loading->setNextLayer(ScreenType::Main, main);
-    } else if (pendingAction_ == kReplay) {
-        loading = holder->getLoadingLayer();
-        Shop* shop = loading ? holder->getShopLayer(loading, nullptr, ScreenType::None) : nullptr;
-        if (!shop) return;
-        loading->addLoadingLayer(0, shop);
-        loading->setNextLayer(ScreenType::Shop, shop);
+    if (!next) return;
+    loading->addLoadingLayer(0, next);
+    loading->setNextLayer(type, next);
+    holder->replaceScene(loading);
+    if (tutorial) global->setCurrGuideId(-1);
+    if (challenge) global->setChallengeLevel(0);
+}
+
+void PauseLayer::askOrReplay() {
+    QuarryhookScene* holder = QuarryhookScene::getInstance();
+    GameControl* game = game_.get();
+    const bool tutorial = game && game->getType() == GameControl::kTutorialGame;
+    const bool challenge = Global::getInstance()->getChallengeLevel() != 0;
+    if (pendingAction_ == kReplay && tutorial) {
+        // A tutorial stage starts again at once, without a question or a loading screen.
+        if (GuideLayer* again = holder->getGuideLayer(Global::getInstance()->getCurrGuideId(), nullptr))
+            holder->replaceScene(again);
+        else
+            reBack();
+        return;
     }
-    if (loading) holder->replaceScene(loading);
+    PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::PauseQuestion);
+    if (!prompt) {
+        reBack();
+        return;
+    }
+    holder->addLayerToRunningScene(prompt);
+    if (pendingAction_ == kMenu) challenge ? prompt->challengeGateOut() : prompt->isBack();
+    else challenge ? prompt->challengeGateReplay() : prompt->isReplay();
 }
 
 void PauseLayer::doAnimationCompleted() {
@@ -144,6 +187,8 @@ void PauseLayer::doAnimationCompleted() {
             reBack();
         }
         break;
+    case kMenu:
+    case kReplay: askOrReplay(); break;
     case kSet:
         if (SettingMenu* settings = holder->getSettingMenu(this, ScreenType::Pause))
             holder->addLayerToRunningScene(settings);

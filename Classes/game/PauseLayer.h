@@ -1,8 +1,9 @@
 // The pause menu over a paused game, in the least form the shell and the
 // dialogs rely on: its entrance and exit sequences, Continue (button or any
-// key) to resume the game, the shop, settings and help overlays with the pause
-// menu as their owner (ScreenType 8), and the returns those overlays and the
-// pause's confirmation prompts (ScreenType 18) call.
+// key) to resume the game, Menu and Replay through a confirmation prompt
+// (ScreenType 18), the shop, settings and help overlays with the pause menu as
+// their owner (ScreenType 8), and the returns those overlays and prompts call.
+// The caption and the music restart come with the game-control subsystem.
 #pragma once
 
 #include <string>
@@ -41,11 +42,14 @@ public:
 
     void onMenuItemContinueClicked(Ref* sender);
     void onMenuItemShopClicked(Ref* sender);
+    void onMenuItemMenuClicked(Ref* sender);
+    void onMenuItemReplayClicked(Ref* sender);
     void onMenuItemSetClicked(Ref* sender);
     void onMenuItemHelpClicked(Ref* sender);
 
     /// The answer of a confirmation prompt: false brings the menu back; true carries out the
-    /// chosen Menu or Replay.
+    /// chosen Menu (main screen, or the gate list after a normal game) or Replay (the pre-game
+    /// shop, or challenge selection) through a loading screen.
     void reBack2(bool confirmed);
     /// Brings the menu back after an overlay: runs "chuxian" again.
     void reBack();
@@ -60,6 +64,8 @@ public:
 
 private:
     void choose(Action action);
+    /// After the exit of Menu or Replay: the confirmation prompt, or a tutorial stage again.
+    void askOrReplay();
 
     RefPtr<AnimationManager> animationManager_;
     bool busy_ = false;

@@ -111,7 +111,7 @@ void LoadingLayer::checkHandOver() {
     // Marked first: the hand-over removes this screen, and nothing may hand over twice.
     finishLayerNum_ = -1;
     Log::debug("LoadingLayer: hand-over to ScreenType %d", nextLayerType_);
-    RefPtr<LoadingLayer> self(this);
+    RefPtr<LoadingLayer> self(this); // alive to the end of its own removal
     QuarryhookScene::getInstance()->removeLayerToRunningSceneAndSetNextLayer(this, nextLayerType_, nextLayer_.get());
 }
 
