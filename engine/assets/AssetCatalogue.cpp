@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/assets/FileUtils.h"
@@ -22,9 +23,17 @@ void AssetCatalogue::clear() {
 void AssetCatalogue::load() {
     if (loaded_) return;
     loaded_ = true;
-    std::string path = FileUtils::shared().fullPathForFilename("catalogue.json");
-    if (path.empty()) return;
-    if (auto text = FileUtils::readFile(path)) parse(*text, path);
+    // Every search path may hold a catalogue; an earlier path (the language folder) wins a row.
+    const FileUtils& files = FileUtils::shared();
+    for (const std::string& dir : files.getSearchPaths()) {
+        std::filesystem::path base = std::filesystem::path(dir).is_absolute()
+                                         ? std::filesystem::path(dir)
+                                         : std::filesystem::path(files.getAssetRoot()) / dir;
+        std::error_code ec;
+        std::filesystem::path path = base / "catalogue.json";
+        if (!std::filesystem::is_regular_file(path, ec)) continue;
+        if (auto text = FileUtils::readFile(path.string())) parse(*text, path.string());
+    }
 }
 
 bool AssetCatalogue::parse(const std::string& text, const std::string& source) {
@@ -49,7 +58,7 @@ bool AssetCatalogue::parse(const std::string& text, const std::string& source) {
                        name.c_str());
             continue;
         }
-        sizes_[name] = Size(v[0].asFloat(), v[1].asFloat());
+        sizes_.emplace(name, Size(v[0].asFloat(), v[1].asFloat()));
     }
     return true;
 }

@@ -14,9 +14,9 @@ class AssetCatalogue {
 public:
     static AssetCatalogue& shared();
 
-    /// Reads "catalogue.json" from the search paths once; a bad file logs and leaves the table empty.
+    /// Reads "catalogue.json" of every search path once (earlier paths win a row); a bad file logs.
     void load();
-    /// Parses catalogue text; false with a log line naming the source on bad input.
+    /// Adds the rows of catalogue text not already known; false with a log line naming the source on bad input.
     bool parse(const std::string& text, const std::string& source);
     std::optional<Size> pictureSize(const std::string& name);
     void clear();

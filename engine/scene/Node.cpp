@@ -23,10 +23,11 @@ Node::~Node() {
     director.actionManager().removeAllActionsFromTarget(this);
     director.scheduler().unscheduleAll(this);
     director.eventDispatcher().removeListenersForNode(this);
-    for (Node* child : children_) {
-        child->parent_ = nullptr;
-        child->release();
-    }
+    // Detach every child before releasing any: a child's destructor may touch its siblings.
+    std::vector<Node*> children;
+    children.swap(children_);
+    for (Node* child : children) child->parent_ = nullptr;
+    for (Node* child : children) child->release();
 }
 
 void Node::setPosition(Vec2 p) { position_ = p; }

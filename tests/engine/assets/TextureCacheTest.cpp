@@ -36,9 +36,14 @@ TEST_F(TextureCacheTest, MissingPictureIsAPlaceholderOfTheCatalogueSizeLoggedOnc
     EXPECT_EQ(logs.countErrors("missing picture \"gam/g_zhadan.png\""), 1);
     EXPECT_EQ(a->getTexture(), b->getTexture());
     EXPECT_TRUE(a->getTexture()->isPlaceholder());
-    EXPECT_EQ(a->getContentSize(), Size(90, 40));
+    EXPECT_EQ(a->getContentSize(), Size(120, 50)); // the language folder's row wins
+    EXPECT_EQ(Sprite::create("EN/only.png")->getContentSize(), Size(10, 12));
     EXPECT_EQ(a->getPictureName(), "gam/g_zhadan.png");
     EXPECT_EQ(Sprite::create("unlisted.png")->getContentSize(), Size(64, 64));
+    FileUtils::shared().setSearchPaths({"common"});
+    AssetCatalogue::shared().clear();
+    TextureCache::shared().removeAllTextures();
+    EXPECT_EQ(Sprite::create("gam/g_zhadan.png")->getContentSize(), Size(90, 40));
 }
 
 TEST_F(TextureCacheTest, UnreadablePictureAndBadCatalogueRowLogAndGoOn) {

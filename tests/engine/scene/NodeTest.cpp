@@ -151,3 +151,25 @@ TEST_F(NodeTest, CleanupOnRemovalStopsSchedulesButRemovalWithoutCleanupKeepsThem
 
 } // namespace
 } // namespace qh
+
+namespace qh {
+namespace {
+
+TEST_F(NodeTest, ChildFreedWithItsParentMayRemoveASiblingInItsDestructor) {
+    struct Clingy : Node {
+        Node* sibling = nullptr;
+        ~Clingy() override {
+            if (sibling) sibling->removeFromParent();
+        }
+    };
+    Node* parent = Node::create();
+    auto* clingy = makeAutoreleased<Clingy>();
+    Node* other = Node::create();
+    parent->addChild(clingy);
+    parent->addChild(other);
+    clingy->sibling = other;
+    frames(1); // the parent, unheld, goes with the pool; ASan watches its child list
+}
+
+} // namespace
+} // namespace qh
