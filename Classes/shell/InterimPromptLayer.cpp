@@ -1,7 +1,5 @@
 #include "Classes/shell/InterimPromptLayer.h"
 
-#include <new>
-
 #include "Classes/challenge/ChallengeCount.h"
 #include "Classes/challenge/SelectChallenge.h"
 #include "Classes/frontend/RegisterLayer.h"
@@ -12,8 +10,11 @@
 #include "Classes/shop/RoleInformation.h"
 #include "Classes/shop/SelectRoleAndPet.h"
 #include "Classes/shop/Shop.h"
+
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
+
+#include <new>
 
 namespace qh {
 

@@ -30,11 +30,13 @@ public:
     static constexpr PromptType2 kShopClearPropInformation = 1;
     static constexpr PromptType2 kShopLiftBlocking = 2;
 
+    /// A new notice (autoreleased), or none when it cannot be allocated; the screen factory builds it.
     static InterimPromptLayer* create();
     InterimPromptLayer();
     ~InterimPromptLayer() override;
     const char* className() const override { return "InterimPromptLayer"; }
 
+    /// Binds "mAnimationManager".
     bool assignMember(const std::string& name, Ref* object) override;
 
     /// The timeline of a notice kind ("goumai" for 1); "" for any other kind.
@@ -51,6 +53,7 @@ public:
     /// A timeline has ended: one of the four hands back to the owner and removes the notice.
     void doAnimationCompleted();
 
+    /// The owner's ScreenType, the kind and the sub-type, as set.
     int getForwardType() const { return type_; }
     InterimPromptType getPromptType() const { return kind_; }
     PromptType2 getPromptType2() const { return subType_; }

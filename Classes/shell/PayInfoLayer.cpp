@@ -1,17 +1,18 @@
 #include "Classes/shell/PayInfoLayer.h"
 
-#include <new>
-
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/QuarryhookScene.h"
+
 #include "engine/actions/CallFunc.h"
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/bridge/Bridge.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/Sprite.h"
+
+#include <new>
 
 namespace qh {
 

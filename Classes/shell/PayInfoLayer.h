@@ -34,12 +34,15 @@ public:
     /// The click played by both buttons.
     static constexpr int kClickEffect = 3;
 
+    /// A new dialog (autoreleased), or none when it cannot be allocated; the screen factory builds it.
     static PayInfoLayer* create();
     PayInfoLayer();
     ~PayInfoLayer() override;
     const char* className() const override { return "PayInfoLayer"; }
 
+    /// Binds "OnBuy" and "OnOff".
     MenuItem::Callback resolveMenuSelector(const std::string& name) override;
+    /// Binds "mAnimationManager".
     bool assignMember(const std::string& name, Ref* object) override;
 
     /// The price picture of a PayId 2, 4, 6, 7, 8 or 9; "" for any other id.
@@ -63,9 +66,11 @@ public:
     /// The end of a sequence: after the closing one, the outcome's callback, then the dialog goes.
     void doAnimationCompleted();
 
+    /// The PayId given to costById; 0 before.
     int getPayId() const { return payId_; }
     /// The item id sent for this dialog ("quarryhook.goods_6"); empty for an id that is not sold.
     const std::string& getItemId() const { return itemId_; }
+    /// True once a reply has confirmed the purchase.
     bool isSucceeded() const { return succeeded_; }
     /// True from a sent request until its answer.
     bool isPending() const { return pending_; }

@@ -1,9 +1,9 @@
 #include "Classes/shell/PayService.h"
 
-#include <new>
-
 #include "engine/actions/CallFunc.h"
 #include "engine/base/Assert.h"
+
+#include <new>
 
 namespace qh {
 

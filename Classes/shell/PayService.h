@@ -31,7 +31,7 @@ public:
     /// Always true.
     bool isMusicEnabled() const { return true; }
 
-    /// Whether a slot holds a callback.
+    /// Whether each slot holds a callback.
     static bool hasSuccessFc() { return successFc_ != nullptr; }
     static bool hasFailFc() { return failFc_ != nullptr; }
     static bool hasOnConfirmExitFc() { return onConfirmExitFc_ != nullptr; }

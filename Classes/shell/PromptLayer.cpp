@@ -1,7 +1,5 @@
 #include "Classes/shell/PromptLayer.h"
 
-#include <new>
-
 #include "Classes/challenge/ChallengeCount.h"
 #include "Classes/challenge/SelectChallenge.h"
 #include "Classes/frontend/BigLevelMenu.h"
@@ -18,6 +16,7 @@
 #include "Classes/shop/SelectRoleAndPet.h"
 #include "Classes/shop/SelectRoleAndPropMenu.h"
 #include "Classes/shop/Shop.h"
+
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/base/Log.h"
@@ -26,6 +25,8 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+
+#include <new>
 
 namespace qh {
 

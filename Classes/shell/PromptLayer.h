@@ -44,12 +44,15 @@ public:
     static constexpr int kDigitWidth = 21;
     static constexpr int kDigitHeight = 30;
 
+    /// A new dialog (autoreleased), or none when it cannot be allocated; the screen factory builds it.
     static PromptLayer* create();
     PromptLayer();
     ~PromptLayer() override;
     const char* className() const override { return "PromptLayer"; }
 
+    /// Binds "OnOff" and "OnConfirm".
     MenuItem::Callback resolveMenuSelector(const std::string& name) override;
+    /// Binds "mAnimationManager".
     bool assignMember(const std::string& name, Ref* object) override;
     /// Any released key closes the dialog as the close button does; handled.
     bool onKeyReleased(KeyCode key) override;
@@ -125,6 +128,7 @@ public:
     /// The one-time tip of a TipId 31..49 inside a game.
     void doGamingTip(int tipId);
 
+    /// The owner's ScreenType and the mark, as set.
     int getForwardType() const { return type_; }
     PromptMark getMark() const { return mark_; }
     /// The holders and the confirm button, as the layout gives them (null when missing).
