@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "hosts/headless/HeadlessHost.h"
-#include "shell/QuarryhookApplication.h"
+#include "Classes/shell/QuarryhookApplication.h"
 
 using namespace qh;
 

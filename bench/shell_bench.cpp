@@ -6,9 +6,9 @@
 #include "engine/base/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SqliteStore.h"
-#include "shell/DateManger.h"
-#include "shell/Player.h"
-#include "shell/ShellState.h"
+#include "Classes/shell/DateManger.h"
+#include "Classes/shell/Player.h"
+#include "Classes/shell/ShellState.h"
 
 #include <cstdlib>
 #include <filesystem>

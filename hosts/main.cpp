@@ -13,7 +13,7 @@
 #include "hosts/common/TreeDump.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/headless/HeadlessHost.h"
-#include "shell/QuarryhookApplication.h"
+#include "Classes/shell/QuarryhookApplication.h"
 
 using namespace qh;
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "hosts/headless/HeadlessHost.h"
-#include "shell/QuarryhookApplication.h"
+#include "Classes/shell/QuarryhookApplication.h"
 
 namespace qh {
 namespace {

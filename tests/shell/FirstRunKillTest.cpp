@@ -1,11 +1,11 @@
 // A first start killed part-way: a child process writes the first-run profile
 // into an SQLite store that kills it (SIGKILL) at a chosen point; the parent
 // then finds either no profile or a whole one, never part of one.
-#include "shell/DateManger.h"
+#include "Classes/shell/DateManger.h"
 
 #include "engine/store/SqliteStore.h"
 
-#include "shell/Player.h"
+#include "Classes/shell/Player.h"
 
 #include "FirstRunProfile.h"
 #include "ShellStateFixture.h"

@@ -1,4 +1,4 @@
-#include "shell/Global.h"
+#include "Classes/shell/Global.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "shell/Global.h"
+#include "Classes/shell/Global.h"
 
 #include "engine/base/Log.h"
 
-#include "shell/Player.h"
+#include "Classes/shell/Player.h"
 
 #include "FirstRunProfile.h"
 #include "ShellStateFixture.h"

@@ -1,10 +1,10 @@
-#include "shell/Player.h"
+#include "Classes/shell/Player.h"
 
 #include "engine/base/Log.h"
 
 #include "game/GameControl.h"
-#include "shell/DateManger.h"
-#include "shell/MusicControl.h"
+#include "Classes/shell/DateManger.h"
+#include "Classes/shell/MusicControl.h"
 
 #include "FirstRunProfile.h"
 #include "ShellStateFixture.h"

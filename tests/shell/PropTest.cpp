@@ -1,6 +1,6 @@
-#include "shell/Prop.h"
+#include "Classes/shell/Prop.h"
 
-#include "shell/ChallengeRecord_.h"
+#include "Classes/shell/ChallengeRecord_.h"
 
 #include <gtest/gtest.h>
 

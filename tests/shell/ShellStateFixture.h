@@ -12,7 +12,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 
-#include "shell/ShellState.h"
+#include "Classes/shell/ShellState.h"
 
 #include <memory>
 #include <string>
