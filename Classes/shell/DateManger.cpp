@@ -1,4 +1,4 @@
-#include "shell/DateManger.h"
+#include "Classes/shell/DateManger.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"

@@ -1,10 +1,10 @@
-#include "shell/Global.h"
+#include "Classes/shell/Global.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
-#include "shell/Player.h"
-#include "shell/QuarryhookScene.h"
+#include "Classes/shell/Player.h"
+#include "Classes/shell/QuarryhookScene.h"
 
 #include <cmath>
 

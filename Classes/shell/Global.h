@@ -8,7 +8,7 @@
 
 #include "engine/base/Rect.h"
 
-#include "shell/ChallengeRecord_.h"
+#include "Classes/shell/ChallengeRecord_.h"
 
 #include <array>
 #include <memory>

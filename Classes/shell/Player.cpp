@@ -1,11 +1,11 @@
-#include "shell/Player.h"
+#include "Classes/shell/Player.h"
 
 #include "engine/base/Log.h"
 
 #include "game/GameControl.h"
-#include "shell/DateManger.h"
-#include "shell/Global.h"
-#include "shell/MusicControl.h"
+#include "Classes/shell/DateManger.h"
+#include "Classes/shell/Global.h"
+#include "Classes/shell/MusicControl.h"
 
 #include <algorithm>
 #include <limits>

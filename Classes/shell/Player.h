@@ -7,7 +7,7 @@
 // logged and ignored. Depends on DateManger, MusicControl, Global (pet hearts).
 #pragma once
 
-#include "shell/ChallengeRecord_.h"
+#include "Classes/shell/ChallengeRecord_.h"
 
 #include <array>
 #include <memory>

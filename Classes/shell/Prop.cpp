@@ -1,4 +1,4 @@
-#include "shell/Prop.h"
+#include "Classes/shell/Prop.h"
 
 #include "engine/base/Ref.h"
 

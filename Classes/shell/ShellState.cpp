@@ -1,8 +1,8 @@
-#include "shell/ShellState.h"
+#include "Classes/shell/ShellState.h"
 
-#include "shell/DateManger.h"
-#include "shell/Global.h"
-#include "shell/Player.h"
+#include "Classes/shell/DateManger.h"
+#include "Classes/shell/Global.h"
+#include "Classes/shell/Player.h"
 
 namespace qh {
 
