@@ -137,18 +137,25 @@ void PayInfoLayer::onMenuItemOffClicked(Ref*) {
 void PayInfoLayer::purchaseResult(Ref*, const Value& value) {
     if (finished_) return;
     const Value& id = value[BridgeMessage::kIdKey];
-    const bool namesAnItem = value.type() == Value::Type::Map && id.type() == Value::Type::String &&
-                             !id.asString().empty();
-    if (namesAnItem && id.asString() != itemId_) {
-        Log::debug("PayInfoLayer::purchaseResult  the answer for \"%s\" is not for \"%s\"; ignored",
-                   id.asString().c_str(), itemId_.c_str());
+    if (value.type() != Value::Type::Map || id.type() != Value::Type::String) {
+        // Still an answer: the request is over and the player may buy again or close.
+        Log::error("PayInfoLayer::purchaseResult  the answer for \"%s\" is not a map with a string \"%s\"; not bought",
+                   itemId_.c_str(), BridgeMessage::kIdKey);
+        pending_ = false;
+        return;
+    }
+    const std::string answered = id.asString();
+    if (answered.empty()) {
+        Log::debug("PayInfoLayer::purchaseResult  \"%s\" was not bought", itemId_.c_str());
+        pending_ = false;
+        return;
+    }
+    if (answered != itemId_) {
+        Log::debug("PayInfoLayer::purchaseResult  the answer for \"%s\" is not for \"%s\"; ignored", answered.c_str(),
+                   itemId_.c_str());
         return;
     }
     pending_ = false;
-    if (!namesAnItem || itemId_.empty()) {
-        Log::debug("PayInfoLayer::purchaseResult  \"%s\" was not bought", itemId_.c_str());
-        return;
-    }
     if (succeeded_) return;
     succeeded_ = true;
     closing_ = true;

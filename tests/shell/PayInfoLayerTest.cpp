@@ -141,6 +141,8 @@ struct ReplyCase {
     bool confirms;
     /// Whether the request counts as answered (the buttons work again).
     bool answers;
+    /// Whether the answer is malformed, which is logged as an error.
+    bool malformed = false;
 };
 
 TEST_F(PayInfoLayerTest, EachKindOfReplyHasItsOutcome) {
@@ -156,10 +158,10 @@ TEST_F(PayInfoLayerTest, EachKindOfReplyHasItsOutcome) {
         {"the ID of another item", confirmation("quarryhook.goods_4"), false, false},
         {"an ID of another format", confirmation("goods_6"), false, false},
         {"declined: an empty ID", Value(declined), false, true},
-        {"a map without ID", Value(withoutId), false, true},
-        {"an ID that is not a string", Value(numericId), false, true},
-        {"not a map: the item id as a string", Value("quarryhook.goods_6"), false, true},
-        {"an empty value", Value(), false, true},
+        {"a map without ID", Value(withoutId), false, true, true},
+        {"an ID that is not a string", Value(numericId), false, true, true},
+        {"not a map: the item id as a string", Value("quarryhook.goods_6"), false, true, true},
+        {"an empty value", Value(), false, true, true},
         {"no reply", std::nullopt, false, false},
     };
     for (const ReplyCase& c : cases) {
@@ -169,8 +171,10 @@ TEST_F(PayInfoLayerTest, EachKindOfReplyHasItsOutcome) {
         host().bridge().clearMessages();
         if (c.reply) answerPurchasesWith(*c.reply);
         WeakRef<PayInfoLayer> pay = open(6);
+        LogCapture log;
         buy(pay);
         host().step(40);
+        EXPECT_EQ(log.countErrors("PayInfoLayer::purchaseResult"), c.malformed ? 1 : 0);
         if (c.confirms) {
             EXPECT_FALSE(isShown<PayInfoLayer>());
             EXPECT_EQ(successes_, 1);
