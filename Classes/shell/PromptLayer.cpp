@@ -438,8 +438,10 @@ void PromptLayer::moonLightInformation() {
 
 void PromptLayer::roleIntruduceById(int roleId) {
     beginKind("text/i_renwushuoming.png", false);
-    if (roleId < 0 || roleId > 5) Log::error("Quarryhook2 PromptLayer roleIntruduceById  _roleId = %d  not in 0..5", roleId);
-    else addPicture(kRolePictures[roleId], {7, -6});
+    if (roleId < 0 || roleId > 5)
+        Log::error("Quarryhook2 PromptLayer roleIntruduceById  _roleId = %d  not in 0..5", roleId);
+    else
+        addPicture(kRolePictures[roleId], {7, -6});
     mark_ = kMarkInformation;
     runEntrance();
 }

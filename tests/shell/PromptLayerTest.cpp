@@ -58,7 +58,8 @@ std::vector<Item> messageOf(PromptLayer* prompt) {
 
 std::string titleOf(PromptLayer* prompt) {
     Node* holder = prompt->getTitleHolder();
-    if (!holder || holder->getChildrenCount() != 1) return "(" + std::to_string(holder ? holder->getChildrenCount() : 0) + " titles)";
+    size_t titles = holder ? holder->getChildrenCount() : 0;
+    if (titles != 1) return "(" + std::to_string(titles) + " titles)";
     return describe(holder->getChildren()[0]);
 }
 
@@ -88,6 +89,41 @@ protected:
         if (prompt) holder().addLayerToRunningScene(prompt);
         return prompt;
     }
+    /// A new owner of the ScreenType, shown as the running scene and blocked as it blocks itself
+    /// before it opens a prompt.
+    Layer* showBlockedOwner(int type) {
+        switch (type) {
+        case ScreenType::BigLevel: return blocked(showOwner<BigLevelMenu>());
+        case ScreenType::SimleLevel: return blocked(showOwner<SimleLevelMenu>());
+        case ScreenType::Game: return blocked(showOwner<GameControl>());
+        case ScreenType::PetPark: {
+            PetParkLayer* park = showOwner<PetParkLayer>();
+            park->setBackGround(true, 0, false);
+            return park;
+        }
+        case ScreenType::MainAttach: {
+            MainAttachLayer* panel = showOwner<MainAttachLayer>();
+            panel->setBlocked(true);
+            return panel;
+        }
+        case ScreenType::Shop: {
+            Shop* shop = showOwner<Shop>();
+            shop->setBackGround2(true);
+            return shop;
+        }
+        case ScreenType::PauseQuestion: return showOwner<PauseLayer>();
+        case ScreenType::SelectRoleAndPet: return blocked(showOwner<SelectRoleAndPet>());
+        case ScreenType::Draw: return showOwner<DrawLayer>();
+        default:
+            ADD_FAILURE() << "no owner of type " << type;
+            return showOwner<Layer>();
+        }
+    }
+    template <typename T>
+    static T* blocked(T* screen) {
+        screen->setBackGround(true);
+        return screen;
+    }
     void tap(MenuItem* button) {
         ASSERT_NE(button, nullptr);
         host().tap(centreOf(button));
@@ -102,153 +138,169 @@ struct KindCase {
     std::vector<Item> message;
     bool confirmShown;
     PromptMark mark;
+    /// The ScreenType of the screen that opens the kind (a game for the kinds nothing opens), and
+    /// what that owner is told when the dialog is closed.
+    int owner;
+    const char* off;
 };
 
 const char* const kNotOpenYet = "text/i_zanweikaiqi.png";
 const char* const kAttention = "text/i_zhuyi.png";
 const char* const kCongratulations = "text/i_gongxi3.png";
 const char* const kAward = "text/i_jiangli.png";
+// What the commonest owners are told on Off.
+const char* const kGame = "GameControl::setBackGround(false)";
+const char* const kPause = "PauseLayer::reBack2(false)";
+const char* const kParkInformation = "mark = 0  PetParkLayer::setBackGround(false, mark, false)";
 
 std::vector<KindCase> kindCases() {
     return {
         {"bigGateNotOpen", [](PromptLayer* p) { p->bigGateNotOpen(); }, kNotOpenYet,
-         {{"text/i_changjing.png", {0, 0}}}, false, 0},
+         {{"text/i_changjing.png", {0, 0}}}, false, 0, 6, "BigLevelMenu::setBackGround(false)"},
         {"simleGateNotOpen", [](PromptLayer* p) { p->simleGateNotOpen(); }, kNotOpenYet,
-         {{"text/i_guanka.png", {0, 0}}}, false, 0},
+         {{"text/i_guanka.png", {0, 0}}}, false, 0, 7, "SimleLevelMenu::setBackGround(false)"},
         {"hideGateNotOpen 28, two pets", [](PromptLayer* p) { p->hideGateNotOpen(28, {1, 3}); }, kNotOpenYet,
          {{"text/i_yangcheng.png", {0, 40}},
           {"#9", {40, 40}},
           {"[petsLayer/pet_kuang.png petsLayer/pet_jingxi.png]", {-40, -20}},
           {"[petsLayer/pet_kuang.png petsLayer/pet_linggan.png]", {70, -20}}},
-         true, 0},
+         true, 0, 7, "SimleLevelMenu::setBackGround(false)"},
         {"hideGateNotOpen 12, three pets", [](PromptLayer* p) { p->hideGateNotOpen(12, {4, 5, 1}); }, kNotOpenYet,
          {{"text/i_yangcheng.png", {0, 40}},
           {"#11", {40, 40}},
           {"[petsLayer/pet_kuang.png petsLayer/pet_yumian.png]", {-67.5f, -20}},
           {"[petsLayer/pet_kuang.png petsLayer/pet_niumo.png]", {15, -20}},
           {"[petsLayer/pet_kuang.png petsLayer/pet_jingxi.png]", {97.5f, -20}}},
-         true, 0},
+         true, 0, 7, "SimleLevelMenu::setBackGround(false)"},
         {"hideGateNotOpen, a pet id without a pet keeps its place",
          [](PromptLayer* p) { p->hideGateNotOpen(29, {2, 3}); }, kNotOpenYet,
          {{"text/i_yangcheng.png", {0, 40}},
           {"#10", {40, 40}},
           {"[petsLayer/pet_kuang.png petsLayer/pet_linggan.png]", {70, -20}}},
-         true, 0},
+         true, 0, 7, "SimleLevelMenu::setBackGround(false)"},
         {"challengeGateNotOpen", [](PromptLayer* p) { p->challengeGateNotOpen(); }, kNotOpenYet,
-         {{"text/i_tiaozhan.png", {0, 0}}}, false, 0},
-        {"notOpen", [](PromptLayer* p) { p->notOpen(); }, kAttention, {{"text/i_zanweikaifang.png", {0, 0}}}, false,
-         0},
-        {"addNewRole", [](PromptLayer* p) { p->addNewRole(); }, kAward, {{"text/i_kaiqi1.png", {0, 0}}}, false, 0},
+         {{"text/i_tiaozhan.png", {0, 0}}}, false, 0, 13, "MainAttachLayer::reBack()"},
+        {"notOpen", [](PromptLayer* p) { p->notOpen(); }, kAttention, {{"text/i_zanweikaifang.png", {0, 0}}}, false, 0,
+         13, "MainAttachLayer::reBack()"},
+        {"addNewRole", [](PromptLayer* p) { p->addNewRole(); }, kAward, {{"text/i_kaiqi1.png", {0, 0}}}, false, 0,
+         9, kGame},
         {"addNewGate 0", [](PromptLayer* p) { p->addNewGate(0); }, kCongratulations,
-         {{"text/i_dikaiqi.png", {0, 0}}, {"text/i_er.png", {-55, 0}}}, false, 0},
+         {{"text/i_dikaiqi.png", {0, 0}}, {"text/i_er.png", {-55, 0}}}, false, 0, 9, kGame},
         {"addNewGate 1", [](PromptLayer* p) { p->addNewGate(1); }, kCongratulations,
-         {{"text/i_dikaiqi.png", {0, 0}}, {"text/i_er.png", {-55, 0}}}, false, 0},
+         {{"text/i_dikaiqi.png", {0, 0}}, {"text/i_er.png", {-55, 0}}}, false, 0, 9, kGame},
         {"addNewGate 2", [](PromptLayer* p) { p->addNewGate(2); }, kCongratulations,
-         {{"text/i_dikaiqi.png", {0, 0}}, {"text/i_san.png", {-55, 0}}}, false, 0},
+         {{"text/i_dikaiqi.png", {0, 0}}, {"text/i_san.png", {-55, 0}}}, false, 0, 9, kGame},
         {"addNewGate 3", [](PromptLayer* p) { p->addNewGate(3); }, kCongratulations,
-         {{"text/i_dikaiqi.png", {0, 0}}, {"text/i_si.png", {-55, 0}}}, false, 0},
+         {{"text/i_dikaiqi.png", {0, 0}}, {"text/i_si.png", {-55, 0}}}, false, 0, 9, kGame},
         {"addNewGate 4", [](PromptLayer* p) { p->addNewGate(4); }, kCongratulations,
-         {{"text/i_dikaiqi.png", {0, 0}}, {"text/i_wu.png", {-55, 0}}}, false, 0},
+         {{"text/i_dikaiqi.png", {0, 0}}, {"text/i_wu.png", {-55, 0}}}, false, 0, 9, kGame},
         {"addNewGate 5 has no numeral", [](PromptLayer* p) { p->addNewGate(5); }, kCongratulations,
-         {{"text/i_dikaiqi.png", {0, 0}}}, false, 0},
+         {{"text/i_dikaiqi.png", {0, 0}}}, false, 0, 9, kGame},
         {"challengeGateOpen", [](PromptLayer* p) { p->challengeGateOpen(); }, kCongratulations,
-         {{"text/i_dengzheni.png", {0, 0}}}, false, 0},
+         {{"text/i_dengzheni.png", {0, 0}}}, false, 0, 9, kGame},
         {"challengeGateOut", [](PromptLayer* p) { p->challengeGateOut(); }, kAttention,
-         {{"text/i_fanhuicaidan.png", {0, 0}}}, true, 0},
+         {{"text/i_fanhuicaidan.png", {0, 0}}}, true, 0, 18, kPause},
         {"challengeGateReplay", [](PromptLayer* p) { p->challengeGateReplay(); }, kAttention,
-         {{"text/i_chongxin.png", {0, 0}}}, true, 0},
+         {{"text/i_chongxin.png", {0, 0}}}, true, 0, 18, kPause},
         {"specailFood", [](PromptLayer* p) { p->specailFood(); }, kAttention, {{"text/i_kouliang3.png", {0, 0}}},
-         true, 2},
+         true, 2, 11, "mark = 2  PetParkLayer::setBackGround(false, mark, false)"},
         {"jewelInformation", [](PromptLayer* p) { p->jewelInformation(); }, kAttention,
-         {{"text/i_jiqi2.png", {0, 0}}}, false, 0},
+         {{"text/i_jiqi2.png", {0, 0}}}, false, 0, 9, kGame},
         {"moonLightInformation", [](PromptLayer* p) { p->moonLightInformation(); }, kAttention,
-         {{"text/i_daojishi.png", {0, 0}}}, false, 0},
+         {{"text/i_daojishi.png", {0, 0}}}, false, 0, 9, kGame},
         {"roleIntruduceById 0", [](PromptLayer* p) { p->roleIntruduceById(0); }, "text/i_renwushuoming.png",
-         {{"text/i_6.png", {7, -6}}}, false, 0},
+         {{"text/i_6.png", {7, -6}}}, false, 0, 19, "SelectRoleAndPet::reBack(0, false)"},
         {"roleIntruduceById 1", [](PromptLayer* p) { p->roleIntruduceById(1); }, "text/i_renwushuoming.png",
-         {{"text/i_1.png", {7, -6}}}, false, 0},
+         {{"text/i_1.png", {7, -6}}}, false, 0, 19, "SelectRoleAndPet::reBack(0, false)"},
         {"roleIntruduceById 5", [](PromptLayer* p) { p->roleIntruduceById(5); }, "text/i_renwushuoming.png",
-         {{"text/i_5.png", {7, -6}}}, false, 0},
+         {{"text/i_5.png", {7, -6}}}, false, 0, 19, "SelectRoleAndPet::reBack(0, false)"},
         {"roleIntruduceById 6 shows no role", [](PromptLayer* p) { p->roleIntruduceById(6); },
-         "text/i_renwushuoming.png", {}, false, 0},
+         "text/i_renwushuoming.png", {}, false, 0, 19, "SelectRoleAndPet::reBack(0, false)"},
         {"petParkInformation", [](PromptLayer* p) { p->petParkInformation(); }, kAttention,
-         {{"text/i_guaiwuwo.png", {0, 0}}}, false, 0},
+         {{"text/i_guaiwuwo.png", {0, 0}}}, false, 0, 11, kParkInformation},
         {"addNewHideGate 30", [](PromptLayer* p) { p->addNewHideGate(30); }, kCongratulations,
          {{"text/i_chenggong.png", {0, 0}},
           {"text/i_henxian.png", {88, 28}},
           {"#2", {57, 10}},
           {"#12", {100, 10}}},
-         false, 0},
+         false, 0, 9, kGame},
         {"addNewHideGate 82", [](PromptLayer* p) { p->addNewHideGate(82); }, kCongratulations,
          {{"text/i_chenggong.png", {0, 0}},
           {"text/i_henxian.png", {88, 28}},
           {"#5", {57, 10}},
           {"#10", {100, 10}}},
-         false, 0},
+         false, 0, 11, kParkInformation},
         {"addNewHideGate 5 is not a hidden gate", [](PromptLayer* p) { p->addNewHideGate(5); }, kCongratulations,
-         {{"text/i_chenggong.png", {0, 0}}, {"text/i_henxian.png", {88, 28}}}, false, 0},
-        {"isCheer", [](PromptLayer* p) { p->isCheer(); }, kAttention, {{"text/i_shifou.png", {0, 0}}}, true, 1},
-        {"isBack", [](PromptLayer* p) { p->isBack(); }, kAttention, {{"text/i_shifou3.png", {0, 0}}}, true, 10086},
+         {{"text/i_chenggong.png", {0, 0}}, {"text/i_henxian.png", {88, 28}}}, false, 0, 9, kGame},
+        {"isCheer", [](PromptLayer* p) { p->isCheer(); }, kAttention, {{"text/i_shifou.png", {0, 0}}}, true, 1,
+         11, "mark = 1  PetParkLayer::setBackGround(false, mark, false)"},
+        {"isBack", [](PromptLayer* p) { p->isBack(); }, kAttention, {{"text/i_shifou3.png", {0, 0}}}, true, 10086,
+         6, "BigLevelMenu::reBackBackClicked(false)"},
         {"drawOpenCost", [](PromptLayer* p) { p->drawOpenCost("300"); }, kAttention,
-         {{"text/i_xiaohao.png", {0, 0}}, {"#300", {50, 10}}, {"bi/b_yuanbao.png", {140, 30}}}, true, 10086},
+         {{"text/i_xiaohao.png", {0, 0}}, {"#300", {50, 10}}, {"bi/b_yuanbao.png", {140, 30}}}, true, 10086,
+         22, "DrawLayer::promptFinish(false)"},
         {"isChallengeShopBack", [](PromptLayer* p) { p->isChallengeShopBack(); }, kAttention,
-         {{"text/i_shifou3.png", {0, 10}}, {"text/i_yijing.png", {10, -30}}}, true, 10086},
-        {"isReplay", [](PromptLayer* p) { p->isReplay(); }, kAttention, {{"text/i_shifou1.png", {0, 0}}}, true, 0},
+         {{"text/i_shifou3.png", {0, 10}}, {"text/i_yijing.png", {10, -30}}}, true, 10086,
+         14, "Shop::reBackBackClicked(false)"},
+        {"isReplay", [](PromptLayer* p) { p->isReplay(); }, kAttention, {{"text/i_shifou1.png", {0, 0}}}, true, 0,
+         18, kPause},
         {"targetInformationByTargetId 4002", [](PromptLayer* p) { p->targetInformationByTargetId(4002); }, kAttention,
-         {{"text/i_baoxiang.png", {0, 0}}}, false, 0},
+         {{"text/i_baoxiang.png", {0, 0}}}, false, 0, 9, kGame},
         {"targetInformationByTargetId 5009", [](PromptLayer* p) { p->targetInformationByTargetId(5009); }, kAttention,
-         {{"text/i_beike.png", {0, 0}}}, false, 0},
+         {{"text/i_beike.png", {0, 0}}}, false, 0, 9, kGame},
         {"targetInformationByTargetId 4003 has no tip", [](PromptLayer* p) { p->targetInformationByTargetId(4003); },
-         kAttention, {}, false, 0},
+         kAttention, {}, false, 0, 9, kGame},
         {"miaoZhunXianInformation", [](PromptLayer* p) { p->miaoZhunXianInformation(); }, kAttention,
-         {{"text/i_jimai.png", {0, 0}}}, false, 2},
+         {{"text/i_jimai.png", {0, 0}}}, false, 2, 14, "Shop::setBackGround2(false)"},
         {"miaoBuddhaRewardInformation", [](PromptLayer* p) { p->miaoBuddhaRewardInformation(); }, kAttention,
-         {{"text/i_jimai.png", {0, 0}}}, false, 1},
+         {{"text/i_jimai.png", {0, 0}}}, false, 1, 14, "Shop::clearPropInformation()"},
         {"doGuideWin", [](PromptLayer* p) { p->doGuideWin(); }, kCongratulations, {{"text/i_gongxi1.png", {0, 0}}},
-         false, 0},
+         false, 0, 9, kGame},
         {"doGuideAward 1", [](PromptLayer* p) { p->doGuideAward(1); }, kAward,
-         {{"text/i_jiangli2.png", {-50, 10}}, {"#100", {-10, -5}}, {"text/i_yuanbao2.png", {80, 10}}}, false, 0},
+         {{"text/i_jiangli2.png", {-50, 10}}, {"#100", {-10, -5}}, {"text/i_yuanbao2.png", {80, 10}}}, false, 0,
+         9, kGame},
         {"doGuideAward 2", [](PromptLayer* p) { p->doGuideAward(2); }, kAward,
          {{"text/i_gongxi.png", {-50, 0}},
           {"gam/g_liliang.png", {50, 0}},
           {"text/i_x.png", {100, 0}},
           {"#5", {120, -15}}},
-         false, 0},
+         false, 0, 9, kGame},
         {"doGuideAward 3", [](PromptLayer* p) { p->doGuideAward(3); }, kAward,
          {{"text/i_gongxi.png", {-50, 0}},
           {"gam/g_zhadan.png", {50, 0}},
           {"text/i_x.png", {100, 0}},
           {"#5", {120, -15}}},
-         false, 0},
+         false, 0, 9, kGame},
         {"doGuideAward 4", [](PromptLayer* p) { p->doGuideAward(4); }, kAward,
          {{"text/i_gongxi.png", {-50, 0}},
           {"gam/g_shalou.png", {50, 0}},
           {"text/i_x.png", {100, 0}},
           {"#5", {120, -15}}},
-         false, 0},
+         false, 0, 9, kGame},
         {"doGuideAward 6", [](PromptLayer* p) { p->doGuideAward(6); }, kAward,
-         {{"text/i_jiangli2.png", {-50, 10}}, {"#100", {-10, -5}}, {"text/i_yuanbao2.png", {80, 10}}}, false, 0},
+         {{"text/i_jiangli2.png", {-50, 10}}, {"#100", {-10, -5}}, {"text/i_yuanbao2.png", {80, 10}}}, false, 0,
+         9, kGame},
         {"doGuideAward 7", [](PromptLayer* p) { p->doGuideAward(7); }, kAward,
-         {{"text/i_jiangli2.png", {-50, 10}}, {"#200", {-10, -5}}, {"text/i_yuanbao2.png", {80, 10}}}, false, 0},
+         {{"text/i_jiangli2.png", {-50, 10}}, {"#200", {-10, -5}}, {"text/i_yuanbao2.png", {80, 10}}}, false, 0,
+         9, kGame},
         {"doGamingTip 31", [](PromptLayer* p) { p->doGamingTip(31); }, kAttention, {{"text/i_baozha.png", {0, 0}}},
-         false, 0},
+         false, 0, 9, kGame},
         {"doGamingTip 34", [](PromptLayer* p) { p->doGamingTip(34); }, kAttention, {{"text/i_jiqi.png", {0, 0}}},
-         false, 0},
-        {"doGamingTip 36 shows the title alone", [](PromptLayer* p) { p->doGamingTip(36); }, kAttention, {}, false,
-         0},
+         false, 0, 9, kGame},
+        {"doGamingTip 36 shows the title alone", [](PromptLayer* p) { p->doGamingTip(36); }, kAttention, {}, false, 0,
+         9, kGame},
         {"doGamingTip 39", [](PromptLayer* p) { p->doGamingTip(39); }, kAttention,
-         {{"text/i_kouliang2.png", {0, 0}}}, false, 0},
+         {{"text/i_kouliang2.png", {0, 0}}}, false, 0, 9, kGame},
         {"doGamingTip 49", [](PromptLayer* p) { p->doGamingTip(49); }, kAttention,
-         {{"text/i_xingxing.png", {0, 0}}}, false, 0},
+         {{"text/i_xingxing.png", {0, 0}}}, false, 0, 9, kGame},
     };
 }
 
-TEST_F(PromptLayerTest, EveryKindShowsItsPicturesButtonsAndMarkAndPlaysItsEntrance) {
-    GameControl* game = showOwner<GameControl>();
+TEST_F(PromptLayerTest, EveryKindShowsItsPicturesButtonsAndMarkAndItsOwnerGetsItsAnswer) {
     for (const KindCase& c : kindCases()) {
         SCOPED_TRACE(c.name);
-        game->setBackGround(true);
-        PromptLayer* prompt = open(game, ScreenType::Game);
+        RefPtr<Layer> owner = showBlockedOwner(c.owner);
+        PromptLayer* prompt = open(owner.get(), c.owner);
         ASSERT_NE(prompt, nullptr);
         c.open(prompt);
         EXPECT_EQ(titleOf(prompt), c.title);
@@ -261,10 +313,11 @@ TEST_F(PromptLayerTest, EveryKindShowsItsPicturesButtonsAndMarkAndPlaysItsEntran
         EXPECT_FALSE(prompt->isKeypadEnabled());
         host().step(30);
         EXPECT_TRUE(prompt->isKeypadEnabled());
-        prompt->onMenuItemOffClicked(nullptr);
-        host().step(1);
+        LogCapture log;
+        tap(offButton(prompt));
+        EXPECT_EQ(log.count("PromptLayer::onMenuItemOffClicked  _type = " + std::to_string(c.owner)), 1);
+        EXPECT_EQ(log.count(c.off), 1);
         EXPECT_FALSE(isShown<PromptLayer>());
-        EXPECT_FALSE(game->isBackGround());
     }
 }
 
