@@ -170,7 +170,7 @@ void PayInfoLayer::doAnimationCompleted() {
     success_.reset();
     failure_.reset();
     CallFunc* outcome = succeeded_ ? success.get() : failure.get();
-    if (outcome) outcome->update(1.0f);
+    if (outcome) outcome->execute();
     QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
 }
 

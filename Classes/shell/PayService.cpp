@@ -24,7 +24,7 @@ void PayService::callSuccessFc() {
     RefPtr<CallFunc> callback = std::move(successFc_);
     successFc_.reset();
     failFc_.reset();
-    if (callback) callback->update(1.0f);
+    if (callback) callback->execute();
 }
 
 void PayService::callfailFc() {
@@ -32,14 +32,14 @@ void PayService::callfailFc() {
     RefPtr<CallFunc> callback = std::move(failFc_);
     successFc_.reset();
     failFc_.reset();
-    if (callback) callback->update(1.0f);
+    if (callback) callback->execute();
 }
 
 void PayService::callOnConfirmExitFc() {
     QH_ASSERT(onConfirmExitFc_, "PayService::callOnConfirmExitFc needs onConfirmExitFc");
     RefPtr<CallFunc> callback = std::move(onConfirmExitFc_);
     onConfirmExitFc_.reset();
-    if (callback) callback->update(1.0f);
+    if (callback) callback->execute();
 }
 
 } // namespace qh

@@ -101,7 +101,7 @@ void SpotLightLayer::onTouchesEnded(const std::vector<Touch*>&) {
         Director::getInstance().eventDispatcher().removeListener(listener_);
         listener_ = 0;
     }
-    callback->update(1.0f);
+    callback->execute();
 }
 
 } // namespace qh

@@ -6,8 +6,10 @@ CallFunc* CallFunc::create(std::function<void()> fn) { return makeAutoreleased<C
 
 CallFunc::CallFunc(std::function<void()> fn) : fn_(std::move(fn)) {}
 
-void CallFunc::update(float t) {
+void CallFunc::execute() {
     if (fn_) fn_();
 }
+
+void CallFunc::update(float t) { execute(); }
 
 } // namespace qh

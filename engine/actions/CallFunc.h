@@ -14,6 +14,8 @@ public:
     /// Use create(); public for makeAutoreleased.
     explicit CallFunc(std::function<void()> fn);
 
+    /// Calls the function now; for callers that hand a CallFunc around as a callback.
+    void execute();
     void update(float t) override;
 
 private:
