@@ -1,6 +1,7 @@
 #include "engine/plist/PlistReader.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/TextLocator.h"
 
 #include <pugixml.hpp>
 
@@ -50,32 +51,6 @@ std::string quoted(std::string_view s) {
     return out;
 }
 
-/// Turns byte offsets into "line L, column C". Errors mostly come in document order, so each
-/// scan resumes where the last stopped and a file full of faults is still read in linear time.
-class Locator {
-  public:
-    explicit Locator(std::string_view text) : text_(text) {}
-
-    std::string place(size_t offset) {
-        offset = std::min(offset, text_.size());
-        if (offset < pos_)
-            *this = Locator(text_);
-        for (; pos_ < offset; ++pos_) {
-            if (text_[pos_] == '\n') {
-                ++line_;
-                lineStart_ = pos_ + 1;
-            }
-        }
-        return "line " + std::to_string(line_) + ", column " + std::to_string(offset - lineStart_ + 1);
-    }
-
-  private:
-    std::string_view text_;
-    size_t pos_ = 0;
-    int line_ = 1;
-    size_t lineStart_ = 0;
-};
-
 class Converter {
   public:
     Converter(std::string_view text, const std::string& name) : name_(name), locator_(text) {}
@@ -98,7 +73,7 @@ class Converter {
     bool fail(pugi::xml_node node, const std::string& what);
 
     const std::string& name_;
-    mutable Locator locator_;
+    mutable TextLocator locator_;
     std::string error_;
 };
 
