@@ -136,18 +136,18 @@ void LayoutBuilder::applyCommon(Node* node, const Json::Value& json, const std::
         node->setAnchorPoint(*anchor);
     if (auto position = ctx.vec2(json, "position", where))
         node->setPosition(*position);
-    if (auto scale = ctx.number(json, "scale", where))
-        node->setScale(*scale);
-    if (auto sx = ctx.number(json, "scaleX", where))
-        node->setScaleX(*sx);
-    if (auto sy = ctx.number(json, "scaleY", where))
-        node->setScaleY(*sy);
-    if (auto r = ctx.number(json, "rotation", where))
-        node->setRotation(*r);
-    if (auto rx = ctx.number(json, "rotationX", where))
-        node->setRotationX(*rx);
-    if (auto ry = ctx.number(json, "rotationY", where))
-        node->setRotationY(*ry);
+    // Applied in this order, so "scaleX" refines "scale" and "rotationX" refines "rotation".
+    struct NumberProperty {
+        const char* key;
+        void (Node::*set)(float);
+    };
+    static constexpr NumberProperty kNumbers[] = {
+        {"scale", &Node::setScale},       {"scaleX", &Node::setScaleX},       {"scaleY", &Node::setScaleY},
+        {"rotation", &Node::setRotation}, {"rotationX", &Node::setRotationX}, {"rotationY", &Node::setRotationY},
+    };
+    for (const NumberProperty& p : kNumbers) {
+        if (auto value = ctx.number(json, p.key, where)) (node->*p.set)(*value);
+    }
     if (auto opacity = ctx.integer(json, "opacity", where, 0, 255))
         node->setOpacity(static_cast<uint8_t>(*opacity));
     if (auto visible = ctx.boolean(json, "visible", where))
