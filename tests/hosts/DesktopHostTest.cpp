@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "engine/assets/FileUtils.h"
+#include "hosts/common/InputScript.h"
+#include "hosts/desktop/DesktopHost.h"
+#include "Classes/shell/QuarryhookApplication.h"
+#include "Classes/shell/ShellState.h"
+
+namespace qh {
+namespace {
+
+void push(SDL_Event e) { SDL_PushEvent(&e); }
+
+SDL_Event mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event key(SDL_Keycode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYUP;
+    e.key.keysym.sym = code;
+    return e;
+}
+
+// The window host on SDL's dummy video driver: what the player does is recorded
+// as an input script, at design coordinates.
+TEST(DesktopHostTest, RecordsThePlayersInputAsAScript) {
+    ShellState::reset();
+    auto record = std::filesystem::temp_directory_path() / ("qh-record-" + std::to_string(::getpid()) + ".txt");
+    DesktopOptions options;
+    options.windowWidth = 1280;
+    options.windowHeight = 720;
+    options.frames = 5;
+    options.recordPath = record.string();
+    {
+        DesktopHost host(options);
+        ASSERT_TRUE(host.open());
+        push(mouse(SDL_MOUSEBUTTONDOWN, 640, 360));
+        push(mouse(SDL_MOUSEBUTTONUP, 640, 360));
+        push(key(SDLK_ESCAPE));
+        EXPECT_EQ(host.run(std::make_unique<QuarryhookApplication>()), 0);
+    }
+    auto script = InputScript::load(record.string());
+    ASSERT_TRUE(script);
+    const auto& events = script->events();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].kind, ScriptEvent::Kind::Down);
+    EXPECT_NEAR(events[0].point.x, 400, 0.5);
+    EXPECT_NEAR(events[0].point.y, 240, 0.5);
+    EXPECT_EQ(events[1].kind, ScriptEvent::Kind::Up);
+    EXPECT_EQ(events[2].kind, ScriptEvent::Kind::Back);
+    std::filesystem::remove(record);
+    ShellState::reset();
+}
+
+} // namespace
+} // namespace qh
