@@ -1,0 +1,139 @@
+// The part of the screen protocol that every screen and dialog shares. A screen
+// is made by its create() (an allocation that cannot throw, handed to the
+// release pool), keeps its layout's animation manager (the member
+// "mAnimationManager") and the loading screen that brings it; as an overlay it
+// keeps the screen that opened it with that screen's ScreenType. Each screen
+// states its own rules once, in its constructor: what it does when its entering
+// transition has finished (report to its loading screen, start itself, or
+// nothing) and whether it hides until startSelf. While an overlay of its own is
+// up a screen blocks its input and, as a rule, dims the running scene.
+// Depends on engine/layout and engine/scene.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <new>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/layout/LayoutOwner.h"
+#include "engine/scene/Layer.h"
+
+namespace qh {
+
+class AnimationManager;
+class LayerColor;
+class LoadingLayer;
+class QuarryhookScene;
+
+class ScreenLayer : public Layer, public LayoutOwner {
+public:
+    /// What the screen does when its entering transition has finished.
+    enum class EnterRule {
+        /// Nothing: an overlay, or a screen that reports from elsewhere.
+        Nothing,
+        /// Reports to its loading screen, or starts itself without one.
+        ReportOrStart,
+        /// Reports to its loading screen; it always has one, so none is logged as an error.
+        Report,
+        /// Reports when it has a loading screen; it never starts itself.
+        ReportIfAny,
+    };
+    /// Whether the screen hides itself when it enters the scene before its startSelf.
+    enum class HideRule {
+        Never,
+        UntilStarted,
+        /// Only while a loading screen brings it.
+        UntilStartedBehindLoading,
+    };
+    /// A screen's rules of the protocol.
+    struct Rules {
+        EnterRule enter = EnterRule::Nothing;
+        HideRule hide = HideRule::Never;
+        /// setLoadingLayer with none makes the screen visible at once.
+        bool showWithoutLoading = false;
+        /// Input is blocked from construction until the screen unblocks itself.
+        bool builtBlocked = false;
+    };
+    /// The screen that opened an overlay and that screen's ScreenType (-1 until set).
+    struct ForwardLink {
+        WeakRef<Layer> owner;
+        int type = -1;
+    };
+
+    /// A new T, autoreleased, or none when it cannot be allocated: what every screen's create() returns.
+    template <typename T>
+    static T* createScreen() {
+        T* screen = new (std::nothrow) T();
+        if (screen) screen->autorelease();
+        return screen;
+    }
+
+    /// A full-screen colour layer, black at alpha 200: the dimming behind an overlay.
+    static LayerColor* createDimLayer();
+
+    /// A screen with the default rules: an overlay's.
+    ScreenLayer();
+    explicit ScreenLayer(Rules rules);
+    /// The kept manager stops calling this screen back.
+    ~ScreenLayer() override;
+    const char* className() const override { return "ScreenLayer"; }
+
+    /// Binds "mAnimationManager" to the kept manager; screens with more members extend it.
+    bool assignMember(const std::string& name, Ref* object) override;
+    /// Applies the hide rule.
+    void onEnter() override;
+    /// Applies the enter rule.
+    void onEnterTransitionDidFinish() override;
+
+    /// Stores the loading screen that brings this screen, or none.
+    virtual void setLoadingLayer(LoadingLayer* loading);
+    /// Shows the screen, lets it take input and plays its entrance; the full screens have one.
+    virtual void startSelf() {}
+    /// The kept manager's completion handler, once listenForAnimationEnds has set it.
+    virtual void doAnimationCompleted() {}
+
+    AnimationManager* getAnimationManager() const { return animationManager_.get(); }
+    /// The loading screen, or null (none given, or it has gone).
+    LoadingLayer* getLoadingLayer() const;
+    /// True while the screen ignores its own input.
+    bool isBlocked() const { return blocked_; }
+    /// True once the screen has been started (its hide rule no longer hides it).
+    bool isStarted() const { return started_; }
+
+    /// Moves to another full screen through a new loading screen: `build` makes the next screen with
+    /// that loading screen, which queues it under its ScreenType and replaces the running scene.
+    /// False, with nothing changed, when either screen cannot be built.
+    static bool changeScreenThroughLoading(int type,
+                                           const std::function<Layer*(QuarryhookScene&, LoadingLayer*)>& build);
+
+protected:
+    /// Keeps one reference to the manager; the one it replaces stops calling this screen back.
+    void keepAnimationManager(AnimationManager* manager);
+    /// keepAnimationManager, then the manager's completion handler is doAnimationCompleted.
+    void keepAnimationManagerAndListen(AnimationManager* manager);
+    /// Calls appendFinishLayerNum(1) on the loading screen; false when there is none.
+    bool reportToLoadingLayer();
+    /// What every startSelf begins with: the screen is visible and counts as started.
+    void showAsStarted();
+    /// Blocks (true) or unblocks the screen's own input.
+    void blockInput(bool blocked) { blocked_ = blocked; }
+    /// Blocks the input and adds the dim layer to the running scene (true), or removes the dim layer,
+    /// when it is there, and unblocks (false).
+    void dimAndBlock(bool dim);
+    /// Adds a hidden dim layer as the screen's own child, above the layout, and returns it.
+    LayerColor* addHiddenDimNode();
+    /// Hides the node at the end of a path of tags from this screen, when the layout has it.
+    void hideNodeByTags(std::initializer_list<int> tags);
+
+    RefPtr<AnimationManager> animationManager_;
+
+private:
+    Rules rules_;
+    WeakRef<LoadingLayer> loadingLayer_;
+    RefPtr<LayerColor> dimLayer_;
+    bool blocked_ = false;
+    bool started_ = false;
+};
+
+} // namespace qh
