@@ -14,8 +14,6 @@
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 
-#include <new>
-
 namespace qh {
 
 namespace {
@@ -81,24 +79,9 @@ const HandBack kHandBacks[] = {
 
 } // namespace
 
-InterimPromptLayer* InterimPromptLayer::create() {
-    auto* layer = new (std::nothrow) InterimPromptLayer();
-    if (layer) layer->autorelease();
-    return layer;
-}
-
 InterimPromptLayer::InterimPromptLayer() = default;
 
-InterimPromptLayer::~InterimPromptLayer() {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    Log::debug("InterimPromptLayer::~InterimPromptLayer");
-}
-
-bool InterimPromptLayer::assignMember(const std::string& name, Ref* object) {
-    if (name != "mAnimationManager") return false;
-    bindMember(object, animationManager_, name);
-    return true;
-}
+InterimPromptLayer::~InterimPromptLayer() { Log::debug("InterimPromptLayer::~InterimPromptLayer"); }
 
 const char* InterimPromptLayer::timelineName(InterimPromptType kind) {
     if (kind < kBought || kind > kFoodFull) return "";
@@ -106,14 +89,11 @@ const char* InterimPromptLayer::timelineName(InterimPromptType kind) {
 }
 
 void InterimPromptLayer::setForwardLayer(Layer* owner, int type) {
-    owner_ = owner;
-    type_ = type;
+    forward_ = {owner, type};
 }
 
 void InterimPromptLayer::setAnimationManager(AnimationManager* manager) {
-    if (animationManager_ && animationManager_.get() != manager) animationManager_->clearAnimationCompletedCallback();
-    animationManager_ = manager;
-    if (manager) manager->setAnimationCompletedCallback([this] { doAnimationCompleted(); });
+    keepAnimationManagerAndListen(manager);
 }
 
 void InterimPromptLayer::doPromptByType(InterimPromptType kind) {
@@ -144,16 +124,17 @@ void InterimPromptLayer::doAnimationCompleted() {
 
 void InterimPromptLayer::handBack() {
     for (const HandBack& row : kHandBacks) {
-        if (row.type != type_ || (row.subType != kAnySubType && row.subType != subType_)) continue;
-        Log::debug("InterimPromptLayer::doAnimationCompleted  _type = %d  type2 = %d  %s", type_, subType_, row.call);
-        Layer* owner = owner_.get();
+        if (row.type != forward_.type || (row.subType != kAnySubType && row.subType != subType_)) continue;
+        Log::debug("InterimPromptLayer::doAnimationCompleted  _type = %d  type2 = %d  %s", forward_.type, subType_,
+                   row.call);
+        Layer* owner = forward_.owner.get();
         if (!row.run(owner, subType_))
             Log::error("Quarryhook2 InterimPromptLayer doAnimationCompleted  _type = %d  owner is %s, not the screen "
                        "of that type",
-                       type_, owner ? owner->className() : "gone");
+                       forward_.type, owner ? owner->className() : "gone");
         return;
     }
-    Log::error("Quarryhook2 InterimPromptLayer doAnimationCompleted  _type = %d  has no hand-back", type_);
+    Log::error("Quarryhook2 InterimPromptLayer doAnimationCompleted  _type = %d  has no hand-back", forward_.type);
 }
 
 } // namespace qh

@@ -7,20 +7,16 @@
 
 #include <string>
 
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
-
-class AnimationManager;
 
 /// The notice kind: 1 bought, 2 too few ingots, 3 props at their cap, 4 pet food at its cap.
 using InterimPromptType = int;
 /// The extra number an owner reads on the hand-back; -1 when not set.
 using PromptType2 = int;
 
-class InterimPromptLayer : public Layer, public LayoutOwner {
+class InterimPromptLayer : public ScreenLayer {
 public:
     static constexpr InterimPromptType kBought = 1;
     static constexpr InterimPromptType kTooFewIngots = 2;
@@ -31,13 +27,10 @@ public:
     static constexpr PromptType2 kShopLiftBlocking = 2;
 
     /// A new notice (autoreleased), or none when it cannot be allocated; the screen factory builds it.
-    static InterimPromptLayer* create();
+    static InterimPromptLayer* create() { return createScreen<InterimPromptLayer>(); }
     InterimPromptLayer();
     ~InterimPromptLayer() override;
     const char* className() const override { return "InterimPromptLayer"; }
-
-    /// Binds "mAnimationManager".
-    bool assignMember(const std::string& name, Ref* object) override;
 
     /// The timeline of a notice kind ("goumai" for 1); "" for any other kind.
     static const char* timelineName(InterimPromptType kind);
@@ -51,19 +44,17 @@ public:
     /// The sub-type handed to the owner at the end.
     void setPromptType2(PromptType2 subType) { subType_ = subType; }
     /// A timeline has ended: one of the four hands back to the owner and removes the notice.
-    void doAnimationCompleted();
+    void doAnimationCompleted() override;
 
     /// The owner's ScreenType, the kind and the sub-type, as set.
-    int getForwardType() const { return type_; }
+    int getForwardType() const { return forward_.type; }
     InterimPromptType getPromptType() const { return kind_; }
     PromptType2 getPromptType2() const { return subType_; }
 
 private:
     void handBack();
 
-    RefPtr<AnimationManager> animationManager_;
-    WeakRef<Layer> owner_;
-    int type_ = -1;
+    ForwardLink forward_;
     InterimPromptType kind_ = 0;
     PromptType2 subType_ = -1;
     bool finished_ = false;

@@ -1,7 +1,5 @@
 #include "Classes/shell/LoadingLayer.h"
 
-#include <new>
-
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -14,19 +12,10 @@ namespace {
 constexpr int kQueueCapacity = 10;
 } // namespace
 
-LoadingLayer* LoadingLayer::create() {
-    auto* layer = new (std::nothrow) LoadingLayer();
-    if (layer) layer->autorelease();
-    return layer;
-}
-
 // The hand-over waits for callback 1 or 2 of the first pass, with equal chance.
 LoadingLayer::LoadingLayer() : passCounter_(0 - (Random::shared().next() % 2 + 1)) {}
 
-LoadingLayer::~LoadingLayer() {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    Log::debug("LoadingLayer: ~LoadingLayer");
-}
+LoadingLayer::~LoadingLayer() { Log::debug("LoadingLayer: ~LoadingLayer"); }
 
 std::string LoadingLayer::tipPicture(int tipId) {
     if (tipId < 1 || tipId > kTipCount) {
@@ -38,7 +27,7 @@ std::string LoadingLayer::tipPicture(int tipId) {
 
 void LoadingLayer::onEnterTransitionDidFinish() {
     Log::debug("LoadingLayer: onEnterTransitionDidFinish");
-    Layer::onEnterTransitionDidFinish();
+    ScreenLayer::onEnterTransitionDidFinish();
 }
 
 std::function<void()> LoadingLayer::resolveCallback(const std::string& name) {
@@ -49,15 +38,8 @@ std::function<void()> LoadingLayer::resolveCallback(const std::string& name) {
     return {};
 }
 
-bool LoadingLayer::assignMember(const std::string& name, Ref* object) {
-    if (name != "mAnimationManager") return false;
-    bindMember(object, animationManager_, name);
-    return true;
-}
-
 void LoadingLayer::setAnimationManager(AnimationManager* manager) {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    animationManager_ = manager;
+    keepAnimationManagerAndListen(manager);
     tipId_ = Random::shared().next() % kTipCount + 1;
     if (Node* holder = getChildByTag(kTipHolderTag)) {
         holder->addChild(Sprite::create(tipPicture(tipId_)));
@@ -65,9 +47,7 @@ void LoadingLayer::setAnimationManager(AnimationManager* manager) {
         Log::error("LoadingLayer::setAnimationManager  the layout has no node with tag %d for the tip picture",
                    kTipHolderTag);
     }
-    if (!manager) return;
-    manager->runAnimationsForSequenceNamed("loading");
-    manager->setAnimationCompletedCallback([this] { doAnimationCompleted(); });
+    if (manager) manager->runAnimationsForSequenceNamed("loading");
 }
 
 void LoadingLayer::addLoadingLayer(int, Layer* screen) {

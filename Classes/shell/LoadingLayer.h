@@ -9,21 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
-
-class LoadingLayer : public Layer, public LayoutOwner {
+class LoadingLayer : public ScreenLayer {
 public:
     /// Number of tip pictures, "load/ing1.png" .. "load/ing15.png".
     static constexpr int kTipCount = 15;
     /// Tag of the node that holds the tip picture.
     static constexpr int kTipHolderTag = 1;
 
-    static LoadingLayer* create();
+    static LoadingLayer* create() { return createScreen<LoadingLayer>(); }
     LoadingLayer();
     ~LoadingLayer() override;
     const char* className() const override { return "LoadingLayer"; }
@@ -33,7 +30,6 @@ public:
 
     void onEnterTransitionDidFinish() override;
     std::function<void()> resolveCallback(const std::string& name) override;
-    bool assignMember(const std::string& name, Ref* object) override;
 
     /// Keeps the manager, shows a random tip picture, starts "loading" and listens for its ends.
     void setAnimationManager(AnimationManager* manager);
@@ -50,7 +46,7 @@ public:
     void calFinish3() { calFinish(3); }
     void calFinish4() { calFinish(4); }
     /// The manager's completion handler: every end of "loading" starts another pass.
-    void doAnimationCompleted();
+    void doAnimationCompleted() override;
 
     /// -1 or -2 while waiting for that callback of the first pass; positive once armed.
     int getPassCounter() const { return passCounter_; }
@@ -65,7 +61,6 @@ private:
     void calFinish(int n);
     void checkHandOver();
 
-    RefPtr<AnimationManager> animationManager_;
     std::vector<RefPtr<Layer>> queue_;
     size_t addIndex_ = 0;
     int passCounter_;

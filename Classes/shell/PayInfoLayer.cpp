@@ -12,8 +12,6 @@
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/Sprite.h"
 
-#include <new>
-
 namespace qh {
 
 namespace {
@@ -37,17 +35,10 @@ void playClick() {
 
 } // namespace
 
-PayInfoLayer* PayInfoLayer::create() {
-    auto* layer = new (std::nothrow) PayInfoLayer();
-    if (layer) layer->autorelease();
-    return layer;
-}
-
 PayInfoLayer::PayInfoLayer() = default;
 
 PayInfoLayer::~PayInfoLayer() {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    animationManager_.reset();
+    keepAnimationManager(nullptr);
     Log::debug("PayInfoLayer::~PayInfoLayer");
     // No reply may reach a freed dialog.
     Bridge::shared().removeGroup(BridgeMessage::kPaySelectorGroup);
@@ -59,12 +50,6 @@ MenuItem::Callback PayInfoLayer::resolveMenuSelector(const std::string& name) {
     return {};
 }
 
-bool PayInfoLayer::assignMember(const std::string& name, Ref* object) {
-    if (name != "mAnimationManager") return false;
-    bindMember(object, animationManager_, name);
-    return true;
-}
-
 const char* PayInfoLayer::pricePicture(int payId) {
     for (const PayRow& row : kPayRows) {
         if (row.payId == payId) return row.picture;
@@ -73,14 +58,11 @@ const char* PayInfoLayer::pricePicture(int payId) {
 }
 
 void PayInfoLayer::setForwardLayer(Layer* owner, int type) {
-    owner_ = owner;
-    type_ = type;
+    forward_ = {owner, type};
 }
 
 void PayInfoLayer::setAnimationManager(AnimationManager* manager) {
-    if (animationManager_ && animationManager_.get() != manager) animationManager_->clearAnimationCompletedCallback();
-    animationManager_ = manager;
-    if (manager) manager->setAnimationCompletedCallback([this] { doAnimationCompleted(); });
+    keepAnimationManagerAndListen(manager);
 }
 
 void PayInfoLayer::costById(int payId, CallFunc* success, CallFunc* failure) {

@@ -17,17 +17,15 @@
 
 #include <string>
 
+#include "Classes/shell/ScreenLayer.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
 
 namespace qh {
 
-class AnimationManager;
 class CallFunc;
 
-class PayInfoLayer : public Layer, public LayoutOwner {
+class PayInfoLayer : public ScreenLayer {
 public:
     /// Tag of the root's child that holds the price picture.
     static constexpr int kPriceHolderTag = 1;
@@ -35,15 +33,13 @@ public:
     static constexpr int kClickEffect = 3;
 
     /// A new dialog (autoreleased), or none when it cannot be allocated; the screen factory builds it.
-    static PayInfoLayer* create();
+    static PayInfoLayer* create() { return createScreen<PayInfoLayer>(); }
     PayInfoLayer();
     ~PayInfoLayer() override;
     const char* className() const override { return "PayInfoLayer"; }
 
     /// Binds "OnBuy" and "OnOff".
     MenuItem::Callback resolveMenuSelector(const std::string& name) override;
-    /// Binds "mAnimationManager".
-    bool assignMember(const std::string& name, Ref* object) override;
 
     /// The price picture of a PayId 2, 4, 6, 7, 8 or 9; "" for any other id.
     static const char* pricePicture(int payId);
@@ -64,7 +60,7 @@ public:
     /// The application side's answer to a purchase request.
     void purchaseResult(Ref* target, const Value& value);
     /// The end of a sequence: after the closing one, the outcome's callback, then the dialog goes.
-    void doAnimationCompleted();
+    void doAnimationCompleted() override;
 
     /// The PayId given to costById; 0 before.
     int getPayId() const { return payId_; }
@@ -80,9 +76,7 @@ public:
 private:
     void runSequence(const char* name);
 
-    RefPtr<AnimationManager> animationManager_;
-    WeakRef<Layer> owner_;
-    int type_ = -1;
+    ForwardLink forward_;
     bool succeeded_ = false;
     RefPtr<CallFunc> success_;
     RefPtr<CallFunc> failure_;

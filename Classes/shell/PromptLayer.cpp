@@ -11,7 +11,6 @@
 #include "Classes/game/PauseLayer.h"
 #include "Classes/pets/PetParkLayer.h"
 #include "Classes/shell/Global.h"
-#include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shop/SelectRoleAndPet.h"
 #include "Classes/shop/SelectRoleAndPropMenu.h"
@@ -25,8 +24,6 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
-
-#include <new>
 
 namespace qh {
 
@@ -174,49 +171,29 @@ bool hasRow(const PromptLayer::HandBack (&table)[N], int type) {
 // The gate list's hidden-gate question: leave through a loading screen for the pet park. When the
 // park cannot be built the gate list stays and takes input again.
 bool goToPetPark(Layer* owner, PromptMark) {
+    if (ScreenLayer::changeScreenThroughLoading(ScreenType::PetPark, [](QuarryhookScene& scene, LoadingLayer* loading) {
+            return scene.getPetParkLayer(loading);
+        }))
+        return true;
+    Log::error("PromptLayer::onMenuItemConfirmClicked  the pet park cannot be built; staying on the gate list");
     auto* gates = dynamic_cast<SimleLevelMenu*>(owner);
-    QuarryhookScene* scene = QuarryhookScene::getInstance();
-    LoadingLayer* loading = scene->getLoadingLayer();
-    PetParkLayer* park = loading ? scene->getPetParkLayer(loading) : nullptr;
-    if (!loading || !park) {
-        Log::error("PromptLayer::onMenuItemConfirmClicked  the pet park cannot be built; staying on the gate list");
-        if (gates) gates->setBackGround(false);
-        return gates != nullptr;
-    }
-    loading->addLoadingLayer(0, park);
-    loading->setNextLayer(ScreenType::PetPark, park);
-    scene->replaceScene(loading);
-    return true;
+    if (gates) gates->setBackGround(false);
+    return gates != nullptr;
 }
 
 } // namespace
-
-PromptLayer* PromptLayer::create() {
-    auto* layer = new (std::nothrow) PromptLayer();
-    if (layer) layer->autorelease();
-    return layer;
-}
 
 PromptLayer::PromptLayer() {
     setTouchMode(TouchMode::OneByOne);
     setSwallowsTouches(true);
 }
 
-PromptLayer::~PromptLayer() {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    Log::debug("PromptLayer::~PromptLayer");
-}
+PromptLayer::~PromptLayer() { Log::debug("PromptLayer::~PromptLayer"); }
 
 MenuItem::Callback PromptLayer::resolveMenuSelector(const std::string& name) {
     if (name == "OnOff") return [this](Ref* sender) { onMenuItemOffClicked(sender); };
     if (name == "OnConfirm") return [this](Ref* sender) { onMenuItemConfirmClicked(sender); };
     return {};
-}
-
-bool PromptLayer::assignMember(const std::string& name, Ref* object) {
-    if (name != "mAnimationManager") return false;
-    bindMember(object, animationManager_, name);
-    return true;
 }
 
 bool PromptLayer::onKeyReleased(KeyCode) {
@@ -225,14 +202,11 @@ bool PromptLayer::onKeyReleased(KeyCode) {
 }
 
 void PromptLayer::setForwardLayer(Layer* owner, int type) {
-    owner_ = owner;
-    type_ = type;
+    forward_ = {owner, type};
 }
 
 void PromptLayer::setAnimationManager(AnimationManager* manager) {
-    if (animationManager_ && animationManager_.get() != manager) animationManager_->clearAnimationCompletedCallback();
-    animationManager_ = manager;
-    if (manager) manager->setAnimationCompletedCallback([this] { doAnimationCompleted(); });
+    keepAnimationManagerAndListen(manager);
     setTouchEnabled(true);
 }
 
@@ -256,11 +230,11 @@ void PromptLayer::onMenuItemConfirmClicked(Ref*) {
 void PromptLayer::handBackOff() { handBack(kOffTable, "onMenuItemOffClicked"); }
 
 void PromptLayer::handBackConfirm() {
-    if (!hasRow(kConfirmTable, type_)) {
+    if (!hasRow(kConfirmTable, forward_.type)) {
         // Only kinds that hide the confirm button open over these owners; answering as the close
         // button does keeps the owner from staying blocked.
         Log::error("Quarryhook2 PromptLayer onMenuItemConfirmClicked  _type = %d  has no confirm; closed as Off",
-                   type_);
+                   forward_.type);
         handBackOff();
         return;
     }
@@ -270,15 +244,15 @@ void PromptLayer::handBackConfirm() {
 template <size_t N>
 void PromptLayer::handBack(const HandBack (&table)[N], const char* operation) {
     for (const HandBack& row : table) {
-        if (row.type != type_ || (row.mark != kAnyMark && row.mark != mark_)) continue;
-        Log::debug("PromptLayer::%s  _type = %d  mark = %d  %s", operation, type_, mark_, row.call);
-        Layer* owner = owner_.get();
+        if (row.type != forward_.type || (row.mark != kAnyMark && row.mark != mark_)) continue;
+        Log::debug("PromptLayer::%s  _type = %d  mark = %d  %s", operation, forward_.type, mark_, row.call);
+        Layer* owner = forward_.owner.get();
         if (!row.run(owner, mark_))
             Log::error("Quarryhook2 PromptLayer %s  _type = %d  owner is %s, not the screen of that type", operation,
-                       type_, owner ? owner->className() : "gone");
+                       forward_.type, owner ? owner->className() : "gone");
         return;
     }
-    Log::error("Quarryhook2 PromptLayer %s  _type = %d  has no hand-back", operation, type_);
+    Log::error("Quarryhook2 PromptLayer %s  _type = %d  has no hand-back", operation, forward_.type);
 }
 
 // -- holders

@@ -10,21 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "Classes/shell/ScreenLayer.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
 
 namespace qh {
 
-class AnimationManager;
 class Menu;
 
 /// How a prompt tells its owner which question was answered: 0 information, 1 and 2 the pet
 /// park's and the shop's own questions, 10086 the leave-this-screen question.
 using PromptMark = int;
 
-class PromptLayer : public Layer, public LayoutOwner {
+class PromptLayer : public ScreenLayer {
 public:
     static constexpr PromptMark kMarkInformation = 0;
     static constexpr PromptMark kMarkFirst = 1;
@@ -45,15 +43,13 @@ public:
     static constexpr int kDigitHeight = 30;
 
     /// A new dialog (autoreleased), or none when it cannot be allocated; the screen factory builds it.
-    static PromptLayer* create();
+    static PromptLayer* create() { return createScreen<PromptLayer>(); }
     PromptLayer();
     ~PromptLayer() override;
     const char* className() const override { return "PromptLayer"; }
 
     /// Binds "OnOff" and "OnConfirm".
     MenuItem::Callback resolveMenuSelector(const std::string& name) override;
-    /// Binds "mAnimationManager".
-    bool assignMember(const std::string& name, Ref* object) override;
     /// Any released key closes the dialog as the close button does; handled.
     bool onKeyReleased(KeyCode key) override;
     /// Claims every touch, so nothing below the dialog reacts.
@@ -69,7 +65,7 @@ public:
     /// "OnConfirm": the owner's positive return, then the dialog goes.
     void onMenuItemConfirmClicked(Ref* sender);
     /// A timeline has ended: from now on any key closes the dialog.
-    void doAnimationCompleted();
+    void doAnimationCompleted() override;
 
     // -- the kinds; each runs the entrance "chuxian"
     /// A big map that is not open yet was tapped.
@@ -129,7 +125,7 @@ public:
     void doGamingTip(int tipId);
 
     /// The owner's ScreenType and the mark, as set.
-    int getForwardType() const { return type_; }
+    int getForwardType() const { return forward_.type; }
     PromptMark getMark() const { return mark_; }
     /// The holders and the confirm button, as the layout gives them (null when missing).
     Node* getTitleHolder() const;
@@ -159,9 +155,7 @@ private:
     void handBackOff();
     void handBackConfirm();
 
-    RefPtr<AnimationManager> animationManager_;
-    WeakRef<Layer> owner_;
-    int type_ = -1;
+    ForwardLink forward_;
     PromptMark mark_ = kMarkInformation;
     bool closed_ = false;
 };
