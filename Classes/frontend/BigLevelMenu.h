@@ -5,46 +5,33 @@
 // gates come with the front-end subsystem.
 #pragma once
 
-#include <string>
-
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
-class LayerColor;
-class LoadingLayer;
-
-class BigLevelMenu : public Layer, public LayoutOwner {
+class BigLevelMenu : public ScreenLayer {
 public:
-    static BigLevelMenu* create();
+    static BigLevelMenu* create() { return createScreen<BigLevelMenu>(); }
     BigLevelMenu();
     ~BigLevelMenu() override;
     const char* className() const override { return "BigLevelMenu"; }
 
-    bool assignMember(const std::string& name, Ref* object) override;
+    /// Reloads the prop counts from the saved keys, then reports or starts.
     void onEnterTransitionDidFinish() override;
 
-    void setLoadingLayer(LoadingLayer* loading);
+    void setLoadingLayer(LoadingLayer* loading) override;
     void setAnimationManager(AnimationManager* manager);
     /// Shows the map, unblocks it and plays "zc"; busy until that ends.
-    void startSelf();
+    void startSelf() override;
     /// True adds the dim layer (black, alpha 200) to the running scene and blocks the buttons.
-    void setBackGround(bool dim);
+    void setBackGround(bool dim) { dimAndBlock(dim); }
     /// Lifts the dimming; with true leaves for the main screen through a loading screen.
     void reBackBackClicked(bool leave);
-    void doAnimationCompleted();
+    void doAnimationCompleted() override;
 
-    bool isBlocked() const { return blocked_; }
     bool isBusy() const { return busy_; }
 
 private:
-    RefPtr<AnimationManager> animationManager_;
-    WeakRef<LoadingLayer> loadingLayer_;
-    RefPtr<LayerColor> dimLayer_;
-    bool blocked_ = true;
     bool busy_ = false;
 };
 

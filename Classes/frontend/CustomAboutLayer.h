@@ -4,26 +4,20 @@
 // subsystem.
 #pragma once
 
-#include <string>
-
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
-
-class CustomAboutLayer : public Layer, public LayoutOwner {
+class CustomAboutLayer : public ScreenLayer {
 public:
-    static CustomAboutLayer* create();
+    static CustomAboutLayer* create() { return createScreen<CustomAboutLayer>(); }
     ~CustomAboutLayer() override;
     const char* className() const override { return "CustomAboutLayer"; }
 
-    bool assignMember(const std::string& name, Ref* object) override;
     /// Any key closes the overlay.
     bool onKeyReleased(KeyCode key) override;
 
+    /// Keeps the manager and plays "chuxian".
     void setAnimationManager(AnimationManager* manager);
     /// Keeps the owner and its ScreenType (3 or 8) and listens for keys.
     void setForwardLayer(Layer* owner, int type);
@@ -31,9 +25,7 @@ public:
     void close();
 
 private:
-    RefPtr<AnimationManager> animationManager_;
-    WeakRef<Layer> owner_;
-    int ownerType_ = -1;
+    ForwardLink forward_;
     bool closed_ = false;
 };
 

@@ -1,7 +1,5 @@
 #include "Classes/frontend/DrawLayer.h"
 
-#include <new>
-
 #include "Classes/game/GameControl.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
@@ -9,19 +7,7 @@
 
 namespace qh {
 
-DrawLayer* DrawLayer::create() {
-    auto* layer = new (std::nothrow) DrawLayer();
-    if (layer) layer->autorelease();
-    return layer;
-}
-
 DrawLayer::~DrawLayer() { Log::debug("DrawLayer::~DrawLayer"); }
-
-bool DrawLayer::assignMember(const std::string& name, Ref* object) {
-    if (name != "mAnimationManager") return false;
-    bindMember(object, animationManager_, name);
-    return true;
-}
 
 bool DrawLayer::onKeyReleased(KeyCode key) {
     if (key != KeyCode::Back) return false;
@@ -35,11 +21,9 @@ void DrawLayer::setForwardLayer(GameControl* game) {
 }
 
 void DrawLayer::setAnimationManager(AnimationManager* manager) {
-    animationManager_ = manager;
+    keepAnimationManager(manager);
     if (manager) manager->runAnimationsForSequenceNamed("tanchu");
 }
-
-void DrawLayer::promptFinish(bool) { waiting_ = false; }
 
 void DrawLayer::close() {
     if (closed_) return;

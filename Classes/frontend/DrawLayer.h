@@ -5,24 +5,18 @@
 // front-end subsystem.
 #pragma once
 
-#include <string>
-
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
 class GameControl;
 
-class DrawLayer : public Layer, public LayoutOwner {
+class DrawLayer : public ScreenLayer {
 public:
-    static DrawLayer* create();
+    static DrawLayer* create() { return createScreen<DrawLayer>(); }
     ~DrawLayer() override;
     const char* className() const override { return "DrawLayer"; }
 
-    bool assignMember(const std::string& name, Ref* object) override;
     /// The back key closes the lottery.
     bool onKeyReleased(KeyCode key) override;
 
@@ -31,14 +25,13 @@ public:
     /// Keeps the manager and plays "tanchu".
     void setAnimationManager(AnimationManager* manager);
     /// The answer to the draw-cost question; clears the waiting flag.
-    void promptFinish(bool confirmed);
+    void promptFinish(bool confirmed) { waiting_ = false; }
     /// Tells the game finishDraw() and removes the lottery, once.
     void close();
 
     bool isWaiting() const { return waiting_; }
 
 private:
-    RefPtr<AnimationManager> animationManager_;
     WeakRef<GameControl> game_;
     bool waiting_ = false;
     bool closed_ = false;

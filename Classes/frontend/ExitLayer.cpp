@@ -1,7 +1,5 @@
 #include "Classes/frontend/ExitLayer.h"
 
-#include <new>
-
 #include "Classes/frontend/MainLayer.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
@@ -9,22 +7,7 @@
 
 namespace qh {
 
-ExitLayer* ExitLayer::create() {
-    auto* layer = new (std::nothrow) ExitLayer();
-    if (layer) layer->autorelease();
-    return layer;
-}
-
-ExitLayer::~ExitLayer() {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    Log::debug("ExitLayer::~ExitLayer");
-}
-
-bool ExitLayer::assignMember(const std::string& name, Ref* object) {
-    if (name != "mAnimationManager") return false;
-    bindMember(object, animationManager_, name);
-    return true;
-}
+ExitLayer::~ExitLayer() { Log::debug("ExitLayer::~ExitLayer"); }
 
 bool ExitLayer::onKeyReleased(KeyCode) {
     if (!busy_) QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
@@ -37,10 +20,8 @@ void ExitLayer::setForwardLayer(MainLayer* owner) {
 }
 
 void ExitLayer::setAnimationManager(AnimationManager* manager) {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    animationManager_ = manager;
+    keepAnimationManagerAndListen(manager);
     if (!manager) return;
-    manager->setAnimationCompletedCallback([this] { doAnimationCompleted(); });
     busy_ = true;
     manager->runAnimationsForSequenceNamed("chuxian");
 }

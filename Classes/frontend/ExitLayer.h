@@ -4,24 +4,18 @@
 // subsystem.
 #pragma once
 
-#include <string>
-
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
 class MainLayer;
 
-class ExitLayer : public Layer, public LayoutOwner {
+class ExitLayer : public ScreenLayer {
 public:
-    static ExitLayer* create();
+    static ExitLayer* create() { return createScreen<ExitLayer>(); }
     ~ExitLayer() override;
     const char* className() const override { return "ExitLayer"; }
 
-    bool assignMember(const std::string& name, Ref* object) override;
     /// Any key continues the game: the dialog closes.
     bool onKeyReleased(KeyCode key) override;
 
@@ -29,12 +23,11 @@ public:
     void setForwardLayer(MainLayer* owner);
     /// Keeps the manager and plays "chuxian" (busy until it ends).
     void setAnimationManager(AnimationManager* manager);
-    void doAnimationCompleted() { busy_ = false; }
+    void doAnimationCompleted() override { busy_ = false; }
 
     bool isBusy() const { return busy_; }
 
 private:
-    RefPtr<AnimationManager> animationManager_;
     WeakRef<MainLayer> owner_;
     bool busy_ = false;
 };

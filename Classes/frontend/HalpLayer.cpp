@@ -1,55 +1,27 @@
 #include "Classes/frontend/HalpLayer.h"
 
-#include <new>
-
-#include "Classes/frontend/MainAttachLayer.h"
-#include "Classes/game/PauseLayer.h"
+#include "Classes/frontend/PanelOwner.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
-#include "engine/layout/AnimationManager.h"
 
 namespace qh {
 
-HalpLayer* HalpLayer::create() {
-    auto* layer = new (std::nothrow) HalpLayer();
-    if (layer) layer->autorelease();
-    return layer;
-}
-
 HalpLayer::~HalpLayer() { Log::debug("HalpLayer::~HalpLayer"); }
-
-bool HalpLayer::assignMember(const std::string& name, Ref* object) {
-    if (name != "mAnimationManager") return false;
-    bindMember(object, animationManager_, name);
-    return true;
-}
 
 bool HalpLayer::onKeyReleased(KeyCode) {
     close();
     return true;
 }
 
-void HalpLayer::setAnimationManager(AnimationManager* manager) {
-    animationManager_ = manager;
-}
-
 void HalpLayer::setForwardLayer(Layer* owner, int type) {
-    owner_ = owner;
-    ownerType_ = type;
+    forward_ = {owner, type};
     setKeypadEnabled(true);
 }
 
 void HalpLayer::close() {
     if (closed_) return;
     closed_ = true;
-    Layer* owner = owner_.get();
-    if (ownerType_ == ScreenType::Pause) {
-        if (auto* pause = dynamic_cast<PauseLayer*>(owner)) pause->reBack();
-    } else if (ownerType_ == ScreenType::Main) {
-        if (auto* panel = dynamic_cast<MainAttachLayer*>(owner)) panel->reBack();
-    } else {
-        Log::error("HalpLayer::close  owner type = %d  has no return", ownerType_);
-    }
+    PanelOwner::reBack(forward_, "HalpLayer::close");
     QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
 }
 

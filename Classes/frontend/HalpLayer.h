@@ -4,36 +4,27 @@
 // subsystem.
 #pragma once
 
-#include <string>
-
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
-
-class HalpLayer : public Layer, public LayoutOwner {
+class HalpLayer : public ScreenLayer {
 public:
-    static HalpLayer* create();
+    static HalpLayer* create() { return createScreen<HalpLayer>(); }
     ~HalpLayer() override;
     const char* className() const override { return "HalpLayer"; }
 
-    bool assignMember(const std::string& name, Ref* object) override;
     /// Any key closes the overlay.
     bool onKeyReleased(KeyCode key) override;
 
-    void setAnimationManager(AnimationManager* manager);
+    void setAnimationManager(AnimationManager* manager) { keepAnimationManager(manager); }
     /// Keeps the owner and its ScreenType (3 or 8) and listens for keys.
     void setForwardLayer(Layer* owner, int type);
     /// Gives the owner its reBack and removes the overlay.
     void close();
 
 private:
-    RefPtr<AnimationManager> animationManager_;
-    WeakRef<Layer> owner_;
-    int ownerType_ = -1;
+    ForwardLink forward_;
     bool closed_ = false;
 };
 

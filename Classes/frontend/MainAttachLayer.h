@@ -4,25 +4,17 @@
 // subsystem.
 #pragma once
 
-#include <string>
-
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
-class LayerColor;
 class MainLayer;
 
-class MainAttachLayer : public Layer, public LayoutOwner {
+class MainAttachLayer : public ScreenLayer {
 public:
-    static MainAttachLayer* create();
+    static MainAttachLayer* create() { return createScreen<MainAttachLayer>(); }
     ~MainAttachLayer() override;
     const char* className() const override { return "MainAttachLayer"; }
-
-    bool assignMember(const std::string& name, Ref* object) override;
 
     /// Keeps the manager and the main screen, plays "dianjijixu" and listens for touches.
     void setAnimationManager(AnimationManager* manager, MainLayer* owner);
@@ -30,15 +22,12 @@ public:
     void setBlocked(bool blocked);
     /// The panel takes input again: its blocking is lifted and the dim node hidden.
     void reBack();
-    void doAnimationCompleted() {}
 
-    bool isTakingInput() const { return takingInput_; }
+    bool isTakingInput() const { return !isBlocked(); }
 
 private:
-    RefPtr<AnimationManager> animationManager_;
     WeakRef<MainLayer> owner_;
-    LayerColor* dimLayer_ = nullptr; // a child: the tree keeps it
-    bool takingInput_ = true;
+    LayerColor* dimNode_ = nullptr; // a child: the tree keeps it
 };
 
 } // namespace qh

@@ -5,48 +5,31 @@
 // daily gift come with the front-end subsystem.
 #pragma once
 
-#include <string>
-
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
-class LayerColor;
-class LoadingLayer;
-
-class MainLayer : public Layer, public LayoutOwner {
+class MainLayer : public ScreenLayer {
 public:
-    static MainLayer* create();
+    static MainLayer* create() { return createScreen<MainLayer>(); }
+    MainLayer();
     ~MainLayer() override;
     const char* className() const override { return "MainLayer"; }
 
-    bool assignMember(const std::string& name, Ref* object) override;
+    /// Hides the screen until started and clears the challenge level.
     void onEnter() override;
-    /// Reports to the loading screen.
-    void onEnterTransitionDidFinish() override;
 
     /// Whether this is the first showing since launch.
     void setIsFrist(bool first) { isFirst_ = first; }
     bool getIsFrist() const { return isFirst_; }
-    void setLoadingLayer(LoadingLayer* loading);
     /// Keeps the manager, adds a hidden dim layer and listens for the ends of sequences.
     void setAnimationManager(AnimationManager* manager);
     /// Shows the screen and plays "cx" (first showing) or "cx3".
-    void startSelf();
-    void doAnimationCompleted() {}
-
-    /// True once startSelf has run.
-    bool isStarted() const { return started_; }
+    void startSelf() override;
 
 private:
-    RefPtr<AnimationManager> animationManager_;
-    WeakRef<LoadingLayer> loadingLayer_;
-    LayerColor* dimLayer_ = nullptr; // a child: the tree keeps it
+    LayerColor* dimNode_ = nullptr; // a child: the tree keeps it
     bool isFirst_ = false;
-    bool started_ = false;
 };
 
 } // namespace qh

@@ -4,36 +4,30 @@
 // The daily check and the gifts come with the front-end subsystem.
 #pragma once
 
-#include <string>
-
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
 class MainLayer;
 
-class RegisterLayer : public Layer, public LayoutOwner {
+class RegisterLayer : public ScreenLayer {
 public:
-    static RegisterLayer* create();
+    static RegisterLayer* create() { return createScreen<RegisterLayer>(); }
     ~RegisterLayer() override;
     const char* className() const override { return "RegisterLayer"; }
 
-    bool assignMember(const std::string& name, Ref* object) override;
     /// The back key closes the gift panel.
     bool onKeyReleased(KeyCode key) override;
 
     /// Keeps the main screen and enables the back key.
     void setForwardLayer(MainLayer* owner);
-    void setAnimationManager(AnimationManager* manager);
+    /// Keeps the manager and listens for the ends of its sequences.
+    void setAnimationManager(AnimationManager* manager) { keepAnimationManagerAndListen(manager); }
     /// A notice of the gift has ended: plays the closing "xiaoshi1".
     void tempPromptReBack();
-    void doAnimationCompleted();
+    void doAnimationCompleted() override;
 
 private:
-    RefPtr<AnimationManager> animationManager_;
     WeakRef<MainLayer> owner_;
 };
 

@@ -1,31 +1,13 @@
 #include "Classes/frontend/SettingMenu.h"
 
-#include <new>
-
-#include "Classes/frontend/MainAttachLayer.h"
-#include "Classes/game/PauseLayer.h"
+#include "Classes/frontend/PanelOwner.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 
 namespace qh {
 
-SettingMenu* SettingMenu::create() {
-    auto* layer = new (std::nothrow) SettingMenu();
-    if (layer) layer->autorelease();
-    return layer;
-}
-
-SettingMenu::~SettingMenu() {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    Log::debug("SettingMenu::~SettingMenu");
-}
-
-bool SettingMenu::assignMember(const std::string& name, Ref* object) {
-    if (name != "mAnimationManager") return false;
-    bindMember(object, animationManager_, name);
-    return true;
-}
+SettingMenu::~SettingMenu() { Log::debug("SettingMenu::~SettingMenu"); }
 
 bool SettingMenu::onKeyReleased(KeyCode) {
     if (!busy_) close();
@@ -33,16 +15,13 @@ bool SettingMenu::onKeyReleased(KeyCode) {
 }
 
 void SettingMenu::setForwardLayer(Layer* owner, int type) {
-    owner_ = owner;
-    ownerType_ = type;
+    forward_ = {owner, type};
     setKeypadEnabled(true);
 }
 
 void SettingMenu::setAnimationManager(AnimationManager* manager) {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    animationManager_ = manager;
+    keepAnimationManagerAndListen(manager);
     if (!manager) return;
-    manager->setAnimationCompletedCallback([this] { doAnimationCompleted(); });
     busy_ = true;
     manager->runAnimationsForSequenceNamed("chuxian");
 }
@@ -57,14 +36,7 @@ void SettingMenu::doAnimationCompleted() {
     busy_ = false;
     if (!closing_ || animationManager_->getLastCompletedSequenceName() != "xiaoshi") return;
     closing_ = false;
-    Layer* owner = owner_.get();
-    if (ownerType_ == ScreenType::Pause) {
-        if (auto* pause = dynamic_cast<PauseLayer*>(owner)) pause->reBack();
-    } else if (ownerType_ == ScreenType::Main) {
-        if (auto* panel = dynamic_cast<MainAttachLayer*>(owner)) panel->reBack();
-    } else {
-        Log::error("SettingMenu::doAnimationCompleted  owner type = %d  has no return", ownerType_);
-    }
+    PanelOwner::reBack(forward_, "SettingMenu::doAnimationCompleted");
     QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
 }
 

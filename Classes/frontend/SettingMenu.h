@@ -4,23 +4,16 @@
 // switches come with the front-end subsystem.
 #pragma once
 
-#include <string>
-
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
-
-class SettingMenu : public Layer, public LayoutOwner {
+class SettingMenu : public ScreenLayer {
 public:
-    static SettingMenu* create();
+    static SettingMenu* create() { return createScreen<SettingMenu>(); }
     ~SettingMenu() override;
     const char* className() const override { return "SettingMenu"; }
 
-    bool assignMember(const std::string& name, Ref* object) override;
     /// Any key closes the panel once its entrance has ended.
     bool onKeyReleased(KeyCode key) override;
 
@@ -30,14 +23,12 @@ public:
     void setAnimationManager(AnimationManager* manager);
     /// Plays the closing "xiaoshi"; at its end the owner gets its reBack and the panel goes.
     void close();
-    void doAnimationCompleted();
+    void doAnimationCompleted() override;
 
     bool isBusy() const { return busy_; }
 
 private:
-    RefPtr<AnimationManager> animationManager_;
-    WeakRef<Layer> owner_;
-    int ownerType_ = -1;
+    ForwardLink forward_;
     bool busy_ = false;
     bool closing_ = false;
 };

@@ -4,43 +4,22 @@
 // overlay is up. The gates come with the front-end subsystem.
 #pragma once
 
-#include <string>
-
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
-class LayerColor;
-class LoadingLayer;
-
-class SimleLevelMenu : public Layer, public LayoutOwner {
+class SimleLevelMenu : public ScreenLayer {
 public:
-    static SimleLevelMenu* create();
+    static SimleLevelMenu* create() { return createScreen<SimleLevelMenu>(); }
+    SimleLevelMenu();
     ~SimleLevelMenu() override;
     const char* className() const override { return "SimleLevelMenu"; }
 
-    bool assignMember(const std::string& name, Ref* object) override;
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-
-    void setLoadingLayer(LoadingLayer* loading);
-    void setAnimationManager(AnimationManager* manager);
+    void setAnimationManager(AnimationManager* manager) { keepAnimationManager(manager); }
     /// Shows the list, unblocks it and plays "zc".
-    void startSelf();
+    void startSelf() override;
     /// True adds the dim layer (black, alpha 200) to the running scene and blocks the buttons.
-    void setBackGround(bool dim);
-
-    bool isBlocked() const { return blocked_; }
-
-private:
-    RefPtr<AnimationManager> animationManager_;
-    WeakRef<LoadingLayer> loadingLayer_;
-    RefPtr<LayerColor> dimLayer_;
-    bool blocked_ = true;
-    bool started_ = false;
+    void setBackGround(bool dim) { dimAndBlock(dim); }
 };
 
 } // namespace qh

@@ -4,36 +4,26 @@
 // subsystem.
 #pragma once
 
-#include <string>
-
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
-
-class SlipGuide : public Layer, public LayoutOwner {
+class SlipGuide : public ScreenLayer {
 public:
-    static SlipGuide* create();
+    static SlipGuide* create() { return createScreen<SlipGuide>(); }
     ~SlipGuide() override;
     const char* className() const override { return "SlipGuide"; }
 
-    bool assignMember(const std::string& name, Ref* object) override;
     bool onTouchBegan(Touch& touch) override { return true; }
     void onTouchEnded(Touch& touch) override;
 
     /// Keeps the guided screen and its ScreenType.
-    void setForwardLayer(Layer* owner, int type);
+    void setForwardLayer(Layer* owner, int type) { forward_ = {owner, type}; }
     /// Keeps the manager, plays "xiangyou" and takes touches.
     void setAnimationManager(AnimationManager* manager);
-    void doAnimationCompleted() {}
 
 private:
-    RefPtr<AnimationManager> animationManager_;
-    WeakRef<Layer> owner_;
-    int ownerType_ = -1;
+    ForwardLink forward_;
 };
 
 } // namespace qh

@@ -6,18 +6,14 @@
 
 #include <string>
 
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
-class LoadingLayer;
-
-class Story : public Layer, public LayoutOwner {
+class Story : public ScreenLayer {
 public:
-    static Story* create();
+    static Story* create() { return createScreen<Story>(); }
+    Story();
     ~Story() override;
     const char* className() const override { return "Story"; }
 
@@ -25,26 +21,18 @@ public:
     /// "cartoon7" for 999; "" for any other id.
     static std::string sequenceOfEpisode(int storyId);
 
-    bool assignMember(const std::string& name, Ref* object) override;
-    void onEnterTransitionDidFinish() override;
-
     /// The episode: -999, 1..5 or 999.
     void setId(int storyId);
-    void setLoadingLayer(LoadingLayer* loading);
-    void setAnimationManager(AnimationManager* manager);
+    void setAnimationManager(AnimationManager* manager) { keepAnimationManagerAndListen(manager); }
     /// The ScreenType and the layer to return to after the episode.
-    void setNextLayer(int type, Layer* layer);
+    void setNextLayer(int type, Layer* layer) { next_ = {layer, type}; }
     /// Shows the screen and runs the episode's timeline (an unknown episode is logged).
-    void startSelf();
-    void doAnimationCompleted() {}
+    void startSelf() override;
 
     int getId() const { return storyId_; }
 
 private:
-    RefPtr<AnimationManager> animationManager_;
-    WeakRef<LoadingLayer> loadingLayer_;
-    WeakRef<Layer> nextLayer_;
-    int nextLayerType_ = -1;
+    ForwardLink next_;
     int storyId_ = 0;
 };
 
