@@ -4,38 +4,29 @@
 // the selection and removes itself. Recruiting comes with the shop subsystem.
 #pragma once
 
-#include <string>
-
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
 class SelectRoleAndPet;
 
-class RoleInformation : public Layer, public LayoutOwner {
+class RoleInformation : public ScreenLayer {
 public:
-    static RoleInformation* create();
+    static RoleInformation* create() { return createScreen<RoleInformation>(); }
     ~RoleInformation() override;
     const char* className() const override { return "RoleInformation"; }
 
-    bool assignMember(const std::string& name, Ref* object) override;
-
     /// Keeps the selection screen that is called back on close.
     void setForwardLayer(SelectRoleAndPet* owner);
-    void setAnimationManager(AnimationManager* manager);
+    void setAnimationManager(AnimationManager* manager) { keepAnimationManagerAndListen(manager); }
     /// Marks that a role was just recruited (the next InformationReBack closes the dialog).
     void setRecruited(bool recruited) { recruited_ = recruited; }
     /// A notice of the dialog has ended.
     void InformationReBack();
-    void doAnimationCompleted() {}
 
     bool isBusy() const { return busy_; }
 
 private:
-    RefPtr<AnimationManager> animationManager_;
     WeakRef<SelectRoleAndPet> owner_;
     bool busy_ = false;
     bool recruited_ = false;

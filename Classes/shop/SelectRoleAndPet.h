@@ -4,43 +4,22 @@
 // with the shop subsystem.
 #pragma once
 
-#include <string>
-
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
-class LayerColor;
-class LoadingLayer;
-
-class SelectRoleAndPet : public Layer, public LayoutOwner {
+class SelectRoleAndPet : public ScreenLayer {
 public:
-    static SelectRoleAndPet* create();
+    static SelectRoleAndPet* create() { return createScreen<SelectRoleAndPet>(); }
+    SelectRoleAndPet();
     ~SelectRoleAndPet() override;
     const char* className() const override { return "SelectRoleAndPet"; }
 
-    bool assignMember(const std::string& name, Ref* object) override;
-
-    /// With none the screen shows at once.
-    void setLoadingLayer(LoadingLayer* loading);
     void setAnimationManager(AnimationManager* manager);
     /// True adds the dim layer (black, alpha 200) to the running scene and blocks the screen.
-    void setBackGround(bool dim);
+    void setBackGround(bool dim) { dimAndBlock(dim); }
     /// Lifts the blocking; the int is not read; refresh redraws after a recruit.
-    void reBack(int unused, bool refresh);
-    void doAnimationCompleted() {}
-
-    bool isBlocked() const { return blocked_; }
-
-private:
-    RefPtr<AnimationManager> animationManager_;
-    WeakRef<LoadingLayer> loadingLayer_;
-    RefPtr<LayerColor> dimLayer_;
-    bool blocked_ = false;
-    bool busy_ = true;
+    void reBack(int unused, bool refresh) { setBackGround(false); }
 };
 
 } // namespace qh

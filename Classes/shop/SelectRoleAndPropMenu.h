@@ -4,44 +4,26 @@
 // with the shop subsystem.
 #pragma once
 
-#include <string>
-
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
-class LayerColor;
-class LoadingLayer;
-
-class SelectRoleAndPropMenu : public Layer, public LayoutOwner {
+class SelectRoleAndPropMenu : public ScreenLayer {
 public:
-    static SelectRoleAndPropMenu* create();
+    static SelectRoleAndPropMenu* create() { return createScreen<SelectRoleAndPropMenu>(); }
+    SelectRoleAndPropMenu();
     ~SelectRoleAndPropMenu() override;
     const char* className() const override { return "SelectRoleAndPropMenu"; }
 
-    bool assignMember(const std::string& name, Ref* object) override;
-
-    /// With none the screen shows at once.
-    void setLoadingLayer(LoadingLayer* loading);
-    void setAnimationManager(AnimationManager* manager);
+    void setAnimationManager(AnimationManager* manager) { keepAnimationManagerAndListen(manager); }
     /// Shows the screen, clears its busy flag and plays "daojuchuxian".
-    void startSelf();
+    void startSelf() override;
     /// True adds the dim layer (black, alpha 200) to the running scene and blocks the screen.
-    void setBackGround(bool dim);
+    void setBackGround(bool dim) { dimAndBlock(dim); }
     /// Lifts the blocking; the int is not read; refresh redraws after a recruit.
-    void reBack(int unused, bool refresh);
-    void doAnimationCompleted() {}
-
-    bool isBlocked() const { return blocked_; }
+    void reBack(int unused, bool refresh) { setBackGround(false); }
 
 private:
-    RefPtr<AnimationManager> animationManager_;
-    WeakRef<LoadingLayer> loadingLayer_;
-    RefPtr<LayerColor> dimLayer_;
-    bool blocked_ = false;
     bool busy_ = true;
 };
 

@@ -1,85 +1,39 @@
 #include "Classes/shop/Shop.h"
 
-#include <initializer_list>
-#include <new>
-
 #include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/game/GameOverLayer.h"
 #include "Classes/game/PauseLayer.h"
-#include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 
 namespace qh {
 
-namespace {
-// Hides the node at the end of a path of tags from the root, when the layout has it.
-void hideByTags(Node* node, std::initializer_list<int> tags) {
-    for (int tag : tags) {
-        if (!node) return;
-        node = node->getChildByTag(tag);
-    }
-    if (node) node->setVisible(false);
-}
-} // namespace
+// Before a game the shop waits hidden behind its loading screen; as an overlay it shows at once.
+Shop::Shop()
+    : ScreenLayer({.enter = EnterRule::ReportOrStart,
+                   .hide = HideRule::UntilStartedBehindLoading,
+                   .showWithoutLoading = true}) {}
 
-Shop* Shop::create() {
-    auto* layer = new (std::nothrow) Shop();
-    if (layer) layer->autorelease();
-    return layer;
-}
-
-Shop::~Shop() {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    Log::debug("Shop::~Shop");
-}
+Shop::~Shop() { Log::debug("Shop::~Shop"); }
 
 MenuItem::Callback Shop::resolveMenuSelector(const std::string& name) {
     if (name == "OnBack") return [this](Ref* s) { onMenuItemBackClicked(s); };
     return {};
 }
 
-bool Shop::assignMember(const std::string& name, Ref* object) {
-    if (name != "mAnimationManager") return false;
-    bindMember(object, animationManager_, name);
-    return true;
-}
-
-void Shop::onEnter() {
-    Layer::onEnter();
-    if (!started_ && loadingLayer_) setVisible(false);
-}
-
-void Shop::onEnterTransitionDidFinish() {
-    Layer::onEnterTransitionDidFinish();
-    if (LoadingLayer* loading = loadingLayer_.get()) loading->appendFinishLayerNum(1);
-    else startSelf();
-}
-
 void Shop::setLoadingLayer(LoadingLayer* loading) {
-    loadingLayer_ = loading;
-    if (!loading) {
-        setVisible(true);
-        hideByTags(this, {1, 999, 1});
-    }
-}
-
-void Shop::setForwardLayer(Layer* owner, int type) {
-    owner_ = owner;
-    ownerType_ = type;
+    ScreenLayer::setLoadingLayer(loading);
+    if (!loading) hideNodeByTags({1, 999, 1});
 }
 
 void Shop::setAnimationManager(AnimationManager* manager) {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    animationManager_ = manager;
-    hideByTags(this, {2, 998, 89});
-    if (manager) manager->setAnimationCompletedCallback([this] { doAnimationCompleted(); });
+    keepAnimationManagerAndListen(manager);
+    hideNodeByTags({2, 998, 89});
 }
 
 void Shop::startSelf() {
-    started_ = true;
-    setVisible(true);
+    showAsStarted();
     busy_ = true;
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("chuxian");
 }
@@ -89,37 +43,31 @@ void Shop::doAnimationCompleted() {
 }
 
 void Shop::reBackBackClicked(bool leave) {
-    blocked_ = false;
+    blockInput(false);
     if (!leave) return;
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    LoadingLayer* loading = holder->getLoadingLayer();
-    SimleLevelMenu* list = loading ? holder->getSimleLevelMenu(loading) : nullptr;
-    if (!list) return;
-    loading->addLoadingLayer(0, list);
-    loading->setNextLayer(ScreenType::SimleLevel, list);
-    holder->replaceScene(loading);
+    changeScreenThroughLoading(ScreenType::SimleLevel, [](QuarryhookScene& holder, LoadingLayer* loading) {
+        return holder.getSimleLevelMenu(loading);
+    });
 }
 
 void Shop::clearPropInformation() {
-    blocked_ = false;
+    blockInput(false);
     blocked2_ = false;
 }
 
-void Shop::setBackGround2(bool on) { blocked2_ = on; }
-
 void Shop::onMenuItemBackClicked(Ref*) {
-    if (blocked_ || busy_) return;
-    Layer* owner = owner_.get();
+    if (isBlocked() || busy_) return;
+    Layer* owner = forward_.owner.get();
     QuarryhookScene* holder = QuarryhookScene::getInstance();
-    if (ownerType_ == ScreenType::Pause) {
+    if (forward_.type == ScreenType::Pause) {
         if (auto* pause = dynamic_cast<PauseLayer*>(owner)) pause->reBackWithVisiable();
-    } else if (ownerType_ == ScreenType::GameOver) {
+    } else if (forward_.type == ScreenType::GameOver) {
         if (auto* results = dynamic_cast<GameOverLayer*>(owner)) results->reBackWithVisiable();
-    } else if (loadingLayer_ || ownerType_ == ScreenType::None) {
+    } else if (getLoadingLayer() || forward_.type == ScreenType::None) {
         reBackBackClicked(true);
         return;
     } else {
-        Log::error("Shop::onMenuItemBackClicked  owner type = %d  has no return", ownerType_);
+        Log::error("Shop::onMenuItemBackClicked  owner type = %d  has no return", forward_.type);
     }
     holder->removeLayerToRunningScene(this);
 }

@@ -8,59 +8,45 @@
 
 #include <string>
 
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
-class LayerColor;
-class LoadingLayer;
-
-class Shop : public Layer, public LayoutOwner {
+class Shop : public ScreenLayer {
 public:
-    static Shop* create();
+    static Shop* create() { return createScreen<Shop>(); }
+    Shop();
     ~Shop() override;
     const char* className() const override { return "Shop"; }
 
     MenuItem::Callback resolveMenuSelector(const std::string& name) override;
-    bool assignMember(const std::string& name, Ref* object) override;
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
 
     /// With none the shop shows at once and node 1 of its menu (tag 999 under child 1) is hidden.
-    void setLoadingLayer(LoadingLayer* loading);
+    void setLoadingLayer(LoadingLayer* loading) override;
     /// Keeps the owner and its ScreenType (0, 3, 6, 8, 15, 16 or 17) for the back button.
-    void setForwardLayer(Layer* owner, int type);
+    void setForwardLayer(Layer* owner, int type) { forward_ = {owner, type}; }
     /// Keeps the manager and hides node 89 of its panel (tag 998 under child 2).
     void setAnimationManager(AnimationManager* manager);
     /// Shows the shop and plays "chuxian" (goods off until it ends).
-    void startSelf();
+    void startSelf() override;
     /// Lifts the shop's blocking; with true leaves for the gate list through a loading screen.
     void reBackBackClicked(bool leave);
     /// Lifts the blocking and forgets the chosen goods.
     void clearPropInformation();
     /// The second blocking flag (goods clicks ignored while set).
-    void setBackGround2(bool on);
+    void setBackGround2(bool on) { blocked2_ = on; }
     /// The back button: to the owner by its type, or out of the shop before a game.
     void onMenuItemBackClicked(Ref* sender);
-    void doAnimationCompleted();
+    void doAnimationCompleted() override;
 
-    bool isBlocked() const { return blocked_; }
     bool isBlocked2() const { return blocked2_; }
     bool isBusy() const { return busy_; }
-    int getOwnerType() const { return ownerType_; }
+    int getOwnerType() const { return forward_.type; }
 
 private:
-    RefPtr<AnimationManager> animationManager_;
-    WeakRef<LoadingLayer> loadingLayer_;
-    WeakRef<Layer> owner_;
-    int ownerType_ = -1;
-    bool blocked_ = false;
+    ForwardLink forward_;
     bool blocked2_ = false;
     bool busy_ = true;
-    bool started_ = false;
 };
 
 } // namespace qh
