@@ -3,35 +3,25 @@
 // screen itself comes with the challenge subsystem.
 #pragma once
 
-#include <string>
-
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
 class GameControl;
 
-class ChallengeCount : public Layer, public LayoutOwner {
+class ChallengeCount : public ScreenLayer {
 public:
-    static ChallengeCount* create();
+    static ChallengeCount* create() { return createScreen<ChallengeCount>(); }
     ~ChallengeCount() override;
     const char* className() const override { return "ChallengeCount"; }
-
-    bool assignMember(const std::string& name, Ref* object) override;
 
     /// Keeps the manager and the challenge game.
     void setAnimationManager(AnimationManager* manager, GameControl* game);
     /// Buttons ignore input while set; nothing is dimmed.
-    void setBackGround(bool on) { blocked_ = on; }
-    bool isBlocked() const { return blocked_; }
+    void setBackGround(bool on) { blockInput(on); }
 
 private:
-    RefPtr<AnimationManager> animationManager_;
     WeakRef<GameControl> game_;
-    bool blocked_ = false;
 };
 
 } // namespace qh

@@ -3,32 +3,22 @@
 // challenge subsystem.
 #pragma once
 
-#include <string>
-
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
-
-class ChallengeModeOver : public Layer, public LayoutOwner {
+class ChallengeModeOver : public ScreenLayer {
 public:
-    static ChallengeModeOver* create();
+    static ChallengeModeOver* create() { return createScreen<ChallengeModeOver>(); }
     ~ChallengeModeOver() override;
     const char* className() const override { return "ChallengeModeOver"; }
 
-    bool assignMember(const std::string& name, Ref* object) override;
-
     /// Keeps the manager and the owner's ScreenType (9 or 13).
     void setAnimationManager(AnimationManager* manager, int type, Layer* owner);
-    int getOwnerType() const { return ownerType_; }
+    int getOwnerType() const { return forward_.type; }
 
 private:
-    RefPtr<AnimationManager> animationManager_;
-    WeakRef<Layer> owner_;
-    int ownerType_ = -1;
+    ForwardLink forward_;
 };
 
 } // namespace qh

@@ -5,51 +5,30 @@
 // challenge choices come with the challenge subsystem.
 #pragma once
 
-#include <string>
-
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
-class LayerColor;
-class LoadingLayer;
-
-class SelectChallenge : public Layer, public LayoutOwner {
+class SelectChallenge : public ScreenLayer {
 public:
-    static SelectChallenge* create();
+    static SelectChallenge* create() { return createScreen<SelectChallenge>(); }
+    SelectChallenge();
     ~SelectChallenge() override;
     const char* className() const override { return "SelectChallenge"; }
 
-    bool assignMember(const std::string& name, Ref* object) override;
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-
-    /// With none the screen shows at once.
-    void setLoadingLayer(LoadingLayer* loading);
     /// Keeps the manager and hides node 89 of its menu (tag 999).
     void setAnimationManager(AnimationManager* manager);
     /// Shows the screen, clears its busy flag and plays "daojuchuxian".
-    void startSelf();
+    void startSelf() override;
     /// True adds the dim layer (black, alpha 200) to the running scene and blocks the screen.
-    void setBackGround(bool dim);
+    void setBackGround(bool dim) { dimAndBlock(dim); }
     /// Lifts the dimming; with true leaves for the main screen through a loading screen.
     void reBackBackClicked(bool leave);
     /// Lifts the dimming; neither argument is read.
-    void reBack(int unused, bool unusedToo);
-    void doAnimationCompleted() {}
-
-    bool isBlocked() const { return blocked_; }
+    void reBack(int unused, bool unusedToo) { setBackGround(false); }
 
 private:
-    RefPtr<AnimationManager> animationManager_;
-    WeakRef<LoadingLayer> loadingLayer_;
-    RefPtr<LayerColor> dimLayer_;
-    bool blocked_ = false;
     bool busy_ = true;
-    bool started_ = false;
 };
 
 } // namespace qh
