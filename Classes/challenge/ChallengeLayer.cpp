@@ -1,14 +1,6 @@
 #include "Classes/challenge/ChallengeLayer.h"
 
-#include <new>
-
 namespace qh {
-
-ChallengeLayer* ChallengeLayer::create() {
-    auto* layer = new (std::nothrow) ChallengeLayer();
-    if (layer) layer->autorelease();
-    return layer;
-}
 
 void ChallengeLayer::setChallengeLayer(int gateId, int roleId) {
     type_ = kChallengeGame;

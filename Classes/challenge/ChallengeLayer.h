@@ -10,7 +10,7 @@ namespace qh {
 
 class ChallengeLayer : public GameControl {
 public:
-    static ChallengeLayer* create();
+    static ChallengeLayer* create() { return createScreen<ChallengeLayer>(); }
     const char* className() const override { return "ChallengeLayer"; }
 
     /// Makes the game a challenge game and sets up the gate.

@@ -1,19 +1,11 @@
 #include "Classes/game/BuddhaReward.h"
 
-#include <new>
-
 #include "Classes/game/GameControl.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 
 namespace qh {
-
-BuddhaReward* BuddhaReward::create() {
-    auto* layer = new (std::nothrow) BuddhaReward();
-    if (layer) layer->autorelease();
-    return layer;
-}
 
 BuddhaReward::~BuddhaReward() { Log::debug("BuddhaReward::~BuddhaReward"); }
 
@@ -24,16 +16,10 @@ std::function<void()> BuddhaReward::resolveCallback(const std::string& name) {
     return {};
 }
 
-bool BuddhaReward::assignMember(const std::string& name, Ref* object) {
-    if (name != "mAnimationManager") return false;
-    bindMember(object, animationManager_, name);
-    return true;
-}
-
 void BuddhaReward::setForwardLayer(GameControl* game) { game_ = game; }
 
 void BuddhaReward::setAnimationManager(AnimationManager* manager) {
-    animationManager_ = manager;
+    keepAnimationManager(manager);
     if (manager) manager->runAnimationsForSequenceNamed("cx");
 }
 

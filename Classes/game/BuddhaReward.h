@@ -6,23 +6,19 @@
 
 #include <string>
 
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
 class GameControl;
 
-class BuddhaReward : public Layer, public LayoutOwner {
+class BuddhaReward : public ScreenLayer {
 public:
-    static BuddhaReward* create();
+    static BuddhaReward* create() { return createScreen<BuddhaReward>(); }
     ~BuddhaReward() override;
     const char* className() const override { return "BuddhaReward"; }
 
     std::function<void()> resolveCallback(const std::string& name) override;
-    bool assignMember(const std::string& name, Ref* object) override;
 
     void setForwardLayer(GameControl* game);
     /// Keeps the manager and runs "cx".
@@ -34,7 +30,6 @@ public:
     void OnStart3();
 
 private:
-    RefPtr<AnimationManager> animationManager_;
     WeakRef<GameControl> game_;
 };
 

@@ -1,7 +1,5 @@
 #include "Classes/game/CountDownEffect.h"
 
-#include <new>
-
 #include "Classes/game/GameControl.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
@@ -9,16 +7,7 @@
 
 namespace qh {
 
-CountDownEffect* CountDownEffect::create() {
-    auto* layer = new (std::nothrow) CountDownEffect();
-    if (layer) layer->autorelease();
-    return layer;
-}
-
-CountDownEffect::~CountDownEffect() {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    Log::debug("CountDownEffect::~CountDownEffect");
-}
+CountDownEffect::~CountDownEffect() { Log::debug("CountDownEffect::~CountDownEffect"); }
 
 // The button and the four callbacks of the layout are bound and do nothing.
 MenuItem::Callback CountDownEffect::resolveMenuSelector(const std::string& name) {
@@ -31,18 +20,10 @@ std::function<void()> CountDownEffect::resolveCallback(const std::string& name) 
     return {};
 }
 
-bool CountDownEffect::assignMember(const std::string& name, Ref* object) {
-    if (name != "mAnimationManager") return false;
-    bindMember(object, animationManager_, name);
-    return true;
-}
-
 void CountDownEffect::setForwardLayer(GameControl* game) { game_ = game; }
 
 void CountDownEffect::setAnimationManager(AnimationManager* manager) {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    animationManager_ = manager;
-    if (manager) manager->setAnimationCompletedCallback([this] { doAnimationCompleted(); });
+    keepAnimationManagerAndListen(manager);
 }
 
 void CountDownEffect::doCountDownEffect(int) {

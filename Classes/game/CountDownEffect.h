@@ -6,33 +6,28 @@
 
 #include <string>
 
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
 class GameControl;
 
-class CountDownEffect : public Layer, public LayoutOwner {
+class CountDownEffect : public ScreenLayer {
 public:
-    static CountDownEffect* create();
+    static CountDownEffect* create() { return createScreen<CountDownEffect>(); }
     ~CountDownEffect() override;
     const char* className() const override { return "CountDownEffect"; }
 
     MenuItem::Callback resolveMenuSelector(const std::string& name) override;
     std::function<void()> resolveCallback(const std::string& name) override;
-    bool assignMember(const std::string& name, Ref* object) override;
 
     void setForwardLayer(GameControl* game);
     void setAnimationManager(AnimationManager* manager);
     /// Runs "daojishi"; the argument is not read.
     void doCountDownEffect(int unused);
-    void doAnimationCompleted();
+    void doAnimationCompleted() override;
 
 private:
-    RefPtr<AnimationManager> animationManager_;
     WeakRef<GameControl> game_;
 };
 

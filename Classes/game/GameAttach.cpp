@@ -1,7 +1,5 @@
 #include "Classes/game/GameAttach.h"
 
-#include <new>
-
 #include "Classes/game/GameControl.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
@@ -9,16 +7,7 @@
 
 namespace qh {
 
-GameAttach* GameAttach::create() {
-    auto* layer = new (std::nothrow) GameAttach();
-    if (layer) layer->autorelease();
-    return layer;
-}
-
-GameAttach::~GameAttach() {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    Log::debug("GameAttach::~GameAttach");
-}
+GameAttach::~GameAttach() { Log::debug("GameAttach::~GameAttach"); }
 
 MenuItem::Callback GameAttach::resolveMenuSelector(const std::string& name) {
     if (name == "OnOff") return [this](Ref* s) { onMenuItemOffClicked(s); };
@@ -31,18 +20,10 @@ std::function<void()> GameAttach::resolveCallback(const std::string& name) {
     return {};
 }
 
-bool GameAttach::assignMember(const std::string& name, Ref* object) {
-    if (name != "mAnimationManager") return false;
-    bindMember(object, animationManager_, name);
-    return true;
-}
-
 void GameAttach::setForwardLayer(GameControl* game) { game_ = game; }
 
 void GameAttach::setAnimationManager(AnimationManager* manager) {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    animationManager_ = manager;
-    if (manager) manager->setAnimationCompletedCallback([this] { doAnimationCompleted(); });
+    keepAnimationManagerAndListen(manager);
 }
 
 void GameAttach::doJewelSkillEffect(int) {

@@ -7,24 +7,20 @@
 
 #include <string>
 
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
 class GameControl;
 
-class GameAttach : public Layer, public LayoutOwner {
+class GameAttach : public ScreenLayer {
 public:
-    static GameAttach* create();
+    static GameAttach* create() { return createScreen<GameAttach>(); }
     ~GameAttach() override;
     const char* className() const override { return "GameAttach"; }
 
     MenuItem::Callback resolveMenuSelector(const std::string& name) override;
     std::function<void()> resolveCallback(const std::string& name) override;
-    bool assignMember(const std::string& name, Ref* object) override;
 
     void setForwardLayer(GameControl* game);
     void setAnimationManager(AnimationManager* manager);
@@ -34,10 +30,9 @@ public:
     void onMenuItemOffClicked(Ref* sender);
     void calFangShe1() {}
     void calFangShe2() {}
-    void doAnimationCompleted();
+    void doAnimationCompleted() override;
 
 private:
-    RefPtr<AnimationManager> animationManager_;
     WeakRef<GameControl> game_;
     bool announcing_ = false;
 };

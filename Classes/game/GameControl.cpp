@@ -1,12 +1,9 @@
 #include "Classes/game/GameControl.h"
 
-#include <new>
-
 #include "Classes/game/GameOverLayer.h"
 #include "Classes/game/PauseLayer.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/Global.h"
-#include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/QuarryhookScene.h"
@@ -18,14 +15,9 @@
 
 namespace qh {
 
-GameControl* GameControl::create() {
-    auto* layer = new (std::nothrow) GameControl();
-    if (layer) layer->autorelease();
-    return layer;
-}
-
-// A game registers itself as the running game, so that going to the background can pause it.
-GameControl::GameControl() {
+// A game registers itself as the running game, so that going to the background can pause it. It
+// reports to its loading screen at the end of its set-up, not when it enters.
+GameControl::GameControl() : ScreenLayer({.showWithoutLoading = true}) {
     Player* player = Player::getInstance();
     player->setGameLayer(this);
     player->setGameLayerIsPause(false);
@@ -33,7 +25,6 @@ GameControl::GameControl() {
 }
 
 GameControl::~GameControl() {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
     Player* player = Player::getInstance();
     if (player->getGameLayer() == this) player->setGameLayer(nullptr);
     Log::debug("GameControl::~GameControl");
@@ -44,25 +35,10 @@ MenuItem::Callback GameControl::resolveMenuSelector(const std::string& name) {
     return {};
 }
 
-bool GameControl::assignMember(const std::string& name, Ref* object) {
-    if (name != "mAnimationManager") return false;
-    bindMember(object, animationManager_, name);
-    return true;
-}
-
 bool GameControl::onKeyReleased(KeyCode) {
     if (roleSkillEffectUp_) return false;
     onMenuItemPauseClicked(nullptr);
     return true;
-}
-
-void GameControl::setAnimationManager(AnimationManager* manager) {
-    animationManager_ = manager;
-}
-
-void GameControl::setLoadingLayer(LoadingLayer* loading) {
-    loadingLayer_ = loading;
-    if (!loading) setVisible(true);
 }
 
 void GameControl::setGameControl(int gateId, int roleId) {
@@ -71,18 +47,18 @@ void GameControl::setGameControl(int gateId, int roleId) {
     setVisible(true);
     isGameOver_ = false;
     isBackGround_ = false;
-    if (!greyLayer_) greyLayer_ = LayerColor::create(Color4B{0, 0, 0, 200});
+    if (!greyLayer_) greyLayer_ = createDimLayer();
     setKeypadEnabled(true);
-    if (LoadingLayer* loading = loadingLayer_.get()) {
+    if (getLoadingLayer()) {
         setBackGroundWithOutGreyLayer(true);
-        loading->appendFinishLayerNum(1);
+        reportToLoadingLayer();
     } else {
         startSelf();
     }
 }
 
 void GameControl::startSelf() {
-    setVisible(true);
+    showAsStarted();
     setBackGroundWithOutGreyLayer(false);
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("zc");
 }

@@ -9,40 +9,31 @@
 
 #include <string>
 
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
-class LayerColor;
-class LoadingLayer;
-
-class GameControl : public Layer, public LayoutOwner {
+class GameControl : public ScreenLayer {
 public:
     /// GameLayerType: normal, tutorial and challenge game.
     static constexpr int kNormalGame = 1;
     static constexpr int kTutorialGame = 2;
     static constexpr int kChallengeGame = 3;
 
-    static GameControl* create();
+    static GameControl* create() { return createScreen<GameControl>(); }
     GameControl();
     ~GameControl() override;
     const char* className() const override { return "GameControl"; }
 
     MenuItem::Callback resolveMenuSelector(const std::string& name) override;
-    bool assignMember(const std::string& name, Ref* object) override;
     /// Any key pauses, except while the role-skill animation is up; handled keys stop there.
     bool onKeyReleased(KeyCode key) override;
 
-    void setAnimationManager(AnimationManager* manager);
-    /// The loading screen that will start this game; with none the layer is shown at once.
-    void setLoadingLayer(LoadingLayer* loading);
+    void setAnimationManager(AnimationManager* manager) { keepAnimationManager(manager); }
     /// Sets up the game; behind a loading screen it waits blocked and reports, otherwise it starts.
     void setGameControl(int gateId, int roleId);
     /// Shows the game, unblocks it without the grey layer and runs "zc".
-    void startSelf();
+    void startSelf() override;
 
     /// Blocks with the grey layer (black, alpha 200) over the running scene, or lifts it.
     virtual void setBackGround(bool blocked);
@@ -86,8 +77,6 @@ protected:
     bool resumedAfterPause_ = false;
 
 private:
-    RefPtr<AnimationManager> animationManager_;
-    WeakRef<LoadingLayer> loadingLayer_;
     RefPtr<LayerColor> greyLayer_;
     int gateId_ = 0;
     int roleId_ = 0;

@@ -6,28 +6,24 @@
 
 #include <string>
 
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
 class GameControl;
 
-class GameOverLayer : public Layer, public LayoutOwner {
+class GameOverLayer : public ScreenLayer {
 public:
-    static GameOverLayer* create();
+    static GameOverLayer* create() { return createScreen<GameOverLayer>(); }
     ~GameOverLayer() override;
     const char* className() const override { return "GameOverLayer"; }
 
     MenuItem::Callback resolveMenuSelector(const std::string& name) override;
-    bool assignMember(const std::string& name, Ref* object) override;
 
     /// Keeps the manager and the finished game and plays "win" or "fail".
     void setAnimationManager(AnimationManager* manager, GameControl* game, bool won);
     /// Stores the blocked flag only (no dim layer): buttons are ignored while it is set.
-    void setBackGround(bool blocked) { blocked_ = blocked; }
+    void setBackGround(bool blocked) { blockInput(blocked); }
     /// The shop's return: the results screen shows again and takes input.
     void reBackWithVisiable();
 
@@ -36,12 +32,9 @@ public:
 
     /// -1 not set, 0 lost, 1 won.
     int getResult() const { return result_; }
-    bool isBlocked() const { return blocked_; }
 
 private:
-    RefPtr<AnimationManager> animationManager_;
     WeakRef<GameControl> game_;
-    bool blocked_ = false;
     int result_ = -1;
 };
 

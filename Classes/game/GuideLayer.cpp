@@ -1,7 +1,5 @@
 #include "Classes/game/GuideLayer.h"
 
-#include <new>
-
 #include "Classes/shell/Global.h"
 
 namespace qh {
@@ -11,12 +9,6 @@ namespace {
 constexpr int kStageGates[] = {994, 995, 996, 997, 997, 998, 999};
 constexpr int kStageRoles[] = {1, 1, 1, 1, 1, 4, 2};
 } // namespace
-
-GuideLayer* GuideLayer::create() {
-    auto* layer = new (std::nothrow) GuideLayer();
-    if (layer) layer->autorelease();
-    return layer;
-}
 
 GuideLayer::GuideLayer() { type_ = kTutorialGame; }
 

@@ -10,7 +10,7 @@ namespace qh {
 
 class GuideLayer : public GameControl {
 public:
-    static GuideLayer* create();
+    static GuideLayer* create() { return createScreen<GuideLayer>(); }
     GuideLayer();
     const char* className() const override { return "GuideLayer"; }
 

@@ -1,7 +1,5 @@
 #include "Classes/game/PauseLayer.h"
 
-#include <new>
-
 #include "Classes/challenge/SelectChallenge.h"
 #include "Classes/frontend/HalpLayer.h"
 #include "Classes/frontend/MainLayer.h"
@@ -10,7 +8,6 @@
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GuideLayer.h"
 #include "Classes/shell/Global.h"
-#include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
@@ -22,16 +19,7 @@
 
 namespace qh {
 
-PauseLayer* PauseLayer::create() {
-    auto* layer = new (std::nothrow) PauseLayer();
-    if (layer) layer->autorelease();
-    return layer;
-}
-
-PauseLayer::~PauseLayer() {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    Log::debug("PauseLayer::~PauseLayer");
-}
+PauseLayer::~PauseLayer() { Log::debug("PauseLayer::~PauseLayer"); }
 
 MenuItem::Callback PauseLayer::resolveMenuSelector(const std::string& name) {
     if (name == "OnContinue") return [this](Ref* s) { onMenuItemContinueClicked(s); };
@@ -41,12 +29,6 @@ MenuItem::Callback PauseLayer::resolveMenuSelector(const std::string& name) {
     if (name == "OnSet") return [this](Ref* s) { onMenuItemSetClicked(s); };
     if (name == "OnHelp") return [this](Ref* s) { onMenuItemHelpClicked(s); };
     return {};
-}
-
-bool PauseLayer::assignMember(const std::string& name, Ref* object) {
-    if (name != "mAnimationManager") return false;
-    bindMember(object, animationManager_, name);
-    return true;
 }
 
 bool PauseLayer::onKeyReleased(KeyCode) {
@@ -62,10 +44,8 @@ void PauseLayer::setForwardLayer(GameControl* game) {
 }
 
 void PauseLayer::setAnimationManager(AnimationManager* manager) {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    animationManager_ = manager;
+    keepAnimationManagerAndListen(manager);
     if (!manager) return;
-    manager->setAnimationCompletedCallback([this] { doAnimationCompleted(); });
     manager->runAnimationsForSequenceNamed("chuxian");
     setIsDoAction(true);
 }
@@ -120,27 +100,18 @@ void PauseLayer::reBack2(bool confirmed) {
     GameControl* game = game_.get();
     const bool tutorial = game && game->getType() == GameControl::kTutorialGame;
     const bool challenge = global->getChallengeLevel() != 0;
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    LoadingLayer* loading = holder->getLoadingLayer();
-    if (!loading) return;
-    Layer* next = nullptr;
-    int type = ScreenType::Main;
-    if (pendingAction_ == kMenu && (tutorial || challenge)) {
-        next = holder->getMainLayer(loading);
-    } else if (pendingAction_ == kMenu) {
-        next = holder->getSimleLevelMenu(loading);
-        type = ScreenType::SimleLevel;
-    } else if (challenge) {
-        next = holder->getSelectChallengeMenu(loading);
-        type = ScreenType::SelectChallenge;
-    } else {
-        next = holder->getShopLayer(loading, nullptr, ScreenType::None);
-        type = ScreenType::Shop;
-    }
-    if (!next) return;
-    loading->addLoadingLayer(0, next);
-    loading->setNextLayer(type, next);
-    holder->replaceScene(loading);
+    int type = ScreenType::Shop;
+    if (pendingAction_ == kMenu) type = tutorial || challenge ? ScreenType::Main : ScreenType::SimleLevel;
+    else if (challenge) type = ScreenType::SelectChallenge;
+    const bool moved = changeScreenThroughLoading(type, [type](QuarryhookScene& holder, LoadingLayer* loading) -> Layer* {
+        switch (type) {
+        case ScreenType::Main: return holder.getMainLayer(loading);
+        case ScreenType::SimleLevel: return holder.getSimleLevelMenu(loading);
+        case ScreenType::SelectChallenge: return holder.getSelectChallengeMenu(loading);
+        default: return holder.getShopLayer(loading, nullptr, ScreenType::None);
+        }
+    });
+    if (!moved) return;
     if (tutorial) global->setCurrGuideId(-1);
     if (challenge) global->setChallengeLevel(0);
 }

@@ -8,28 +8,24 @@
 
 #include <string>
 
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
 class GameControl;
 
-class PauseLayer : public Layer, public LayoutOwner {
+class PauseLayer : public ScreenLayer {
 public:
     /// Tag of the layout's button menu.
     static constexpr int kMenuTag = 999;
     /// pendingAction: the button chosen last.
     enum Action { kShop = 0, kMenu = 1, kReplay = 2, kContinue = 3, kSet = 4, kHelp = 5 };
 
-    static PauseLayer* create();
+    static PauseLayer* create() { return createScreen<PauseLayer>(); }
     ~PauseLayer() override;
     const char* className() const override { return "PauseLayer"; }
 
     MenuItem::Callback resolveMenuSelector(const std::string& name) override;
-    bool assignMember(const std::string& name, Ref* object) override;
     /// Any key presses Continue.
     bool onKeyReleased(KeyCode key) override;
 
@@ -57,7 +53,7 @@ public:
     void reBackWithVisiable();
     /// Runs the exit "xiaoshi".
     void doXiaoShiAnimation();
-    void doAnimationCompleted();
+    void doAnimationCompleted() override;
 
     bool isBusy() const { return busy_; }
     GameControl* getGame() const;
@@ -67,7 +63,6 @@ private:
     /// After the exit of Menu or Replay: the confirmation prompt, or a tutorial stage again.
     void askOrReplay();
 
-    RefPtr<AnimationManager> animationManager_;
     bool busy_ = false;
     int pendingAction_ = -1;
     WeakRef<GameControl> game_;
