@@ -1,7 +1,5 @@
 #include "Classes/hook/RoleSkillEffect.h"
 
-#include <new>
-
 #include "Classes/game/GameControl.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
@@ -13,16 +11,7 @@ namespace {
 const char* const kRoleSequences[] = {"huluwa", "dscj", "dhlz", "jqdj", "sjjz", "hxsh"};
 } // namespace
 
-RoleSkillEffect* RoleSkillEffect::create() {
-    auto* layer = new (std::nothrow) RoleSkillEffect();
-    if (layer) layer->autorelease();
-    return layer;
-}
-
-RoleSkillEffect::~RoleSkillEffect() {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    Log::debug("RoleSkillEffect::~RoleSkillEffect");
-}
+RoleSkillEffect::~RoleSkillEffect() { Log::debug("RoleSkillEffect::~RoleSkillEffect"); }
 
 std::string RoleSkillEffect::sequenceOfRole(int roleId) {
     if (roleId < 0 || roleId > 5) return {};
@@ -34,18 +23,10 @@ std::function<void()> RoleSkillEffect::resolveCallback(const std::string& name) 
     return {};
 }
 
-bool RoleSkillEffect::assignMember(const std::string& name, Ref* object) {
-    if (name != "mAnimationManager") return false;
-    bindMember(object, animationManager_, name);
-    return true;
-}
-
 void RoleSkillEffect::setForwardLayer(GameControl* game) { game_ = game; }
 
 void RoleSkillEffect::setAnimationManager(AnimationManager* manager) {
-    if (animationManager_) animationManager_->clearAnimationCompletedCallback();
-    animationManager_ = manager;
-    if (manager) manager->setAnimationCompletedCallback([this] { doAnimationCompleted(); });
+    keepAnimationManagerAndListen(manager);
 }
 
 void RoleSkillEffect::doSkillEffect(int roleId) {

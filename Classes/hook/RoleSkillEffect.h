@@ -5,18 +5,15 @@
 
 #include <string>
 
-#include "engine/base/Ref.h"
-#include "engine/layout/LayoutOwner.h"
-#include "engine/scene/Layer.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
-class AnimationManager;
 class GameControl;
 
-class RoleSkillEffect : public Layer, public LayoutOwner {
+class RoleSkillEffect : public ScreenLayer {
 public:
-    static RoleSkillEffect* create();
+    static RoleSkillEffect* create() { return createScreen<RoleSkillEffect>(); }
     ~RoleSkillEffect() override;
     const char* className() const override { return "RoleSkillEffect"; }
 
@@ -24,7 +21,6 @@ public:
     static std::string sequenceOfRole(int roleId);
 
     std::function<void()> resolveCallback(const std::string& name) override;
-    bool assignMember(const std::string& name, Ref* object) override;
 
     void setForwardLayer(GameControl* game);
     void setAnimationManager(AnimationManager* manager);
@@ -32,12 +28,11 @@ public:
     void doSkillEffect(int roleId);
     /// The "calFinish" callback: ends the effect.
     void calXiaoShiFinish();
-    void doAnimationCompleted();
+    void doAnimationCompleted() override;
 
 private:
     void finish();
 
-    RefPtr<AnimationManager> animationManager_;
     WeakRef<GameControl> game_;
     bool finished_ = false;
 };
