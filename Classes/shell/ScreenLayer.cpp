@@ -20,7 +20,8 @@ ScreenLayer::~ScreenLayer() {
 
 bool ScreenLayer::assignMember(const std::string& name, Ref* object) {
     if (name != "mAnimationManager") return false;
-    bindMember(object, animationManager_, name);
+    // A wrong member is reported under the screen's class, which names the layout at fault.
+    bindMember(object, animationManager_, name, className());
     return true;
 }
 

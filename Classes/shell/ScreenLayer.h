@@ -48,7 +48,9 @@ public:
     };
     /// A screen's rules of the protocol.
     struct Rules {
+        /// What the screen does once it has entered.
         EnterRule enter = EnterRule::Nothing;
+        /// Whether it hides until started.
         HideRule hide = HideRule::Never;
         /// setLoadingLayer with none makes the screen visible at once.
         bool showWithoutLoading = false;
@@ -57,7 +59,9 @@ public:
     };
     /// The screen that opened an overlay and that screen's ScreenType (-1 until set).
     struct ForwardLink {
+        /// The screen told of the overlay's end; reads null once it has gone.
         WeakRef<Layer> owner;
+        /// The owner's ScreenType, which selects the return operation.
         int type = -1;
     };
 
@@ -79,7 +83,8 @@ public:
     ~ScreenLayer() override;
     const char* className() const override { return "ScreenLayer"; }
 
-    /// Binds "mAnimationManager" to the kept manager; screens with more members extend it.
+    /// Binds "mAnimationManager" to the kept manager (a member of another type is logged under the
+    /// screen's class name and left empty); screens with more members extend it.
     bool assignMember(const std::string& name, Ref* object) override;
     /// Applies the hide rule.
     void onEnter() override;
@@ -93,6 +98,7 @@ public:
     /// The kept manager's completion handler, once listenForAnimationEnds has set it.
     virtual void doAnimationCompleted() {}
 
+    /// The kept manager, or null.
     AnimationManager* getAnimationManager() const { return animationManager_.get(); }
     /// The loading screen, or null (none given, or it has gone).
     LoadingLayer* getLoadingLayer() const;

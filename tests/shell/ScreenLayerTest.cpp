@@ -149,6 +149,24 @@ TEST_F(ScreenLayerTest, TheDimLayerIsAddedOnceOverTheRunningSceneAndRemovedWithT
     EXPECT_EQ(dimLayersIn(scene), 0u);
 }
 
+TEST_F(ScreenLayerTest, OnlyTheAnimationManagerIsBoundAndAWrongOneIsLoggedUnderTheScreen) {
+    startBare();
+    Probe* probe = makeProbe({});
+    Node* root = Node::create();
+    AnimationManager* manager = makeManager(root);
+    EXPECT_FALSE(probe->assignMember("mTitle", manager));
+    EXPECT_EQ(probe->getAnimationManager(), nullptr);
+    EXPECT_TRUE(probe->assignMember("mAnimationManager", manager));
+    EXPECT_EQ(probe->getAnimationManager(), manager);
+
+    LogCapture log;
+    EXPECT_TRUE(probe->assignMember("mAnimationManager", root));
+    EXPECT_EQ(probe->getAnimationManager(), nullptr);
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_EQ(log.errors()[0].rfind("Probe:", 0), 0u) << log.errors()[0];
+    EXPECT_EQ(log.countErrors(": assignMember: member \"mAnimationManager\" is Node, not of the member's type"), 1);
+}
+
 TEST_F(ScreenLayerTest, OnlyTheKeptManagerCallsBackAndNotAfterTheScreenHasGone) {
     Scene* scene = startBare();
     // Each manager runs on a root of its own, so that it outlives the screen.
