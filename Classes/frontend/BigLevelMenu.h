@@ -20,6 +20,7 @@ public:
     void onEnterTransitionDidFinish() override;
 
     void setLoadingLayer(LoadingLayer* loading) override;
+    /// Keeps the manager and listens for the ends of its sequences.
     void setAnimationManager(AnimationManager* manager);
     /// Shows the map, unblocks it and plays "zc"; busy until that ends.
     void startSelf() override;

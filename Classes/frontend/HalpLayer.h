@@ -17,6 +17,7 @@ public:
     /// Any key closes the overlay.
     bool onKeyReleased(KeyCode key) override;
 
+    /// Keeps the manager.
     void setAnimationManager(AnimationManager* manager) { keepAnimationManager(manager); }
     /// Keeps the owner and its ScreenType (3 or 8) and listens for keys.
     void setForwardLayer(Layer* owner, int type);

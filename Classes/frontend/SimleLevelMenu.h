@@ -15,6 +15,7 @@ public:
     ~SimleLevelMenu() override;
     const char* className() const override { return "SimleLevelMenu"; }
 
+    /// Keeps the manager.
     void setAnimationManager(AnimationManager* manager) { keepAnimationManager(manager); }
     /// Shows the list, unblocks it and plays "zc".
     void startSelf() override;

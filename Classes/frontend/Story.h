@@ -23,6 +23,7 @@ public:
 
     /// The episode: -999, 1..5 or 999.
     void setId(int storyId);
+    /// Keeps the manager and listens for the ends of its sequences.
     void setAnimationManager(AnimationManager* manager) { keepAnimationManagerAndListen(manager); }
     /// The ScreenType and the layer to return to after the episode.
     void setNextLayer(int type, Layer* layer) { next_ = {layer, type}; }

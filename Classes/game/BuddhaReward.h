@@ -20,6 +20,7 @@ public:
 
     std::function<void()> resolveCallback(const std::string& name) override;
 
+    /// Keeps the game that the reward halves the target of and hands back.
     void setForwardLayer(GameControl* game);
     /// Keeps the manager and runs "cx".
     void setAnimationManager(AnimationManager* manager);

@@ -21,7 +21,9 @@ public:
     MenuItem::Callback resolveMenuSelector(const std::string& name) override;
     std::function<void()> resolveCallback(const std::string& name) override;
 
+    /// Keeps the game that the end of the count-down unblocks.
     void setForwardLayer(GameControl* game);
+    /// Keeps the manager and listens for the ends of its sequences.
     void setAnimationManager(AnimationManager* manager);
     /// Runs "daojishi"; the argument is not read.
     void doCountDownEffect(int unused);

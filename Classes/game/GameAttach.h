@@ -22,7 +22,9 @@ public:
     MenuItem::Callback resolveMenuSelector(const std::string& name) override;
     std::function<void()> resolveCallback(const std::string& name) override;
 
+    /// Keeps the game that the announcement hands back.
     void setForwardLayer(GameControl* game);
+    /// Keeps the manager and listens for the ends of its sequences.
     void setAnimationManager(AnimationManager* manager);
     /// The announcement of a gem skill (JewelSkillType) over the blocked game.
     void doJewelSkillEffect(int kind);

@@ -29,6 +29,7 @@ public:
     /// Any key pauses, except while the role-skill animation is up; handled keys stop there.
     bool onKeyReleased(KeyCode key) override;
 
+    /// Keeps the manager.
     void setAnimationManager(AnimationManager* manager) { keepAnimationManager(manager); }
     /// Sets up the game; behind a loading screen it waits blocked and reports, otherwise it starts.
     void setGameControl(int gateId, int roleId);

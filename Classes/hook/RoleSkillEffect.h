@@ -22,7 +22,9 @@ public:
 
     std::function<void()> resolveCallback(const std::string& name) override;
 
+    /// Keeps the game that the effect hands back.
     void setForwardLayer(GameControl* game);
+    /// Keeps the manager and listens for the ends of its sequences.
     void setAnimationManager(AnimationManager* manager);
     /// Runs the sequence of the role; any other id is logged and does nothing.
     void doSkillEffect(int roleId);

@@ -18,6 +18,7 @@ public:
 
     /// Keeps the selection screen that is called back on close.
     void setForwardLayer(SelectRoleAndPet* owner);
+    /// Keeps the manager and listens for the ends of its sequences.
     void setAnimationManager(AnimationManager* manager) { keepAnimationManagerAndListen(manager); }
     /// Marks that a role was just recruited (the next InformationReBack closes the dialog).
     void setRecruited(bool recruited) { recruited_ = recruited; }

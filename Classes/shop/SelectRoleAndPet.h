@@ -15,6 +15,7 @@ public:
     ~SelectRoleAndPet() override;
     const char* className() const override { return "SelectRoleAndPet"; }
 
+    /// Keeps the manager, hides node 89 of its menu (tag 999) and listens for the ends of sequences.
     void setAnimationManager(AnimationManager* manager);
     /// True adds the dim layer (black, alpha 200) to the running scene and blocks the screen.
     void setBackGround(bool dim) { dimAndBlock(dim); }

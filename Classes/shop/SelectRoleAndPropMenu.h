@@ -15,6 +15,7 @@ public:
     ~SelectRoleAndPropMenu() override;
     const char* className() const override { return "SelectRoleAndPropMenu"; }
 
+    /// Keeps the manager and listens for the ends of its sequences.
     void setAnimationManager(AnimationManager* manager) { keepAnimationManagerAndListen(manager); }
     /// Shows the screen, clears its busy flag and plays "daojuchuxian".
     void startSelf() override;
