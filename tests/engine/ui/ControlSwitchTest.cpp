@@ -84,12 +84,7 @@ TEST_F(ControlSwitchTest, AnimatedChangeSlidesTheThumbAcross) {
 
 TEST_F(ControlSwitchTest, DisabledSwitchIgnoresTapsAndLetsThemThrough) {
     int below = 0;
-    OneByOneTouchListener l;
-    l.onTouchBegan = [&](Touch&) {
-        ++below;
-        return false;
-    };
-    input().addListener(std::move(l), scene);
+    countTouchesBelow(below);
     tap(kCentre);
     EXPECT_EQ(below, 0);
     sw->setEnabled(false);

@@ -113,12 +113,7 @@ TEST_F(EditBoxTest, ReturnEndsEditingAndCallsDoneOnce) {
 
 TEST_F(EditBoxTest, TouchOutsideEndsEditingOnceAndStillReachesWhatIsThere) {
     int below = 0;
-    OneByOneTouchListener l;
-    l.onTouchBegan = [&](Touch&) {
-        ++below;
-        return false;
-    };
-    input().addListener(std::move(l), scene);
+    countTouchesBelow(below);
     tap(kCentre);
     EXPECT_EQ(below, 0);
     tap(kCentre); // a tap inside while focused changes nothing

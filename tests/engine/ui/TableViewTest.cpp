@@ -147,12 +147,7 @@ TEST_F(TableViewTest, TapReportsTheRowUnderTheFinger) {
 
 TEST_F(TableViewTest, ClaimsOnlyTouchesInsideItsViewAndADragIsNoTap) {
     int below = 0;
-    OneByOneTouchListener l;
-    l.onTouchBegan = [&](Touch&) {
-        ++below;
-        return false;
-    };
-    input().addListener(std::move(l), scene);
+    countTouchesBelow(below);
 
     tap({150, 150});
     EXPECT_EQ(below, 0); // swallowed by the table

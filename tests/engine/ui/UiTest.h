@@ -20,6 +20,15 @@ protected:
         touch(TouchPhase::Began, at);
         touch(TouchPhase::Ended, at);
     }
+    /// Counts the touches that reach the scene itself, below every widget.
+    void countTouchesBelow(int& counter) {
+        OneByOneTouchListener l;
+        l.onTouchBegan = [&counter](Touch&) {
+            ++counter;
+            return false;
+        };
+        input().addListener(std::move(l), scene);
+    }
     static void type(const std::string& text) {
         input().queueText(text);
         frame();
