@@ -21,6 +21,19 @@
 
 namespace qh {
 
+/// For hand-back tables: makes an owner of class T the running scene, then blocks it as
+/// its own opening of a dialog would.
+template <typename T>
+std::function<Layer*(HeadlessHost&)> owner(std::function<void(T*)> block) {
+    return [block](HeadlessHost& host) -> Layer* {
+        T* screen = T::create();
+        QuarryhookScene::getInstance()->replaceScene(screen);
+        host.step(1);
+        block(screen);
+        return screen;
+    };
+}
+
 class DialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -422,17 +422,6 @@ struct HandBackCase {
     std::function<void(Layer*)> check;
 };
 
-template <typename T>
-std::function<Layer*(HeadlessHost&)> owner(std::function<void(T*)> block) {
-    return [block](HeadlessHost& host) -> Layer* {
-        T* screen = T::create();
-        QuarryhookScene::getInstance()->replaceScene(screen);
-        host.step(1);
-        block(screen);
-        return screen;
-    };
-}
-
 std::vector<HandBackCase> handBackCases() {
     auto unblocked = [](Layer* o) {
         if (auto* s = dynamic_cast<BigLevelMenu*>(o)) {
