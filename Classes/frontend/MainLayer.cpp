@@ -1,6 +1,8 @@
 #include "Classes/frontend/MainLayer.h"
 
 #include "Classes/shell/Global.h"
+#include "Classes/shell/MusicControl.h"
+#include "Classes/shell/Player.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 
@@ -11,8 +13,10 @@ MainLayer::MainLayer() : ScreenLayer({.enter = EnterRule::Report, .hide = HideRu
 
 MainLayer::~MainLayer() { Log::debug("MainLayer::~MainLayer"); }
 
+// Entering plays the menu music, which also brings the profile in at start-up.
 void MainLayer::onEnter() {
     ScreenLayer::onEnter();
+    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playOtherBackGround();
     Global::getInstance()->setChallengeLevel(0);
 }
 

@@ -2,7 +2,7 @@
 // background and foreground (frame loop, sound, a running game paused through
 // its pause handler when it takes the pause, volumes restored from the saved
 // switches), one back-key release handled once by the topmost screen, and the
-// launch road twice on one SQLite store.
+// profile landing at launch and read back unchanged by a second launch.
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -177,24 +177,26 @@ TEST_F(AppLifecycleTest, ABackKeyReleaseIsHandledOnceByTheTopmostScreen) {
     EXPECT_EQ(probe->keys, 0);
 }
 
-TEST_F(AppLifecycleTest, TheLaunchRoadWorksTwiceOnOneStore) {
+TEST_F(AppLifecycleTest, TheProfileLandsAtLaunchAndASecondLaunchReadsItBackUnchanged) {
     std::string path = "/tmp/qh-screens-store-" + std::to_string(getpid()) + ".db";
     std::filesystem::remove(path);
     HeadlessOptions options;
     options.config.storePath = path;
     launchToMainScreen(options);
-    Player::getInstance(); // the profile, as the screens that read it load it
     ValueMap first = host().store().dump();
-    EXPECT_FALSE(first.empty()) << "the first launch made the profile";
+    ASSERT_FALSE(first.empty()) << "the main screen's menu music brings the profile in at launch";
+    EXPECT_TRUE(first["Quarryhook2"].asBool());
+    std::string deviceId = first["device_id"].asString();
+    EXPECT_EQ(deviceId.size(), 16u);
 
-    launchToMainScreen(options);
-    Player::getInstance();
+    launchToMainScreen(options); // a new process state on the same file
     ValueMap second = host().store().dump();
     EXPECT_EQ(second.size(), first.size());
     for (const auto& [key, value] : first) {
         ASSERT_EQ(second.count(key), 1u) << key;
         EXPECT_TRUE(second.at(key) == value) << key;
     }
+    EXPECT_EQ(Player::getInstance()->getImeiStr(), deviceId);
     host_.reset();
     std::filesystem::remove(path);
 }
