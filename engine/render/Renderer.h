@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
@@ -17,7 +18,15 @@ struct Quad {
     Vec2 corner[4];   ///< bottom-left, bottom-right, top-left, top-right
     Vec2 texel[4];    ///< matching pixel positions in the texture (y down)
     Color4B color;    ///< tint and alpha (opacity)
+
+    /// The upright quad of a node-space rectangle showing a texture rectangle (pixels, y down).
+    static Quad fromRects(const AffineTransform& transform, const Rect& local, const Rect& texels, Color4B color);
 };
+
+/// A tint with an opacity in [0, 1] as drawing colour.
+inline Color4B tinted(Color3B tint, float opacity) {
+    return {tint.r, tint.g, tint.b, static_cast<uint8_t>(opacity * 255.0f + 0.5f)};
+}
 
 class Renderer {
 public:

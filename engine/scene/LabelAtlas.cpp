@@ -39,24 +39,13 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& t, float opacit
     if (!strip_) return;
     int columns = std::max(1, strip_->pixelWidth() / cellWidth_);
     int rows = std::max(1, strip_->pixelHeight() / cellHeight_);
-    Color3B c = getColor();
-    Quad q;
-    q.color = {c.r, c.g, c.b, static_cast<uint8_t>(opacity * 255.0f + 0.5f)};
+    Color4B color = tinted(getColor(), opacity);
     float w = static_cast<float>(cellWidth_), h = static_cast<float>(cellHeight_);
     for (size_t i = 0; i < text_.size(); ++i) {
         int cell = static_cast<unsigned char>(text_[i]) - static_cast<unsigned char>(firstChar_);
         if (cell < 0 || cell >= columns * rows) continue; // not in the strip: a blank cell
-        float u = static_cast<float>((cell % columns) * cellWidth_);
-        float v = static_cast<float>((cell / columns) * cellHeight_);
-        float x = i * w;
-        q.corner[0] = t.apply({x, 0});
-        q.corner[1] = t.apply({x + w, 0});
-        q.corner[2] = t.apply({x, h});
-        q.corner[3] = t.apply({x + w, h});
-        q.texel[0] = {u, v + h};
-        q.texel[1] = {u + w, v + h};
-        q.texel[2] = {u, v};
-        q.texel[3] = {u + w, v};
+        Rect texels((cell % columns) * w, (cell / columns) * h, w, h);
+        Quad q = Quad::fromRects(t, Rect(i * w, 0, w, h), texels, color);
         renderer.drawQuad(strip_, q);
     }
 }

@@ -58,18 +58,8 @@ void LabelTTF::render() {
 
 void LabelTTF::draw(Renderer& renderer, const AffineTransform& t, float opacity) {
     if (!texture_) return;
-    Size s = texture_->size();
-    Quad q;
-    q.corner[0] = t.apply({0, 0});
-    q.corner[1] = t.apply({s.width, 0});
-    q.corner[2] = t.apply({0, s.height});
-    q.corner[3] = t.apply({s.width, s.height});
-    q.texel[0] = {0, s.height};
-    q.texel[1] = {s.width, s.height};
-    q.texel[2] = {0, 0};
-    q.texel[3] = {s.width, 0};
-    Color3B c = getColor();
-    q.color = {c.r, c.g, c.b, static_cast<uint8_t>(opacity * 255.0f + 0.5f)};
+    Rect whole(Vec2(), texture_->size());
+    Quad q = Quad::fromRects(t, whole, whole, tinted(getColor(), opacity));
     renderer.drawQuad(texture_, q);
 }
 

@@ -20,8 +20,7 @@ LayerColor* LayerColor::create(Color4B color, float width, float height) {
 void LayerColor::draw(Renderer& renderer, const AffineTransform& t, float opacity) {
     Size s = getContentSize();
     Vec2 corners[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({0, s.height}), t.apply({s.width, s.height})};
-    Color3B c = getColor();
-    renderer.fillQuad(corners, {c.r, c.g, c.b, static_cast<uint8_t>(opacity * 255.0f + 0.5f)});
+    renderer.fillQuad(corners, tinted(getColor(), opacity));
 }
 
 } // namespace qh

@@ -41,21 +41,11 @@ void ProgressBar::draw(Renderer& renderer, const AffineTransform& t, float opaci
     auto [y0, y1] = span(midpoint_.y, changeRate_.y);
     Size s = getContentSize();
     Rect tr = sprite_->getTextureRect();
-    Quad q;
-    q.corner[0] = t.apply({x0 * s.width, y0 * s.height});
-    q.corner[1] = t.apply({x1 * s.width, y0 * s.height});
-    q.corner[2] = t.apply({x0 * s.width, y1 * s.height});
-    q.corner[3] = t.apply({x1 * s.width, y1 * s.height});
-    // Texture rows run downwards.
-    auto texel = [&](float fx, float fy) {
-        return Vec2(tr.origin.x + fx * tr.size.width, tr.origin.y + (1 - fy) * tr.size.height);
-    };
-    q.texel[0] = texel(x0, y0);
-    q.texel[1] = texel(x1, y0);
-    q.texel[2] = texel(x0, y1);
-    q.texel[3] = texel(x1, y1);
-    Color3B c = sprite_->getColor();
-    q.color = {c.r, c.g, c.b, static_cast<uint8_t>(opacity * sprite_->getOpacity() + 0.5f)};
+    Rect local(x0 * s.width, y0 * s.height, (x1 - x0) * s.width, (y1 - y0) * s.height);
+    // The shown part of the texture: texture rows run downwards, so y flips.
+    Rect texels(tr.origin.x + x0 * tr.size.width, tr.origin.y + (1 - y1) * tr.size.height,
+                (x1 - x0) * tr.size.width, (y1 - y0) * tr.size.height);
+    Quad q = Quad::fromRects(t, local, texels, tinted(sprite_->getColor(), opacity * sprite_->getOpacity() / 255.0f));
     renderer.drawQuad(sprite_->getTexture(), q);
 }
 

@@ -120,8 +120,7 @@ bool Sprite::buildQuad(const AffineTransform& t, float opacity, Quad& q) const {
         std::swap(q.texel[0], q.texel[2]);
         std::swap(q.texel[1], q.texel[3]);
     }
-    Color3B c = getColor();
-    q.color = {c.r, c.g, c.b, static_cast<uint8_t>(opacity * 255.0f + 0.5f)};
+    q.color = tinted(getColor(), opacity);
     return true;
 }
 
