@@ -1,12 +1,20 @@
-// The shell's launch road on the headless host: a cold launch (host, application,
-// first scene) up to the first drawn frame of the main screen, and one
-// loading-screen hand-over inside a running game. Each case reports the frames
-// it stepped and "realtime_factor": simulated seconds per real second (above 1
-// means faster than the 60 frames a second a device would show).
+// The shell's launch road on the headless host, drawing off as the host runs:
+// a cold launch (host, application, first scene) until the loading screen has
+// handed over to the main screen, and one loading-screen hand-over inside a
+// running game. Both read the real layouts; their twin is a bare jsoncpp parse
+// of the files they read. "realtime_factor" is simulated seconds per real
+// second (above 1 is faster than a device shows the frames).
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <json/json.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/support/BenchAssets.h"
+#include "bench/support/TwinTimer.h"
 #include "Classes/frontend/MainLayer.h"
 #include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/QuarryhookApplication.h"
@@ -19,66 +27,136 @@ using namespace qh;
 
 namespace {
 
-// Steps until the loading screen has gone; the frames stepped.
-int stepToHandOver(HeadlessHost& host) {
-    int frames = 0;
-    while (frames < 600) {
-        host.step(1);
-        ++frames;
-        if (!host.findNode([](Node* n) { return dynamic_cast<LoadingLayer*>(n) != nullptr; })) break;
+constexpr int kMaxHandOverFrames = 600;
+
+// The files a launch and a hand-over read each time: both screens' layouts (the picture
+// catalogue is read once, not per launch).
+const char* const kLaunchFiles[] = {"common/loading.lyti", "common/main.lyti"};
+
+std::optional<std::vector<std::string>> launchTexts() {
+    std::vector<std::string> texts;
+    for (const char* file : kLaunchFiles) {
+        auto text = BenchAssets::read(file);
+        if (!text) return std::nullopt;
+        texts.push_back(std::move(*text));
     }
-    return frames;
+    return texts;
 }
 
+void parseBare(const std::vector<std::string>& texts) {
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    for (const std::string& text : texts) {
+        Json::Value doc;
+        std::string error;
+        benchmark::DoNotOptimize(reader->parse(text.data(), text.data() + text.size(), &doc, &error));
+    }
+}
+
+HeadlessOptions hostOptions(uint32_t seed) {
+    HeadlessOptions options;
+    options.config.seed = seed;
+    options.config.assetRoot = BenchAssets::root();
+    options.draw = false;
+    return options;
+}
+
+bool loadingShown(const HeadlessHost& host) {
+    return host.findNode([](Node* n) { return dynamic_cast<LoadingLayer*>(n) != nullptr; }) != nullptr;
+}
+
+// Steps until the loading screen has gone; the frames stepped, or nothing when it stays.
+std::optional<int> stepToHandOver(HeadlessHost& host) {
+    for (int frames = 1; frames <= kMaxHandOverFrames; ++frames) {
+        host.step(1);
+        if (!loadingShown(host)) return frames;
+    }
+    return std::nullopt;
+}
+
+void reportFrames(benchmark::State& state, int frames, const TwinTimer& twin) {
+    if (state.error_occurred()) return;
+    state.counters["frames"] = frames;
+    if (twin.oursSeconds() > 0)
+        state.counters["realtime_factor"] = frames * double(state.iterations()) / 60.0 / twin.oursSeconds();
+    twin.report(state);
+}
+
+const char* const kNoHandOver = "the loading screen did not hand over to the main screen";
+
 void coldLaunch(benchmark::State& state) {
+    auto texts = launchTexts();
+    if (!texts) {
+        state.SkipWithError(BenchAssets::missing("loading.lyti and main.lyti").c_str());
+        return;
+    }
     Log::setEcho(false);
+    TwinTimer twin("jsoncpp");
     int frames = 0;
     for (auto _ : state) {
-        ShellState::reset();
-        HeadlessOptions options;
-        options.config.seed = 1;
-        auto host = std::make_unique<HeadlessHost>(options);
-        host->launch(std::make_unique<QuarryhookApplication>());
-        frames = stepToHandOver(*host);
-        host->drawNow();
-        host.reset();
+        const char* error = nullptr;
+        twin.timeOurs(state, [&] {
+            ShellState::reset();
+            auto host = std::make_unique<HeadlessHost>(hostOptions(1));
+            if (!host->launch(std::make_unique<QuarryhookApplication>())) error = "the game did not launch";
+            else if (auto stepped = stepToHandOver(*host)) frames = *stepped;
+            else error = kNoHandOver;
+        });
+        if (error) {
+            state.SkipWithError(error);
+            break;
+        }
+        twin.timeTwin([&] { parseBare(*texts); });
     }
     ShellState::reset();
-    state.counters["frames"] = frames;
-    state.counters["realtime_factor"] =
-        benchmark::Counter(double(frames) * double(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
     Log::setEcho(true);
+    reportFrames(state, frames, twin);
 }
 
 void loadingHandOver(benchmark::State& state) {
+    auto texts = launchTexts();
+    if (!texts) {
+        state.SkipWithError(BenchAssets::missing("loading.lyti and main.lyti").c_str());
+        return;
+    }
     Log::setEcho(false);
     ShellState::reset();
+    TwinTimer twin("jsoncpp");
+    int frames = 0;
     {
-        HeadlessOptions options;
-        options.config.seed = 2;
-        HeadlessHost host(options);
-        host.launch(std::make_unique<QuarryhookApplication>());
-        stepToHandOver(host);
+        HeadlessHost host(hostOptions(2));
+        if (!host.launch(std::make_unique<QuarryhookApplication>())) state.SkipWithError("the game did not launch");
+        else if (!stepToHandOver(host)) state.SkipWithError(kNoHandOver);
         QuarryhookScene* holder = QuarryhookScene::getInstance();
-        int frames = 0;
         for (auto _ : state) {
-            LoadingLayer* loading = holder->getLoadingLayer();
-            MainLayer* main = holder->getMainLayer(loading);
-            loading->addLoadingLayer(0, main);
-            loading->setNextLayer(ScreenType::Main, main);
-            holder->replaceScene(loading);
-            frames = stepToHandOver(host);
+            const char* error = nullptr;
+            twin.timeOurs(state, [&] {
+                LoadingLayer* loading = holder->getLoadingLayer();
+                MainLayer* main = loading ? holder->getMainLayer(loading) : nullptr;
+                if (!main) {
+                    error = "the loading or the main screen could not be built";
+                    return;
+                }
+                loading->addLoadingLayer(0, main);
+                loading->setNextLayer(ScreenType::Main, main);
+                holder->replaceScene(loading);
+                if (auto stepped = stepToHandOver(host)) frames = *stepped;
+                else error = kNoHandOver;
+            });
+            if (error) {
+                state.SkipWithError(error);
+                break;
+            }
+            twin.timeTwin([&] { parseBare(*texts); });
         }
-        state.counters["frames"] = frames;
-        state.counters["realtime_factor"] =
-            benchmark::Counter(double(frames) * double(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
     }
     ShellState::reset();
     Log::setEcho(true);
+    reportFrames(state, frames, twin);
 }
 
 } // namespace
 
-BENCHMARK(coldLaunch)->Name("cold_launch_to_main_frame")->Unit(benchmark::kMillisecond);
-BENCHMARK(loadingHandOver)->Name("loading_hand_over")->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+BENCHMARK(coldLaunch)->Name("cold_launch_to_main_screen")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(loadingHandOver)->Name("loading_hand_over")->UseManualTime()->Unit(benchmark::kMillisecond);
