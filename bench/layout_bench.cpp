@@ -1,35 +1,35 @@
-// Layout reading and timelines, as fractions of the 16.7 ms frame budget:
-// layout_load_200 reads a generated layout of 200 nodes and 10 timelines (text to
-// bound tree, freed after each read); layout_timelines_10_frame runs one frame of
-// ten such layouts, each playing one of its timelines, with drawing off.
-#include "engine/assets/SpriteFrameCache.h"
+// Layout reading and timelines on the game's own layouts (every .lyti under the
+// asset folder). layout_load/<file> reads one layout's text into a bound tree
+// (freed after each read) beside its bare twin, a jsoncpp parse of the same text
+// with the reader's settings; layout_timelines_frame runs one frame of every
+// layout at once, each playing its first timeline over and over, with drawing off.
+#include "bench/support/BenchAssets.h"
+#include "bench/support/FrameBudget.h"
+#include "bench/support/TwinTimer.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutOwner.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/LoaderRegistry.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SpriteFrame.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <json/json.h>
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace qh;
 
 namespace {
 
-constexpr int kGroups = 20;  // menus or nodes under the root
-constexpr int kPerGroup = 9; // children of each group: 1 + 20 * (1 + 9) = 201 nodes with the root
-constexpr int kTimelines = 10;
-constexpr int kTracksPerTimeline = 20;
-constexpr double kFrameBudget = 1.0 / 60.0;
-
+// Stands in for a screen class: binds every button, callback and member a layout names.
 struct BenchScreen : Layer, LayoutOwner {
     static BenchScreen* create() { return makeAutoreleased<BenchScreen>(); }
     MenuItem::Callback resolveMenuSelector(const std::string&) override {
@@ -48,144 +48,135 @@ struct BenchScreen : Layer, LayoutOwner {
     int callbacks = 0;
 };
 
-std::string num(double v) {
-    return std::to_string(v);
+std::unique_ptr<Json::CharReader> jsonReader() {
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    return std::unique_ptr<Json::CharReader>(builder.newCharReader());
 }
 
-// Appended piece by piece: GCC 12 warns falsely on "literal" + std::to_string(...).
-std::string name(const char* prefix, int a, int b = -1) {
-    std::string out = prefix;
-    out += std::to_string(a);
-    if (b >= 0) {
-        out += '_';
-        out += std::to_string(b);
-    }
-    return out;
+bool parseBare(Json::CharReader& reader, const std::string& text, Json::Value& doc) {
+    std::string error;
+    return reader.parse(text.data(), text.data() + text.size(), &doc, &error);
 }
 
-std::string layoutText() {
-    std::string json = R"({"class": "lytBench", "size": [800, 480], "children": [)";
-    for (int g = 0; g < kGroups; ++g) {
-        bool menu = g % 2 == 0;
-        json += g ? "," : "";
-        json += std::string(R"({"class": ")") + (menu ? "Menu" : "Node") + R"(", "id": ")" + name("g", g) +
-                R"(", "position": [)" + num(g * 40) + R"(, 240], "children": [)";
-        for (int c = 0; c < kPerGroup; ++c) {
-            json += c ? "," : "";
-            std::string id = "\"id\": \"" + name("n", g, c) + "\", ";
-            if (menu)
-                json +=
-                    "{\"class\": \"MenuItemImage\", " + id +
-                    R"("normal": "bench/b.png", "selected": "bench/b2.png", "selector": "OnPress", "position": [0, )" +
-                    num(c * 30) + "]}";
-            else
-                json += "{\"class\": \"Sprite\", " + id +
-                        R"("frame": "bench_a.png", "member": "mSprite", "position": [)" + num(c * 5) + ", " +
-                        num(c * 30) + R"(], "scale": 0.5, "opacity": 200})";
-        }
-        json += "]}";
-    }
-    json += R"(], "timelines": [)";
-    for (int t = 0; t < kTimelines; ++t) {
-        json += t ? "," : "";
-        const std::string sequence = name("seq", t);
-        json +=
-            R"({"name": ")" + sequence + R"(", "duration": 2, "chainTo": ")" + sequence + R"(", "tracks": [)";
-        for (int k = 0; k < kTracksPerTimeline; ++k) {
-            std::string node = name("n", (t + k) % kGroups, k % kPerGroup);
-            json += k ? "," : "";
-            json += R"({"node": ")" + node + R"(", "property": ")" + (k % 2 ? "position" : "opacity") +
-                    R"(", "keyframes": [)";
-            if (k % 2)
-                json +=
-                    R"({"time": 0, "value": [0, 0], "easing": "sineInOut"}, {"time": 1, "value": [50, 20]},
-                           {"time": 2, "value": [0, 0]}]})";
-            else
-                json += R"({"time": 0, "value": 0, "easing": "out"}, {"time": 1, "value": 255},
-                           {"time": 2, "value": 0}]})";
-        }
-        json += R"(], "callbacks": [{"time": 0.5, "name": "calA"}, {"time": 1.5, "name": "calB"}]})";
-    }
-    return json + "]}";
-}
-
-LoaderRegistry benchRegistry() {
+// One layout file ready to read: its text, and a registry that makes its root class.
+struct LayoutFile {
+    std::string path;
+    std::string text;
     LoaderRegistry registry;
-    registry.addClass<BenchScreen>("lytBench");
-    return registry;
+};
+
+// The file's text and root class, or the reason it cannot be timed.
+std::optional<LayoutFile> openLayout(const std::string& path, std::string& error) {
+    LayoutFile file{path, {}, {}};
+    auto text = BenchAssets::read(path);
+    Json::Value doc;
+    if (!text || !parseBare(*jsonReader(), *text, doc) || !doc.isObject() || !doc["class"].isString()) {
+        error = "layout " + path + ": cannot be read, or names no root class";
+        return std::nullopt;
+    }
+    file.text = std::move(*text);
+    file.registry.addClass<BenchScreen>(doc["class"].asString());
+    return file;
 }
 
-void setUpFrames() {
+// The game's lookup: pictures and the catalogue through the language and common folders.
+void setUpEngine() {
     Log::setEcho(false);
+    FileUtils::shared().setAssetRoot(BenchAssets::root());
+    FileUtils::shared().setSearchPaths({"EN", "common"});
     Director::getInstance().reset();
     Director::getInstance().setDrawing(false);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-    Texture* texture = Texture::createWithSurface(surface, "bench_layout");
-    SpriteFrameCache::shared().addSpriteFrame(SpriteFrame::create(texture, Rect(0, 0, 16, 16)),
-                                              "bench_a.png");
 }
 
-void tearDownFrames() {
+void tearDownEngine() {
     Director::getInstance().reset();
-    SpriteFrameCache::shared().removeSpriteFrameByName("bench_a.png");
+    AutoreleasePool::current().drain();
+    Log::setEcho(true);
 }
 
-void layoutLoad(benchmark::State& state) {
-    setUpFrames();
-    const std::string text = layoutText();
-    const LoaderRegistry registry = benchRegistry();
-    {
-        LayoutReader::Result probe = LayoutReader::readText(text, "bench.lyti", registry);
-        if (!probe || !probe.errors.empty() ||
-            probe.animationManager->getSequenceNames().size() != kTimelines) {
-            state.SkipWithError("the bench layout did not load cleanly");
-            return;
-        }
+void layoutLoad(benchmark::State& state, const std::string& path) {
+    setUpEngine();
+    std::string error;
+    std::optional<LayoutFile> file = openLayout(path, error);
+    if (file && !LayoutReader::readText(file->text, path, file->registry))
+        error = "layout " + path + ": the reader gives no tree";
+    AutoreleasePool::current().drain();
+    if (!error.empty()) {
+        tearDownEngine();
+        return state.SkipWithError(error.c_str());
     }
-    using clock = std::chrono::steady_clock;
-    double seconds = 0;
+    std::unique_ptr<Json::CharReader> reader = jsonReader();
+    TwinTimer twin("jsoncpp");
     for (auto _ : state) {
-        auto t0 = clock::now();
-        LayoutReader::Result result = LayoutReader::readText(text, "bench.lyti", registry);
-        benchmark::DoNotOptimize(result.root.get());
-        seconds += std::chrono::duration<double>(clock::now() - t0).count();
+        LayoutReader::Result result;
+        twin.timeOurs(state, [&] { result = LayoutReader::readText(file->text, path, file->registry); });
         result = {};
         AutoreleasePool::current().drain();
+        Json::Value doc;
+        twin.timeTwin([&] { benchmark::DoNotOptimize(parseBare(*reader, file->text, doc)); });
     }
-    state.counters["load_ms"] = 1000 * seconds / state.iterations();
-    state.counters["budget_fraction"] = seconds / state.iterations() / kFrameBudget;
-    tearDownFrames();
+    state.counters["bytes"] = double(file->text.size());
+    twin.report(state);
+    tearDownEngine();
 }
 
-void timelinesFrame(benchmark::State& state) {
-    setUpFrames();
-    const std::string text = layoutText();
-    const LoaderRegistry registry = benchRegistry();
+void timelinesFrame(benchmark::State& state, const std::vector<std::string>& paths) {
+    setUpEngine();
     Scene* scene = Scene::create();
     Director::getInstance().runWithScene(scene);
-    for (int i = 0; i < kTimelines; ++i) {
-        LayoutReader::Result result = LayoutReader::readText(text, "bench.lyti", registry);
+    int playing = 0;
+    for (const std::string& path : paths) {
+        std::string error;
+        std::optional<LayoutFile> file = openLayout(path, error);
+        LayoutReader::Result result;
+        if (file) result = LayoutReader::readText(file->text, path, file->registry);
         if (!result) {
-            state.SkipWithError("the bench layout did not load");
-            return;
+            tearDownEngine();
+            return state.SkipWithError(error.empty() ? ("layout " + path + ": the reader gives no tree").c_str()
+                                                     : error.c_str());
         }
         scene->addChild(result.root.get());
-        result.animationManager->runAnimationsForSequenceNamed(name("seq", i));
+        AnimationManager* manager = result.animationManager.get();
+        const auto names = manager->getSequenceNames();
+        if (names.empty()) continue;
+        // Started again at each end, so that every frame timed has all of them playing.
+        manager->setAnimationCompletedCallback(
+            [manager, first = names.front()] { manager->runAnimationsForSequenceNamed(first); });
+        manager->runAnimationsForSequenceNamed(names.front());
+        ++playing;
     }
-    using clock = std::chrono::steady_clock;
     double seconds = 0;
     for (auto _ : state) {
-        auto t0 = clock::now();
+        auto start = std::chrono::steady_clock::now();
         Director::getInstance().mainLoop(1 / 60.f);
-        seconds += std::chrono::duration<double>(clock::now() - t0).count();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["frame_ms"] = 1000 * seconds / state.iterations();
-    state.counters["budget_fraction"] = seconds / state.iterations() / kFrameBudget;
-    tearDownFrames();
+    state.counters["layouts"] = double(paths.size());
+    state.counters["timelines_playing"] = playing;
+    reportFrameBudget(state, seconds);
+    tearDownEngine();
 }
 
-} // namespace
+void noLayouts(benchmark::State& state) {
+    state.SkipWithError(BenchAssets::missing(".lyti layouts").c_str());
+}
 
-BENCHMARK(layoutLoad)->Name("layout_load_200");
-BENCHMARK(timelinesFrame)->Name("layout_timelines_10_frame");
-BENCHMARK_MAIN();
+// One case per layout file, so each file's figure and ratio stand on their own line.
+[[maybe_unused]] const bool kRegistered = [] {
+    const std::vector<std::string> paths = BenchAssets::find(".lyti");
+    if (paths.empty()) {
+        benchmark::RegisterBenchmark("layout_load", noLayouts);
+        return true;
+    }
+    for (const std::string& path : paths) {
+        std::string name = "layout_load/" + path.substr(0, path.size() - 5);
+        benchmark::RegisterBenchmark(name.c_str(), layoutLoad, path)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("layout_timelines_frame", timelinesFrame, paths)->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+} // namespace
