@@ -55,5 +55,3 @@ void actions_busy_scene_tick(benchmark::State& state) {
 BENCHMARK(actions_busy_scene_tick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,5 +1,9 @@
-// One frame of 50 playing skeletons of 16 bones each, with drawing off, as a
-// fraction of the 16.7 ms frame budget.
+// Skeletons of 16 bones: the read of the skeleton file beside its bare twin, a
+// pugixml parse of the same text; and one frame of 50 playing skeletons with
+// drawing off, as a fraction of the 16.7 ms frame budget. The game has no
+// skeleton file of its own yet, so the file is generated.
+#include "bench/support/FrameBudget.h"
+#include "bench/support/TwinTimer.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
@@ -10,10 +14,13 @@
 #include "engine/skeleton/ArmatureFileReader.h"
 
 #include <benchmark/benchmark.h>
+#include <pugixml.hpp>
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace qh;
 
@@ -21,7 +28,6 @@ namespace {
 
 constexpr int kSkeletons = 50;
 constexpr int kBones = 16;
-constexpr double kFrameBudget = 1.0 / 60.0;
 
 // A tree of bones, each with two displays, and a looping walk that keys every bone ten times a second.
 std::string skeletonText() {
@@ -45,21 +51,63 @@ std::string skeletonText() {
     return xml + "</movement></armature></skeleton>\n";
 }
 
-void skeletonFrame(benchmark::State& state) {
+// The frames the skeleton's displays name, on a small texture of their own.
+void setUpFrames() {
     Log::setEcho(false);
-    Director& director = Director::getInstance();
-    director.reset();
-    director.setDrawing(false);
+    Director::getInstance().reset();
+    Director::getInstance().setDrawing(false);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
     Texture* texture = Texture::createWithSurface(surface, "bench_skeleton");
     SpriteFrameCache::shared().addSpriteFrame(SpriteFrame::create(texture, Rect(0, 0, 8, 16)), "bench_a.png");
     SpriteFrameCache::shared().addSpriteFrame(SpriteFrame::create(texture, Rect(8, 0, 8, 16)), "bench_b.png");
+}
 
+void tearDownFrames() {
+    Director::getInstance().reset();
+    SpriteFrameCache::shared().removeSpriteFrameByName("bench_a.png");
+    SpriteFrameCache::shared().removeSpriteFrameByName("bench_b.png");
+    Log::setEcho(true);
+}
+
+std::optional<std::vector<ArmatureData>> readSkeleton(const std::string& text, bool& clean) {
     ArmatureFileReader reader("bench.xml");
-    auto armatures = reader.read(skeletonText(), [](const std::string&) { return true; });
-    if (!armatures || armatures->empty() || !reader.errors().empty()) {
-        state.SkipWithError("the bench skeleton did not load");
-        return;
+    auto armatures = reader.read(text, [](const std::string&) { return true; });
+    clean = armatures && !armatures->empty() && reader.errors().empty();
+    return armatures;
+}
+
+void skeletonLoad(benchmark::State& state) {
+    setUpFrames();
+    const std::string text = skeletonText();
+    bool clean = false;
+    readSkeleton(text, clean);
+    if (!clean) {
+        tearDownFrames();
+        return state.SkipWithError("the bench skeleton did not load cleanly");
+    }
+    TwinTimer twin("pugixml");
+    for (auto _ : state) {
+        twin.timeOurs(state, [&] { benchmark::DoNotOptimize(readSkeleton(text, clean)); });
+        // The reader's own parse settings, so that only what it adds to the parse differs.
+        twin.timeTwin([&] {
+            pugi::xml_document doc;
+            benchmark::DoNotOptimize(
+                doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8));
+        });
+    }
+    state.counters["bytes"] = double(text.size());
+    twin.report(state);
+    tearDownFrames();
+}
+
+void skeletonFrame(benchmark::State& state) {
+    setUpFrames();
+    Director& director = Director::getInstance();
+    bool clean = false;
+    auto armatures = readSkeleton(skeletonText(), clean);
+    if (!clean) {
+        tearDownFrames();
+        return state.SkipWithError("the bench skeleton did not load cleanly");
     }
     auto data = std::make_shared<const ArmatureData>(std::move(armatures->front()));
     Scene* scene = Scene::create();
@@ -83,14 +131,11 @@ void skeletonFrame(benchmark::State& state) {
         seconds += std::chrono::duration<double>(clock::now() - t0).count();
     }
     benchmark::DoNotOptimize(events);
-    state.counters["frame_ms"] = 1000 * seconds / state.iterations();
-    state.counters["budget_fraction"] = seconds / state.iterations() / kFrameBudget;
-    director.reset();
-    SpriteFrameCache::shared().removeSpriteFrameByName("bench_a.png");
-    SpriteFrameCache::shared().removeSpriteFrameByName("bench_b.png");
+    reportFrameBudget(state, seconds);
+    tearDownFrames();
 }
 
 } // namespace
 
+BENCHMARK(skeletonLoad)->Name("skeleton_load_16_bones")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(skeletonFrame)->Name("skeletons_50_frame");
-BENCHMARK_MAIN();
