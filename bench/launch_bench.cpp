@@ -33,11 +33,15 @@ constexpr int kMaxHandOverFrames = 600;
 // catalogue is read once, not per launch).
 const char* const kLaunchFiles[] = {"common/loading.lyti", "common/main.lyti"};
 
-std::optional<std::vector<std::string>> launchTexts() {
+// Their texts, or nothing (the case failed) when one cannot be read.
+std::optional<std::vector<std::string>> launchTexts(benchmark::State& state) {
     std::vector<std::string> texts;
     for (const char* file : kLaunchFiles) {
         auto text = BenchAssets::read(file);
-        if (!text) return std::nullopt;
+        if (!text) {
+            state.SkipWithError(BenchAssets::missing(file).c_str());
+            return std::nullopt;
+        }
         texts.push_back(std::move(*text));
     }
     return texts;
@@ -86,11 +90,8 @@ void reportFrames(benchmark::State& state, int frames, const TwinTimer& twin) {
 const char* const kNoHandOver = "the loading screen did not hand over to the main screen";
 
 void coldLaunch(benchmark::State& state) {
-    auto texts = launchTexts();
-    if (!texts) {
-        state.SkipWithError(BenchAssets::missing("loading.lyti and main.lyti").c_str());
-        return;
-    }
+    auto texts = launchTexts(state);
+    if (!texts) return;
     Log::setEcho(false);
     TwinTimer twin("jsoncpp");
     int frames = 0;
@@ -115,11 +116,8 @@ void coldLaunch(benchmark::State& state) {
 }
 
 void loadingHandOver(benchmark::State& state) {
-    auto texts = launchTexts();
-    if (!texts) {
-        state.SkipWithError(BenchAssets::missing("loading.lyti and main.lyti").c_str());
-        return;
-    }
+    auto texts = launchTexts(state);
+    if (!texts) return;
     Log::setEcho(false);
     ShellState::reset();
     TwinTimer twin("jsoncpp");
