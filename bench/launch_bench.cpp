@@ -79,11 +79,11 @@ std::optional<int> stepToHandOver(HeadlessHost& host) {
     return std::nullopt;
 }
 
-void reportFrames(benchmark::State& state, int frames, const TwinTimer& twin) {
-    if (state.error_occurred()) return;
-    state.counters["frames"] = frames;
-    if (twin.oursSeconds() > 0)
-        state.counters["realtime_factor"] = frames * double(state.iterations()) / 60.0 / twin.oursSeconds();
+// "frames" is the mean per iteration: the loading screen waits for a callback drawn at random.
+void reportFrames(benchmark::State& state, long totalFrames, const TwinTimer& twin) {
+    if (state.error_occurred() || state.iterations() == 0) return;
+    state.counters["frames"] = double(totalFrames) / double(state.iterations());
+    if (twin.oursSeconds() > 0) state.counters["realtime_factor"] = totalFrames / 60.0 / twin.oursSeconds();
     twin.report(state);
 }
 
@@ -94,14 +94,14 @@ void coldLaunch(benchmark::State& state) {
     if (!texts) return;
     Log::setEcho(false);
     TwinTimer twin("jsoncpp");
-    int frames = 0;
+    long frames = 0;
     for (auto _ : state) {
         const char* error = nullptr;
         twin.timeOurs(state, [&] {
             ShellState::reset();
             auto host = std::make_unique<HeadlessHost>(hostOptions(1));
             if (!host->launch(std::make_unique<QuarryhookApplication>())) error = "the game did not launch";
-            else if (auto stepped = stepToHandOver(*host)) frames = *stepped;
+            else if (auto stepped = stepToHandOver(*host)) frames += *stepped;
             else error = kNoHandOver;
         });
         if (error) {
@@ -121,7 +121,7 @@ void loadingHandOver(benchmark::State& state) {
     Log::setEcho(false);
     ShellState::reset();
     TwinTimer twin("jsoncpp");
-    int frames = 0;
+    long frames = 0;
     {
         HeadlessHost host(hostOptions(2));
         if (!host.launch(std::make_unique<QuarryhookApplication>())) state.SkipWithError("the game did not launch");
@@ -139,7 +139,7 @@ void loadingHandOver(benchmark::State& state) {
                 loading->addLoadingLayer(0, main);
                 loading->setNextLayer(ScreenType::Main, main);
                 holder->replaceScene(loading);
-                if (auto stepped = stepToHandOver(host)) frames = *stepped;
+                if (auto stepped = stepToHandOver(host)) frames += *stepped;
                 else error = kNoHandOver;
             });
             if (error) {
