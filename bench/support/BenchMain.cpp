@@ -9,15 +9,22 @@
 
 namespace {
 
-class ErrorCountingReporter : public benchmark::ConsoleReporter {
+// Counts the runs that failed and hands every report on to the reporter the flags chose.
+class ErrorCountingReporter : public benchmark::BenchmarkReporter {
 public:
+    explicit ErrorCountingReporter(benchmark::BenchmarkReporter* display) : display_(display) {}
+    bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred) ++errors;
         }
-        ConsoleReporter::ReportRuns(runs);
+        display_->ReportRuns(runs);
     }
+    void Finalize() override { display_->Finalize(); }
     int errors = 0;
+
+private:
+    benchmark::BenchmarkReporter* display_; // the library's own, never freed
 };
 
 } // namespace
@@ -28,7 +35,7 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    ErrorCountingReporter reporter;
+    ErrorCountingReporter reporter(benchmark::CreateDefaultDisplayReporter());
     size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     if (reporter.errors > 0) {
