@@ -124,13 +124,19 @@ Touch& EventDispatcher::touchFor(const Queued& q) {
 void EventDispatcher::dispatchTouch(Node* root, const Queued& q) {
     Touch touch = touchFor(q);
     std::vector<Touch*> asList{&touch};
+    bool began = q.phase == TouchPhase::Began;
+    bool over = q.phase == TouchPhase::Ended || q.phase == TouchPhase::Cancelled;
     auto list = listenersInDispatchOrder(root, Kind::OneByOne);
     for (auto& e : list) {
         if (e->removed) continue;
+        bool following = std::find(e->following.begin(), e->following.end(), q.touchId) != e->following.end();
         RefPtr<Node> keep(e->node);
         if (e->kind == Kind::AllAtOnce) {
+            if (began) e->following.push_back(q.touchId);
+            else if (!following) continue;
+            if (over) std::erase(e->following, q.touchId);
             const AllAtOnceTouchListener& l = e->allAtOnce;
-            auto& fn = q.phase == TouchPhase::Began   ? l.onTouchesBegan
+            auto& fn = began                           ? l.onTouchesBegan
                        : q.phase == TouchPhase::Moved ? l.onTouchesMoved
                        : q.phase == TouchPhase::Ended ? l.onTouchesEnded
                                                       : l.onTouchesCancelled;
@@ -138,27 +144,24 @@ void EventDispatcher::dispatchTouch(Node* root, const Queued& q) {
             continue;
         }
         OneByOneTouchListener& l = e->oneByOne;
-        bool claimedBefore = std::find(e->claimed.begin(), e->claimed.end(), q.touchId) != e->claimed.end();
-        if (q.phase == TouchPhase::Began) {
-            if (claimedBefore || !l.onTouchBegan) continue;
+        if (began) {
+            if (following || !l.onTouchBegan) continue;
             if (!l.onTouchBegan(touch)) continue;
-            e->claimed.push_back(q.touchId);
+            e->following.push_back(q.touchId);
             if (l.swallowTouches) break;
             continue;
         }
-        if (!claimedBefore) continue;
+        if (!following) continue;
         if (q.phase == TouchPhase::Moved) {
             if (l.onTouchMoved) l.onTouchMoved(touch);
         } else {
-            std::erase(e->claimed, q.touchId);
+            std::erase(e->following, q.touchId);
             auto& fn = q.phase == TouchPhase::Ended ? l.onTouchEnded : l.onTouchCancelled;
             if (fn) fn(touch);
         }
         if (l.swallowTouches) break;
     }
-    if (q.phase == TouchPhase::Ended || q.phase == TouchPhase::Cancelled) {
-        std::erase_if(touches_, [&](const Touch& t) { return t.id == q.touchId; });
-    }
+    if (over) std::erase_if(touches_, [&](const Touch& t) { return t.id == q.touchId; });
 }
 
 void EventDispatcher::dispatchKey(Node* root, KeyCode key) {

@@ -2,6 +2,8 @@
 // running scene, topmost first: the node drawn last is asked first (higher global
 // z order, then later added). A one-at-a-time listener that claims a touch with
 // swallowing hides it from everything below; a handled key release stops there.
+// A listener hears the moves and the end only of touches whose start it heard, so
+// a touch stays hidden when its claimer goes and a newcomer never gets half a touch.
 #pragma once
 
 #include <functional>
@@ -48,7 +50,8 @@ private:
         AllAtOnceTouchListener allAtOnce;
         KeyListener key;
         TextListener text;
-        std::vector<int> claimed; // touch ids this listener claimed
+        // Touch ids this listener follows: claimed ones, or for all-at-once ones those it saw begin.
+        std::vector<int> following;
         bool removed = false;
     };
     enum class QueuedKind { Touch, Key, Text };
