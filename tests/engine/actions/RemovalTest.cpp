@@ -19,10 +19,19 @@ struct Counted : Node {
     int* deaths;
 };
 
-using RemovalTest = EngineTest;
+class RemovalTest : public EngineTest {
+protected:
+    // Counts the frames whose pumps (after every action) find the node alive but out of the tree.
+    void watchDetached(Node* node) {
+        Director::getInstance().addDeliveryPump([this, watched = WeakRef<Node>(node)] {
+            if (watched && !watched.get()->getParent()) ++framesDetachedButAlive;
+        });
+    }
+    int framesDetachedButAlive = 0;
+    int deaths = 0; // outlives the test body: what the body keeps in the scene dies in TearDown
+};
 
 TEST_F(RemovalTest, RemoveSelfTakesTheNodeOutAndItIsFreedAfterTheFrame) {
-    int deaths = 0;
     auto* parent = makeAutoreleased<Counted>(&deaths);
     auto* child = makeAutoreleased<Counted>(&deaths);
     auto* grandchild = makeAutoreleased<Counted>(&deaths);
@@ -33,11 +42,13 @@ TEST_F(RemovalTest, RemoveSelfTakesTheNodeOutAndItIsFreedAfterTheFrame) {
     int late = 0;
     child->runAction(
         Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { ++late; })));
+    watchDetached(child);
     frames(6);
     EXPECT_EQ(parent->getChildrenCount(), 1u);
     frames(1);
     EXPECT_EQ(parent->getChildrenCount(), 0u);
     EXPECT_EQ(deaths, 2); // the child and the grandchild it alone kept
+    EXPECT_EQ(framesDetachedButAlive, 1); // freed with the pool, not by the removal
     EXPECT_EQ(late, 0);   // the cleanup stopped the rest of the sequence
     frames(10);
     EXPECT_EQ(late, 0);
@@ -45,7 +56,6 @@ TEST_F(RemovalTest, RemoveSelfTakesTheNodeOutAndItIsFreedAfterTheFrame) {
 }
 
 TEST_F(RemovalTest, CallFuncNThatRemovesItsNodesParentIsSafeAndBothAreFreedAfterTheFrame) {
-    int deaths = 0;
     auto* parent = makeAutoreleased<Counted>(&deaths);
     auto* child = makeAutoreleased<Counted>(&deaths);
     scene->addChild(parent);
@@ -74,7 +84,6 @@ TEST_F(RemovalTest, CallFuncNThatRemovesItsNodesParentIsSafeAndBothAreFreedAfter
 }
 
 TEST_F(RemovalTest, RemovingTheNodeFromInsideItsOwnRepeatForeverRound) {
-    int deaths = 0;
     auto* n = makeAutoreleased<Counted>(&deaths);
     scene->addChild(n);
     int rounds = 0;
@@ -82,9 +91,11 @@ TEST_F(RemovalTest, RemovingTheNodeFromInsideItsOwnRepeatForeverRound) {
         if (++rounds == 3) node->removeFromParent();
     });
     n->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.1f), count)));
+    watchDetached(n);
     frames(60);
     EXPECT_EQ(rounds, 3);
     EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(framesDetachedButAlive, 1);
 }
 
 } // namespace

@@ -72,14 +72,19 @@ TEST_F(MenuTest, DisabledItemsHiddenMenusAndDisabledMenusClaimNothing) {
 }
 
 TEST_F(MenuTest, CallbackMayRemoveTheWholeScreen) {
-    Layer* screen = Layer::create();
-    scene->addChild(screen);
-    auto* item = MenuItemImage::create("btn.png", "", "", [screen](Ref*) { screen->removeFromParent(); });
+    WeakRef<Layer> screen = Layer::create();
+    scene->addChild(screen.get());
+    auto* item = MenuItemImage::create("btn.png", "", "", [screen](Ref*) {
+        screen.get()->removeFromParent();
+        ASSERT_TRUE(screen); // the tree held it alone, yet it outlives the call
+        screen.get()->setVisible(false);
+    });
     item->setPosition(100, 100);
-    screen->addChild(Menu::create({item}));
-    touch(TouchPhase::Began, {100, 100});
+    screen.get()->addChild(Menu::create({item}));
+    touch(TouchPhase::Began, {100, 100}); // the frame drains the pool
     touch(TouchPhase::Ended, {100, 100});
     EXPECT_TRUE(scene->getChildren().empty());
+    EXPECT_FALSE(screen);
     EXPECT_EQ(logs.countErrors("missing picture \"btn.png\""), 1); // one line per picture, not per use
 }
 

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "support/EngineTest.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 
@@ -37,7 +43,9 @@ TEST_F(NodeTest, EnterAndExitHooksRunWhenJoiningAndLeavingTheRunningScene) {
     scene->addChild(parent);
     EXPECT_EQ(child->events, (std::vector<std::string>{"enter", "finish"}));
     EXPECT_TRUE(child->isRunning());
+    frames(1); // from here the tree alone holds them
     parent->removeFromParent();
+    ASSERT_EQ(deaths, 0);
     EXPECT_EQ(child->events.back(), "exit");
     EXPECT_FALSE(child->isRunning());
     frames(1);
@@ -50,6 +58,7 @@ TEST_F(NodeTest, NodeRemovingItselfAndItsParentFromItsOwnScheduleIsFreedAfterThe
     auto* child = makeAutoreleased<Counted>(&deaths);
     parent->addChild(child);
     scene->addChild(parent);
+    frames(1); // from here the tree alone holds them
     int calls = 0;
     child->schedule(
         [&, child](float) {
@@ -64,6 +73,61 @@ TEST_F(NodeTest, NodeRemovingItselfAndItsParentFromItsOwnScheduleIsFreedAfterThe
     frames(3);
     EXPECT_EQ(calls, 1); // cleanup stopped the schedule
     EXPECT_EQ(deaths, 2);
+}
+
+TEST_F(NodeTest, HandlerDroppingTheLastReferenceToItsNodeOrItsParentKeepsThemUntilTheFrameEnds) {
+    // A layer whose touch and key handlers run what the case arms.
+    struct Handled : Layer {
+        Handled() {
+            setTouchMode(TouchMode::OneByOne);
+            setTouchEnabled(true);
+            setKeypadEnabled(true);
+        }
+        bool onTouchBegan(Touch&) override { return run(), true; }
+        bool onKeyReleased(KeyCode) override { return run(), true; }
+        void run() {
+            if (auto fn = std::exchange(handler, nullptr)) fn();
+        }
+        std::function<void()> handler;
+    };
+    using Arm = std::function<void(Handled*, std::function<void()>)>;
+    EventDispatcher& input = Director::getInstance().eventDispatcher();
+    const struct {
+        const char* handler;
+        Arm arm;
+    } handlers[] = {
+        {"schedule", [](Handled* n, auto fn) { n->scheduleOnce([fn](float) { fn(); }, 0, "drop"); }},
+        {"action", [](Handled* n, auto fn) { n->runAction(CallFunc::create(fn)); }},
+        {"touch", [&](Handled* n, auto fn) { n->handler = fn, input.queueTouch(TouchPhase::Began, 0, {1, 1}); }},
+        {"key", [&](Handled* n, auto fn) { n->handler = fn, input.queueKeyRelease(KeyCode::Back); }},
+    };
+    for (const auto& h : handlers) {
+        for (bool dropParent : {false, true}) {
+            SCOPED_TRACE(testing::Message() << h.handler << (dropParent ? " drops the parent" : " drops its node"));
+            Node* parent = Node::create();
+            auto* node = makeAutoreleased<Handled>();
+            parent->addChild(node);
+            scene->addChild(parent);
+            frames(1); // from here the tree alone holds them
+            WeakRef<Node> dropped = dropParent ? parent : static_cast<Node*>(node);
+            int calls = 0;
+            bool aliveAfterTheHandler = false;
+            h.arm(node, [&] {
+                ++calls;
+                dropped.get()->removeFromParent();
+                node->setPosition(2, 2);
+                EXPECT_TRUE(dropped); // nothing goes under a running call
+            });
+            Director::getInstance().addDeliveryPump([&] { aliveAfterTheHandler = bool(dropped); });
+            frames(1);
+            EXPECT_EQ(calls, 1);
+            EXPECT_TRUE(aliveAfterTheHandler); // the pumps run after every handler of the frame
+            EXPECT_FALSE(dropped);             // and the pool drains last
+            resetAll();
+            scene = Scene::create();
+            Director::getInstance().runWithScene(scene);
+        }
+    }
 }
 
 TEST_F(NodeTest, ChildrenDrawInZOrderThenArrival) {
@@ -162,13 +226,21 @@ TEST_F(NodeTest, ChildFreedWithItsParentMayRemoveASiblingInItsDestructor) {
             if (sibling) sibling->removeFromParent();
         }
     };
-    Node* parent = Node::create();
+    int deaths = 0;
+    RefPtr<Node> parent = makeAutoreleased<Counted>(&deaths);
     auto* clingy = makeAutoreleased<Clingy>();
-    Node* other = Node::create();
+    auto* other = makeAutoreleased<Counted>(&deaths);
     parent->addChild(clingy);
     parent->addChild(other);
     clingy->sibling = other;
-    frames(1); // the parent, unheld, goes with the pool; ASan watches its child list
+    frames(1); // from here the parent alone holds its children
+    WeakRef<Node> watch[] = {parent.get(), clingy, other};
+    parent.reset();
+    // All went at once, and the sibling's removal found it already detached: nothing
+    // was handed to the pool for a second release.
+    EXPECT_EQ(deaths, 2);
+    for (const auto& w : watch) EXPECT_FALSE(w);
+    EXPECT_EQ(AutoreleasePool::current().size(), 0u);
 }
 
 } // namespace
