@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "support/EngineTest.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/scene/Layer.h"
 
 namespace qh {
@@ -49,6 +54,80 @@ TEST_F(DirectorTest, ReplaceSceneFromInsideTheRunningScenesTickTakesEffectNextFr
     resetAll(); // the scene logs as it goes
 }
 
+TEST_F(DirectorTest, ReplaceSceneFromAHandlerOrAnActionTakesEffectAtTheStartOfTheNextFrame) {
+    struct Toucher : Layer {
+        Toucher() {
+            setTouchMode(TouchMode::OneByOne);
+            setTouchEnabled(true);
+        }
+        bool onTouchBegan(Touch&) override { return call(), true; }
+        std::function<void()> call;
+    };
+    using Arm = std::function<void(Scene* from, std::function<void()> call)>;
+    const struct {
+        const char* from;
+        Arm arm;
+    } cases[] = {
+        {"a touch handler",
+         [](Scene* from, auto call) {
+             auto* layer = makeAutoreleased<Toucher>();
+             layer->call = call;
+             from->addChild(layer);
+             Director::getInstance().eventDispatcher().queueTouch(TouchPhase::Began, 0, {5, 5});
+         }},
+        {"an action", [](Scene* from, auto call) { from->runAction(CallFunc::create(call)); }},
+    };
+    Director& d = Director::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        std::vector<std::string> log;
+        RefPtr<Probe> first = makeAutoreleased<Probe>(&log, "first");
+        RefPtr<Probe> second = makeAutoreleased<Probe>(&log, "second");
+        d.replaceScene(first.get());
+        frames(1);
+        ASSERT_EQ(d.getRunningScene(), first.get());
+        int calls = 0;
+        c.arm(first.get(), [&] {
+            ++calls;
+            d.replaceScene(second.get());
+            EXPECT_EQ(d.getRunningScene(), first.get()); // the caller's scene runs on to the frame's end
+            EXPECT_TRUE(first->isRunning());
+        });
+        log.clear();
+        frames(1);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(d.getRunningScene(), first.get());
+        EXPECT_EQ(d.getNextScene(), second.get());
+        EXPECT_TRUE(log.empty());
+        first.reset();
+        frames(1);
+        EXPECT_EQ(d.getRunningScene(), second.get());
+        EXPECT_EQ(log, (std::vector<std::string>{"first exit", "second enter", "first freed"}));
+        second.reset();
+        resetAll();
+    }
+}
+
+TEST_F(DirectorTest, TheLastReplaceSceneOfAFrameWinsAndTheOneItOverrodeNeverEnters) {
+    std::vector<std::string> log;
+    Director& d = Director::getInstance();
+    WeakRef<Probe> dropped = makeAutoreleased<Probe>(&log, "dropped");
+    RefPtr<Probe> kept = makeAutoreleased<Probe>(&log, "kept");
+    scene->schedule(
+        [&](float) {
+            d.replaceScene(dropped.get());
+            d.replaceScene(kept.get());
+        },
+        "switch", 0, 0);
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"dropped freed"})); // it never ran: the pool takes it
+    frames(1);
+    EXPECT_EQ(d.getRunningScene(), kept.get());
+    EXPECT_EQ(log, (std::vector<std::string>{"dropped freed", "kept enter"}));
+    kept.reset();
+    resetAll(); // the scene logs as it goes
+}
+
 TEST_F(DirectorTest, StoppedLoopRunsNothingUntilRestarted) {
     Node* n = Node::create();
     scene->addChild(n);
@@ -75,6 +154,7 @@ TEST_F(DirectorTest, FrameOrderIsInputUpdatesActionsPumpsThenPool) {
     layer->log = &log;
     layer->setTouchEnabled(true);
     scene->addChild(layer);
+    frames(1); // from here the tree alone holds the layer
     layer->schedule([&](float) {
         log.push_back("update");
         layer->removeFromParent();
