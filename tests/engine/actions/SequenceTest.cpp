@@ -132,6 +132,25 @@ TEST_F(SequenceTest, ANodeOutOfTheRunningSceneHoldsItsSequenceUntilItIsBack) {
     EXPECT_EQ(fired, (std::vector<std::string>{"call@91"}));
 }
 
+TEST_F(SequenceTest, APausedNodeHoldsItsActionsWhileItsChildrenGoOn) {
+    Node* n = addNode();
+    Node* child = Node::create();
+    n->addChild(child);
+    n->runAction(Sequence::create(DelayTime::create(0.5f), mark("held")));
+    child->runAction(MoveBy::create(1, {60, 0}));
+    frames(10);
+    n->pause();
+    n->runAction(mark("added while paused"));
+    frames(60);
+    EXPECT_TRUE(fired.empty());
+    EXPECT_EQ(child->getPositionX(), 60); // pausing is not inherited
+    n->resume();
+    frames(20);
+    EXPECT_EQ(fired, (std::vector<std::string>{"added while paused@71"}));
+    frames(1); // nine steps before the pause, twenty-one after
+    EXPECT_EQ(fired, (std::vector<std::string>{"added while paused@71", "held@91"}));
+}
+
 TEST_F(SequenceTest, NullPartsAreSkippedWithAnErrorAndNullInnerActionsAreRefused) {
     LogCapture log;
     Node* n = addNode();
