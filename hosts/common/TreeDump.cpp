@@ -2,6 +2,8 @@
 
 #include <json/json.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "engine/base/Log.h"
@@ -28,6 +30,7 @@ Json::Value describe(const Node* node) {
     size.append(node->getContentSize().height);
     v["size"] = size;
     v["visible"] = node->isVisible();
+    v["z"] = node->getLocalZOrder();
     v["opacity"] = node->getOpacity();
     if (auto* sprite = dynamic_cast<const Sprite*>(node); sprite && !sprite->getPictureName().empty())
         v["picture"] = sprite->getPictureName();
@@ -37,19 +40,45 @@ Json::Value describe(const Node* node) {
     }
     if (auto* ttf = dynamic_cast<const LabelTTF*>(node)) v["text"] = ttf->getString();
     if (!node->getChildren().empty()) {
+        // Drawing order, whether or not a draw or a touch has sorted the children yet.
+        std::vector<const Node*> order(node->getChildren().begin(), node->getChildren().end());
+        std::stable_sort(order.begin(), order.end(), [](const Node* l, const Node* r) {
+            return l->getLocalZOrder() != r->getLocalZOrder() ? l->getLocalZOrder() < r->getLocalZOrder()
+                                                              : l->getArrivalOrder() < r->getArrivalOrder();
+        });
         Json::Value children(Json::arrayValue);
-        for (const Node* child : node->getChildren()) children.append(describe(child));
+        for (const Node* child : order) children.append(describe(child));
         v["children"] = children;
     }
     return v;
 }
 
-std::string render(const Node* root, bool pretty) {
-    if (!root) return "null";
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = pretty ? "  " : "";
-    builder["precision"] = 6;
-    return Json::writeString(builder, describe(root));
+// The dump in a form that does not depend on how floats print: reals in whole
+// hundredths, so noise far below what a player sees cannot change a hash.
+void appendStable(const Json::Value& v, std::string& out) {
+    switch (v.type()) {
+    case Json::realValue: {
+        double d = v.asDouble();
+        out += std::isfinite(d) ? std::to_string(std::llround(d * 100)) : "nan";
+        break;
+    }
+    case Json::stringValue: out += Json::valueToQuotedString(v.asCString()); break;
+    case Json::arrayValue:
+        out += '[';
+        for (const Json::Value& item : v) appendStable(item, out), out += ',';
+        out += ']';
+        break;
+    case Json::objectValue:
+        out += '{';
+        for (const std::string& key : v.getMemberNames()) {
+            out += key + ':';
+            appendStable(v[key], out);
+            out += ',';
+        }
+        out += '}';
+        break;
+    default: out += v.asString(); break;
+    }
 }
 
 void collect(Node* node, const std::function<bool(Node*)>& match, std::vector<Node*>& out, bool firstOnly) {
@@ -65,11 +94,19 @@ void collect(Node* node, const std::function<bool(Node*)>& match, std::vector<No
 
 } // namespace
 
-std::string TreeDump::toJson(const Node* root) { return render(root, true); }
+std::string TreeDump::toJson(const Node* root) {
+    if (!root) return "null";
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "  ";
+    builder["precision"] = 6;
+    return Json::writeString(builder, describe(root));
+}
 
 uint64_t TreeDump::hash(const Node* root) {
+    std::string stable;
+    if (root) appendStable(describe(root), stable);
     uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : render(root, false)) {
+    for (unsigned char c : stable) {
         h ^= c;
         h *= 1099511628211ull;
     }

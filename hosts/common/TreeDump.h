@@ -1,5 +1,6 @@
-// The running tree as JSON (class, tag, position, size, visibility, opacity,
-// picture, label text, children) and a hash of it, for dumps and replay checks.
+// The running tree as JSON (class, tag, name, position, size, visibility, z order,
+// opacity, picture, label text, children in drawing order) and a hash of it, for
+// dumps and replay checks.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,7 @@ class TreeDump {
 public:
     /// Pretty JSON of the node and its children.
     static std::string toJson(const Node* root);
-    /// FNV-1a hash of the compact dump; equal trees give equal hashes.
+    /// FNV-1a hash of the dump with reals rounded to hundredths; equal trees give equal hashes.
     static uint64_t hash(const Node* root);
     static bool write(const Node* root, const std::string& path);
 
