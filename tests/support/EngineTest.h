@@ -16,7 +16,9 @@ namespace qh {
 
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { restart(); }
+    /// A clean director running a new empty scene; for tests that loop over cases.
+    void restart() {
         resetAll();
         scene = Scene::create();
         Director::getInstance().runWithScene(scene);

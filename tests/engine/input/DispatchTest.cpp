@@ -61,12 +61,6 @@ protected:
         touch(TouchPhase::Ended);
         frames(1);
     }
-    void restart() {
-        resetAll();
-        scene = Scene::create();
-        Director::getInstance().runWithScene(scene);
-        log.clear();
-    }
     // A claiming screen that lets touches through, above an all-at-once game layer.
     void addBelow(Node* parent) {
         parent->addChild(makeAutoreleased<AllAtOnce>(&log), -1);
@@ -178,6 +172,7 @@ TEST_F(DispatchTest, ATouchBegunOnADialogIsHeardByNobodyElseAfterTheDialogHasGon
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         restart();
+        log.clear();
         addBelow(scene);
         Recorder* dialog = add("dialog", true, true, false, 10);
         if (c.whenTouched) dialog->then = [&c, dialog] { c.whenTouched(dialog); };
@@ -213,6 +208,7 @@ TEST_F(DispatchTest, ListenersAddedDuringDispatchHearOnlyLaterEvents) {
     EXPECT_EQ(log, (std::vector<std::string>{"dialog back"}));
 
     restart();
+    log.clear();
     Recorder* button = add("button", true, true);
     button->then = [&] {
         button->then = nullptr;

@@ -123,9 +123,7 @@ TEST_F(NodeTest, HandlerDroppingTheLastReferenceToItsNodeOrItsParentKeepsThemUnt
             EXPECT_EQ(calls, 1);
             EXPECT_TRUE(aliveAfterTheHandler); // the pumps run after every handler of the frame
             EXPECT_FALSE(dropped);             // and the pool drains last
-            resetAll();
-            scene = Scene::create();
-            Director::getInstance().runWithScene(scene);
+            restart();
         }
     }
 }
