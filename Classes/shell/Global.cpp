@@ -5,6 +5,7 @@
 
 #include "Classes/shell/Player.h"
 #include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/SaveBatch.h"
 
 #include <cmath>
 
@@ -272,6 +273,7 @@ int Global::getSimleGateNumAndGateIdBySelectBigGateType(std::vector<int>& gateId
 void Global::getPayAwardByPayId(int payId) {
     if (!checkId("getPayAwardByPayId", "_payId", payId, 1, Player::kPayCount)) return;
     Player& player = *Player::getInstance();
+    SaveBatch batch("getPayAwardByPayId");
     for (const PayGrant& grant : kPayGrants) {
         if (grant.payId != payId) continue;
         player.appendPropNum(grant.propId, grant.count);

@@ -6,6 +6,7 @@
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
+#include "Classes/shell/SaveBatch.h"
 
 #include <algorithm>
 #include <limits>
@@ -250,6 +251,7 @@ bool Player::getHideGateDraw(int gateId) const {
 }
 
 void Player::initHideGateDraw() {
+    SaveBatch batch("initHideGateDraw");
     for (int k = 0; k <= 4; ++k) {
         for (int s = 0; s <= 2; ++s) setHideGateDraw(18 * k + 10 + s, true);
     }
@@ -291,6 +293,7 @@ void Player::updateChallenge(ChallengeRecord_ record) {
                          record.challengeLevel > challenge_.challengeLevel);
     if (!noRecord && !better) return;
     challenge_ = record;
+    SaveBatch batch("updateChallenge");
     DateManger& store = *DateManger::getInstance();
     store.saveChallengeRecordName(record.playerName);
     store.saveChallengeRecordRoleId(record.roleId);
@@ -541,6 +544,7 @@ void Player::setMusicEffect(bool on) {
 void Player::saveMusic() {
     musicControl_->setBackGround(musicBackGround_);
     musicControl_->setEffect(musicEffect_);
+    SaveBatch batch("saveMusic");
     DateManger& store = *DateManger::getInstance();
     store.saveMusicEffect(musicEffect_);
     store.saveMusicBackGround(musicBackGround_);

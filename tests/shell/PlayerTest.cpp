@@ -109,7 +109,7 @@ TEST_F(PlayerTest, SecondLaunchReadsTheProfileBackAndWritesNothing) {
     EXPECT_EQ(p.getImeiStr(), deviceId);
 }
 
-TEST_F(PlayerTest, SettersWriteTheirKeyThroughAtOnce) {
+TEST_F(PlayerTest, SettersWriteTheirKeyThroughAtOnceWithoutACheckpoint) {
     Player& p = *Player::getInstance();
     RecordingStore& store = installRecordingStore();
     struct Case {
@@ -156,7 +156,7 @@ TEST_F(PlayerTest, SettersWriteTheirKeyThroughAtOnce) {
     for (const Case& c : cases) {
         store.events.clear();
         c.set();
-        EXPECT_EQ(store.events, (std::vector<std::string>{c.key, "flush"})) << c.key;
+        EXPECT_EQ(store.events, std::vector<std::string>{c.key}) << c.key;
         EXPECT_EQ(store.dump()[c.key], c.stored) << c.key;
     }
 }
