@@ -225,8 +225,9 @@ void DateManger::openProfile() {
         fillInProfile(false);
         return;
     }
+    const ValueMap present = store.dump();
     int stored = 0;
-    for (const auto& entry : firstRunEntries(0)) stored += store.has(entry.first);
+    for (const auto& entry : firstRunEntries(0)) stored += present.count(entry.first) != 0;
     if (marker == Marker::Damaged) {
         Log::error("DateManger: the first-run marker \"%s\" is damaged (%s); %s", kFirstRunKey,
                    kindName(store.value(kFirstRunKey)),
@@ -244,9 +245,12 @@ void DateManger::openProfile() {
 
 void DateManger::fillInProfile(bool writeMarker) {
     KeyValueStore& store = KeyValueStore::shared();
+    // One read of the whole store: a start cannot afford a query per key. A damaged entry is
+    // left out of it, and gets its first-run value like a missing one.
+    const ValueMap present = store.dump();
     Entries missing;
     for (auto& entry : firstRunEntries(currentDayStamp())) {
-        if (!store.has(entry.first)) missing.push_back(std::move(entry));
+        if (!present.count(entry.first)) missing.push_back(std::move(entry));
     }
     if (!missing.empty()) {
         Log::error("DateManger: the profile lacks %zu of its keys (\"%s\" first); writing their first-run values",
