@@ -9,6 +9,8 @@
 #include "FirstRunProfile.h"
 #include "ShellStateFixture.h"
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -314,6 +316,31 @@ TEST_F(DateMangerTest, AMarkerOfTheWrongKindIsLoggedAndKeepsTheProfile) {
         EXPECT_EQ(d.getDeviceId(), id);
         EXPECT_EQ(KeyValueStore::shared().value("Quarryhook2"), Value(true));
     }
+}
+
+TEST_F(DateMangerTest, AMarkerStoredAsABlobIsLoggedAndKeepsTheProfile) {
+    char pattern[] = "/tmp/qh-blob-marker-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string path = std::string(pattern) + "/profile.db";
+    KeyValueStore::install(std::make_unique<SqliteStore>(path));
+    DateManger::getInstance()->saveGateOn(2, true);
+    ShellState::reset();
+    KeyValueStore::install(nullptr);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE entries SET value = x'0102' WHERE key = 'Quarryhook2'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    KeyValueStore::install(std::make_unique<SqliteStore>(path));
+    LogCapture log;
+    EXPECT_TRUE(DateManger::getInstance()->getGateOn(2));
+    EXPECT_EQ(log.countErrors("the first-run marker \"Quarryhook2\" is damaged (unreadable); the profile's keys are "
+                              "there, so it counts as set"),
+              1);
+    EXPECT_EQ(KeyValueStore::shared().value("Quarryhook2"), Value(true));
+    KeyValueStore::install(nullptr);
+    std::filesystem::remove_all(pattern);
 }
 
 TEST_F(DateMangerTest, ADamagedMarkerWithoutAProfileIsAFirstStart) {
