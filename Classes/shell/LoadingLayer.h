@@ -20,8 +20,7 @@ public:
     /// Tag of the node that holds the tip picture.
     static constexpr int kTipHolderTag = 1;
 
-    static LoadingLayer* create() { return createScreen<LoadingLayer>(); }
-    LoadingLayer();
+    static LoadingLayer* create() { return makeAutoreleased<LoadingLayer>(); }
     ~LoadingLayer() override;
     const char* className() const override { return "LoadingLayer"; }
 
@@ -56,6 +55,10 @@ public:
     /// The tip id (1..15) shown, 0 before setAnimationManager.
     int getTipId() const { return tipId_; }
     size_t getQueuedCount() const { return queue_.size(); }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    LoadingLayer();
 
 private:
     void calFinish(int n);

@@ -149,9 +149,10 @@ public:
     /// Counter of addChild calls, used to keep equal z orders in insertion order.
     unsigned getArrivalOrder() const { return arrival_; }
 
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
     Node() = default;
 
-protected:
     void visitChildren(Renderer& renderer, const AffineTransform& transform, float opacity, bool negativeZ);
 
 private:

@@ -371,8 +371,7 @@ TEST_F(PlayerTest, GoingToTheBackgroundPausesARunningGameOnce) {
         int pauses;
     } cases[] = {{1, false, 1}, {2, false, 1}, {3, false, 1}, {4, false, 0}, {1, true, 0}, {2, true, 0}};
     for (const Case& c : cases) {
-        RefPtr<CountingGame> game(new CountingGame(c.type));
-        game->release();
+        RefPtr<CountingGame> game = makeAutoreleased<CountingGame>(c.type);
         p.setGameLayer(game.get());
         p.setGameLayerIsPause(c.paused);
         p.gameLayerBackGround();
