@@ -1,5 +1,6 @@
 #include "Classes/shell/Player.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 
 #include "game/GameControl.h"
@@ -381,6 +382,17 @@ TEST_F(PlayerTest, GoingToTheBackgroundPausesARunningGameOnce) {
         }
         p.setGameLayer(nullptr);
     }
+}
+
+TEST_F(PlayerTest, AFreedGameReadsAsNoGame) {
+    Player& p = *Player::getInstance();
+    {
+        RefPtr<CountingGame> game = makeAutoreleased<CountingGame>(1);
+        ASSERT_EQ(p.getGameLayer(), game.get()); // a game registers itself as it is made
+        AutoreleasePool::current().drain();
+    }
+    EXPECT_EQ(p.getGameLayer(), nullptr);
+    p.gameLayerBackGround(); // reaches no freed game
 }
 
 } // namespace
