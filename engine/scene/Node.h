@@ -136,6 +136,10 @@ public:
     Vec2 convertToWorldSpace(Vec2 local) const;
     /// Bounding box in the parent's coordinates.
     Rect getBoundingBox() const;
+    /// Where the node's anchor point lies in world coordinates.
+    Vec2 getWorldPosition() const;
+    /// Bounding box in world coordinates, after every ancestor's transform.
+    Rect getWorldBoundingBox() const;
 
     // -- drawing
     /// Draws this node and its children (skipped when invisible).
