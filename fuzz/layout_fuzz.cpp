@@ -65,7 +65,7 @@ struct FuzzScreen : qh::Layer, qh::LayoutOwner {
     }
 
     qh::RefPtr<qh::AnimationManager> manager;
-    qh::Sprite* sprite = nullptr;
+    qh::WeakRef<qh::Sprite> sprite;
     int presses = 0;
     int calls = 0;
     bool restarted = false;

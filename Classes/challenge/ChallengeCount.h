@@ -11,7 +11,7 @@ class GameControl;
 
 class ChallengeCount : public ScreenLayer {
 public:
-    static ChallengeCount* create() { return createScreen<ChallengeCount>(); }
+    static ChallengeCount* create() { return makeAutoreleased<ChallengeCount>(); }
     ~ChallengeCount() override;
     const char* className() const override { return "ChallengeCount"; }
 
@@ -19,6 +19,10 @@ public:
     void setAnimationManager(AnimationManager* manager, GameControl* game);
     /// Buttons ignore input while set; nothing is dimmed.
     void setBackGround(bool on) { blockInput(on); }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    ChallengeCount() = default;
 
 private:
     WeakRef<GameControl> game_;

@@ -10,7 +10,7 @@ namespace qh {
 
 class ChallengeLayer : public GameControl {
 public:
-    static ChallengeLayer* create() { return createScreen<ChallengeLayer>(); }
+    static ChallengeLayer* create() { return makeAutoreleased<ChallengeLayer>(); }
     const char* className() const override { return "ChallengeLayer"; }
 
     /// Makes the game a challenge game and sets up the gate.
@@ -18,6 +18,10 @@ public:
 
     void setBackGround(bool blocked) override;
     bool onKeyReleased(KeyCode key) override;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    ChallengeLayer() = default;
 };
 
 } // namespace qh

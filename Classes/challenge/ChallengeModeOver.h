@@ -9,13 +9,17 @@ namespace qh {
 
 class ChallengeModeOver : public ScreenLayer {
 public:
-    static ChallengeModeOver* create() { return createScreen<ChallengeModeOver>(); }
+    static ChallengeModeOver* create() { return makeAutoreleased<ChallengeModeOver>(); }
     ~ChallengeModeOver() override;
     const char* className() const override { return "ChallengeModeOver"; }
 
     /// Keeps the manager and the owner's ScreenType (9 or 13).
     void setAnimationManager(AnimationManager* manager, int type, Layer* owner);
     int getOwnerType() const { return forward_.type; }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    ChallengeModeOver() = default;
 
 private:
     ForwardLink forward_;

@@ -11,8 +11,7 @@ namespace qh {
 
 class SelectChallenge : public ScreenLayer {
 public:
-    static SelectChallenge* create() { return createScreen<SelectChallenge>(); }
-    SelectChallenge();
+    static SelectChallenge* create() { return makeAutoreleased<SelectChallenge>(); }
     ~SelectChallenge() override;
     const char* className() const override { return "SelectChallenge"; }
 
@@ -26,6 +25,10 @@ public:
     void reBackBackClicked(bool leave);
     /// Lifts the dimming; neither argument is read.
     void reBack(int unused, bool unusedToo) { setBackGround(false); }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    SelectChallenge();
 
 private:
     bool busy_ = true;

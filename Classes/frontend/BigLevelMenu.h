@@ -11,8 +11,7 @@ namespace qh {
 
 class BigLevelMenu : public ScreenLayer {
 public:
-    static BigLevelMenu* create() { return createScreen<BigLevelMenu>(); }
-    BigLevelMenu();
+    static BigLevelMenu* create() { return makeAutoreleased<BigLevelMenu>(); }
     ~BigLevelMenu() override;
     const char* className() const override { return "BigLevelMenu"; }
 
@@ -31,6 +30,10 @@ public:
     void doAnimationCompleted() override;
 
     bool isBusy() const { return busy_; }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    BigLevelMenu();
 
 private:
     bool busy_ = false;

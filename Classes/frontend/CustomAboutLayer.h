@@ -10,7 +10,7 @@ namespace qh {
 
 class CustomAboutLayer : public ScreenLayer {
 public:
-    static CustomAboutLayer* create() { return createScreen<CustomAboutLayer>(); }
+    static CustomAboutLayer* create() { return makeAutoreleased<CustomAboutLayer>(); }
     ~CustomAboutLayer() override;
     const char* className() const override { return "CustomAboutLayer"; }
 
@@ -23,6 +23,10 @@ public:
     void setForwardLayer(Layer* owner, int type);
     /// Gives the owner its reBack and removes the overlay.
     void close();
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    CustomAboutLayer() = default;
 
 private:
     ForwardLink forward_;

@@ -13,7 +13,7 @@ class GameControl;
 
 class DrawLayer : public ScreenLayer {
 public:
-    static DrawLayer* create() { return createScreen<DrawLayer>(); }
+    static DrawLayer* create() { return makeAutoreleased<DrawLayer>(); }
     ~DrawLayer() override;
     const char* className() const override { return "DrawLayer"; }
 
@@ -30,6 +30,10 @@ public:
     void close();
 
     bool isWaiting() const { return waiting_; }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    DrawLayer() = default;
 
 private:
     WeakRef<GameControl> game_;

@@ -12,7 +12,7 @@ class MainLayer;
 
 class ExitLayer : public ScreenLayer {
 public:
-    static ExitLayer* create() { return createScreen<ExitLayer>(); }
+    static ExitLayer* create() { return makeAutoreleased<ExitLayer>(); }
     ~ExitLayer() override;
     const char* className() const override { return "ExitLayer"; }
 
@@ -26,6 +26,10 @@ public:
     void doAnimationCompleted() override { busy_ = false; }
 
     bool isBusy() const { return busy_; }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    ExitLayer() = default;
 
 private:
     WeakRef<MainLayer> owner_;

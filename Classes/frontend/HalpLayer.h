@@ -10,7 +10,7 @@ namespace qh {
 
 class HalpLayer : public ScreenLayer {
 public:
-    static HalpLayer* create() { return createScreen<HalpLayer>(); }
+    static HalpLayer* create() { return makeAutoreleased<HalpLayer>(); }
     ~HalpLayer() override;
     const char* className() const override { return "HalpLayer"; }
 
@@ -23,6 +23,10 @@ public:
     void setForwardLayer(Layer* owner, int type);
     /// Gives the owner its reBack and removes the overlay.
     void close();
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    HalpLayer() = default;
 
 private:
     ForwardLink forward_;

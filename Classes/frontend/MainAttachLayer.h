@@ -12,7 +12,7 @@ class MainLayer;
 
 class MainAttachLayer : public ScreenLayer {
 public:
-    static MainAttachLayer* create() { return createScreen<MainAttachLayer>(); }
+    static MainAttachLayer* create() { return makeAutoreleased<MainAttachLayer>(); }
     ~MainAttachLayer() override;
     const char* className() const override { return "MainAttachLayer"; }
 
@@ -24,6 +24,10 @@ public:
     void reBack();
 
     bool isTakingInput() const { return !isBlocked(); }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    MainAttachLayer() = default;
 
 private:
     WeakRef<MainLayer> owner_;

@@ -11,8 +11,7 @@ namespace qh {
 
 class MainLayer : public ScreenLayer {
 public:
-    static MainLayer* create() { return createScreen<MainLayer>(); }
-    MainLayer();
+    static MainLayer* create() { return makeAutoreleased<MainLayer>(); }
     ~MainLayer() override;
     const char* className() const override { return "MainLayer"; }
 
@@ -26,6 +25,10 @@ public:
     void setAnimationManager(AnimationManager* manager);
     /// Shows the screen and plays "cx" (first showing) or "cx3".
     void startSelf() override;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    MainLayer();
 
 private:
     LayerColor* dimNode_ = nullptr; // a child: the tree keeps it

@@ -12,7 +12,7 @@ class MainLayer;
 
 class RegisterLayer : public ScreenLayer {
 public:
-    static RegisterLayer* create() { return createScreen<RegisterLayer>(); }
+    static RegisterLayer* create() { return makeAutoreleased<RegisterLayer>(); }
     ~RegisterLayer() override;
     const char* className() const override { return "RegisterLayer"; }
 
@@ -26,6 +26,10 @@ public:
     /// A notice of the gift has ended: plays the closing "xiaoshi1".
     void tempPromptReBack();
     void doAnimationCompleted() override;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    RegisterLayer() = default;
 
 private:
     WeakRef<MainLayer> owner_;

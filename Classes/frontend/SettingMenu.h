@@ -10,7 +10,7 @@ namespace qh {
 
 class SettingMenu : public ScreenLayer {
 public:
-    static SettingMenu* create() { return createScreen<SettingMenu>(); }
+    static SettingMenu* create() { return makeAutoreleased<SettingMenu>(); }
     ~SettingMenu() override;
     const char* className() const override { return "SettingMenu"; }
 
@@ -26,6 +26,10 @@ public:
     void doAnimationCompleted() override;
 
     bool isBusy() const { return busy_; }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    SettingMenu() = default;
 
 private:
     ForwardLink forward_;

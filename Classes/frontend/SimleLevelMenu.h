@@ -10,8 +10,7 @@ namespace qh {
 
 class SimleLevelMenu : public ScreenLayer {
 public:
-    static SimleLevelMenu* create() { return createScreen<SimleLevelMenu>(); }
-    SimleLevelMenu();
+    static SimleLevelMenu* create() { return makeAutoreleased<SimleLevelMenu>(); }
     ~SimleLevelMenu() override;
     const char* className() const override { return "SimleLevelMenu"; }
 
@@ -21,6 +20,10 @@ public:
     void startSelf() override;
     /// True adds the dim layer (black, alpha 200) to the running scene and blocks the buttons.
     void setBackGround(bool dim) { dimAndBlock(dim); }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    SimleLevelMenu();
 };
 
 } // namespace qh

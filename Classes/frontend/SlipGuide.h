@@ -10,7 +10,7 @@ namespace qh {
 
 class SlipGuide : public ScreenLayer {
 public:
-    static SlipGuide* create() { return createScreen<SlipGuide>(); }
+    static SlipGuide* create() { return makeAutoreleased<SlipGuide>(); }
     ~SlipGuide() override;
     const char* className() const override { return "SlipGuide"; }
 
@@ -21,6 +21,10 @@ public:
     void setForwardLayer(Layer* owner, int type) { forward_ = {owner, type}; }
     /// Keeps the manager, plays "xiangyou" and takes touches.
     void setAnimationManager(AnimationManager* manager);
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    SlipGuide() = default;
 
 private:
     ForwardLink forward_;

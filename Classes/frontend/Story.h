@@ -12,8 +12,7 @@ namespace qh {
 
 class Story : public ScreenLayer {
 public:
-    static Story* create() { return createScreen<Story>(); }
-    Story();
+    static Story* create() { return makeAutoreleased<Story>(); }
     ~Story() override;
     const char* className() const override { return "Story"; }
 
@@ -31,6 +30,10 @@ public:
     void startSelf() override;
 
     int getId() const { return storyId_; }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    Story();
 
 private:
     ForwardLink next_;

@@ -14,7 +14,7 @@ class GameControl;
 
 class BuddhaReward : public ScreenLayer {
 public:
-    static BuddhaReward* create() { return createScreen<BuddhaReward>(); }
+    static BuddhaReward* create() { return makeAutoreleased<BuddhaReward>(); }
     ~BuddhaReward() override;
     const char* className() const override { return "BuddhaReward"; }
 
@@ -29,6 +29,10 @@ public:
     void OnStart2();
     /// Unblocks the game and removes the overlay.
     void OnStart3();
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    BuddhaReward() = default;
 
 private:
     WeakRef<GameControl> game_;

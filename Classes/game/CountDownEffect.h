@@ -14,7 +14,7 @@ class GameControl;
 
 class CountDownEffect : public ScreenLayer {
 public:
-    static CountDownEffect* create() { return createScreen<CountDownEffect>(); }
+    static CountDownEffect* create() { return makeAutoreleased<CountDownEffect>(); }
     ~CountDownEffect() override;
     const char* className() const override { return "CountDownEffect"; }
 
@@ -28,6 +28,10 @@ public:
     /// Runs "daojishi"; the argument is not read.
     void doCountDownEffect(int unused);
     void doAnimationCompleted() override;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    CountDownEffect() = default;
 
 private:
     WeakRef<GameControl> game_;

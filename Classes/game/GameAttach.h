@@ -15,7 +15,7 @@ class GameControl;
 
 class GameAttach : public ScreenLayer {
 public:
-    static GameAttach* create() { return createScreen<GameAttach>(); }
+    static GameAttach* create() { return makeAutoreleased<GameAttach>(); }
     ~GameAttach() override;
     const char* className() const override { return "GameAttach"; }
 
@@ -33,6 +33,10 @@ public:
     void calFangShe1() {}
     void calFangShe2() {}
     void doAnimationCompleted() override;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    GameAttach() = default;
 
 private:
     WeakRef<GameControl> game_;

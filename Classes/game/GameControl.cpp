@@ -25,8 +25,6 @@ GameControl::GameControl() : ScreenLayer({.showWithoutLoading = true}) {
 }
 
 GameControl::~GameControl() {
-    Player* player = Player::getInstance();
-    if (player->getGameLayer() == this) player->setGameLayer(nullptr);
     Log::debug("GameControl::~GameControl");
 }
 

@@ -20,8 +20,7 @@ public:
     static constexpr int kTutorialGame = 2;
     static constexpr int kChallengeGame = 3;
 
-    static GameControl* create() { return createScreen<GameControl>(); }
-    GameControl();
+    static GameControl* create() { return makeAutoreleased<GameControl>(); }
     ~GameControl() override;
     const char* className() const override { return "GameControl"; }
 
@@ -67,6 +66,9 @@ public:
     int getRoleSkillCount() const { return roleSkillCount_; }
 
 protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    GameControl();
+
     /// What both pause handlers share: block, mark paused in the profile, open the pause menu;
     /// false (nothing changed) when the pause menu cannot be built.
     bool openPauseMenu();

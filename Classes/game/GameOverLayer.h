@@ -14,7 +14,7 @@ class GameControl;
 
 class GameOverLayer : public ScreenLayer {
 public:
-    static GameOverLayer* create() { return createScreen<GameOverLayer>(); }
+    static GameOverLayer* create() { return makeAutoreleased<GameOverLayer>(); }
     ~GameOverLayer() override;
     const char* className() const override { return "GameOverLayer"; }
 
@@ -32,6 +32,10 @@ public:
 
     /// -1 not set, 0 lost, 1 won.
     int getResult() const { return result_; }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    GameOverLayer() = default;
 
 private:
     WeakRef<GameControl> game_;

@@ -10,8 +10,7 @@ namespace qh {
 
 class GuideLayer : public GameControl {
 public:
-    static GuideLayer* create() { return createScreen<GuideLayer>(); }
-    GuideLayer();
+    static GuideLayer* create() { return makeAutoreleased<GuideLayer>(); }
     const char* className() const override { return "GuideLayer"; }
 
     /// Sets up the tutorial stage (a GuideId); reports to its loading screen or starts itself.
@@ -22,6 +21,10 @@ public:
     void onMenuItemPauseClicked(Ref* sender) override;
     /// A key pauses through the normal game's pause, which also sends the "pause" message.
     bool onKeyReleased(KeyCode key) override;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    GuideLayer();
 
 private:
     int stage_ = 0;

@@ -21,7 +21,7 @@ public:
     /// pendingAction: the button chosen last.
     enum Action { kShop = 0, kMenu = 1, kReplay = 2, kContinue = 3, kSet = 4, kHelp = 5 };
 
-    static PauseLayer* create() { return createScreen<PauseLayer>(); }
+    static PauseLayer* create() { return makeAutoreleased<PauseLayer>(); }
     ~PauseLayer() override;
     const char* className() const override { return "PauseLayer"; }
 
@@ -57,6 +57,10 @@ public:
 
     bool isBusy() const { return busy_; }
     GameControl* getGame() const;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    PauseLayer() = default;
 
 private:
     void choose(Action action);

@@ -13,7 +13,7 @@ class GameControl;
 
 class RoleSkillEffect : public ScreenLayer {
 public:
-    static RoleSkillEffect* create() { return createScreen<RoleSkillEffect>(); }
+    static RoleSkillEffect* create() { return makeAutoreleased<RoleSkillEffect>(); }
     ~RoleSkillEffect() override;
     const char* className() const override { return "RoleSkillEffect"; }
 
@@ -31,6 +31,10 @@ public:
     /// The "calFinish" callback: ends the effect.
     void calXiaoShiFinish();
     void doAnimationCompleted() override;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    RoleSkillEffect() = default;
 
 private:
     void finish();

@@ -11,8 +11,7 @@ namespace qh {
 
 class PetParkLayer : public ScreenLayer {
 public:
-    static PetParkLayer* create() { return createScreen<PetParkLayer>(); }
-    PetParkLayer();
+    static PetParkLayer* create() { return makeAutoreleased<PetParkLayer>(); }
     ~PetParkLayer() override;
     const char* className() const override { return "PetParkLayer"; }
 
@@ -24,6 +23,10 @@ public:
     void setBackGround(bool dim, int mark, bool confirmed) { dimAndBlock(dim); }
     /// Lifts the dimming; with true leaves for the main screen through a loading screen.
     void reBackBackClicked(bool leave);
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    PetParkLayer();
 };
 
 } // namespace qh

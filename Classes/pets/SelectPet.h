@@ -8,7 +8,7 @@ namespace qh {
 
 class SelectPet : public ScreenLayer {
 public:
-    static SelectPet* create() { return createScreen<SelectPet>(); }
+    static SelectPet* create() { return makeAutoreleased<SelectPet>(); }
     ~SelectPet() override;
     const char* className() const override { return "SelectPet"; }
 
@@ -19,6 +19,10 @@ public:
     void doAnimationCompleted() override { busy_ = false; }
 
     bool isBusy() const { return busy_; }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    SelectPet() = default;
 
 private:
     bool busy_ = false;

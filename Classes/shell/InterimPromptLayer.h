@@ -27,8 +27,7 @@ public:
     static constexpr PromptType2 kShopLiftBlocking = 2;
 
     /// A new notice (autoreleased), or none when it cannot be allocated; the screen factory builds it.
-    static InterimPromptLayer* create() { return createScreen<InterimPromptLayer>(); }
-    InterimPromptLayer();
+    static InterimPromptLayer* create() { return makeAutoreleased<InterimPromptLayer>(); }
     ~InterimPromptLayer() override;
     const char* className() const override { return "InterimPromptLayer"; }
 
@@ -50,6 +49,10 @@ public:
     int getForwardType() const { return forward_.type; }
     InterimPromptType getPromptType() const { return kind_; }
     PromptType2 getPromptType2() const { return subType_; }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    InterimPromptLayer();
 
 private:
     void handBack();

@@ -26,8 +26,7 @@ public:
     /// Seconds after setAnimationManager at which the hand-over happens whatever the timeline did.
     static constexpr float kHandOverTimeout = 10.0f;
 
-    static LoadingLayer* create() { return createScreen<LoadingLayer>(); }
-    LoadingLayer();
+    static LoadingLayer* create() { return makeAutoreleased<LoadingLayer>(); }
     ~LoadingLayer() override;
     const char* className() const override { return "LoadingLayer"; }
 
@@ -62,6 +61,10 @@ public:
     /// The tip id (1..15) shown, 0 before setAnimationManager.
     int getTipId() const { return tipId_; }
     size_t getQueuedCount() const { return queue_.size(); }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    LoadingLayer();
 
 private:
     void calFinish(int n);

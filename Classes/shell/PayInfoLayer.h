@@ -37,8 +37,7 @@ public:
     static constexpr int kClickEffect = 3;
 
     /// A new dialog (autoreleased), or none when it cannot be allocated; the screen factory builds it.
-    static PayInfoLayer* create() { return createScreen<PayInfoLayer>(); }
-    PayInfoLayer();
+    static PayInfoLayer* create() { return makeAutoreleased<PayInfoLayer>(); }
     ~PayInfoLayer() override;
     const char* className() const override { return "PayInfoLayer"; }
 
@@ -77,6 +76,10 @@ public:
     bool isPending() const { return pending_; }
     /// True once the closing sequence has started.
     bool isClosing() const { return closing_; }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    PayInfoLayer();
 
 private:
     void runSequence(const char* name);

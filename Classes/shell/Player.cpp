@@ -154,7 +154,7 @@ void Player::load() {
 
     registerDay_ = store.getRegisterDay();
     registerCount_ = store.getRegisterCount();
-    gameLayer_ = nullptr;
+    gameLayer_ = {};
     gameLayerIsPause_ = false;
 }
 
@@ -552,11 +552,16 @@ void Player::saveMusic() {
 
 // -- the running game
 
+void Player::setGameLayer(GameControl* game) { gameLayer_ = game; }
+
+GameControl* Player::getGameLayer() const { return gameLayer_.get(); }
+
 void Player::gameLayerBackGround() {
-    if (!gameLayer_ || gameLayerIsPause_) return;
-    const int type = gameLayer_->getGameLayerType();
+    GameControl* game = gameLayer_.get();
+    if (!game || gameLayerIsPause_) return;
+    const int type = game->getGameLayerType();
     // The tutorial game's own pause handler is its override of GameControl's.
-    if (type == 1 || type == 2 || type == 3) gameLayer_->onMenuItemPauseClicked(nullptr);
+    if (type == 1 || type == 2 || type == 3) game->onMenuItemPauseClicked(nullptr);
 }
 
 } // namespace qh

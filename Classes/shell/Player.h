@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Classes/shell/ChallengeRecord_.h"
+#include "engine/base/Ref.h"
 
 #include <array>
 #include <memory>
@@ -180,9 +181,9 @@ public:
     MusicControl* getMusicControl() const { return musicControl_.get(); }
 
     // -- the running game
-    /// The game being played (not owned), null when none.
-    void setGameLayer(GameControl* game) { gameLayer_ = game; }
-    GameControl* getGameLayer() const { return gameLayer_; }
+    /// The game being played (observed, not owned); reads null when none, or once it has been freed.
+    void setGameLayer(GameControl* game);
+    GameControl* getGameLayer() const;
     /// That game is paused or over.
     void setGameLayerIsPause(bool paused) { gameLayerIsPause_ = paused; }
     bool getGameLayerIsPause() const { return gameLayerIsPause_; }
@@ -196,7 +197,7 @@ private:
     void load();
     void storePay(const char* operation, int payId, bool bought);
 
-    GameControl* gameLayer_ = nullptr;
+    WeakRef<GameControl> gameLayer_;
     bool gameLayerIsPause_ = false;
     std::string imeiStr_;
     std::unique_ptr<MusicControl> musicControl_;

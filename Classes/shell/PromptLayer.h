@@ -43,8 +43,7 @@ public:
     static constexpr int kDigitHeight = 30;
 
     /// A new dialog (autoreleased), or none when it cannot be allocated; the screen factory builds it.
-    static PromptLayer* create() { return createScreen<PromptLayer>(); }
-    PromptLayer();
+    static PromptLayer* create() { return makeAutoreleased<PromptLayer>(); }
     ~PromptLayer() override;
     const char* className() const override { return "PromptLayer"; }
 
@@ -141,6 +140,10 @@ public:
         bool (*run)(Layer* owner, PromptMark mark);
     };
     static constexpr PromptMark kAnyMark = -1;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    PromptLayer();
 
 private:
     static const HandBack kOffTable[];

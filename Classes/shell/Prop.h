@@ -16,6 +16,10 @@ public:
     static int getPrice(int propId);
     /// Skill number of PropId 2..4 (1..3); 0 for others.
     static int getSkillId(int propId);
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    Prop() = default;
 };
 
 } // namespace qh

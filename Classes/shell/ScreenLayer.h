@@ -1,6 +1,6 @@
 // The part of the screen protocol that every screen and dialog shares. A screen
-// is made by its create() (an allocation that cannot throw, handed to the
-// release pool), keeps its layout's animation manager (the member
+// is made by its create() (makeAutoreleased: an allocation that cannot throw,
+// handed to the release pool), keeps its layout's animation manager (the member
 // "mAnimationManager") and the loading screen that brings it; as an overlay it
 // keeps the screen that opened it with that screen's ScreenType. Each screen
 // states its own rules once, in its constructor: what it does when its entering
@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <new>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -65,20 +64,9 @@ public:
         int type = -1;
     };
 
-    /// A new T, autoreleased, or none when it cannot be allocated: what every screen's create() returns.
-    template <typename T>
-    static T* createScreen() {
-        T* screen = new (std::nothrow) T();
-        if (screen) screen->autorelease();
-        return screen;
-    }
-
     /// A full-screen colour layer, black at alpha 200: the dimming behind an overlay.
     static LayerColor* createDimLayer();
 
-    /// A screen with the default rules: an overlay's.
-    ScreenLayer();
-    explicit ScreenLayer(Rules rules);
     /// The kept manager stops calling this screen back.
     ~ScreenLayer() override;
     const char* className() const override { return "ScreenLayer"; }
@@ -114,6 +102,11 @@ public:
                                            const std::function<Layer*(QuarryhookScene&, LoadingLayer*)>& build);
 
 protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    /// A screen with the default rules: an overlay's.
+    ScreenLayer();
+    explicit ScreenLayer(Rules rules);
+
     /// Keeps one reference to the manager; the one it replaces stops calling this screen back.
     void keepAnimationManager(AnimationManager* manager);
     /// keepAnimationManager, then the manager's completion handler is doAnimationCompleted.

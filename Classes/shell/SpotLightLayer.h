@@ -25,8 +25,6 @@ public:
     /// The overlay with the hole shaped by `stencil`; message and arrow (may be none) start hidden.
     /// Touch input is off. Autoreleased.
     static SpotLightLayer* create(Node* stencil, Node* message, Node* arrow);
-    /// Use create(); public for makeAutoreleased.
-    SpotLightLayer(Node* stencil, Node* message, Node* arrow);
     ~SpotLightLayer() override;
     const char* className() const override { return "SpotLightLayer"; }
 
@@ -53,6 +51,10 @@ public:
     ClippingNode* getClippingNode() const { return clipper_; }
     /// True until the finish callback has run.
     bool isWaitingForTouch() const { return callback_ != nullptr; }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    SpotLightLayer(Node* stencil, Node* message, Node* arrow);
 
 private:
     Sequence* makeSequence(FiniteTimeAction* action, void (SpotLightLayer::*end)());

@@ -12,7 +12,7 @@ class SelectRoleAndPet;
 
 class RoleInformation : public ScreenLayer {
 public:
-    static RoleInformation* create() { return createScreen<RoleInformation>(); }
+    static RoleInformation* create() { return makeAutoreleased<RoleInformation>(); }
     ~RoleInformation() override;
     const char* className() const override { return "RoleInformation"; }
 
@@ -26,6 +26,10 @@ public:
     void InformationReBack();
 
     bool isBusy() const { return busy_; }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    RoleInformation() = default;
 
 private:
     WeakRef<SelectRoleAndPet> owner_;

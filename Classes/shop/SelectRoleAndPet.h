@@ -10,8 +10,7 @@ namespace qh {
 
 class SelectRoleAndPet : public ScreenLayer {
 public:
-    static SelectRoleAndPet* create() { return createScreen<SelectRoleAndPet>(); }
-    SelectRoleAndPet();
+    static SelectRoleAndPet* create() { return makeAutoreleased<SelectRoleAndPet>(); }
     ~SelectRoleAndPet() override;
     const char* className() const override { return "SelectRoleAndPet"; }
 
@@ -21,6 +20,10 @@ public:
     void setBackGround(bool dim) { dimAndBlock(dim); }
     /// Lifts the blocking; the int is not read; refresh redraws after a recruit.
     void reBack(int unused, bool refresh) { setBackGround(false); }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    SelectRoleAndPet();
 };
 
 } // namespace qh

@@ -10,8 +10,7 @@ namespace qh {
 
 class SelectRoleAndPropMenu : public ScreenLayer {
 public:
-    static SelectRoleAndPropMenu* create() { return createScreen<SelectRoleAndPropMenu>(); }
-    SelectRoleAndPropMenu();
+    static SelectRoleAndPropMenu* create() { return makeAutoreleased<SelectRoleAndPropMenu>(); }
     ~SelectRoleAndPropMenu() override;
     const char* className() const override { return "SelectRoleAndPropMenu"; }
 
@@ -23,6 +22,10 @@ public:
     void setBackGround(bool dim) { dimAndBlock(dim); }
     /// Lifts the blocking; the int is not read; refresh redraws after a recruit.
     void reBack(int unused, bool refresh) { setBackGround(false); }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    SelectRoleAndPropMenu();
 
 private:
     bool busy_ = true;

@@ -14,8 +14,7 @@ namespace qh {
 
 class Shop : public ScreenLayer {
 public:
-    static Shop* create() { return createScreen<Shop>(); }
-    Shop();
+    static Shop* create() { return makeAutoreleased<Shop>(); }
     ~Shop() override;
     const char* className() const override { return "Shop"; }
 
@@ -42,6 +41,10 @@ public:
     bool isBlocked2() const { return blocked2_; }
     bool isBusy() const { return busy_; }
     int getOwnerType() const { return forward_.type; }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    Shop();
 
 private:
     ForwardLink forward_;

@@ -16,9 +16,13 @@ FileUtils& FileUtils::shared() {
     return f;
 }
 
-FileUtils::FileUtils() {
+FileUtils::FileUtils() { reset(); }
+
+void FileUtils::reset() {
     const char* env = std::getenv("QH_ASSET_ROOT");
     root_ = env && *env ? env : "assets";
+    paths_.clear();
+    cache_.clear();
 }
 
 void FileUtils::setAssetRoot(const std::string& root) {

@@ -15,6 +15,8 @@ public:
 
     /// Folder that holds the search-path folders; defaults to $QH_ASSET_ROOT or "assets".
     void setAssetRoot(const std::string& root);
+    /// Back to the default root, with no search paths and nothing remembered.
+    void reset();
     const std::string& getAssetRoot() const { return root_; }
     /// Appends a folder (relative to the root, or absolute) behind those already present.
     void addSearchPath(const std::string& path);

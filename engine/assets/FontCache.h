@@ -18,6 +18,8 @@ public:
     /// The font, or null (logged once per file) when neither it nor the fallback opens.
     TTF_Font* getFont(const std::string& file, int pointSize);
     void clear();
+    /// Fonts open now.
+    size_t size() const { return fonts_.size(); }
 
     static constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 

@@ -11,6 +11,8 @@ class Random {
 public:
     /// Largest value next() returns (the C library's RAND_MAX).
     static constexpr int kMax = 0x7fffffff;
+    /// The seed of a source nobody has seeded.
+    static constexpr uint32_t kDefaultSeed = 5489u;
 
     static Random& shared();
 
@@ -23,7 +25,7 @@ public:
     float unit();
 
 private:
-    std::mt19937 engine_{5489u};
+    std::mt19937 engine_{kDefaultSeed};
 };
 
 } // namespace qh

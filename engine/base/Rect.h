@@ -16,6 +16,10 @@ struct Rect {
     constexpr Rect() = default;
     constexpr Rect(float x, float y, float w, float h) : origin(x, y), size(w, h) {}
     constexpr Rect(Vec2 o, Size s) : origin(o), size(s) {}
+    /// The rectangle of `size` whose middle is `centre`.
+    static constexpr Rect fromCentre(Vec2 centre, Size size) {
+        return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
+    }
 
     constexpr float minX() const { return origin.x; }
     constexpr float minY() const { return origin.y; }

@@ -1,10 +1,14 @@
 // Reference counting for everything that lives in the node tree or is shared
 // between engine objects. A new Ref starts with one reference; autorelease()
 // hands that reference to the end-of-frame release pool. WeakRef observes a Ref
-// without keeping it alive and reads null once it is gone.
+// without keeping it alive and reads null once it is gone. Nodes are made only
+// by makeAutoreleased (their constructors are protected and befriend it), so
+// every node starts life owned by the pool or by a RefPtr that adopts it.
 #pragma once
 
 #include <cstdint>
+#include <new>
+#include <utility>
 
 namespace qh {
 
@@ -71,6 +75,12 @@ public:
     }
     RefPtr(const RefPtr& o) : RefPtr(o.p_) {}
     RefPtr(RefPtr&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
+    /// Takes over the first reference of a fresh object instead of adding one.
+    static RefPtr adopt(T* fresh) {
+        RefPtr owner;
+        owner.p_ = fresh;
+        return owner;
+    }
     ~RefPtr() { reset(); }
     RefPtr& operator=(const RefPtr& o) {
         RefPtr(o).swap(*this);
@@ -99,11 +109,12 @@ private:
     T* p_ = nullptr;
 };
 
-/// Creates a T, hands its first reference to the release pool and returns it.
+/// Creates a T, hands its first reference to the release pool and returns it; null when it cannot be
+/// allocated. What every create() returns.
 template <typename T, typename... Args>
 T* makeAutoreleased(Args&&... args) {
-    T* object = new T(static_cast<Args&&>(args)...);
-    object->autorelease();
+    T* object = new (std::nothrow) T(std::forward<Args>(args)...);
+    if (object) object->autorelease();
     return object;
 }
 

@@ -37,9 +37,9 @@ protected:
         target = typed;
         return typed != nullptr;
     }
-    /// As above, for a member that only observes (a node the tree keeps alive).
+    /// As above, for a member that only observes: it reads null once the node has been freed.
     template <typename T>
-    static bool bindMember(Ref* object, T*& target, const std::string& name,
+    static bool bindMember(Ref* object, WeakRef<T>& target, const std::string& name,
                            const char* file = __builtin_FILE(), int line = __builtin_LINE(),
                            const char* function = __builtin_FUNCTION()) {
         T* typed = dynamic_cast<T*>(object);

@@ -29,7 +29,6 @@ public:
     static ParticleSystem* create(const std::string& plistFile);
     /// An active system from a definition made in code.
     static ParticleSystem* createWithDefinition(const ParticleDefinition& definition);
-    ParticleSystem();
     ~ParticleSystem() override;
     const char* className() const override { return "ParticleSystem"; }
 
@@ -62,6 +61,10 @@ public:
     /// Ages and moves the particles, then emits the new ones of this step; dt in seconds.
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& transform, float opacity) override;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    ParticleSystem();
 
 private:
     struct Particle {

@@ -27,6 +27,10 @@ public:
     void cleanup() override;
     void visit(Renderer& renderer, const AffineTransform& parentTransform, float parentOpacity) override;
 
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    ClippingNode() = default;
+
 private:
     Node* stencil_ = nullptr;
     float alphaThreshold_ = 1.0f;

@@ -15,7 +15,6 @@ public:
     /// cellWidth × cellHeight in pixels of the strip; anchor (0, 0).
     static LabelAtlas* create(const std::string& text, const std::string& stripFile, int cellWidth, int cellHeight,
                               char firstChar);
-    LabelAtlas();
     ~LabelAtlas() override;
     const char* className() const override { return "LabelAtlas"; }
 
@@ -23,6 +22,10 @@ public:
     const std::string& getString() const { return text_; }
     const std::string& getStripFile() const { return stripFile_; }
     void draw(Renderer& renderer, const AffineTransform& transform, float opacity) override;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    LabelAtlas();
 
 private:
     Texture* strip_ = nullptr;

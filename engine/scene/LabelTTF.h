@@ -14,7 +14,6 @@ class LabelTTF : public Node {
 public:
     /// An empty font name uses the fallback font; size in points.
     static LabelTTF* create(const std::string& text, const std::string& fontFile, float fontSize);
-    LabelTTF();
     ~LabelTTF() override;
     const char* className() const override { return "LabelTTF"; }
 
@@ -24,6 +23,10 @@ public:
     float getFontSize() const { return fontSize_; }
     void setFontName(const std::string& fontFile);
     void draw(Renderer& renderer, const AffineTransform& transform, float opacity) override;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    LabelTTF();
 
 private:
     void render();

@@ -12,7 +12,6 @@ enum class TouchMode { OneByOne, AllAtOnce };
 class Layer : public Node {
 public:
     static Layer* create();
-    Layer();
     const char* className() const override { return "Layer"; }
 
     void setTouchEnabled(bool enabled);
@@ -37,6 +36,10 @@ public:
 
     void onEnter() override;
     void onExit() override;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    Layer();
 
 private:
     void registerTouch();

@@ -12,6 +12,10 @@ public:
     static LayerColor* create(Color4B color, float width, float height);
     const char* className() const override { return "LayerColor"; }
     void draw(Renderer& renderer, const AffineTransform& transform, float opacity) override;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    LayerColor() = default;
 };
 
 } // namespace qh

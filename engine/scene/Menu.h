@@ -15,7 +15,6 @@ class Menu : public Layer {
 public:
     static Menu* create();
     static Menu* create(std::initializer_list<MenuItem*> items);
-    Menu();
     const char* className() const override { return "Menu"; }
 
     void addItem(MenuItem* item);
@@ -27,6 +26,10 @@ public:
     void onTouchMoved(Touch& touch) override;
     void onTouchEnded(Touch& touch) override;
     void onTouchCancelled(Touch& touch) override;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    Menu();
 
 private:
     MenuItem* itemAt(Vec2 world) const;

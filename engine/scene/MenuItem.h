@@ -12,7 +12,6 @@ class MenuItem : public Node {
 public:
     using Callback = std::function<void(Ref* sender)>;
 
-    MenuItem();
     const char* className() const override { return "MenuItem"; }
     void setCallback(Callback callback) { callback_ = std::move(callback); }
     bool hasCallback() const { return static_cast<bool>(callback_); }
@@ -25,6 +24,10 @@ public:
     virtual void activate();
     /// The item's rectangle in its parent's (the menu's) coordinates.
     Rect rect() const { return getBoundingBox(); }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    MenuItem();
 
 private:
     Callback callback_;

@@ -31,6 +31,10 @@ public:
     void selected() override;
     void unselected() override;
 
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    MenuItemImage() = default;
+
 private:
     void replaceImage(Node*& slot, Node* image, int tag);
     void updateImages();

@@ -136,6 +136,10 @@ public:
     Vec2 convertToWorldSpace(Vec2 local) const;
     /// Bounding box in the parent's coordinates.
     Rect getBoundingBox() const;
+    /// Where the node's anchor point lies in world coordinates.
+    Vec2 getWorldPosition() const;
+    /// Bounding box in world coordinates, after every ancestor's transform.
+    Rect getWorldBoundingBox() const;
 
     // -- drawing
     /// Draws this node and its children (skipped when invisible).
@@ -149,9 +153,10 @@ public:
     /// Counter of addChild calls, used to keep equal z orders in insertion order.
     unsigned getArrivalOrder() const { return arrival_; }
 
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
     Node() = default;
 
-protected:
     void visitChildren(Renderer& renderer, const AffineTransform& transform, float opacity, bool negativeZ);
 
 private:

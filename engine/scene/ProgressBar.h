@@ -26,6 +26,10 @@ public:
     Sprite* getSprite() const { return sprite_; }
     void draw(Renderer& renderer, const AffineTransform& transform, float opacity) override;
 
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    ProgressBar() = default;
+
 private:
     Sprite* sprite_ = nullptr;
     float percentage_ = 0;

@@ -6,10 +6,6 @@ namespace qh {
 
 Scene::Scene() { setContentSize(Director::getInstance().getWinSize()); }
 
-Scene* Scene::create() {
-    Scene* s = new Scene();
-    s->autorelease();
-    return s;
-}
+Scene* Scene::create() { return makeAutoreleased<Scene>(); }
 
 } // namespace qh

@@ -9,6 +9,9 @@ class Scene : public Node {
 public:
     static Scene* create();
     const char* className() const override { return "Scene"; }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
     Scene();
 };
 

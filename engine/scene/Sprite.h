@@ -22,7 +22,6 @@ public:
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     /// A sprite of a frame from the sprite-frame cache; an unknown name logs and gives an empty sprite.
     static Sprite* createWithSpriteFrameName(const std::string& name);
-    Sprite();
     ~Sprite() override;
     const char* className() const override { return "Sprite"; }
 
@@ -50,6 +49,9 @@ public:
     void draw(Renderer& renderer, const AffineTransform& transform, float opacity) override;
 
 protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    Sprite();
+
     /// Fills the quad of the current frame in node space; false when there is nothing to draw.
     bool buildQuad(const AffineTransform& transform, float opacity, Quad& quad) const;
 

@@ -23,8 +23,6 @@ public:
     static Armature* create(const std::string& file, const std::string& armatureName);
     /// An armature of loaded data; null data gives an empty armature.
     static Armature* createWithData(std::shared_ptr<const ArmatureData> data);
-    /// Use create or createWithData; this builds the bone sprites in their own pose.
-    explicit Armature(std::shared_ptr<const ArmatureData> data);
     ~Armature() override;
     const char* className() const override { return "Armature"; }
 
@@ -43,6 +41,11 @@ public:
     void onEnter() override;
     /// Advances the animation by dt seconds.
     void update(float dt) override;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    /// Use create or createWithData; this builds the bone sprites in their own pose.
+    explicit Armature(std::shared_ptr<const ArmatureData> data);
 
 private:
     std::shared_ptr<const ArmatureData> data_;

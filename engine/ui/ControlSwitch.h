@@ -24,7 +24,6 @@ public:
     /// A switch the size of the mask picture, off at first.
     static ControlSwitch* create(const std::string& maskFile, const std::string& onFile, const std::string& offFile,
                                  const std::string& thumbFile);
-    ControlSwitch();
     ~ControlSwitch() override;
     const char* className() const override { return "ControlSwitch"; }
 
@@ -43,6 +42,10 @@ public:
 
     void onEnter() override;
     void onExit() override;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    ControlSwitch();
 
 private:
     void showValue();

@@ -26,7 +26,6 @@ public:
 
     /// A box of the size in points over a background picture file.
     static EditBox* create(Size size, const std::string& backgroundFile);
-    EditBox();
     ~EditBox() override;
     const char* className() const override { return "EditBox"; }
 
@@ -50,6 +49,10 @@ public:
     void onEnter() override;
     /// Leaving the scene ends editing without the done callback.
     void onExit() override;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    EditBox();
 
 private:
     void beginEditing();

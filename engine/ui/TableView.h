@@ -27,7 +27,6 @@ public:
 
     /// A table of the view size in points; loads its rows from the source at once.
     static TableView* create(TableViewDataSource* source, Size viewSize);
-    TableView();
     ~TableView() override;
     const char* className() const override { return "TableView"; }
 
@@ -61,6 +60,10 @@ public:
 
     void onEnter() override;
     void onExit() override;
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    TableView();
 
 private:
     void layoutCells();

@@ -21,6 +21,10 @@ public:
     /// Set by the table when it places the cell.
     void setIndex(size_t index) { index_ = index; }
 
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    TableViewCell() = default;
+
 private:
     size_t index_ = kNoIndex;
 };

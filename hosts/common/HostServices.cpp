@@ -1,10 +1,8 @@
 #include "hosts/common/HostServices.h"
 
+#include "engine/app/EngineState.h"
 #include "engine/assets/FileUtils.h"
-#include "engine/assets/SpriteFrameCache.h"
-#include "engine/assets/TextureCache.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
 #include "engine/bridge/Bridge.h"
 #include "engine/net/HttpClient.h"
@@ -31,17 +29,5 @@ HostServices::HostServices(const HostConfig& config, std::unique_ptr<AudioEngine
 }
 
 HostServices::~HostServices() { resetEngineState(); }
-
-void HostServices::resetEngineState() {
-    Director::getInstance().reset();
-    HttpClient::shared().shutdown();
-    Bridge::shared().reset();
-    SpriteFrameCache::shared().removeAllSpriteFrames();
-    TextureCache::shared().removeAllTextures();
-    FileUtils::shared().setSearchPaths({});
-    AudioEngine::install(nullptr);
-    KeyValueStore::install(nullptr);
-    AutoreleasePool::current().drain();
-}
 
 } // namespace qh

@@ -1,7 +1,7 @@
 // What both hosts set up around the game: language, asset root, random seed,
 // the store, the audio backend, the bridge endpoint and the delivery pumps of the
-// frame loop. Its destructor puts every engine singleton back to a clean state,
-// so one process can run many hosts (tests do).
+// frame loop. It starts from, and its destructor leaves, the engine's fresh
+// process state (resetEngineState), so one process can run many hosts (tests do).
 #pragma once
 
 #include <cstdint>
@@ -30,9 +30,6 @@ public:
     ~HostServices();
     HostServices(const HostServices&) = delete;
     HostServices& operator=(const HostServices&) = delete;
-
-    /// Clears the director, caches, search paths, bridge, HTTP, audio and store.
-    static void resetEngineState();
 };
 
 } // namespace qh

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/app/Application.h"
+#include "engine/app/EngineState.h"
 #include "engine/audio/SdlAudio.h"
 #include "engine/base/Log.h"
 #include "engine/render/SdlRenderer.h"
@@ -13,7 +14,7 @@ namespace qh {
 DesktopHost::DesktopHost(DesktopOptions options) : options_(std::move(options)) {}
 
 DesktopHost::~DesktopHost() {
-    HostServices::resetEngineState();
+    resetEngineState();
     app_.reset();
     services_.reset(); // audio closes here, before SDL quits
     renderer_.reset();

@@ -1,6 +1,7 @@
 #include "hosts/headless/HeadlessHost.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/EngineState.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/bridge/Bridge.h"
 #include "engine/bridge/ScriptedEndpoint.h"
@@ -28,7 +29,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options) : options_(std::move(options
 
 HeadlessHost::~HeadlessHost() {
     // The scene goes before the application that built it, the engine state last.
-    HostServices::resetEngineState();
+    resetEngineState();
     app_.reset();
     services_.reset();
 }

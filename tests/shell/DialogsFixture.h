@@ -18,6 +18,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "engine/app/EngineState.h"
 
 namespace qh {
 
@@ -37,6 +38,7 @@ std::function<Layer*(HeadlessHost&)> owner(std::function<void(T*)> block) {
 class DialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        resetEngineState();
         ShellState::reset();
         HeadlessOptions options;
         options.draw = false;
@@ -46,6 +48,7 @@ protected:
     }
     void TearDown() override {
         host_.reset();
+        resetEngineState();
         ShellState::reset();
     }
 

@@ -1,7 +1,9 @@
 #include "Classes/shell/MusicControl.h"
+#include "Classes/shell/ShellState.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/base/Log.h"
+#include "engine/app/EngineState.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +29,16 @@ const char* const kExpectedEffectFiles[MusicControl::kEffectCount] = {
 class MusicControlTest : public ::testing::Test {
 protected:
     MusicControlTest() {
+        resetEngineState();
+        ShellState::reset();
         auto silent = std::make_unique<SilentAudio>();
         audio = silent.get();
         AudioEngine::install(std::move(silent));
     }
-    ~MusicControlTest() override { AudioEngine::install(nullptr); }
+    ~MusicControlTest() override {
+        resetEngineState();
+        ShellState::reset();
+    }
 
     /// The last recorded call of this op, or a blank one.
     AudioCall last(const std::string& op) const {

@@ -1,5 +1,6 @@
 #include "Classes/shell/Player.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 
 #include "game/GameControl.h"
@@ -395,8 +396,7 @@ TEST_F(PlayerTest, GoingToTheBackgroundPausesARunningGameOnce) {
         int pauses;
     } cases[] = {{1, false, 1}, {2, false, 1}, {3, false, 1}, {4, false, 0}, {1, true, 0}, {2, true, 0}};
     for (const Case& c : cases) {
-        RefPtr<CountingGame> game(new CountingGame(c.type));
-        game->release();
+        RefPtr<CountingGame> game = makeAutoreleased<CountingGame>(c.type);
         p.setGameLayer(game.get());
         p.setGameLayerIsPause(c.paused);
         p.gameLayerBackGround();
@@ -406,6 +406,17 @@ TEST_F(PlayerTest, GoingToTheBackgroundPausesARunningGameOnce) {
         }
         p.setGameLayer(nullptr);
     }
+}
+
+TEST_F(PlayerTest, AFreedGameReadsAsNoGame) {
+    Player& p = *Player::getInstance();
+    {
+        RefPtr<CountingGame> game = makeAutoreleased<CountingGame>(1);
+        ASSERT_EQ(p.getGameLayer(), game.get()); // a game registers itself as it is made
+        AutoreleasePool::current().drain();
+    }
+    EXPECT_EQ(p.getGameLayer(), nullptr);
+    p.gameLayerBackGround(); // reaches no freed game
 }
 
 } // namespace

@@ -17,14 +17,19 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "engine/app/EngineState.h"
 
 namespace qh {
 
 class ScreensTest : public ::testing::Test {
 protected:
-    void SetUp() override { ShellState::reset(); }
+    void SetUp() override {
+        resetEngineState();
+        ShellState::reset();
+    }
     void TearDown() override {
         host_.reset();
+        resetEngineState();
         ShellState::reset();
     }
 

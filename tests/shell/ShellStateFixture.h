@@ -13,6 +13,7 @@
 #include "engine/store/MemoryStore.h"
 
 #include "Classes/shell/ShellState.h"
+#include "engine/app/EngineState.h"
 
 #include <memory>
 #include <string>
@@ -69,8 +70,8 @@ protected:
     static constexpr int kTodayStamp = 1140501;
 
     void SetUp() override {
+        resetEngineState();
         ShellState::reset();
-        KeyValueStore::install(nullptr);
         Clock::install(std::make_unique<FixedClock>(0, kToday));
         auto audio = std::make_unique<SilentAudio>();
         audio_ = audio.get();
@@ -79,10 +80,8 @@ protected:
     }
 
     void TearDown() override {
+        resetEngineState();
         ShellState::reset();
-        KeyValueStore::install(nullptr);
-        Clock::install(nullptr);
-        AudioEngine::install(nullptr);
     }
 
     /// Installs a recording store and returns it (owned by the store slot).

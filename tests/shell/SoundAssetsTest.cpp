@@ -1,9 +1,11 @@
 // The committed sound files decode on the real mixer, and MusicControl plays
 // them through SdlAudio without a single error.
 #include "Classes/shell/MusicControl.h"
+#include "Classes/shell/ShellState.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlAudio.h"
 #include "engine/base/Log.h"
+#include "engine/app/EngineState.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -29,8 +31,15 @@ std::vector<MusicType> musicTypes() { return {MusicControl::kMenuMusic, 0, 1, 2,
 
 class SoundAssetsTest : public ::testing::Test {
 protected:
-    SoundAssetsTest() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
-    ~SoundAssetsTest() override { AudioEngine::install(nullptr); }
+    SoundAssetsTest() {
+        resetEngineState();
+        ShellState::reset();
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    ~SoundAssetsTest() override {
+        resetEngineState();
+        ShellState::reset();
+    }
 
     /// Seconds of sound in a chunk decoded at the mixer's output format.
     static double chunkSeconds(const Mix_Chunk* chunk) {

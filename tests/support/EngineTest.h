@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/EngineState.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -25,14 +26,7 @@ protected:
     }
     void TearDown() override { resetAll(); }
 
-    static void resetAll() {
-        Director::getInstance().reset();
-        SpriteFrameCache::shared().removeAllSpriteFrames();
-        TextureCache::shared().removeAllTextures();
-        AssetCatalogue::shared().clear();
-        FileUtils::shared().setSearchPaths({});
-        AutoreleasePool::current().drain();
-    }
+    static void resetAll() { resetEngineState(); }
 
     static void frames(int n) {
         for (int i = 0; i < n; ++i) Director::getInstance().mainLoop(1.0f / 60.0f);

@@ -5,6 +5,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "support/TestData.h"
+#include "engine/app/EngineState.h"
 
 namespace qh {
 namespace {
@@ -12,16 +13,11 @@ namespace {
 class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousRoot = FileUtils::shared().getAssetRoot();
+        resetEngineState();
         files.setAssetRoot(testAssets());
-        files.setSearchPaths({});
     }
-    void TearDown() override {
-        files.setAssetRoot(previousRoot);
-        files.setSearchPaths({});
-    }
+    void TearDown() override { resetEngineState(); }
     FileUtils& files = FileUtils::shared();
-    std::string previousRoot;
 };
 
 TEST_F(FileUtilsTest, LanguageFolderComesBeforeCommon) {

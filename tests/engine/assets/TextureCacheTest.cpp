@@ -15,18 +15,10 @@ namespace {
 class TextureCacheTest : public EngineTest {
 protected:
     void SetUp() override {
-        previousRoot = FileUtils::shared().getAssetRoot();
         EngineTest::SetUp();
         FileUtils::shared().setAssetRoot(testAssets());
         FileUtils::shared().setSearchPaths({"EN", "common"});
-        AssetCatalogue::shared().clear();
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        FileUtils::shared().setAssetRoot(previousRoot);
-        AssetCatalogue::shared().clear();
-    }
-    std::string previousRoot;
 };
 
 TEST_F(TextureCacheTest, MissingPictureIsAPlaceholderOfTheCatalogueSizeLoggedOnce) {

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 
 #include "SoundFiles.h"
+#include "engine/app/EngineState.h"
 
 namespace qh {
 namespace {
@@ -30,6 +31,7 @@ template <typename Engine>
 class AudioContractTest : public ::testing::Test {
 protected:
     AudioContractTest() {
+        resetEngineState();
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         files.writeTone("media/tone.wav", 200);
         engine = std::make_unique<Engine>();

@@ -11,6 +11,7 @@
 #include <SDL_mixer.h>
 
 #include "SoundFiles.h"
+#include "engine/app/EngineState.h"
 
 namespace qh {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 class SdlAudioTest : public ::testing::Test {
 protected:
     SdlAudioTest() {
+        resetEngineState();
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         files.writeTone("media/tone.wav", 200);
         files.writeTone("media/blip.wav", 30);

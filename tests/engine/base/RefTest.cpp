@@ -62,5 +62,15 @@ TEST(RefTest, RefPtrHoldsAReference) {
     EXPECT_EQ(deaths, 1);
 }
 
+TEST(RefTest, AdoptTakesOverTheFirstReference) {
+    int deaths = 0;
+    {
+        RefPtr<Probe> owner = RefPtr<Probe>::adopt(new Probe(&deaths));
+        EXPECT_EQ(owner->referenceCount(), 1);
+        EXPECT_FALSE(AutoreleasePool::current().contains(owner.get()));
+    }
+    EXPECT_EQ(deaths, 1);
+}
+
 } // namespace
 } // namespace qh

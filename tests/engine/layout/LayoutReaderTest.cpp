@@ -56,7 +56,7 @@ struct ShopScreen : Layer, LayoutOwner {
     }
 
     RefPtr<AnimationManager> manager;
-    LabelTTF* title = nullptr;
+    WeakRef<LabelTTF> title;
     int backs = 0;
     int shows = 0;
     static inline int managerLine = 0;
@@ -111,10 +111,11 @@ TEST_F(LayoutReaderTest, BuildsTheTreeAndBindsMembersSelectorsAndCallbacks) {
     EXPECT_EQ(bg->getOpacity(), 128);
     EXPECT_EQ(bg->getColor(), (Color3B{10, 20, 30}));
 
-    ASSERT_NE(shop->title, nullptr);
-    EXPECT_EQ(shop->title->getString(), "Shop");
-    EXPECT_FALSE(shop->title->isVisible());
-    EXPECT_EQ(shop->title->getParent(), shop);
+    LabelTTF* title = shop->title.get();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Shop");
+    EXPECT_FALSE(title->isVisible());
+    EXPECT_EQ(title->getParent(), shop);
 
     auto* menu = dynamic_cast<Menu*>(shop->getChildByTag(7));
     ASSERT_NE(menu, nullptr);
@@ -161,7 +162,7 @@ TEST_F(LayoutReaderTest, WrongTypedMemberIsLoggedWithTheOwnersFileAndLineAndStay
     ASSERT_TRUE(result);
     auto* shop = dynamic_cast<ShopScreen*>(result.root.get());
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->title, nullptr);
+    EXPECT_EQ(shop->title.get(), nullptr);
     // The node under the manager's name was refused; the manager itself was bound after it.
     EXPECT_EQ(shop->manager.get(), result.animationManager.get());
 
@@ -179,6 +180,15 @@ TEST_F(LayoutReaderTest, WrongTypedMemberIsLoggedWithTheOwnersFileAndLineAndStay
                         "assigned by lytLayerShop"),
         1);
     EXPECT_EQ(log.errors().size(), 3u);
+}
+
+TEST_F(LayoutReaderTest, AnObservedMemberReadsNullOnceItsNodeIsFreed) {
+    LayoutReader::Result result = LayoutReader::readText(kShop, "shop.lyti", shopRegistry());
+    auto* shop = dynamic_cast<ShopScreen*>(result.root.get());
+    ASSERT_TRUE(shop && shop->title);
+    shop->title.get()->removeFromParent();
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(shop->title.get(), nullptr);
 }
 
 // Two screens of the game read the same class name from their own layouts.

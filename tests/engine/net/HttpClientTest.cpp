@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/net/HttpClient.h"
 #include "TestHttpServer.h"
+#include "engine/app/EngineState.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -50,9 +51,11 @@ struct Target : Ref {};
 class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        resetEngineState();
         setenv("no_proxy", "127.0.0.1", 1);
         ASSERT_TRUE(server.listening());
     }
+    void TearDown() override { resetEngineState(); }
 
     HttpRequest get(const std::string& path, const std::string& tag = {}) {
         HttpRequest request;

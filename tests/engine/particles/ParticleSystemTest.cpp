@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/app/EngineState.h"
 
 #include <gtest/gtest.h>
 #include <SDL.h>
@@ -50,10 +51,9 @@ Vec2 centre(const Quad& q) { return (q.corner[0] + q.corner[3]) / 2; }
 class ParticleSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Director::getInstance().reset();
+        resetEngineState();
         Director::getInstance().setRenderer(&renderer_);
         Random::shared().seed(1234);
-        savedPaths_ = FileUtils::shared().getSearchPaths();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::temp_directory_path() /
                ("qh_particles_" + std::to_string(getpid()) + "_" + info->name());
@@ -65,8 +65,7 @@ protected:
     }
 
     void TearDown() override {
-        Director::getInstance().reset();
-        FileUtils::shared().setSearchPaths(savedPaths_);
+        resetEngineState();
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
@@ -112,7 +111,6 @@ protected:
     RecordingRenderer renderer_;
     Scene* scene_ = nullptr;
     fs::path dir_;
-    std::vector<std::string> savedPaths_;
 };
 
 TEST_F(ParticleSystemTest, EmitsMaxParticlesPerLifespan) {

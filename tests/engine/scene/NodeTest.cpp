@@ -191,6 +191,61 @@ TEST_F(NodeTest, BoundingBoxAndCascadedOpacity) {
     EXPECT_FLOAT_EQ(box.size.height, 20);
 }
 
+TEST_F(NodeTest, WorldPositionAndBoxFollowEveryAncestor) {
+    struct Transform {
+        Vec2 position;
+        Vec2 anchor;
+        Size size;
+        float scaleX = 1, scaleY = 1, rotation = 0;
+    };
+    // The node under test: 10×10, anchored at its middle, at (10, 0) in its parent.
+    const Transform node{{10, 0}, {0.5f, 0.5f}, {10, 10}, 1, 1, 0};
+    struct Case {
+        const char* what;
+        std::vector<Transform> ancestors; // outermost first
+        Vec2 position;
+        Rect box;
+    } cases[] = {
+        {"no parent", {}, {10, 0}, {5, -5, 10, 10}},
+        {"moved parent", {{{100, 100}, {}, {}, 1, 1, 0}}, {110, 100}, {105, 95, 10, 10}},
+        {"scaled parent", {{{100, 100}, {}, {}, 2, 2, 0}}, {120, 100}, {110, 90, 20, 20}},
+        {"parent turned 90 clockwise", {{{100, 100}, {}, {}, 1, 1, 90}}, {100, 90}, {95, 85, 10, 10}},
+        {"anchored parent", {{{100, 100}, {0.5f, 0.5f}, {40, 20}, 1, 1, 0}}, {90, 90}, {85, 85, 10, 10}},
+        {"stretched grandparent, turned parent",
+         {{{50, 50}, {}, {}, 2, 1, 0}, {{0, 0}, {}, {}, 1, 1, 90}},
+         {50, 40},
+         {40, 35, 20, 10}},
+    };
+    for (const Case& c : cases) {
+        Node* parent = nullptr;
+        for (const Transform& t : c.ancestors) {
+            Node* a = Node::create();
+            a->setPosition(t.position);
+            a->setAnchorPoint(t.anchor);
+            a->setContentSize(t.size);
+            a->setScaleX(t.scaleX);
+            a->setScaleY(t.scaleY);
+            a->setRotation(t.rotation);
+            if (parent) parent->addChild(a);
+            parent = a;
+        }
+        Node* n = Node::create();
+        n->setPosition(node.position);
+        n->setAnchorPoint(node.anchor);
+        n->setContentSize(node.size);
+        if (parent) parent->addChild(n);
+
+        Vec2 p = n->getWorldPosition();
+        EXPECT_NEAR(p.x, c.position.x, 1e-4) << c.what;
+        EXPECT_NEAR(p.y, c.position.y, 1e-4) << c.what;
+        Rect box = n->getWorldBoundingBox();
+        EXPECT_NEAR(box.minX(), c.box.minX(), 1e-4) << c.what;
+        EXPECT_NEAR(box.minY(), c.box.minY(), 1e-4) << c.what;
+        EXPECT_NEAR(box.maxX(), c.box.maxX(), 1e-4) << c.what;
+        EXPECT_NEAR(box.maxY(), c.box.maxY(), 1e-4) << c.what;
+    }
+}
+
 TEST_F(NodeTest, CleanupOnRemovalStopsSchedulesButRemovalWithoutCleanupKeepsThem) {
     Node* kept = Node::create();
     Node* cleaned = Node::create();

@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Armature.h"
 #include "SkeletonTestData.h"
+#include "engine/app/EngineState.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,14 @@ namespace fs = std::filesystem;
 class ArmatureDataManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Director::getInstance().reset();
+        resetEngineState();
         std::string pattern = (fs::temp_directory_path() / "qh_skeleton_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
         for (const char* f : {"skeleton.plist", "skeleton.png"}) fs::copy_file(test::skeletonData(f), dir_ / f);
     }
     void TearDown() override {
-        Director::getInstance().reset();
-        test::clearSkeletonCaches();
+        resetEngineState();
         fs::remove_all(dir_);
     }
 

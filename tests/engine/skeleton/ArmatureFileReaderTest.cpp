@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "SkeletonTestData.h"
+#include "engine/app/EngineState.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,8 @@ namespace {
 
 class ArmatureFileReaderTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        test::clearSkeletonCaches();
-        Director::getInstance().reset(); // drains the release pool
-    }
+    void SetUp() override { resetEngineState(); }
+    void TearDown() override { resetEngineState(); }
 
     // Reads an armature "hero" whose content starts on line 3 of the file "bad.xml".
     std::optional<std::vector<ArmatureData>> readHero(const std::string& content) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "SkeletonTestData.h"
+#include "engine/app/EngineState.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,12 @@ using Type = ArmatureAnimation::MovementEventType;
 class ArmatureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Director::getInstance().reset();
+        resetEngineState();
         Director::getInstance().setDrawing(false);
         scene_ = Scene::create();
         Director::getInstance().runWithScene(scene_);
     }
-    void TearDown() override {
-        Director::getInstance().reset();
-        test::clearSkeletonCaches();
-    }
+    void TearDown() override { resetEngineState(); }
 
     Armature* addHero(const std::string& file = "skeleton.xml") {
         Armature* a = Armature::create(test::skeletonData(file), "hero");

@@ -1,4 +1,4 @@
-// Where the skeleton tests find tests/data/skeleton, and the caches they empty after each test.
+// Where the skeleton tests find tests/data/skeleton.
 #pragma once
 
 #include <cstdlib>
@@ -15,12 +15,6 @@ inline std::string skeletonData(const std::string& name) {
     const char* root = std::getenv("QH_TEST_DATA");
     std::string base = root && *root ? root : std::filesystem::absolute("tests/data").string();
     return base + "/skeleton/" + name;
-}
-
-inline void clearSkeletonCaches() {
-    ArmatureDataManager::shared().removeAll();
-    SpriteFrameCache::shared().removeAllSpriteFrames();
-    TextureCache::shared().removeAllTextures();
 }
 
 } // namespace qh::test

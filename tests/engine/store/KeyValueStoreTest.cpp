@@ -7,6 +7,7 @@
 #include "engine/store/SqliteStore.h"
 #include "TempDirectory.h"
 #include "ValuePrinter.h"
+#include "engine/app/EngineState.h"
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@ const Backend kBackends[] = {
 class KeyValueStoreTest : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
+        resetEngineState();
         store = GetParam().make(dir);
         ASSERT_TRUE(store);
     }

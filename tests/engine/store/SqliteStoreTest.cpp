@@ -4,6 +4,7 @@
 #include "engine/store/SqliteStore.h"
 #include "TempDirectory.h"
 #include "ValuePrinter.h"
+#include "engine/app/EngineState.h"
 
 #include <sqlite3.h>
 
@@ -41,6 +42,7 @@ void rawExec(const std::string& path, const char* sql) {
 
 class SqliteStoreTest : public ::testing::Test {
 protected:
+    void SetUp() override { resetEngineState(); }
     TempDirectory dir;
     std::string path = dir.file("profile.sqlite");
     LogCapture log;
