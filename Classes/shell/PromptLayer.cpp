@@ -1,20 +1,8 @@
 #include "Classes/shell/PromptLayer.h"
 
-#include "Classes/challenge/ChallengeCount.h"
-#include "Classes/challenge/SelectChallenge.h"
-#include "Classes/frontend/BigLevelMenu.h"
-#include "Classes/frontend/DrawLayer.h"
-#include "Classes/frontend/MainAttachLayer.h"
-#include "Classes/frontend/SimleLevelMenu.h"
-#include "Classes/game/GameControl.h"
-#include "Classes/game/GameOverLayer.h"
-#include "Classes/game/PauseLayer.h"
 #include "Classes/pets/PetParkLayer.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/QuarryhookScene.h"
-#include "Classes/shop/SelectRoleAndPet.h"
-#include "Classes/shop/SelectRoleAndPropMenu.h"
-#include "Classes/shop/Shop.h"
 
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
@@ -84,78 +72,61 @@ constexpr int kLastTipId = 49;
 constexpr int kFirstGuideStage = 1;
 constexpr int kLastGuideStage = 7;
 
-// Calls Method with Args on the owner when it is a T; false when it is not.
-template <typename T, auto Method, auto... Args>
-bool call(Layer* owner, PromptMark) {
-    T* screen = dynamic_cast<T*>(owner);
-    if (screen) (screen->*Method)(Args...);
-    return screen != nullptr;
-}
-
+// The owners' returns the tables name; each is false when the owner has no such return.
+template <bool Answer>
+bool backClicked(ScreenLayer& owner, PromptMark) { return owner.reBackBackClicked(Answer); }
+bool unblock(ScreenLayer& owner, PromptMark) { return owner.setBackGround(false); }
 // The pet park takes the mark of the question with the answer.
-template <bool Confirmed>
-bool parkAnswer(Layer* owner, PromptMark mark) {
-    auto* park = dynamic_cast<PetParkLayer*>(owner);
-    if (park) park->setBackGround(false, mark, Confirmed);
-    return park != nullptr;
-}
-
-bool goToPetPark(Layer* owner, PromptMark mark);
-
-bool nothing(Layer*, PromptMark) { return true; }
+template <bool Answer>
+bool parkAnswer(ScreenLayer& owner, PromptMark mark) { return owner.setBackGround(false, mark, Answer); }
+bool reBackSelection(ScreenLayer& owner, PromptMark) { return owner.reBack(0, false); }
+template <bool Answer>
+bool pauseAnswer(ScreenLayer& owner, PromptMark) { return owner.reBack2(Answer); }
+template <bool Answer>
+bool drawAnswer(ScreenLayer& owner, PromptMark) { return owner.promptFinish(Answer); }
+bool nothing(ScreenLayer&, PromptMark) { return true; }
+bool goToPetPark(ScreenLayer& owner, PromptMark mark);
 
 } // namespace
 
 // What each owner is told, by its ScreenType and the mark; the first matching row is taken.
 const PromptLayer::HandBack PromptLayer::kOffTable[] = {
-    {ScreenType::BigLevel, kMarkLeave, "BigLevelMenu::reBackBackClicked(false)",
-     call<BigLevelMenu, &BigLevelMenu::reBackBackClicked, false>},
-    {ScreenType::BigLevel, kAnyMark, "BigLevelMenu::setBackGround(false)",
-     call<BigLevelMenu, &BigLevelMenu::setBackGround, false>},
-    {ScreenType::SimleLevel, kAnyMark, "SimleLevelMenu::setBackGround(false)",
-     call<SimleLevelMenu, &SimleLevelMenu::setBackGround, false>},
-    {ScreenType::Pause, kAnyMark, "PauseLayer::reBack2(false)", call<PauseLayer, &PauseLayer::reBack2, false>},
+    {ScreenType::BigLevel, kMarkLeave, "BigLevelMenu::reBackBackClicked(false)", backClicked<false>},
+    {ScreenType::BigLevel, kAnyMark, "BigLevelMenu::setBackGround(false)", unblock},
+    {ScreenType::SimleLevel, kAnyMark, "SimleLevelMenu::setBackGround(false)", unblock},
+    {ScreenType::Pause, kAnyMark, "PauseLayer::reBack2(false)", pauseAnswer<false>},
     // Virtual: a tutorial or challenge game unblocks through its own version.
-    {ScreenType::Game, kAnyMark, "GameControl::setBackGround(false)",
-     call<GameControl, &GameControl::setBackGround, false>},
-    {ScreenType::PetPark, kMarkLeave, "PetParkLayer::reBackBackClicked(false)",
-     call<PetParkLayer, &PetParkLayer::reBackBackClicked, false>},
+    {ScreenType::Game, kAnyMark, "GameControl::setBackGround(false)", unblock},
+    {ScreenType::PetPark, kMarkLeave, "PetParkLayer::reBackBackClicked(false)", backClicked<false>},
     {ScreenType::PetPark, kAnyMark, "PetParkLayer::setBackGround(false, mark, false)", parkAnswer<false>},
-    {ScreenType::SelectRoleAndProp, kAnyMark, "SelectRoleAndPropMenu::reBack(0, false)",
-     call<SelectRoleAndPropMenu, &SelectRoleAndPropMenu::reBack, 0, false>},
-    {ScreenType::MainAttach, kAnyMark, "MainAttachLayer::reBack()", call<MainAttachLayer, &MainAttachLayer::reBack>},
-    {ScreenType::Shop, kMarkSecond, "Shop::setBackGround2(false)", call<Shop, &Shop::setBackGround2, false>},
-    {ScreenType::Shop, kMarkLeave, "Shop::reBackBackClicked(false)", call<Shop, &Shop::reBackBackClicked, false>},
-    {ScreenType::Shop, kAnyMark, "Shop::clearPropInformation()", call<Shop, &Shop::clearPropInformation>},
-    {ScreenType::GameOver, kAnyMark, "GameOverLayer::setBackGround(false)",
-     call<GameOverLayer, &GameOverLayer::setBackGround, false>},
-    {ScreenType::SelectChallenge, kMarkLeave, "SelectChallenge::reBackBackClicked(false)",
-     call<SelectChallenge, &SelectChallenge::reBackBackClicked, false>},
-    {ScreenType::SelectChallenge, kAnyMark, "SelectChallenge::reBack(0, false)",
-     call<SelectChallenge, &SelectChallenge::reBack, 0, false>},
-    {ScreenType::ChallengeCount, kAnyMark, "ChallengeCount::setBackGround(false)",
-     call<ChallengeCount, &ChallengeCount::setBackGround, false>},
-    {ScreenType::PauseQuestion, kAnyMark, "PauseLayer::reBack2(false)", call<PauseLayer, &PauseLayer::reBack2, false>},
-    {ScreenType::SelectRoleAndPet, kAnyMark, "SelectRoleAndPet::reBack(0, false)",
-     call<SelectRoleAndPet, &SelectRoleAndPet::reBack, 0, false>},
-    {ScreenType::Draw, kAnyMark, "DrawLayer::promptFinish(false)", call<DrawLayer, &DrawLayer::promptFinish, false>},
+    {ScreenType::SelectRoleAndProp, kAnyMark, "SelectRoleAndPropMenu::reBack(0, false)", reBackSelection},
+    {ScreenType::MainAttach, kAnyMark, "MainAttachLayer::reBack()", [](ScreenLayer& o, PromptMark) { return o.reBack(); }},
+    {ScreenType::Shop, kMarkSecond, "Shop::setBackGround2(false)",
+     [](ScreenLayer& o, PromptMark) { return o.setBackGround2(false); }},
+    {ScreenType::Shop, kMarkLeave, "Shop::reBackBackClicked(false)", backClicked<false>},
+    {ScreenType::Shop, kAnyMark, "Shop::clearPropInformation()",
+     [](ScreenLayer& o, PromptMark) { return o.clearPropInformation(); }},
+    {ScreenType::GameOver, kAnyMark, "GameOverLayer::setBackGround(false)", unblock},
+    {ScreenType::SelectChallenge, kMarkLeave, "SelectChallenge::reBackBackClicked(false)", backClicked<false>},
+    {ScreenType::SelectChallenge, kAnyMark, "SelectChallenge::reBack(0, false)", reBackSelection},
+    {ScreenType::ChallengeCount, kAnyMark, "ChallengeCount::setBackGround(false)", unblock},
+    {ScreenType::PauseQuestion, kAnyMark, "PauseLayer::reBack2(false)", pauseAnswer<false>},
+    {ScreenType::SelectRoleAndPet, kAnyMark, "SelectRoleAndPet::reBack(0, false)", reBackSelection},
+    {ScreenType::Draw, kAnyMark, "DrawLayer::promptFinish(false)", drawAnswer<false>},
 };
 
 const PromptLayer::HandBack PromptLayer::kConfirmTable[] = {
-    {ScreenType::BigLevel, kMarkLeave, "BigLevelMenu::reBackBackClicked(true)",
-     call<BigLevelMenu, &BigLevelMenu::reBackBackClicked, true>},
+    {ScreenType::BigLevel, kMarkLeave, "BigLevelMenu::reBackBackClicked(true)", backClicked<true>},
     {ScreenType::BigLevel, kAnyMark, "nothing", nothing},
     {ScreenType::SimleLevel, kAnyMark, "to the pet park", goToPetPark},
-    {ScreenType::PetPark, kMarkLeave, "PetParkLayer::reBackBackClicked(true)",
-     call<PetParkLayer, &PetParkLayer::reBackBackClicked, true>},
+    {ScreenType::PetPark, kMarkLeave, "PetParkLayer::reBackBackClicked(true)", backClicked<true>},
     {ScreenType::PetPark, kAnyMark, "PetParkLayer::setBackGround(false, mark, true)", parkAnswer<true>},
-    {ScreenType::Shop, kMarkLeave, "Shop::reBackBackClicked(true)", call<Shop, &Shop::reBackBackClicked, true>},
+    {ScreenType::Shop, kMarkLeave, "Shop::reBackBackClicked(true)", backClicked<true>},
     {ScreenType::Shop, kAnyMark, "nothing", nothing},
-    {ScreenType::SelectChallenge, kMarkLeave, "SelectChallenge::reBackBackClicked(true)",
-     call<SelectChallenge, &SelectChallenge::reBackBackClicked, true>},
+    {ScreenType::SelectChallenge, kMarkLeave, "SelectChallenge::reBackBackClicked(true)", backClicked<true>},
     {ScreenType::SelectChallenge, kAnyMark, "nothing", nothing},
-    {ScreenType::PauseQuestion, kAnyMark, "PauseLayer::reBack2(true)", call<PauseLayer, &PauseLayer::reBack2, true>},
-    {ScreenType::Draw, kAnyMark, "DrawLayer::promptFinish(true)", call<DrawLayer, &DrawLayer::promptFinish, true>},
+    {ScreenType::PauseQuestion, kAnyMark, "PauseLayer::reBack2(true)", pauseAnswer<true>},
+    {ScreenType::Draw, kAnyMark, "DrawLayer::promptFinish(true)", drawAnswer<true>},
 };
 
 namespace {
@@ -170,15 +141,13 @@ bool hasRow(const PromptLayer::HandBack (&table)[N], int type) {
 
 // The gate list's hidden-gate question: leave through a loading screen for the pet park. When the
 // park cannot be built the gate list stays and takes input again.
-bool goToPetPark(Layer* owner, PromptMark) {
+bool goToPetPark(ScreenLayer& owner, PromptMark mark) {
     if (ScreenLayer::changeScreenThroughLoading(ScreenType::PetPark, [](QuarryhookScene& scene, LoadingLayer* loading) {
             return scene.getPetParkLayer(loading);
         }))
         return true;
     Log::error("PromptLayer::onMenuItemConfirmClicked  the pet park cannot be built; staying on the gate list");
-    auto* gates = dynamic_cast<SimleLevelMenu*>(owner);
-    if (gates) gates->setBackGround(false);
-    return gates != nullptr;
+    return unblock(owner, mark);
 }
 
 } // namespace
@@ -201,7 +170,7 @@ bool PromptLayer::onKeyReleased(KeyCode) {
     return true;
 }
 
-void PromptLayer::setForwardLayer(Layer* owner, int type) {
+void PromptLayer::setForwardLayer(ScreenLayer* owner, int type) {
     forward_ = {owner, type};
 }
 
@@ -246,8 +215,8 @@ void PromptLayer::handBack(const HandBack (&table)[N], const char* operation) {
     for (const HandBack& row : table) {
         if (row.type != forward_.type || (row.mark != kAnyMark && row.mark != mark_)) continue;
         Log::debug("PromptLayer::%s  _type = %d  mark = %d  %s", operation, forward_.type, mark_, row.call);
-        Layer* owner = forward_.owner.get();
-        if (!row.run(owner, mark_))
+        ScreenLayer* owner = forward_.owner.get();
+        if (!owner || !row.run(*owner, mark_))
             Log::error("Quarryhook2 PromptLayer %s  _type = %d  owner is %s, not the screen of that type", operation,
                        forward_.type, owner ? owner->className() : "gone");
         return;

@@ -4,7 +4,7 @@
 // the confirm button and sets the mark. Closing (the close button, or any key
 // once the entrance has ended) and confirming call the owner's return
 // operation chosen by the owner's ScreenType and the mark, then remove the
-// dialog. Depends on engine/layout, engine/scene and the owners' returns.
+// dialog. Depends on engine/layout, engine/scene and ScreenLayer's returns.
 #pragma once
 
 #include <string>
@@ -56,7 +56,7 @@ public:
     bool onTouchBegan(Touch& touch) override { return true; }
 
     /// Stores the screen that opened the dialog and its ScreenType.
-    void setForwardLayer(Layer* owner, int type);
+    void setForwardLayer(ScreenLayer* owner, int type);
     /// Keeps the manager, listens for the end of its timelines and takes touches.
     void setAnimationManager(AnimationManager* manager);
 
@@ -133,12 +133,12 @@ public:
     MenuItem* getConfirmButton() const;
 
     /// A row of the hand-back tables: the owner's ScreenType, the mark it applies to (kAnyMark: any),
-    /// the call as the log names it, and the call, false when the owner is not of that type's class.
+    /// the call as the log names it, and the call, false when the owner has no such return.
     struct HandBack {
         int type;
         PromptMark mark;
         const char* call;
-        bool (*run)(Layer* owner, PromptMark mark);
+        bool (*run)(ScreenLayer& owner, PromptMark mark);
     };
     static constexpr PromptMark kAnyMark = -1;
 

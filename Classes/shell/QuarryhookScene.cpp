@@ -215,7 +215,7 @@ ChallengeLayer* QuarryhookScene::getChallengeLayer(int gateId, int roleId, Loadi
     return b.screen;
 }
 
-SettingMenu* QuarryhookScene::getSettingMenu(Layer* owner, int type) {
+SettingMenu* QuarryhookScene::getSettingMenu(ScreenLayer* owner, int type) {
     auto b = build<SettingMenu>("getSettingMenu", "setting.lyti", "lytLayerSetup");
     if (!b) return nullptr;
     b.screen->setForwardLayer(owner, type);
@@ -255,7 +255,7 @@ ChallengeCount* QuarryhookScene::getChallengeCountMenu(GameControl* game) {
     return b.screen;
 }
 
-ChallengeModeOver* QuarryhookScene::getChallengeModeOverMenu(int type, Layer* owner) {
+ChallengeModeOver* QuarryhookScene::getChallengeModeOverMenu(int type, ScreenLayer* owner) {
     auto b = build<ChallengeModeOver>("getChallengeModeOverMenu", "challengeOver.lyti", "lytLayerRank");
     if (!b) return nullptr;
     b.screen->setAnimationManager(b.manager, type, owner);
@@ -341,7 +341,7 @@ MainAttachLayer* QuarryhookScene::getMainAttachLayer(MainLayer* owner) {
     return b.screen;
 }
 
-CustomAboutLayer* QuarryhookScene::getAboutLayer(Layer* owner, int type) {
+CustomAboutLayer* QuarryhookScene::getAboutLayer(ScreenLayer* owner, int type) {
     auto b = build<CustomAboutLayer>("getAboutLayer", "about.lyti", "lytLayerAbout");
     if (!b) return nullptr;
     b.screen->setAnimationManager(b.manager);
@@ -349,7 +349,7 @@ CustomAboutLayer* QuarryhookScene::getAboutLayer(Layer* owner, int type) {
     return b.screen;
 }
 
-HalpLayer* QuarryhookScene::getHalpLayer(Layer* owner, int type) {
+HalpLayer* QuarryhookScene::getHalpLayer(ScreenLayer* owner, int type) {
     auto b = build<HalpLayer>("getHalpLayer", "halp.lyti", "lytLayerHelp");
     if (!b) return nullptr;
     b.screen->setAnimationManager(b.manager);
@@ -374,7 +374,7 @@ Story* QuarryhookScene::getStory(int storyId, LoadingLayer* loading) {
     return b.screen;
 }
 
-PromptLayer* QuarryhookScene::getPromptLayer(Layer* owner, int type) {
+PromptLayer* QuarryhookScene::getPromptLayer(ScreenLayer* owner, int type) {
     auto b = build<PromptLayer>("getPromptLayer", "prompt.lyti", "lytLayerTips");
     if (!b) return nullptr;
     b.screen->setForwardLayer(owner, type);
@@ -382,7 +382,7 @@ PromptLayer* QuarryhookScene::getPromptLayer(Layer* owner, int type) {
     return b.screen;
 }
 
-Shop* QuarryhookScene::getShopLayer(LoadingLayer* loading, Layer* owner, int type) {
+Shop* QuarryhookScene::getShopLayer(LoadingLayer* loading, ScreenLayer* owner, int type) {
     auto b = build<Shop>("getShopLayer", "shop.lyti", "lytLayerShop");
     if (!b) return nullptr;
     b.screen->setLoadingLayer(loading);
@@ -399,7 +399,7 @@ SelectRoleAndPet* QuarryhookScene::getSelectRoleAndPetMenu(LoadingLayer* loading
     return b.screen;
 }
 
-SelectPet* QuarryhookScene::getSelectPetMenu(Layer* owner) {
+SelectPet* QuarryhookScene::getSelectPetMenu(ScreenLayer* owner) {
     auto b = build<SelectPet>("getSelectPetMenu", "selectPet.lyti", "lytLayerChoose2");
     if (!b) return nullptr;
     b.screen->setForwardLayer(owner);
@@ -431,7 +431,7 @@ DrawLayer* QuarryhookScene::getDrawLayer(GameControl* game) {
     return b.screen;
 }
 
-InterimPromptLayer* QuarryhookScene::getTempPromptLayer(Layer* owner, int type) {
+InterimPromptLayer* QuarryhookScene::getTempPromptLayer(ScreenLayer* owner, int type) {
     auto b = build<InterimPromptLayer>("getTempPromptLayer", "timePrompt.lyti", "lytLayerTips2");
     if (!b) return nullptr;
     b.screen->setForwardLayer(owner, type);
@@ -439,7 +439,7 @@ InterimPromptLayer* QuarryhookScene::getTempPromptLayer(Layer* owner, int type) 
     return b.screen;
 }
 
-PayInfoLayer* QuarryhookScene::getPayInfoLayer(Layer* owner, int type) {
+PayInfoLayer* QuarryhookScene::getPayInfoLayer(ScreenLayer* owner, int type) {
     auto b = build<PayInfoLayer>("getPayInfoLayer", "costLayer.lyti", "lytLayerMoney");
     if (!b) return nullptr;
     b.screen->setForwardLayer(owner, type);
@@ -455,7 +455,7 @@ BuddhaReward* QuarryhookScene::getBuddhaLayer(GameControl* game) {
     return b.screen;
 }
 
-SlipGuide* QuarryhookScene::getSlipGuideLayer(Layer* owner, int type) {
+SlipGuide* QuarryhookScene::getSlipGuideLayer(ScreenLayer* owner, int type) {
     auto b = build<SlipGuide>("getSlipGuideLayer", "slipGuide.lyti", "lytLayerSword");
     if (!b) return nullptr;
     b.screen->setForwardLayer(owner, type);
