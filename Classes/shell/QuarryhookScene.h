@@ -1,5 +1,7 @@
 // The scene holder and screen factory: the one place that knows which layout
-// file and registered class name belong to which screen. Every getter reads
+// file and registered class name belong to which screen, in one table that
+// also says which ScreenType the loading screen's hand-over starts each screen
+// under (tools/check_assets reads the same table). Every getter reads
 // its layout afresh (nothing is cached) with a loader registry of its own, so
 // rows that share a class name never clash, wires the new screen to whoever
 // asked for it and returns it autoreleased; a layout that cannot be read gives
@@ -74,9 +76,6 @@ struct ScreenType {
     static constexpr int Register = 20;
     static constexpr int RoleInformation = 21;
     static constexpr int Draw = 22;
-
-    /// True for the types a loading screen can start: 3, 6, 7, 9, 10, 11, 12, 14 and 16.
-    static bool hasStart(int type);
 };
 
 class QuarryhookScene {
