@@ -7,6 +7,7 @@
 // dialog. Depends on engine/layout, engine/scene and ScreenLayer's returns.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 namespace qh {
 
 class Menu;
+struct PromptKind;
 
 /// How a prompt tells its owner which question was answered: 0 information, 1 and 2 the pet
 /// park's and the shop's own questions, 10086 the leave-this-screen question.
@@ -148,6 +150,12 @@ private:
 
     template <size_t N>
     void handBack(const HandBack (&table)[N], const char* operation);
+    /// Fills the dialog as the kind's row says and runs the entrance; `given` supplies the row's given
+    /// pictures and numbers in order, an empty one leaving its place empty.
+    void showKind(const PromptKind& kind, std::initializer_list<std::string> given = {});
+    /// showKind without the entrance at the end, for a kind that adds more of its own first.
+    void fillKind(const PromptKind& kind, std::initializer_list<std::string> given);
+    void addPetCards(const std::vector<int>& petElementIds);
     void beginKind(const char* title, bool confirmShown);
     void addPicture(const std::string& file, Vec2 position = {});
     void addDigits(const std::string& text, Vec2 position);
