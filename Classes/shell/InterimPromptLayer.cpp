@@ -1,5 +1,6 @@
 #include "Classes/shell/InterimPromptLayer.h"
 
+#include "Classes/shell/Global.h"
 #include "Classes/shell/QuarryhookScene.h"
 
 #include "engine/base/Log.h"
@@ -75,12 +76,8 @@ void InterimPromptLayer::setAnimationManager(AnimationManager* manager) {
 
 void InterimPromptLayer::doPromptByType(InterimPromptType kind) {
     kind_ = kind;
+    if (!Global::checkRange("InterimPromptLayer", "doPromptByType", "_type", kind, kBought, kFoodFull)) return;
     const char* timeline = timelineName(kind);
-    if (!*timeline) {
-        Log::error("Quarryhook2 InterimPromptLayer doPromptByType  _type = %d  not in %d..%d", kind, kBought,
-                   kFoodFull);
-        return;
-    }
     if (!animationManager_) {
         Log::error("InterimPromptLayer::doPromptByType  no animation manager to play \"%s\"", timeline);
         return;
