@@ -1,5 +1,7 @@
 #include "Classes/shell/DateManger.h"
 
+#include "Classes/shell/Global.h"
+
 #include "engine/base/Log.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -62,7 +64,6 @@ constexpr int kAbsentGuideLastIndex = 5;
 constexpr int kAbsentSelectPet = -1;
 
 constexpr int kMaxMapId = 5;
-constexpr int kMaxGateId = 90;
 constexpr int kMaxRoleId = 6;
 constexpr int kMaxPetElementId = 5;
 constexpr int kMaxGuideId = 7;
@@ -70,22 +71,15 @@ constexpr int kFirstTipId = 31;
 constexpr int kLastTipId = 49;
 constexpr int kCartoonIds[] = {-999, 999, 1, 2, 3, 4, 5};
 
+constexpr int kMaxGateId = Global::kMaxGateId;
+
 /// Logs an index outside [low, high]; true when it is inside.
 bool checkIndex(const char* operation, int index, int low, int high) {
-    if (index >= low && index <= high) return true;
-    Log::error("Quarryhook2 DateManger %s  index = %d  not in %d..%d", operation, index, low, high);
-    return false;
-}
-
-bool isHideGateId(int gateId) {
-    return gateId >= 1 && gateId <= kMaxGateId && (gateId - 1) % 18 + 1 >= 10 && (gateId - 1) % 18 + 1 <= 12 &&
-           (gateId - 1) / 18 <= 4;
+    return Global::checkRange("DateManger", operation, "index", index, low, high);
 }
 
 bool checkHideGateId(const char* operation, int gateId) {
-    if (isHideGateId(gateId)) return true;
-    Log::error("Quarryhook2 DateManger %s  _gateId = %d  not a hidden gate", operation, gateId);
-    return false;
+    return Global::checkHideGate("DateManger", operation, gateId);
 }
 
 bool checkCartoonId(const char* operation, int cartoonId) {
@@ -112,9 +106,8 @@ Entries firstRunEntries(int today) {
         add(DateManger::key(kMapLastRoleKey, map), 0);
     }
     add(kHideGateDayKey, today);
-    for (int k = 0; k <= 4; ++k) {
-        for (int s = 0; s <= 2; ++s) add(DateManger::key(kHideGateDrawKey, 18 * k + 10 + s), true);
-    }
+    for (int slot = 0; slot < Global::kHideGateCount; ++slot)
+        add(DateManger::key(kHideGateDrawKey, Global::getHideGateIdBySlot(slot)), true);
     for (int role = 0; role <= kMaxRoleId; ++role) {
         const bool owned = role == 0 || role == 1 || role == 4;
         add(DateManger::key(kRoleOnKey, role), owned);

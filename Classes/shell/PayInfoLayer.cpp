@@ -76,7 +76,7 @@ const char* PayInfoLayer::pricePicture(int payId) {
     return "";
 }
 
-void PayInfoLayer::setForwardLayer(Layer* owner, int type) {
+void PayInfoLayer::setForwardLayer(ScreenLayer* owner, int type) {
     forward_ = {owner, type};
 }
 

@@ -48,7 +48,7 @@ public:
     static const char* pricePicture(int payId);
 
     /// Stores the screen that opened the dialog and its ScreenType (the callbacks carry the way back).
-    void setForwardLayer(Layer* owner, int type);
+    void setForwardLayer(ScreenLayer* owner, int type);
     /// Keeps the manager and listens for the end of its sequences.
     void setAnimationManager(AnimationManager* manager);
     /// Shows the item's price and plays the entrance; both callbacks are required (an assertion).
