@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
-
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
+#include "AssetFolder.h"
 
 namespace qh {
 namespace {
@@ -40,16 +36,13 @@ TEST(AssetCatalogueTest, AnUnusableTextIsLoggedUnderItsSourceAndAddsNoRow) {
 }
 
 TEST(AssetCatalogueTest, ABadFileAtStartUpLeavesTheOtherSearchPathsRows) {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("qh-catalogue-" + std::to_string(::getpid()));
-    fs::create_directories(dir / "EN");
-    fs::create_directories(dir / "common");
-    std::ofstream(dir / "EN" / "catalogue.json") << "4";
-    std::ofstream(dir / "common" / "catalogue.json") << "{\"pictures\": {\"a.png\": [3, 4]}}";
+    AssetFolder folder;
+    std::string bad = folder.write("EN/catalogue.json", "4");
+    folder.write("common/catalogue.json", "{\"pictures\": {\"a.png\": [3, 4]}}");
     FileUtils& files = FileUtils::shared();
     std::string root = files.getAssetRoot();
     std::vector<std::string> paths = files.getSearchPaths();
-    files.setAssetRoot(dir.string());
+    files.setAssetRoot(folder.path());
     files.setSearchPaths({"EN", "common"});
 
     AssetCatalogue catalogue;
@@ -57,12 +50,10 @@ TEST(AssetCatalogueTest, ABadFileAtStartUpLeavesTheOtherSearchPathsRows) {
     std::optional<Size> size;
     EXPECT_NO_THROW(size = catalogue.pictureSize("a.png"));
     EXPECT_EQ(size, Size(3, 4));
-    EXPECT_EQ(logs.countErrors((dir / "EN" / "catalogue.json").string() + ": "), 1);
+    EXPECT_EQ(logs.countErrors("AssetCatalogue " + bad + ": "), 1);
 
     files.setAssetRoot(root);
     files.setSearchPaths(paths);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 } // namespace
