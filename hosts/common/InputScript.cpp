@@ -129,6 +129,8 @@ std::optional<ScriptEvent> parseLine(const std::string& line, std::string& error
     if (!atEnd(words)) {
         std::string rest;
         std::getline(words, rest);
+        constexpr size_t kShown = 40; // a long run of junk must not flood the log
+        if (rest.size() > kShown) rest = rest.substr(0, kShown) + "...";
         error = "unexpected \"" + rest + "\" after the arguments of \"" + kind->name + "\"";
         return std::nullopt;
     }
