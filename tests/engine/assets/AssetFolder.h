@@ -1,39 +1,27 @@
 // A fresh folder of asset files for one test, removed with everything in it afterwards.
 #pragma once
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "support/TempDirectory.h"
 
 namespace qh {
 
 class AssetFolder {
 public:
-    AssetFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qh-assets-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~AssetFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    AssetFolder(const AssetFolder&) = delete;
-    AssetFolder& operator=(const AssetFolder&) = delete;
-
-    const std::string& path() const { return path_; }
+    const std::string& path() const { return dir_.path(); }
     /// Writes the file (and the folders on its way) and returns its full path.
     std::string write(const std::string& name, const std::string& bytes) const {
-        std::filesystem::path file = std::filesystem::path(path_) / name;
+        std::filesystem::path file = std::filesystem::path(path()) / name;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
         return file.string();
     }
 
 private:
-    std::string path_;
+    TempDirectory dir_{"qh-assets"};
 };
 
 } // namespace qh

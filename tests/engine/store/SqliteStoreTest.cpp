@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/store/SqliteStore.h"
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "ValuePrinter.h"
 #include "engine/app/EngineState.h"
 
