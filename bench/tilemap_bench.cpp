@@ -5,19 +5,17 @@
 //   same file;
 // - tile_layer_frame draws its full-screen 800 x 480 layer "bg" through the node tree in
 //   software, against bare SDL2 copies of the same tiles on the same renderer.
-// Exits with an error when the map is not there.
+// A case that cannot run fails the program (see bench/support/BenchMain.cpp).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <pugixml.hpp>
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/support/TwinTimer.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/base/AutoreleasePool.h"
@@ -35,56 +33,75 @@ using namespace qh;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
+// The game has no level map of its own yet: the tile-map tests' gate-sized map stands in.
 std::string dataDir() {
     const char* env = std::getenv("QH_TEST_DATA");
     return env && *env ? env : QH_TEST_DATA_DIR;
 }
 
-const std::string& mapPath() {
-    static const std::string path = dataDir() + "/tmx/bench_gate.tmx";
-    return path;
+std::string mapPath() {
+    return dataDir() + "/tmx/bench_gate.tmx";
 }
 
-double seconds(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double>(to - from).count();
-}
-
-void report(benchmark::State& state, double ours, double bare, const char* bareName) {
-    state.counters["ours_ms"] = 1000 * ours / double(state.iterations());
-    state.counters[bareName] = 1000 * bare / double(state.iterations());
-    state.counters["ratio_to_bare"] = ours / bare;
+void failToLoad(benchmark::State& state) {
+    // Appended piece by piece: GCC 12 warns falsely on "literal" + std::string + "literal".
+    std::string error = "the benchmark map ";
+    error += mapPath();
+    error += " did not load";
+    state.SkipWithError(error.c_str());
 }
 
 void loadGate(benchmark::State& state) {
-    double ours = 0, bare = 0;
-    size_t objects = 0;
+    Log::setEcho(false);
+    const std::string path = mapPath();
+    std::unique_ptr<TileMap> first = TmxReader::read(path);
+    Log::setEcho(true);
+    if (!first || !first->objectGroup("logic"))
+        return failToLoad(state);
+    TwinTimer twin("pugixml");
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        std::unique_ptr<TileMap> map = TmxReader::read(mapPath());
-        auto t1 = Clock::now();
-        pugi::xml_document doc;
-        bool parsed = doc.load_file(mapPath().c_str());
-        auto t2 = Clock::now();
-        if (!map || !parsed) {
-            state.SkipWithError("the benchmark map did not load");
-            return;
-        }
-        objects = map->objectGroup("logic")->objects().size();
-        benchmark::DoNotOptimize(doc);
-        ours += seconds(t0, t1);
-        bare += seconds(t1, t2);
-        state.SetIterationTime(seconds(t0, t1));
+        twin.timeOurs(state, [&] { benchmark::DoNotOptimize(TmxReader::read(path)); });
+        twin.timeTwin([&] {
+            pugi::xml_document doc;
+            benchmark::DoNotOptimize(doc.load_file(path.c_str()));
+        });
     }
-    state.counters["objects"] = double(objects);
-    report(state, ours, bare, "bare_pugixml_ms");
+    state.counters["objects"] = double(first->objectGroup("logic")->objects().size());
+    twin.report(state);
 }
 
 struct Copy {
     SDL_Rect from;
     SDL_FRect to;
 };
+
+/// The bare twin's copies: the cells of the layer, from the same sheet, straight onto the frame.
+std::vector<Copy> copiesOf(const TileMap& map, const TileLayer& layer) {
+    const Tileset& sheet = map.tilesets().at(0);
+    std::vector<Copy> copies;
+    for (int y = 0; y < layer.height(); ++y) {
+        for (int x = 0; x < layer.width(); ++x) {
+            uint32_t id = layer.gidAt(x, y);
+            if (id == 0)
+                continue;
+            Rect r = sheet.picture(id - sheet.firstGid()).rect;
+            copies.push_back({{int(r.origin.x), int(r.origin.y), int(r.size.width), int(r.size.height)},
+                              {x * r.size.width, y * r.size.height, r.size.width, r.size.height}});
+        }
+    }
+    return copies;
+}
+
+std::vector<uint32_t> framePixels(const SdlRenderer& renderer) {
+    SDL_Surface* frame = renderer.readFrame();
+    std::vector<uint32_t> pixels;
+    if (!frame)
+        return pixels;
+    const auto* p = static_cast<const uint32_t*>(frame->pixels);
+    pixels.assign(p, p + size_t(frame->w) * size_t(frame->h));
+    SDL_FreeSurface(frame);
+    return pixels;
+}
 
 void drawLayer(benchmark::State& state) {
     Director& director = Director::getInstance();
@@ -93,50 +110,40 @@ void drawLayer(benchmark::State& state) {
     director.setRenderer(renderer.get());
     FileUtils::shared().setSearchPaths({dataDir()});
     TileMapNode* map = TileMapNode::create("tmx/bench_gate.tmx");
-    if (!map || !map->getLayer("bg")) {
-        state.SkipWithError("the benchmark map did not load");
-        return;
+    if (!map || !map->getLayer("bg") || !map->getLayer("fg") || !renderer->isValid()) {
+        director.reset();
+        return failToLoad(state);
     }
     map->getLayer("fg")->setVisible(false);
     Scene* scene = Scene::create();
     scene->addChild(map);
     director.runWithScene(scene);
 
-    // The bare twin copies the same cells from the same sheet.
-    const TileLayer& bg = map->getLayer("bg")->getLayer();
-    const Tileset& sheet = map->getMap().tilesets().at(0);
-    std::vector<Copy> copies;
-    for (int y = 0; y < bg.height(); ++y) {
-        for (int x = 0; x < bg.width(); ++x) {
-            uint32_t id = bg.gidAt(x, y);
-            if (id == 0)
-                continue;
-            Rect r = sheet.picture(id - sheet.firstGid()).rect;
-            copies.push_back(
-                {{int(r.origin.x), int(r.origin.y), 16, 16}, {float(x * 16), float(y * 16), 16, 16}});
-        }
-    }
-    Texture* texture = TextureCache::shared().addImage("tmx/pictures/gate_tiles.png");
+    std::vector<Copy> copies = copiesOf(map->getMap(), map->getLayer("bg")->getLayer());
     SDL_Renderer* sdl = renderer->sdlRenderer();
-    SDL_Texture* bare = texture->textureFor(sdl);
-
-    double ours = 0, bareSeconds = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        director.drawScene();
-        auto t1 = Clock::now();
+    SDL_Texture* sheet = TextureCache::shared().addImage("tmx/pictures/gate_tiles.png")->textureFor(sdl);
+    auto drawTwin = [&] {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
         for (const Copy& c : copies)
-            SDL_RenderCopyF(sdl, bare, &c.from, &c.to);
+            SDL_RenderCopyF(sdl, sheet, &c.from, &c.to);
         SDL_RenderFlush(sdl);
-        auto t2 = Clock::now();
-        ours += seconds(t0, t1);
-        bareSeconds += seconds(t1, t2);
-        state.SetIterationTime(seconds(t0, t1));
+    };
+    // Both must draw the same frame, or the ratio compares unlike things.
+    director.drawScene();
+    std::vector<uint32_t> ours = framePixels(*renderer);
+    drawTwin();
+    if (ours.empty() || ours != framePixels(*renderer)) {
+        director.reset();
+        return state.SkipWithError("the tile layer and its bare twin drew different frames");
+    }
+    TwinTimer twin("sdl");
+    for (auto _ : state) {
+        twin.timeOurs(state, [&] { director.drawScene(); });
+        twin.timeTwin(drawTwin);
     }
     state.counters["tiles"] = double(copies.size());
-    report(state, ours, bareSeconds, "bare_sdl_ms");
+    twin.report(state);
     director.reset();
     AutoreleasePool::current().drain();
     TextureCache::shared().removeAllTextures();
@@ -146,17 +153,3 @@ void drawLayer(benchmark::State& state) {
 
 BENCHMARK(loadGate)->Name("tmx_load_gate")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(drawLayer)->Name("tile_layer_frame")->UseManualTime()->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (!std::filesystem::is_regular_file(mapPath())) {
-        std::fprintf(stderr, "tilemap_bench: no benchmark map at %s (set QH_TEST_DATA)\n", mapPath().c_str());
-        return 1;
-    }
-    Log::setEcho(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
