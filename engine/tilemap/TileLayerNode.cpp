@@ -11,9 +11,7 @@
 namespace qh {
 
 TileLayerNode* TileLayerNode::create(std::shared_ptr<const TilePictures> pictures, const TileLayer& layer) {
-    auto* node = new TileLayerNode(std::move(pictures), layer);
-    node->autorelease();
-    return node;
+    return makeAutoreleased<TileLayerNode>(std::move(pictures), layer);
 }
 
 TileLayerNode::TileLayerNode(std::shared_ptr<const TilePictures> pictures, const TileLayer& layer)

@@ -22,6 +22,7 @@ class TileLayerNode : public Node {
     void draw(Renderer& renderer, const AffineTransform& transform, float opacity) override;
 
   protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
     TileLayerNode(std::shared_ptr<const TilePictures> pictures, const TileLayer& layer);
 
   private:

@@ -14,9 +14,7 @@ TileMapNode* TileMapNode::create(const std::string& file) {
 TileMapNode* TileMapNode::create(std::unique_ptr<TileMap> map) {
     if (!map)
         return nullptr;
-    auto* node = new TileMapNode(std::move(map));
-    node->autorelease();
-    return node;
+    return makeAutoreleased<TileMapNode>(std::shared_ptr<const TileMap>(std::move(map)));
 }
 
 TileMapNode::TileMapNode(std::shared_ptr<const TileMap> map) : map_(std::move(map)) {

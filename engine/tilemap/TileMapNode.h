@@ -27,6 +27,7 @@ class TileMapNode : public Node {
     TileLayerNode* getLayer(const std::string& name) const;
 
   protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
     explicit TileMapNode(std::shared_ptr<const TileMap> map);
 
   private:
