@@ -38,9 +38,11 @@ void ObjectGroupReader::read(pugi::xml_node element, Vec2 offset, TileMapObjectG
 }
 
 bool ObjectGroupReader::readObject(pugi::xml_node element, Vec2 offset, TileMapObject& out) {
-    std::string context = "object " + std::string(element.attribute("id").value());
+    // Appended piece by piece: GCC 12 warns falsely on "literal" + std::string.
+    std::string context = "object ";
+    context += element.attribute("id").value();
     if (pugi::xml_attribute name = element.attribute("name"); name && *name.value())
-        context += " " + TmxFile::quoted(name.value());
+        context += ' ' + TmxFile::quoted(name.value());
     bool tile = false;
     if (pugi::xml_attribute tx = element.attribute("template")) {
         Template* t = findTemplate(element, tx.value(), context);

@@ -1,6 +1,7 @@
 #include "engine/tilemap/TilePictures.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include <SDL.h>
@@ -116,7 +117,10 @@ Texture* TilePictures::transposed(uint32_t id, Texture* source, const Rect& texe
         }
         SDL_UnlockSurface(to);
         SDL_UnlockSurface(from);
-        made = retained(Texture::createWithSurface(to, source->name() + " (transposed)"));
+        // Appended, not added: GCC 12 warns falsely on std::string + "literal" here.
+        std::string name = source->name();
+        name += " (turned)";
+        made = retained(Texture::createWithSurface(to, name));
     }
     transposed_[id] = made;
     return made;
