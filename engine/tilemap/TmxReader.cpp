@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/base/Log.h"
+#include "engine/base/ThrowGuard.h"
 #include "engine/tilemap/TileDataDecoder.h"
 #include "engine/tilemap/TileGid.h"
 #include "engine/tilemap/TilesetReader.h"
@@ -17,13 +19,28 @@ struct TmxReader::Chunk {
 };
 
 std::unique_ptr<TileMap> TmxReader::read(const std::string& file) {
-    std::unique_ptr<TmxFile> tmx = TmxFile::open(file, "tmx", "map");
-    return tmx ? build(*tmx) : nullptr;
+    return guarded(file, [&] {
+        std::unique_ptr<TmxFile> tmx = TmxFile::open(file, "tmx", "map");
+        return tmx ? build(*tmx) : nullptr;
+    });
 }
 
 std::unique_ptr<TileMap> TmxReader::parse(std::string_view text, const std::string& name) {
-    std::unique_ptr<TmxFile> tmx = TmxFile::parse(std::string(text), name, "tmx", "map");
-    return tmx ? build(*tmx) : nullptr;
+    return guarded(name, [&] {
+        std::unique_ptr<TmxFile> tmx = TmxFile::parse(std::string(text), name, "tmx", "map");
+        return tmx ? build(*tmx) : nullptr;
+    });
+}
+
+std::unique_ptr<TileMap> TmxReader::guarded(const std::string& name,
+                                            const std::function<std::unique_ptr<TileMap>()>& read) {
+    std::unique_ptr<TileMap> map;
+    // A file that asks for more memory than there is must not throw out of the module.
+    if (auto thrown = ThrowGuard::run([&] { map = read(); })) {
+        Log::error("tmx %s: read stopped by an exception: %s", name.c_str(), thrown->c_str());
+        return nullptr;
+    }
+    return map;
 }
 
 std::unique_ptr<TileMap> TmxReader::build(const TmxFile& file) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,8 @@ class TmxReader {
     struct Chunk;
 
     TmxReader(const TmxFile& file, TileMap& map);
+    static std::unique_ptr<TileMap> guarded(const std::string& name,
+                                            const std::function<std::unique_ptr<TileMap>()>& read);
     static std::unique_ptr<TileMap> build(const TmxFile& file);
     void readMap();
     /// False (logged once) when the map's sizes leave no room for tile layers.
