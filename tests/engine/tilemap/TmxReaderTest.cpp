@@ -4,11 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "support/EngineTest.h"
+#include "support/TempDirectory.h"
 #include "support/TestData.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -285,10 +283,8 @@ TEST(TmxReaderTest, BadDocumentsGiveNoMapAndNameTheFile) {
 }
 
 TEST(TmxReaderTest, LoadsFilesAndNamesMissingOnes) {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("qh_tmx_test_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    std::string path = (dir / "gate1.tmx").string();
+    TempDirectory dir("qh-tmx");
+    std::string path = dir.file("gate1.tmx");
     std::ofstream(path) << kEveryLayerKind;
 
     std::unique_ptr<TileMap> map = TmxReader::read(path);
@@ -296,10 +292,9 @@ TEST(TmxReaderTest, LoadsFilesAndNamesMissingOnes) {
     EXPECT_NE(map->objectGroup("gates"), nullptr);
 
     LogCapture capture;
-    std::string missing = (dir / "gate99.tmx").string();
+    std::string missing = dir.file("gate99.tmx");
     EXPECT_EQ(TmxReader::read(missing), nullptr);
     EXPECT_EQ(capture.countErrors("tmx " + missing + ": file not found"), 1);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(TmxReaderTest, DeepGroupNestingIsBounded) {
