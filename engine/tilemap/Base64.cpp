@@ -1,68 +1,41 @@
 #include "engine/tilemap/Base64.h"
 
-#include <array>
-#include <cstdint>
+#include <openssl/evp.h>
 
 namespace qh {
 
 namespace {
-constexpr int8_t kSpace = -2;
-constexpr int8_t kBad = -1;
-
-constexpr std::array<int8_t, 256> makeTable() {
-    std::array<int8_t, 256> t{};
-    for (auto& v : t)
-        v = kBad;
-    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (int i = 0; i < 64; ++i)
-        t[static_cast<uint8_t>(alphabet[i])] = static_cast<int8_t>(i);
-    for (char c : {' ', '\t', '\n', '\r'})
-        t[static_cast<uint8_t>(c)] = kSpace;
-    return t;
-}
-constexpr std::array<int8_t, 256> kTable = makeTable();
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 } // namespace
 
 bool Base64::decode(std::string_view text, std::string& out) {
     out.clear();
-    out.reserve(text.size() / 4 * 3);
-    uint32_t group = 0;
-    int filled = 0;
-    int padding = 0;
-    for (char c : text) {
-        int8_t v = kTable[static_cast<uint8_t>(c)];
-        if (v == kSpace)
-            continue;
-        if (c == '=') {
-            // Padding only closes a group of two or three symbols.
-            if (filled + padding < 2)
-                return false;
-            ++padding;
-            if (filled + padding > 4)
-                return false;
-            continue;
-        }
-        if (v == kBad || padding > 0)
-            return false;
-        group = group << 6 | static_cast<uint32_t>(v);
-        if (++filled == 4) {
-            out.push_back(static_cast<char>(group >> 16));
-            out.push_back(static_cast<char>(group >> 8));
-            out.push_back(static_cast<char>(group));
-            group = 0;
-            filled = 0;
-        }
-    }
-    if (padding > 0 && filled + padding != 4)
+    std::string symbols;
+    symbols.reserve(text.size() + 2);
+    for (char c : text)
+        if (!isSpace(c)) symbols.push_back(c);
+
+    // Padding may only close the last group, and may be left out; the library wants it there.
+    const size_t last = symbols.find_last_not_of('=');
+    const size_t length = last == std::string::npos ? 0 : last + 1;
+    const size_t padding = symbols.size() - length;
+    if (length % 4 == 1 || padding > 2 || (padding > 0 && symbols.size() % 4 != 0)) return false;
+    if (symbols.find('=') < length) return false;
+    if (length == 0) return padding == 0;
+
+    const size_t missing = (4 - length % 4) % 4;
+    symbols.resize(length);
+    symbols.append(missing, '=');
+    out.resize(symbols.size() / 4 * 3);
+    const int decoded = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                        reinterpret_cast<const unsigned char*>(symbols.data()),
+                                        static_cast<int>(symbols.size()));
+    if (decoded < 0) {
+        out.clear();
         return false;
-    if (filled == 1)
-        return false;
-    if (filled == 2)
-        out.push_back(static_cast<char>(group >> 4));
-    if (filled == 3) {
-        out.push_back(static_cast<char>(group >> 10));
-        out.push_back(static_cast<char>(group >> 2));
     }
+    // The library counts the padded group as three whole bytes.
+    out.resize(static_cast<size_t>(decoded) - missing);
     return true;
 }
 

@@ -1,4 +1,5 @@
-// Base64 text to bytes, for the tile data of map layers (see TileMap.h).
+// Base64 text to bytes, for the tile data of map layers (see TileMap.h). OpenSSL decodes;
+// this adds the map editor's leniency (whitespace anywhere, padding left out) and strict padding.
 #pragma once
 
 #include <string>
