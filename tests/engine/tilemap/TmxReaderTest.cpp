@@ -278,14 +278,14 @@ TEST(TmxReaderTest, LoadsFilesAndNamesMissingOnes) {
     std::string path = (dir / "gate1.tmx").string();
     std::ofstream(path) << kEveryLayerKind;
 
-    std::unique_ptr<TileMap> map = TmxReader::load(path);
+    std::unique_ptr<TileMap> map = TmxReader::read(path);
     ASSERT_TRUE(map);
     EXPECT_NE(map->objectGroup("gates"), nullptr);
 
     LogCapture capture;
     std::string missing = (dir / "gate99.tmx").string();
-    EXPECT_EQ(TmxReader::load(missing), nullptr);
-    EXPECT_EQ(capture.countErrors("tmx " + missing + ": cannot read file: No such file or directory"), 1);
+    EXPECT_EQ(TmxReader::read(missing), nullptr);
+    EXPECT_EQ(capture.countErrors("tmx " + missing + ": file not found"), 1);
     std::filesystem::remove_all(dir);
 }
 
