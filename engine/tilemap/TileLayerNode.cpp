@@ -1,28 +1,14 @@
 #include "engine/tilemap/TileLayerNode.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/render/Renderer.h"
-#include "engine/tilemap/TileGid.h"
 #include "engine/tilemap/TileMap.h"
 #include "engine/tilemap/TilePictures.h"
 
 namespace qh {
-
-namespace {
-/// Texture corners for the quad's corners (bottom-left, bottom-right, top-left, top-right),
-/// with the cell's flips: diagonal first, then horizontal and vertical, as the editor applies them.
-void flippedTexels(const Rect& r, TileGid flips, Vec2 texel[4]) {
-    constexpr Vec2 kCorner[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}}; // (u, v), v down
-    for (int i = 0; i < 4; ++i) {
-        float u = kCorner[i].x, v = kCorner[i].y;
-        if (flips.flipVertical) v = 1 - v;
-        if (flips.flipHorizontal) u = 1 - u;
-        if (flips.flipDiagonal) std::swap(u, v);
-        texel[i] = {r.origin.x + u * r.size.width, r.origin.y + v * r.size.height};
-    }
-}
-} // namespace
 
 TileLayerNode* TileLayerNode::create(std::shared_ptr<const TilePictures> pictures, const TileLayer& layer) {
     auto* node = new TileLayerNode(std::move(pictures), layer);
@@ -56,12 +42,12 @@ void TileLayerNode::draw(Renderer& renderer, const AffineTransform& transform, f
             uint32_t raw = layer_.cell(x, y);
             if (raw == 0 || !pictures_->find(raw, picture)) continue;
             float x0 = float(x) * tileW + picture.offset.x, y0 = bottom - picture.offset.y;
-            float w = picture.texels.size.width, h = picture.texels.size.height;
+            float w = picture.size.width, h = picture.size.height;
             q.corner[0] = transform.apply({x0, y0});
             q.corner[1] = transform.apply({x0 + w, y0});
             q.corner[2] = transform.apply({x0, y0 + h});
             q.corner[3] = transform.apply({x0 + w, y0 + h});
-            flippedTexels(picture.texels, TileGid::decode(raw), q.texel);
+            std::copy(std::begin(picture.texel), std::end(picture.texel), q.texel);
             renderer.drawQuad(picture.texture, q);
         }
     }

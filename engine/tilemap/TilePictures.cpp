@@ -1,5 +1,10 @@
 #include "engine/tilemap/TilePictures.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <SDL.h>
+
 #include "engine/assets/TextureCache.h"
 #include "engine/render/Texture.h"
 #include "engine/tilemap/TileGid.h"
@@ -8,50 +13,96 @@
 namespace qh {
 
 namespace {
-Texture* retained(const std::string& image) {
-    Texture* t = TextureCache::shared().addImage(image);
+Texture* retained(Texture* t) {
     if (t) t->retain();
     return t;
+}
+
+/// Corners of a texture rectangle for the quad's corners, flipped: (u, v) in [0, 1], v down.
+void flippedCorners(const Rect& r, bool flipHorizontal, bool flipVertical, Vec2 texel[4]) {
+    constexpr Vec2 kCorner[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    for (int i = 0; i < 4; ++i) {
+        float u = flipHorizontal ? 1 - kCorner[i].x : kCorner[i].x;
+        float v = flipVertical ? 1 - kCorner[i].y : kCorner[i].y;
+        texel[i] = {r.origin.x + u * r.size.width, r.origin.y + v * r.size.height};
+    }
 }
 } // namespace
 
 TilePictures::TilePictures(std::shared_ptr<const TileMap> map) : map_(std::move(map)) {
+    TextureCache& cache = TextureCache::shared();
     for (const Tileset& tileset : map_->tilesets()) {
         Sheet& sheet = sheets_.emplace_back();
         for (uint32_t id = 0; tileset.isCollection() && id < uint32_t(tileset.tileCount()); ++id) {
             Tileset::Picture p = tileset.picture(id);
-            if (p.image) sheet.collection[id] = retained(*p.image);
+            if (p.image) sheet.collection[id] = retained(cache.addImage(*p.image));
         }
         Tileset::Picture first = tileset.picture(0);
-        if (!tileset.isCollection() && first.image) sheet.image = retained(*first.image);
+        if (!tileset.isCollection() && first.image) sheet.image = retained(cache.addImage(*first.image));
     }
 }
 
 TilePictures::~TilePictures() {
+    auto release = [](Texture* t) {
+        if (t) t->release();
+    };
     for (Sheet& sheet : sheets_) {
-        if (sheet.image) sheet.image->release();
-        for (auto& [id, texture] : sheet.collection) {
-            if (texture) texture->release();
-        }
+        release(sheet.image);
+        for (auto& entry : sheet.collection) release(entry.second);
     }
+    for (auto& entry : transposed_) release(entry.second);
 }
 
 bool TilePictures::find(uint32_t gid, Picture& out) const {
     const Tileset* tileset = map_->tilesetFor(gid);
     if (!tileset) return false;
-    uint32_t local = TileGid::decode(gid).id - tileset->firstGid();
+    TileGid tile = TileGid::decode(gid);
+    uint32_t local = tile.id - tileset->firstGid();
     Tileset::Picture p = tileset->picture(local);
     if (!p.image) return false;
     const Sheet& sheet = sheets_[static_cast<size_t>(tileset - map_->tilesets().data())];
+    Texture* texture = sheet.image;
     if (tileset->isCollection()) {
         auto it = sheet.collection.find(local);
-        out.texture = it == sheet.collection.end() ? nullptr : it->second;
-    } else {
-        out.texture = sheet.image;
+        texture = it == sheet.collection.end() ? nullptr : it->second;
     }
-    out.texels = p.rect;
+    Rect texels = p.rect;
+    if (texture && tile.flipDiagonal) {
+        texture = transposed(tile.id, texture, texels);
+        texels = Rect(0, 0, texels.size.height, texels.size.width);
+    }
+    if (!texture) return false;
+    out.texture = texture;
+    flippedCorners(texels, tile.flipHorizontal, tile.flipVertical, out.texel);
+    out.size = texels.size;
     out.offset = tileset->tileOffset();
-    return out.texture != nullptr;
+    return true;
+}
+
+Texture* TilePictures::transposed(uint32_t id, Texture* source, const Rect& texels) const {
+    if (auto it = transposed_.find(id); it != transposed_.end()) return it->second;
+    int x0 = int(texels.origin.x), y0 = int(texels.origin.y);
+    int w = int(texels.size.width), h = int(texels.size.height);
+    SDL_Surface* from = source->surface();
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, h, w, 32, SDL_PIXELFORMAT_RGBA32);
+    Texture* made = nullptr;
+    if (to) {
+        SDL_FillRect(to, nullptr, 0);
+        SDL_LockSurface(from);
+        SDL_LockSurface(to);
+        // A placeholder may be smaller than the tile: what lies outside it stays clear.
+        int xEnd = std::min(w, from->w - x0), yEnd = std::min(h, from->h - y0);
+        for (int y = std::max(0, -y0); y < yEnd; ++y) {
+            const auto* row = static_cast<const uint32_t*>(from->pixels) + (y0 + y) * (from->pitch / 4) + x0;
+            for (int x = std::max(0, -x0); x < xEnd; ++x)
+                static_cast<uint32_t*>(to->pixels)[x * (to->pitch / 4) + y] = row[x];
+        }
+        SDL_UnlockSurface(to);
+        SDL_UnlockSurface(from);
+        made = retained(Texture::createWithSurface(to, source->name() + " (transposed)"));
+    }
+    transposed_[id] = made;
+    return made;
 }
 
 } // namespace qh

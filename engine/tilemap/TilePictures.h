@@ -17,11 +17,13 @@ class TileMap;
 
 class TilePictures {
 public:
-    /// Where and how a tile is drawn.
+    /// How a cell's tile is drawn, its flips applied.
     struct Picture {
         Texture* texture = nullptr;
-        /// Pixels of the texture (y down).
-        Rect texels;
+        /// Texture pixels (y down) for the corners bottom-left, bottom-right, top-left, top-right.
+        Vec2 texel[4];
+        /// Drawn size in pixels.
+        Size size;
         /// Drawing shift of its tileset, in pixels (y down).
         Vec2 offset;
     };
@@ -33,7 +35,7 @@ public:
     TilePictures& operator=(const TilePictures&) = delete;
 
     const TileMap& map() const { return *map_; }
-    /// The picture of a raw tile id (flags ignored); false when no tileset holds it.
+    /// The picture of a raw tile id, flips included; false when no tileset holds the tile.
     bool find(uint32_t gid, Picture& out) const;
 
 private:
@@ -41,9 +43,13 @@ private:
         Texture* image = nullptr;
         std::map<uint32_t, Texture*> collection;
     };
+    /// The tile's picture with x and y swapped, made on first use: the software renderer draws
+    /// a quad as an upright copy, which can flip but not swap the axes.
+    Texture* transposed(uint32_t id, Texture* source, const Rect& texels) const;
 
     std::shared_ptr<const TileMap> map_;
     std::vector<Sheet> sheets_; // parallel to the map's tilesets
+    mutable std::map<uint32_t, Texture*> transposed_;
 };
 
 } // namespace qh

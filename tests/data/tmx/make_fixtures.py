@@ -189,6 +189,30 @@ OBJECTS_MAP = map_head(4, 10) + """ <tileset firstgid="1" name="props" tilewidth
 </map>
 """
 
+# A template whose object names the template itself, and one with no object at all.
+SELFISH = """<?xml version="1.0" encoding="UTF-8"?>
+<template>
+ <object name="me" template="selfish.tx" width="4" height="4">
+  <properties>
+   <property name="typeid" type="int" value="9001"/>
+  </properties>
+ </object>
+</template>
+"""
+HOLLOW = """<?xml version="1.0" encoding="UTF-8"?>
+<template>
+</template>
+"""
+
+
+def huge_map():
+    """Five empty layers of the largest size a layer may have: more cells than a map may hold."""
+    side = 1024
+    data = b64(zlib.compress(bytes(4 * side * side), 9))
+    layers = "".join(f' <layer id="{i}" name="huge{i}" width="{side}" height="{side}">\n'
+                     f'  <data encoding="base64" compression="zlib">{data}</data>\n </layer>\n' for i in range(1, 6))
+    return (map_head(side, side) + ' <tileset firstgid="1" source="tiles.tsx"/>\n' + layers + "</map>\n")
+
 
 def main():
     (HERE / "pictures").mkdir(exist_ok=True)
@@ -202,6 +226,9 @@ def main():
     (HERE / "picture.tmx").write_text(PICTURE_MAP)
     (HERE / "crate.tx").write_text(TEMPLATE)
     (HERE / "objects.tmx").write_text(OBJECTS_MAP)
+    (HERE / "huge.tmx").write_text(huge_map())
+    (HERE / "selfish.tx").write_text(SELFISH)
+    (HERE / "hollow.tx").write_text(HOLLOW)
 
 
 if __name__ == "__main__":
