@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/assets/TextureCache.h"
+#include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/tilemap/TileGid.h"
 #include "engine/tilemap/TileMap.h"
@@ -33,9 +34,9 @@ TilePictures::TilePictures(std::shared_ptr<const TileMap> map) : map_(std::move(
     TextureCache& cache = TextureCache::shared();
     for (const Tileset& tileset : map_->tilesets()) {
         Sheet& sheet = sheets_.emplace_back();
-        for (uint32_t id = 0; tileset.isCollection() && id < uint32_t(tileset.tileCount()); ++id) {
-            Tileset::Picture p = tileset.picture(id);
-            if (p.image) sheet.collection[id] = retained(cache.addImage(*p.image));
+        for (const auto& [id, tile] : tileset.tiles()) {
+            if (tileset.isCollection() && !tile.image.empty())
+                sheet.collection[id] = retained(cache.addImage(tile.image));
         }
         Tileset::Picture first = tileset.picture(0);
         if (!tileset.isCollection() && first.image) sheet.image = retained(cache.addImage(*first.image));
@@ -84,7 +85,14 @@ Texture* TilePictures::transposed(uint32_t id, Texture* source, const Rect& texe
     int x0 = int(texels.origin.x), y0 = int(texels.origin.y);
     int w = int(texels.size.width), h = int(texels.size.height);
     SDL_Surface* from = source->surface();
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, h, w, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = nullptr;
+    if (transposedPixels_ + size_t(w) * size_t(h) <= kMaxTransposedPixels) {
+        transposedPixels_ += size_t(w) * size_t(h);
+        to = SDL_CreateRGBSurfaceWithFormat(0, h, w, 32, SDL_PIXELFORMAT_RGBA32);
+    } else {
+        Log::error("tile map: turned tiles would take more than %zu pixels; tile %u is not drawn",
+                   kMaxTransposedPixels, id);
+    }
     Texture* made = nullptr;
     if (to) {
         SDL_FillRect(to, nullptr, 0);

@@ -2,6 +2,7 @@
 // and kept while the map is drawn (see TileMap.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,6 +29,9 @@ public:
         Vec2 offset;
     };
 
+    /// Most pixels of turned copies one map makes, so a file cannot make it take gigabytes.
+    static constexpr size_t kMaxTransposedPixels = 1u << 22;
+
     /// Loads every tileset's picture; a missing one draws as the texture cache's placeholder.
     explicit TilePictures(std::shared_ptr<const TileMap> map);
     ~TilePictures();
@@ -50,6 +54,7 @@ private:
     std::shared_ptr<const TileMap> map_;
     std::vector<Sheet> sheets_; // parallel to the map's tilesets
     mutable std::map<uint32_t, Texture*> transposed_;
+    mutable size_t transposedPixels_ = 0;
 };
 
 } // namespace qh

@@ -50,6 +50,8 @@ public:
 
     /// True when the local id names a tile that has a picture.
     bool hasTile(uint32_t localId) const;
+    /// Every tile the tileset describes itself, by local id.
+    const std::map<uint32_t, Tile>& tiles() const { return tiles_; }
     /// The tile's own description, or null when the tileset says nothing about it.
     const Tile* tile(uint32_t localId) const;
     /// The tile's picture; image null when there is no such tile.

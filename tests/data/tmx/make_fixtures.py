@@ -214,6 +214,35 @@ def huge_map():
     return (map_head(side, side) + ' <tileset firstgid="1" source="tiles.tsx"/>\n' + layers + "</map>\n")
 
 
+def gate_tiles_pixel(x, y):
+    tile = (y // 16) * 8 + x // 16
+    return (tile * 4 % 256, (tile * 37) % 256, 255 - tile * 3, 255)
+
+
+def bench_gate():
+    """A gate-sized map for the benchmarks: 50 x 30 cells of 16 x 16 (one 800 x 480 screen) in two
+    layers, and 300 level objects with the properties a gate reads."""
+    w, h = 50, 30
+    bg = [1 + (x * 7 + y * 3) % 64 for y in range(h) for x in range(w)]
+    fg = [0 if (x + y) % 5 else 1 + (x + y) % 64 for y in range(h) for x in range(w)]
+    csv = ",\n".join(",".join(str(c) for c in fg[r * w:(r + 1) * w]) for r in range(h))
+    objects = []
+    for i in range(300):
+        kind = (4001 + i % 17, 5001 + i % 9, 9001 + i % 2)[i % 3]
+        props = [("typeid", kind), ("point", i % 4), ("cloudin", i % 6), ("pointx1", i * 2 % 800),
+                 ("pointy1", i * 3 % 480), ("pointcount", i % 5)]
+        body = "".join(f'    <property name="{n}" type="int" value="{v}"/>\n' for n, v in props)
+        objects.append(f'  <object id="{i + 1}" x="{i * 37 % 760}" y="{40 + i * 53 % 420}" width="40" height="40">\n'
+                       f'   <properties>\n{body}   </properties>\n  </object>\n')
+    return (map_head(w, h).replace(f'tilewidth="{TILE}" tileheight="{TILE}"', 'tilewidth="16" tileheight="16"')
+            + ' <tileset firstgid="1" name="gate" tilewidth="16" tileheight="16" tilecount="64" columns="8">\n'
+            '  <image source="pictures/gate_tiles.png" width="128" height="128"/>\n </tileset>\n'
+            f' <layer id="1" name="bg" width="{w}" height="{h}">\n'
+            f'  <data encoding="base64" compression="zlib">{b64(zlib.compress(raw(bg)))}</data>\n </layer>\n'
+            f' <layer id="2" name="fg" width="{w}" height="{h}">\n  <data encoding="csv">\n{csv}\n</data>\n </layer>\n'
+            ' <objectgroup id="3" name="logic">\n' + "".join(objects) + ' </objectgroup>\n</map>\n')
+
+
 def main():
     (HERE / "pictures").mkdir(exist_ok=True)
     (HERE / "tiles.png").write_bytes(png(SHEET, SHEET, sheet_pixel))
@@ -227,6 +256,8 @@ def main():
     (HERE / "crate.tx").write_text(TEMPLATE)
     (HERE / "objects.tmx").write_text(OBJECTS_MAP)
     (HERE / "huge.tmx").write_text(huge_map())
+    (HERE / "pictures" / "gate_tiles.png").write_bytes(png(128, 128, gate_tiles_pixel))
+    (HERE / "bench_gate.tmx").write_text(bench_gate())
     (HERE / "selfish.tx").write_text(SELFISH)
     (HERE / "hollow.tx").write_text(HOLLOW)
 
