@@ -109,9 +109,11 @@ void drawLayer(benchmark::State& state) {
     for (int y = 0; y < bg.height(); ++y) {
         for (int x = 0; x < bg.width(); ++x) {
             uint32_t id = bg.gidAt(x, y);
-            if (id == 0) continue;
+            if (id == 0)
+                continue;
             Rect r = sheet.picture(id - sheet.firstGid()).rect;
-            copies.push_back({{int(r.origin.x), int(r.origin.y), 16, 16}, {float(x * 16), float(y * 16), 16, 16}});
+            copies.push_back(
+                {{int(r.origin.x), int(r.origin.y), 16, 16}, {float(x * 16), float(y * 16), 16, 16}});
         }
     }
     Texture* texture = TextureCache::shared().addImage("tmx/pictures/gate_tiles.png");
@@ -125,7 +127,8 @@ void drawLayer(benchmark::State& state) {
         auto t1 = Clock::now();
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
-        for (const Copy& c : copies) SDL_RenderCopyF(sdl, bare, &c.from, &c.to);
+        for (const Copy& c : copies)
+            SDL_RenderCopyF(sdl, bare, &c.from, &c.to);
         SDL_RenderFlush(sdl);
         auto t2 = Clock::now();
         ours += seconds(t0, t1);
@@ -151,7 +154,8 @@ int main(int argc, char** argv) {
     }
     Log::setEcho(false);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

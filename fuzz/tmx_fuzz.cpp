@@ -26,7 +26,7 @@ namespace {
 
 /// Counts quads and keeps nothing.
 class CountingRenderer : public qh::Renderer {
-public:
+  public:
     void beginFrame(qh::Color4B) override {}
     void endFrame() override {}
     void drawQuad(qh::Texture* texture, const qh::Quad&) override { quads += texture != nullptr; }
@@ -48,7 +48,8 @@ std::string_view nextPart(std::string_view& rest) {
 }
 
 void writeFile(const char* name, std::string_view text) {
-    std::ofstream(folder / name, std::ios::binary | std::ios::trunc).write(text.data(), std::streamsize(text.size()));
+    std::ofstream(folder / name, std::ios::binary | std::ios::trunc)
+        .write(text.data(), std::streamsize(text.size()));
 }
 
 void checkCells(const qh::TileMap& map) {

@@ -28,7 +28,8 @@ void ObjectGroupReader::read(pugi::xml_node element, Vec2 offset, TileMapObjectG
     out.name_ = element.attribute("name").value();
     std::string context = "object group " + TmxFile::quoted(out.name_);
     map_.readProperties(element, context, out.properties_);
-    Vec2 own{map_.floatAttribute(element, "offsetx", context), map_.floatAttribute(element, "offsety", context)};
+    Vec2 own{map_.floatAttribute(element, "offsetx", context),
+             map_.floatAttribute(element, "offsety", context)};
     for (pugi::xml_node object : element.children("object")) {
         TileMapObject read;
         if (readObject(object, offset + own, read))
@@ -62,23 +63,36 @@ bool ObjectGroupReader::readObject(pugi::xml_node element, Vec2 offset, TileMapO
 
 void ObjectGroupReader::readAttributes(const TmxFile& file, pugi::xml_node element, const std::string& context,
                                        TileMapObject& out) {
-    // Only what the element states: a template's values stay where an instance is silent.
-    if (element.attribute("id"))
-        out.id = file.intAttribute(element, "id", context, out.id);
-    if (pugi::xml_attribute name = element.attribute("name"))
-        out.name = name.value();
-    if (pugi::xml_attribute type = element.attribute("type"))
-        out.type = type.value();
-    else if (pugi::xml_attribute cls = element.attribute("class"))
-        out.type = cls.value();
-    out.x = file.floatAttribute(element, "x", context, out.x);
-    out.y = file.floatAttribute(element, "y", context, out.y);
-    out.width = file.floatAttribute(element, "width", context, out.width);
-    out.height = file.floatAttribute(element, "height", context, out.height);
-    out.rotation = file.floatAttribute(element, "rotation", context, out.rotation);
-    out.visible = file.boolAttribute(element, "visible", context, out.visible);
-    if (element.attribute("gid"))
-        out.gid = file.tileIdAttribute(element, "gid", context);
+    // Only what the element states: a template's values stay where an instance is silent. One
+    // pass over the attributes, as a gate holds hundreds of objects.
+    pugi::xml_attribute type, cls;
+    for (pugi::xml_attribute a : element.attributes()) {
+        std::string_view key = a.name();
+        if (key == "x")
+            out.x = file.floatValue(element, a, context, out.x);
+        else if (key == "y")
+            out.y = file.floatValue(element, a, context, out.y);
+        else if (key == "width")
+            out.width = file.floatValue(element, a, context, out.width);
+        else if (key == "height")
+            out.height = file.floatValue(element, a, context, out.height);
+        else if (key == "id")
+            out.id = file.intValue(element, a, context, out.id);
+        else if (key == "name")
+            out.name = a.value();
+        else if (key == "type")
+            type = a;
+        else if (key == "class")
+            cls = a;
+        else if (key == "gid")
+            out.gid = file.tileIdValue(element, a, context);
+        else if (key == "rotation")
+            out.rotation = file.floatValue(element, a, context, out.rotation);
+        else if (key == "visible")
+            out.visible = file.boolValue(element, a, context, out.visible);
+    }
+    if (type || cls)
+        out.type = (type ? type : cls).value();
 }
 
 ObjectGroupReader::Template* ObjectGroupReader::findTemplate(pugi::xml_node at, const std::string& relative,
@@ -151,8 +165,10 @@ uint32_t ObjectGroupReader::tilesetFirstGidInMap(Template& t) {
     uint64_t next = 1;
     if (!tilesets_.empty())
         next = uint64_t(tilesets_.back().firstGid()) + uint64_t(std::max(tilesets_.back().tileCount(), 1));
-    if (tilesets_.size() >= TilesetReader::kMaxTilesets || next + uint64_t(tileset.tileCount()) > ~TileGid::kFlagMask) {
-        t.file->error(t.tileset, "no room for the template's tileset among the map's; its tiles draw nothing");
+    if (tilesets_.size() >= TilesetReader::kMaxTilesets ||
+        next + uint64_t(tileset.tileCount()) > ~TileGid::kFlagMask) {
+        t.file->error(t.tileset,
+                      "no room for the template's tileset among the map's; its tiles draw nothing");
         return 0;
     }
     tileset.firstGid_ = static_cast<uint32_t>(next);

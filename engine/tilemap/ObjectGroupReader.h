@@ -21,7 +21,7 @@ class TmxFile;
 struct TileMapObject;
 
 class ObjectGroupReader {
-public:
+  public:
     /// Most distinct template files one map may use.
     static constexpr size_t kMaxTemplates = 256;
 
@@ -33,7 +33,7 @@ public:
     /// Reads an <objectgroup>; `offset` is the pixel offset (y down) of its enclosing groups.
     void read(pugi::xml_node element, Vec2 offset, TileMapObjectGroup& out);
 
-private:
+  private:
     struct Template;
 
     /// False when the object is to be skipped.

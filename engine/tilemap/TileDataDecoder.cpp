@@ -20,16 +20,22 @@ std::string countMismatch(size_t found, size_t count, bool more) {
            " ids, expected " + std::to_string(count);
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 } // namespace
 
-bool TileDataDecoder::hasZstd() { return QH_HAVE_ZSTD != 0; }
+bool TileDataDecoder::hasZstd() {
+    return QH_HAVE_ZSTD != 0;
+}
 
 std::string TileDataDecoder::decode(pugi::xml_node element, std::string_view encoding,
                                     std::string_view compression, size_t count, std::vector<uint32_t>& out) {
@@ -71,7 +77,8 @@ std::string TileDataDecoder::decodeCsv(std::string_view text, size_t count, std:
     return out.size() == count ? std::string() : countMismatch(out.size(), count, false);
 }
 
-std::string TileDataDecoder::decodeTileElements(pugi::xml_node element, size_t count, std::vector<uint32_t>& out) {
+std::string TileDataDecoder::decodeTileElements(pugi::xml_node element, size_t count,
+                                                std::vector<uint32_t>& out) {
     for (pugi::xml_node tile : element.children("tile")) {
         if (out.size() == count)
             return countMismatch(count, count, true);
@@ -119,8 +126,8 @@ std::string TileDataDecoder::decodeBase64(std::string_view text, std::string_vie
     return {};
 }
 
-std::string TileDataDecoder::inflate(const std::string& packed, int windowBits, const char* what, size_t limit,
-                                     std::string& bytes) {
+std::string TileDataDecoder::inflate(const std::string& packed, int windowBits, const char* what,
+                                     size_t limit, std::string& bytes) {
     z_stream stream{};
     if (inflateInit2(&stream, windowBits) != Z_OK)
         return std::string(what) + " cannot start";
@@ -137,7 +144,8 @@ std::string TileDataDecoder::inflate(const std::string& packed, int windowBits, 
     bytes.resize(produced);
     if (rc == Z_STREAM_END || (stream.avail_out == 0 && (rc == Z_OK || rc == Z_BUF_ERROR)))
         return {};
-    return std::string(what) + " data is broken" + (detail.empty() ? std::string(" or cut short") : ": " + detail);
+    return std::string(what) + " data is broken" +
+           (detail.empty() ? std::string(" or cut short") : ": " + detail);
 }
 
 std::string TileDataDecoder::unzstd(const std::string& packed, size_t limit, std::string& bytes) {

@@ -40,7 +40,8 @@ void TileLayerNode::draw(Renderer& renderer, const AffineTransform& transform, f
         for (int col = 0; col < layer_.width(); ++col) {
             int x = layer_.originX() + col;
             uint32_t raw = layer_.cell(x, y);
-            if (raw == 0 || !pictures_->find(raw, picture)) continue;
+            if (raw == 0 || !pictures_->find(raw, picture))
+                continue;
             float x0 = float(x) * tileW + picture.offset.x, y0 = bottom - picture.offset.y;
             float w = picture.size.width, h = picture.size.height;
             q.corner[0] = transform.apply({x0, y0});

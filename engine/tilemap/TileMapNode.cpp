@@ -7,10 +7,13 @@
 
 namespace qh {
 
-TileMapNode* TileMapNode::create(const std::string& file) { return create(TmxReader::read(file)); }
+TileMapNode* TileMapNode::create(const std::string& file) {
+    return create(TmxReader::read(file));
+}
 
 TileMapNode* TileMapNode::create(std::unique_ptr<TileMap> map) {
-    if (!map) return nullptr;
+    if (!map)
+        return nullptr;
     auto* node = new TileMapNode(std::move(map));
     node->autorelease();
     return node;
@@ -20,13 +23,15 @@ TileMapNode::TileMapNode(std::shared_ptr<const TileMap> map) : map_(std::move(ma
     setContentSize(Size(float(map_->width()) * float(map_->tileWidth()), map_->heightInPixels()));
     auto pictures = std::make_shared<const TilePictures>(map_);
     int z = 0;
-    for (const TileLayer& layer : map_->tileLayers()) addChild(TileLayerNode::create(pictures, layer), z++);
+    for (const TileLayer& layer : map_->tileLayers())
+        addChild(TileLayerNode::create(pictures, layer), z++);
 }
 
 TileLayerNode* TileMapNode::getLayer(const std::string& name) const {
     for (Node* child : getChildren()) {
         auto* layer = dynamic_cast<TileLayerNode*>(child);
-        if (layer && layer->getName() == name) return layer;
+        if (layer && layer->getName() == name)
+            return layer;
     }
     return nullptr;
 }

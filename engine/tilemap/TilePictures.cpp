@@ -15,7 +15,8 @@ namespace qh {
 
 namespace {
 Texture* retained(Texture* t) {
-    if (t) t->retain();
+    if (t)
+        t->retain();
     return t;
 }
 
@@ -39,28 +40,34 @@ TilePictures::TilePictures(std::shared_ptr<const TileMap> map) : map_(std::move(
                 sheet.collection[id] = retained(cache.addImage(tile.image));
         }
         Tileset::Picture first = tileset.picture(0);
-        if (!tileset.isCollection() && first.image) sheet.image = retained(cache.addImage(*first.image));
+        if (!tileset.isCollection() && first.image)
+            sheet.image = retained(cache.addImage(*first.image));
     }
 }
 
 TilePictures::~TilePictures() {
     auto release = [](Texture* t) {
-        if (t) t->release();
+        if (t)
+            t->release();
     };
     for (Sheet& sheet : sheets_) {
         release(sheet.image);
-        for (auto& entry : sheet.collection) release(entry.second);
+        for (auto& entry : sheet.collection)
+            release(entry.second);
     }
-    for (auto& entry : transposed_) release(entry.second);
+    for (auto& entry : transposed_)
+        release(entry.second);
 }
 
 bool TilePictures::find(uint32_t gid, Picture& out) const {
     const Tileset* tileset = map_->tilesetFor(gid);
-    if (!tileset) return false;
+    if (!tileset)
+        return false;
     TileGid tile = TileGid::decode(gid);
     uint32_t local = tile.id - tileset->firstGid();
     Tileset::Picture p = tileset->picture(local);
-    if (!p.image) return false;
+    if (!p.image)
+        return false;
     const Sheet& sheet = sheets_[static_cast<size_t>(tileset - map_->tilesets().data())];
     Texture* texture = sheet.image;
     if (tileset->isCollection()) {
@@ -72,7 +79,8 @@ bool TilePictures::find(uint32_t gid, Picture& out) const {
         texture = transposed(tile.id, texture, texels);
         texels = Rect(0, 0, texels.size.height, texels.size.width);
     }
-    if (!texture) return false;
+    if (!texture)
+        return false;
     out.texture = texture;
     flippedCorners(texels, tile.flipHorizontal, tile.flipVertical, out.texel);
     out.size = texels.size;
@@ -81,7 +89,8 @@ bool TilePictures::find(uint32_t gid, Picture& out) const {
 }
 
 Texture* TilePictures::transposed(uint32_t id, Texture* source, const Rect& texels) const {
-    if (auto it = transposed_.find(id); it != transposed_.end()) return it->second;
+    if (auto it = transposed_.find(id); it != transposed_.end())
+        return it->second;
     int x0 = int(texels.origin.x), y0 = int(texels.origin.y);
     int w = int(texels.size.width), h = int(texels.size.height);
     SDL_Surface* from = source->surface();

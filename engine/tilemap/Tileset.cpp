@@ -11,16 +11,21 @@ const Tileset::Tile* Tileset::tile(uint32_t localId) const {
     return it == tiles_.end() ? nullptr : &it->second;
 }
 
-bool Tileset::hasTile(uint32_t localId) const { return picture(localId).image != nullptr; }
+bool Tileset::hasTile(uint32_t localId) const {
+    return picture(localId).image != nullptr;
+}
 
 Tileset::Picture Tileset::picture(uint32_t localId) const {
-    if (localId >= static_cast<uint32_t>(tileCount_)) return {};
+    if (localId >= static_cast<uint32_t>(tileCount_))
+        return {};
     if (isCollection()) {
         const Tile* t = tile(localId);
-        if (!t || t->image.empty()) return {};
+        if (!t || t->image.empty())
+            return {};
         return {&t->image, Rect(0, 0, float(t->imageWidth), float(t->imageHeight))};
     }
-    if (columns_ <= 0) return {};
+    if (columns_ <= 0)
+        return {};
     int column = static_cast<int>(localId % uint32_t(columns_));
     int row = static_cast<int>(localId / uint32_t(columns_));
     float x = float(margin_ + column * (tileWidth_ + spacing_));

@@ -16,8 +16,8 @@ struct Alignment {
 };
 // "unspecified" is bottom-left in the orthogonal maps the game uses.
 constexpr Alignment kAlignments[] = {
-    {"unspecified", {0, 1}}, {"bottomleft", {0, 1}}, {"bottom", {0.5f, 1}},  {"bottomright", {1, 1}},
-    {"left", {0, 0.5f}},     {"center", {0.5f, 0.5f}}, {"right", {1, 0.5f}}, {"topleft", {0, 0}},
+    {"unspecified", {0, 1}}, {"bottomleft", {0, 1}},   {"bottom", {0.5f, 1}}, {"bottomright", {1, 1}},
+    {"left", {0, 0.5f}},     {"center", {0.5f, 0.5f}}, {"right", {1, 0.5f}},  {"topleft", {0, 0}},
     {"top", {0.5f, 0}},      {"topright", {1, 0}},
 };
 
@@ -42,7 +42,8 @@ bool TilesetReader::read(const TmxFile& file, pugi::xml_node element, Tileset& o
         return false;
     std::unique_ptr<TmxFile> external = TmxFile::open(name, "tsx", "tileset");
     if (!external) {
-        file.error(element, "tileset " + TmxFile::quoted(source.value()) + " not loaded; its tiles draw nothing");
+        file.error(element,
+                   "tileset " + TmxFile::quoted(source.value()) + " not loaded; its tiles draw nothing");
         return false;
     }
     out.source_ = name;
@@ -56,7 +57,8 @@ bool TilesetReader::readBody(const TmxFile& file, pugi::xml_node element, Tilese
     int th = file.intAttribute(element, "tileheight", context);
     if (tw <= 0 || th <= 0 || tw > kMaxTilePixels || th > kMaxTilePixels) {
         file.error(element, context + ": tile size " + std::to_string(tw) + " x " + std::to_string(th) +
-                                " is not within 1.." + std::to_string(kMaxTilePixels) + "; its tiles draw nothing");
+                                " is not within 1.." + std::to_string(kMaxTilePixels) +
+                                "; its tiles draw nothing");
         return false;
     }
     out.tileWidth_ = tw;
@@ -64,8 +66,9 @@ bool TilesetReader::readBody(const TmxFile& file, pugi::xml_node element, Tilese
     out.spacing_ = gap(file, element, "spacing", context);
     out.margin_ = gap(file, element, "margin", context);
     if (pugi::xml_attribute align = element.attribute("objectalignment")) {
-        auto* match = std::find_if(std::begin(kAlignments), std::end(kAlignments),
-                                   [&](const Alignment& a) { return std::strcmp(a.name, align.value()) == 0; });
+        auto* match = std::find_if(std::begin(kAlignments), std::end(kAlignments), [&](const Alignment& a) {
+            return std::strcmp(a.name, align.value()) == 0;
+        });
         if (match == std::end(kAlignments))
             file.error(element, context + ": unknown objectalignment " + TmxFile::quoted(align.value()) +
                                     "; using bottomleft");
@@ -73,7 +76,8 @@ bool TilesetReader::readBody(const TmxFile& file, pugi::xml_node element, Tilese
             out.objectAnchor_ = match->anchor;
     }
     if (pugi::xml_node offset = element.child("tileoffset"))
-        out.tileOffset_ = {file.floatAttribute(offset, "x", context), file.floatAttribute(offset, "y", context)};
+        out.tileOffset_ = {file.floatAttribute(offset, "x", context),
+                           file.floatAttribute(offset, "y", context)};
     for (pugi::xml_node tile : element.children("tile"))
         readTile(file, tile, context, out);
     if (pugi::xml_node image = element.child("image"))
@@ -121,8 +125,9 @@ bool TilesetReader::cutImage(const TmxFile& file, pugi::xml_node element, const 
     int fitRows = fit("height", out.tileHeight_);
     out.columns_ = std::min(file.intAttribute(element, "columns", context, fitColumns), kMaxTiles);
     long long fitCount = static_cast<long long>(std::max(out.columns_, 0)) * fitRows;
-    int count = file.intAttribute(element, "tilecount", context,
-                                  static_cast<int>(std::min(fitCount, static_cast<long long>(kMaxTiles) + 1)));
+    int count =
+        file.intAttribute(element, "tilecount", context,
+                          static_cast<int>(std::min(fitCount, static_cast<long long>(kMaxTiles) + 1)));
     if (out.columns_ <= 0 || count <= 0) {
         file.error(element, context + ": no tile fits its picture (columns " + std::to_string(out.columns_) +
                                 ", tilecount " + std::to_string(count) + "); its tiles draw nothing");

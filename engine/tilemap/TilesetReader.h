@@ -13,7 +13,7 @@ class Tileset;
 class TmxFile;
 
 class TilesetReader {
-public:
+  public:
     /// Largest tile width or height, in pixels.
     static constexpr int kMaxTilePixels = 4096;
     /// Most tiles in one tileset (in a collection: largest tile id + 1).
@@ -26,9 +26,10 @@ public:
     /// ids in its range draw nothing rather than another tileset's tiles.
     static bool read(const TmxFile& file, pugi::xml_node element, Tileset& out);
 
-private:
+  private:
     static bool readBody(const TmxFile& file, pugi::xml_node element, Tileset& out);
-    static void readTile(const TmxFile& file, pugi::xml_node element, const std::string& context, Tileset& out);
+    static void readTile(const TmxFile& file, pugi::xml_node element, const std::string& context,
+                         Tileset& out);
     static bool cutImage(const TmxFile& file, pugi::xml_node element, const std::string& context,
                          pugi::xml_node image, Tileset& out);
 };

@@ -1,10 +1,13 @@
 #include "engine/tilemap/TmxFile.h"
 
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
@@ -23,8 +26,9 @@ std::unique_ptr<TmxFile> TmxFile::parse(std::string text, const std::string& nam
     }
     pugi::xml_parse_result parsed = file->doc_.load_buffer(file->text_.data(), file->text_.size());
     if (!parsed) {
-        Log::error("%s",
-                   file->message(parsed.offset, std::string("malformed XML: ") + parsed.description()).c_str());
+        Log::error(
+            "%s",
+            file->message(parsed.offset, std::string("malformed XML: ") + parsed.description()).c_str());
         return nullptr;
     }
     pugi::xml_node root = file->root();
@@ -35,16 +39,39 @@ std::unique_ptr<TmxFile> TmxFile::parse(std::string text, const std::string& nam
     return file;
 }
 
+namespace {
+/// The whole file in one read; a gate's map is read while the player waits.
+std::optional<std::string> readWhole(const std::string& path, std::string& fault) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        fault = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[1 << 16];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0 && text.size() <= TmxFile::kMaxTextBytes)
+        text.append(buffer, n);
+    bool failed = std::ferror(file) != 0;
+    fault = failed ? std::strerror(errno) : "";
+    std::fclose(file);
+    if (failed)
+        return std::nullopt;
+    return text;
+}
+} // namespace
+
 std::unique_ptr<TmxFile> TmxFile::open(const std::string& name, const char* kind, const char* rootName) {
     std::string path = FileUtils::shared().fullPathForFilename(name);
-    std::optional<std::string> text;
-    if (!path.empty())
-        text = FileUtils::readFile(path);
+    if (path.empty()) {
+        bool absolute = std::filesystem::path(name).is_absolute();
+        Log::error("%s %s: file not found%s", kind, name.c_str(), absolute ? "" : " in the search paths");
+        return nullptr;
+    }
+    std::string fault;
+    std::optional<std::string> text = readWhole(path, fault);
     if (!text) {
-        const char* what = !path.empty()                             ? "file could not be read"
-                           : std::filesystem::path(name).is_absolute() ? "file not found"
-                                                                       : "file not found in the search paths";
-        Log::error("%s %s: %s", kind, name.c_str(), what);
+        Log::error("%s %s: cannot read file: %s", kind, name.c_str(), fault.c_str());
         return nullptr;
     }
     return parse(std::move(*text), name, kind, rootName);
@@ -75,8 +102,8 @@ std::string TmxFile::resolve(pugi::xml_node at, const std::string& relative) con
         error(at, "names no file");
         return {};
     }
-    fs::path joined = fs::path(relative).is_absolute() ? fs::path(relative)
-                                                        : fs::path(name_).parent_path() / relative;
+    fs::path joined =
+        fs::path(relative).is_absolute() ? fs::path(relative) : fs::path(name_).parent_path() / relative;
     fs::path normal = joined.lexically_normal();
     if (normal.empty() || *normal.begin() == "..") {
         error(at, "file " + quoted(relative) + " leaves the asset folders; not read");
@@ -101,17 +128,20 @@ std::string_view withoutPlus(std::string_view s) {
     return s;
 }
 
-template <typename T>
-bool parseWhole(std::string_view s, T& out) {
+template <typename T> bool parseWhole(std::string_view s, T& out) {
     s = withoutPlus(s);
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return !s.empty() && ec == std::errc() && end == s.data() + s.size();
 }
 } // namespace
 
-bool TmxFile::parseInt(std::string_view s, int& out) { return parseWhole(s, out); }
+bool TmxFile::parseInt(std::string_view s, int& out) {
+    return parseWhole(s, out);
+}
 
-bool TmxFile::parseUnsigned(std::string_view s, uint32_t& out) { return parseWhole(s, out); }
+bool TmxFile::parseUnsigned(std::string_view s, uint32_t& out) {
+    return parseWhole(s, out);
+}
 
 bool TmxFile::parseDouble(std::string_view s, double& out) {
     s = withoutPlus(s);
@@ -120,45 +150,59 @@ bool TmxFile::parseDouble(std::string_view s, double& out) {
 }
 
 int TmxFile::intAttribute(pugi::xml_node node, const char* attr, const std::string& context, int fallback) const {
-    pugi::xml_attribute a = node.attribute(attr);
+    return intValue(node, node.attribute(attr), context, fallback);
+}
+
+uint32_t TmxFile::tileIdAttribute(pugi::xml_node node, const char* attr, const std::string& context) const {
+    return tileIdValue(node, node.attribute(attr), context);
+}
+
+float TmxFile::floatAttribute(pugi::xml_node node, const char* attr, const std::string& context,
+                              float fallback) const {
+    return floatValue(node, node.attribute(attr), context, fallback);
+}
+
+bool TmxFile::boolAttribute(pugi::xml_node node, const char* attr, const std::string& context,
+                            bool fallback) const {
+    return boolValue(node, node.attribute(attr), context, fallback);
+}
+
+int TmxFile::intValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context, int fallback) const {
     if (!a)
         return fallback;
     int v = 0;
     if (!parseInt(a.value(), v)) {
-        error(node, context + ": attribute " + attr + "=" + quoted(a.value()) + " is not a whole number; using " +
-                        std::to_string(fallback));
+        error(node, context + ": attribute " + a.name() + "=" + quoted(a.value()) +
+                        " is not a whole number; using " + std::to_string(fallback));
         return fallback;
     }
     return v;
 }
 
-uint32_t TmxFile::tileIdAttribute(pugi::xml_node node, const char* attr, const std::string& context) const {
-    pugi::xml_attribute a = node.attribute(attr);
+uint32_t TmxFile::tileIdValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context) const {
     uint32_t v = 0;
     if (a && !parseUnsigned(a.value(), v)) {
-        error(node, context + ": attribute " + attr + "=" + quoted(a.value()) + " is not a tile id; using 0");
+        error(node, context + ": attribute " + a.name() + "=" + quoted(a.value()) + " is not a tile id; using 0");
         return 0;
     }
     return v;
 }
 
-float TmxFile::floatAttribute(pugi::xml_node node, const char* attr, const std::string& context,
-                              float fallback) const {
-    pugi::xml_attribute a = node.attribute(attr);
+float TmxFile::floatValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context,
+                          float fallback) const {
     if (!a)
         return fallback;
     double v = 0;
     if (!parseDouble(a.value(), v) || std::fabs(v) > FLT_MAX) {
-        error(node, context + ": attribute " + attr + "=" + quoted(a.value()) + " is not a number; using " +
+        error(node, context + ": attribute " + a.name() + "=" + quoted(a.value()) + " is not a number; using " +
                         Value(double(fallback)).asString());
         return fallback;
     }
     return static_cast<float>(v);
 }
 
-bool TmxFile::boolAttribute(pugi::xml_node node, const char* attr, const std::string& context,
-                            bool fallback) const {
-    pugi::xml_attribute a = node.attribute(attr);
+bool TmxFile::boolValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context,
+                        bool fallback) const {
     if (!a)
         return fallback;
     std::string_view v = a.value();
@@ -166,7 +210,7 @@ bool TmxFile::boolAttribute(pugi::xml_node node, const char* attr, const std::st
         return true;
     if (v == "0" || v == "false")
         return false;
-    error(node, context + ": attribute " + attr + "=" + quoted(v) + " is not 0 or 1; using " +
+    error(node, context + ": attribute " + a.name() + "=" + quoted(v) + " is not 0 or 1; using " +
                     (fallback ? "1" : "0"));
     return fallback;
 }
@@ -174,24 +218,35 @@ bool TmxFile::boolAttribute(pugi::xml_node node, const char* attr, const std::st
 void TmxFile::readProperties(pugi::xml_node owner, const std::string& context, ValueMap& out) const {
     for (pugi::xml_node properties : owner.children("properties")) {
         for (pugi::xml_node property : properties.children("property")) {
-            pugi::xml_attribute name = property.attribute("name");
+            // One pass over the attributes: a map's objects carry thousands of properties.
+            pugi::xml_attribute name, value, type;
+            for (pugi::xml_attribute a = property.first_attribute(); a; a = a.next_attribute()) {
+                const char* key = a.name();
+                if (std::strcmp(key, "name") == 0)
+                    name = a;
+                else if (std::strcmp(key, "value") == 0)
+                    value = a;
+                else if (std::strcmp(key, "type") == 0)
+                    type = a;
+            }
             if (!name) {
                 error(property, context + ": property without a name; skipped");
                 continue;
             }
-            out.insert_or_assign(name.value(), propertyValue(property, context));
+            // Multi-line strings are written as element text instead of a value attribute.
+            std::string_view text = value ? value.value() : property.text().get();
+            // The editor writes properties sorted by name, so the end is the likely place.
+            out.insert_or_assign(out.end(), name.value(),
+                                 propertyValue(property, name.value(), type.value(), text, context));
         }
     }
 }
 
-Value TmxFile::propertyValue(pugi::xml_node property, const std::string& context) const {
-    pugi::xml_attribute valueAttr = property.attribute("value");
-    // Multi-line strings are written as element text instead of a value attribute.
-    std::string text = valueAttr ? valueAttr.value() : property.text().get();
-    std::string_view type = property.attribute("type").value();
+Value TmxFile::propertyValue(pugi::xml_node property, std::string_view name, std::string_view type,
+                             std::string_view text, const std::string& context) const {
     auto bad = [&](const char* what) {
-        error(property, context + ": property " + quoted(property.attribute("name").value()) + ": " +
-                            std::string(type) + " value " + quoted(text) + " " + what);
+        error(property, context + ": property " + quoted(name) + ": " + std::string(type) + " value " +
+                            quoted(text) + " " + what);
     };
     if (type == "int") {
         int v = 0;
@@ -217,7 +272,7 @@ Value TmxFile::propertyValue(pugi::xml_node property, const std::string& context
         return Value(false);
     }
     // string, and the types the game reads as text: color, file, object, class.
-    return Value(std::move(text));
+    return Value(std::string(text));
 }
 
 } // namespace qh

@@ -16,7 +16,7 @@
 namespace qh {
 
 class TmxFile {
-public:
+  public:
     /// Largest file text, in bytes.
     static constexpr size_t kMaxTextBytes = 16u << 20;
 
@@ -40,12 +40,19 @@ public:
 
     /// Attribute readers: an absent attribute gives the fallback, a malformed one logs and gives
     /// the fallback too.
-    int intAttribute(pugi::xml_node node, const char* attr, const std::string& context, int fallback = 0) const;
+    int intAttribute(pugi::xml_node node, const char* attr, const std::string& context,
+                     int fallback = 0) const;
     uint32_t tileIdAttribute(pugi::xml_node node, const char* attr, const std::string& context) const;
     float floatAttribute(pugi::xml_node node, const char* attr, const std::string& context,
                          float fallback = 0) const;
     /// "0" or "1", as the editor writes visibility.
-    bool boolAttribute(pugi::xml_node node, const char* attr, const std::string& context, bool fallback) const;
+    bool boolAttribute(pugi::xml_node node, const char* attr, const std::string& context,
+                       bool fallback) const;
+    /// The same for an attribute already found (null: absent).
+    int intValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context, int fallback) const;
+    uint32_t tileIdValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context) const;
+    float floatValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context, float fallback) const;
+    bool boolValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context, bool fallback) const;
     /// Adds the owner's <properties> to `out`, later ones replacing earlier ones of the same name.
     void readProperties(pugi::xml_node owner, const std::string& context, ValueMap& out) const;
 
@@ -55,10 +62,11 @@ public:
     static bool parseUnsigned(std::string_view s, uint32_t& out);
     static bool parseDouble(std::string_view s, double& out);
 
-private:
+  private:
     TmxFile(std::string text, const std::string& name, const char* kind);
     std::string message(ptrdiff_t offset, const std::string& what) const;
-    Value propertyValue(pugi::xml_node property, const std::string& context) const;
+    Value propertyValue(pugi::xml_node property, std::string_view name, std::string_view type,
+                        std::string_view text, const std::string& context) const;
 
     std::string text_;
     std::string name_;

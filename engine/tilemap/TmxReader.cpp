@@ -1,6 +1,7 @@
 #include "engine/tilemap/TmxReader.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/tilemap/TileDataDecoder.h"
@@ -32,8 +33,7 @@ std::unique_ptr<TileMap> TmxReader::build(const TmxFile& file) {
     return map;
 }
 
-TmxReader::TmxReader(const TmxFile& file, TileMap& map)
-    : file_(file), map_(map) {}
+TmxReader::TmxReader(const TmxFile& file, TileMap& map) : file_(file), map_(map) {}
 
 void TmxReader::readMap() {
     pugi::xml_node root = file_.root();
@@ -46,18 +46,25 @@ void TmxReader::readMap() {
     file_.readProperties(root, "map", map_.properties_);
     objects_.emplace(file_, map_.tilesets_, map_.heightInPixels());
 
-    bool hasTileLayer = root.find_node([](pugi::xml_node n) { return std::strcmp(n.name(), "layer") == 0; });
-    if (hasTileLayer && (map_.tileWidth_ <= 0 || map_.tileHeight_ <= 0)) {
-        file_.error(root, "map: tile size " + std::to_string(map_.tileWidth_) + " x " +
-                              std::to_string(map_.tileHeight_) + " is not positive; tile layers skipped");
-        tilesUsable_ = false;
-    } else if (hasTileLayer && !map_.infinite_ && (map_.width_ <= 0 || map_.height_ <= 0)) {
-        file_.error(root, "map: size " + std::to_string(map_.width_) + " x " + std::to_string(map_.height_) +
-                              " tiles is not positive; tile layers skipped");
-        tilesUsable_ = false;
-    }
     readTilesets();
     readLayers(root, Inherited{}, 0);
+}
+
+bool TmxReader::tilesUsable() {
+    if (tilesUsable_)
+        return *tilesUsable_;
+    // Checked at the first tile layer: a map of objects alone needs no tile size.
+    pugi::xml_node root = file_.root();
+    tilesUsable_ = false;
+    if (map_.tileWidth_ <= 0 || map_.tileHeight_ <= 0)
+        file_.error(root, "map: tile size " + std::to_string(map_.tileWidth_) + " x " +
+                              std::to_string(map_.tileHeight_) + " is not positive; tile layers skipped");
+    else if (!map_.infinite_ && (map_.width_ <= 0 || map_.height_ <= 0))
+        file_.error(root, "map: size " + std::to_string(map_.width_) + " x " + std::to_string(map_.height_) +
+                              " tiles is not positive; tile layers skipped");
+    else
+        tilesUsable_ = true;
+    return *tilesUsable_;
 }
 
 void TmxReader::readTilesets() {
@@ -113,7 +120,7 @@ TmxReader::Inherited TmxReader::combine(pugi::xml_node element, const std::strin
 }
 
 void TmxReader::readTileLayer(pugi::xml_node element, const Inherited& inherited) {
-    if (!tilesUsable_)
+    if (!tilesUsable())
         return;
     TileLayer layer;
     layer.name_ = element.attribute("name").value();
@@ -128,7 +135,8 @@ void TmxReader::readTileLayer(pugi::xml_node element, const Inherited& inherited
         file_.error(element, context + ": no <data>; skipped");
         return;
     }
-    bool ok = map_.infinite_ ? readChunks(data, context, layer) : readFiniteCells(element, data, context, layer);
+    bool ok =
+        map_.infinite_ ? readChunks(data, context, layer) : readFiniteCells(element, data, context, layer);
     if (!ok)
         return;
     clearUnknownTiles(element, context, layer);
@@ -140,16 +148,15 @@ bool TmxReader::readFiniteCells(pugi::xml_node layerElement, pugi::xml_node data
     int width = file_.intAttribute(layerElement, "width", context, map_.width_);
     int height = file_.intAttribute(layerElement, "height", context, map_.height_);
     if (width <= 0 || height <= 0) {
-        file_.error(layerElement, context + ": size " + std::to_string(width) + " x " + std::to_string(height) +
-                                      " tiles is not positive; skipped");
+        file_.error(layerElement, context + ": size " + std::to_string(width) + " x " +
+                                      std::to_string(height) + " tiles is not positive; skipped");
         return false;
     }
     if (!claimCells(layerElement, context, static_cast<long long>(width) * height))
         return false;
-    std::string fault = TileDataDecoder::decode(data, data.attribute("encoding").value(),
-                                                data.attribute("compression").value(),
-                                                static_cast<size_t>(width) * static_cast<size_t>(height),
-                                                layer.cells_);
+    std::string fault = TileDataDecoder::decode(
+        data, data.attribute("encoding").value(), data.attribute("compression").value(),
+        static_cast<size_t>(width) * static_cast<size_t>(height), layer.cells_);
     if (!fault.empty()) {
         file_.error(data, context + ": " + fault + " (" + std::to_string(width) + " x " +
                               std::to_string(height) + "); skipped");
@@ -165,11 +172,15 @@ bool TmxReader::readChunks(pugi::xml_node data, const std::string& context, Tile
     long long minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (pugi::xml_node element : data.children("chunk")) {
         Chunk c{element, file_.intAttribute(element, "x", context), file_.intAttribute(element, "y", context),
-                file_.intAttribute(element, "width", context), file_.intAttribute(element, "height", context)};
+                file_.intAttribute(element, "width", context),
+                file_.intAttribute(element, "height", context)};
         long long cells = static_cast<long long>(c.width) * c.height;
-        if (c.width <= 0 || c.height <= 0 || cells > static_cast<long long>(kMaxLayerCells)) {
+        bool far = std::abs(static_cast<long long>(c.x)) > kMaxChunkCoordinate ||
+                   std::abs(static_cast<long long>(c.y)) > kMaxChunkCoordinate;
+        if (c.width <= 0 || c.height <= 0 || cells > static_cast<long long>(kMaxLayerCells) || far) {
             file_.error(element, context + ": chunk of " + std::to_string(c.width) + " x " +
-                                     std::to_string(c.height) + " tiles; skipped");
+                                     std::to_string(c.height) + " tiles at " + std::to_string(c.x) + ", " +
+                                     std::to_string(c.y) + "; skipped");
             continue;
         }
         if (chunks.empty()) {
@@ -191,18 +202,19 @@ bool TmxReader::readChunks(pugi::xml_node data, const std::string& context, Tile
     layer.cells_.assign(static_cast<size_t>(width * height), 0);
     std::vector<uint32_t> ids;
     for (const Chunk& c : chunks) {
-        std::string fault = TileDataDecoder::decode(c.element, data.attribute("encoding").value(),
-                                                    data.attribute("compression").value(),
-                                                    static_cast<size_t>(c.width) * static_cast<size_t>(c.height), ids);
+        std::string fault = TileDataDecoder::decode(
+            c.element, data.attribute("encoding").value(), data.attribute("compression").value(),
+            static_cast<size_t>(c.width) * static_cast<size_t>(c.height), ids);
         if (!fault.empty()) {
-            file_.error(c.element, context + ": chunk at " + std::to_string(c.x) + ", " + std::to_string(c.y) +
-                                       ": " + fault + "; skipped");
+            file_.error(c.element, context + ": chunk at " + std::to_string(c.x) + ", " +
+                                       std::to_string(c.y) + ": " + fault + "; skipped");
             continue;
         }
         for (int row = 0; row < c.height; ++row) {
             size_t at = static_cast<size_t>(c.y - minY + row) * static_cast<size_t>(width) +
                         static_cast<size_t>(c.x - minX);
-            std::copy_n(ids.begin() + static_cast<ptrdiff_t>(row) * c.width, c.width, layer.cells_.begin() + at);
+            std::copy_n(ids.begin() + static_cast<ptrdiff_t>(row) * c.width, c.width,
+                        layer.cells_.begin() + at);
         }
     }
     return true;
@@ -215,15 +227,16 @@ bool TmxReader::claimCells(pugi::xml_node element, const std::string& context, l
         return false;
     }
     if (cellsUsed_ + static_cast<size_t>(cells) > kMaxMapCells) {
-        file_.error(element, context + ": the tile layers would hold more than " + std::to_string(kMaxMapCells) +
-                                 " cells in all; skipped");
+        file_.error(element, context + ": the tile layers would hold more than " +
+                                 std::to_string(kMaxMapCells) + " cells in all; skipped");
         return false;
     }
     cellsUsed_ += static_cast<size_t>(cells);
     return true;
 }
 
-void TmxReader::clearUnknownTiles(pugi::xml_node element, const std::string& context, TileLayer& layer) const {
+void TmxReader::clearUnknownTiles(pugi::xml_node element, const std::string& context,
+                                  TileLayer& layer) const {
     size_t unknown = 0, first = 0;
     uint32_t firstId = 0;
     for (size_t i = 0; i < layer.cells_.size(); ++i) {
@@ -244,8 +257,9 @@ void TmxReader::clearUnknownTiles(pugi::xml_node element, const std::string& con
     size_t width = static_cast<size_t>(layer.width_);
     file_.error(element, context + ": " + std::to_string(unknown) +
                              " tile ids match no tile of any tileset (the first, " + std::to_string(firstId) +
-                             ", at column " + std::to_string(long(first % width) + layer.originX_) + ", row " +
-                             std::to_string(long(first / width) + layer.originY_) + "); those cells are empty");
+                             ", at column " + std::to_string(long(first % width) + layer.originX_) +
+                             ", row " + std::to_string(long(first / width) + layer.originY_) +
+                             "); those cells are empty");
 }
 
 } // namespace qh

@@ -24,11 +24,13 @@ class TmxFile;
 /// file or a root other than <map> give no map; a bad value reads as its default; a broken tile
 /// layer, tileset, chunk or object is skipped, and a cell whose tile no tileset holds is empty.
 class TmxReader {
-public:
+  public:
     /// Group layers nested deeper than this are skipped with an error line.
     static constexpr int kMaxGroupDepth = 64;
     /// Most cells in one tile layer (an infinite layer: its chunks' bounding box).
     static constexpr size_t kMaxLayerCells = 1u << 20;
+    /// Largest chunk x or y of an infinite map, in tiles, either side of the origin.
+    static constexpr long long kMaxChunkCoordinate = 1 << 24;
     /// Most cells in all tile layers of a map.
     static constexpr size_t kMaxMapCells = 1u << 22;
 
@@ -38,7 +40,7 @@ public:
     /// names start from. Null on failure.
     static std::unique_ptr<TileMap> parse(std::string_view text, const std::string& name);
 
-private:
+  private:
     /// What group layers hand down to the layers they hold.
     struct Inherited {
         Vec2 offset;
@@ -50,6 +52,8 @@ private:
     TmxReader(const TmxFile& file, TileMap& map);
     static std::unique_ptr<TileMap> build(const TmxFile& file);
     void readMap();
+    /// False (logged once) when the map's sizes leave no room for tile layers.
+    bool tilesUsable();
     void readTilesets();
     void readLayers(pugi::xml_node parent, const Inherited& inherited, int depth);
     Inherited combine(pugi::xml_node element, const std::string& context, const Inherited& inherited) const;
@@ -64,7 +68,7 @@ private:
     const TmxFile& file_;
     TileMap& map_;
     std::optional<ObjectGroupReader> objects_; // made once the map's height is known
-    bool tilesUsable_ = true;
+    std::optional<bool> tilesUsable_;
     size_t cellsUsed_ = 0;
 };
 

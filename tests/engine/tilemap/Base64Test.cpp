@@ -10,9 +10,15 @@ TEST(Base64Test, DecodesPaddedGroupsAndSkipsWhitespace) {
         const char* text;
         const char* bytes;
     } cases[] = {
-        {"", ""},         {"TWFu", "Man"},           {"TWE=", "Ma"},
-        {"TQ==", "M"},    {" T W\n\tF u\r\n", "Man"}, {"TWFuTWFu", "ManMan"},
-        {"TW\nE=", "Ma"}, {"TWE", "Ma"},       {"TQ", "M"},
+        {"", ""},
+        {"TWFu", "Man"},
+        {"TWE=", "Ma"},
+        {"TQ==", "M"},
+        {" T W\n\tF u\r\n", "Man"},
+        {"TWFuTWFu", "ManMan"},
+        {"TW\nE=", "Ma"},
+        {"TWE", "Ma"},
+        {"TQ", "M"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -11,7 +11,7 @@ namespace qh {
 namespace {
 
 class ObjectGroupReaderTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         FileUtils::shared().setSearchPaths({testDataDir()});
@@ -93,8 +93,10 @@ TEST_F(ObjectGroupReaderTest, TileObjectsAreAnchoredByTheirTilesetsAlignment) {
         SCOPED_TRACE(c.alignment);
         std::string align = *c.alignment ? std::string(" objectalignment=\"") + c.alignment + "\"" : "";
         std::unique_ptr<TileMap> map = TmxReader::parse(
-            "<map width=\"10\" height=\"10\" tilewidth=\"10\" tileheight=\"10\"><tileset firstgid=\"1\" name=\"t\" "
-            "tilewidth=\"10\" tileheight=\"10\" tilecount=\"1\" columns=\"1\"" + align +
+            "<map width=\"10\" height=\"10\" tilewidth=\"10\" tileheight=\"10\"><tileset firstgid=\"1\" "
+            "name=\"t\" "
+            "tilewidth=\"10\" tileheight=\"10\" tilecount=\"1\" columns=\"1\"" +
+                align +
                 "><image source=\"t.png\" width=\"10\" height=\"10\"/></tileset><objectgroup name=\"g\">"
                 "<object id=\"1\" gid=\"1\" x=\"40\" y=\"40\"/></objectgroup></map>",
             "align.tmx");
@@ -113,33 +115,39 @@ TEST_F(ObjectGroupReaderTest, BrokenTemplatesAndTilesAreNamed) {
         const char* error;
     } cases[] = {
         {"missing template", "<object id=\"7\" template=\"nothere.tx\" x=\"1\" y=\"2\"/>", false,
-         "tmx tmx/inline.tmx: line 2, column 1: object 7: template \"nothere.tx\" not loaded; object skipped"},
+         "tmx tmx/inline.tmx: line 2, column 1: object 7: template \"nothere.tx\" not loaded; object "
+         "skipped"},
         {"template outside the assets", "<object id=\"7\" template=\"../../up.tx\"/>", false,
          "tmx tmx/inline.tmx: line 2, column 1: file \"../../up.tx\" leaves the asset folders; not read"},
         {"template without an object", "<object id=\"7\" template=\"hollow.tx\"/>", false,
          "tx tmx/hollow.tx: line 2, column 1: template holds no <object>"},
         {"template that names itself", "<object id=\"7\" template=\"selfish.tx\"/>", true,
-         "tx tmx/selfish.tx: line 3, column 2: template names itself; its template \"selfish.tx\" is ignored"},
+         "tx tmx/selfish.tx: line 3, column 2: template names itself; its template \"selfish.tx\" is "
+         "ignored"},
         {"tile id beyond every tileset", "<object id=\"7\" gid=\"99\" x=\"1\" y=\"2\"/>", true,
-         "tmx tmx/inline.tmx: line 2, column 1: object 7: tile id 99 matches no tile of any tileset; read as a "
+         "tmx tmx/inline.tmx: line 2, column 1: object 7: tile id 99 matches no tile of any tileset; read as "
+         "a "
          "plain object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LogCapture capture;
-        std::unique_ptr<TileMap> map =
-            TmxReader::parse(std::string("<map width=\"4\" height=\"4\" tilewidth=\"8\" tileheight=\"8\"><objectgroup "
-                                         "name=\"g\">\n") + c.object + "</objectgroup></map>",
-                             "tmx/inline.tmx");
+        std::unique_ptr<TileMap> map = TmxReader::parse(
+            std::string("<map width=\"4\" height=\"4\" tilewidth=\"8\" tileheight=\"8\"><objectgroup "
+                        "name=\"g\">\n") +
+                c.object + "</objectgroup></map>",
+            "tmx/inline.tmx");
         ASSERT_TRUE(map);
         EXPECT_EQ(capture.countErrors(c.error), 1) << (capture.errors().empty() ? "" : capture.errors()[0]);
         const auto& objects = map->objectGroup("g")->objects();
         ASSERT_EQ(objects.size(), c.kept ? 1u : 0u);
-        if (c.kept)
+        if (c.kept) {
             EXPECT_EQ(objects[0].gid, 0u);
+        }
     }
     std::unique_ptr<TileMap> map = TmxReader::parse(
-        "<map><objectgroup name=\"g\"><object id=\"1\" template=\"selfish.tx\"/></objectgroup></map>", "tmx/s.tmx");
+        "<map><objectgroup name=\"g\"><object id=\"1\" template=\"selfish.tx\"/></objectgroup></map>",
+        "tmx/s.tmx");
     ASSERT_TRUE(map);
     EXPECT_EQ(map->objectGroup("g")->objects().at(0).property("typeid"), Value(9001));
 }

@@ -11,7 +11,7 @@ namespace qh {
 namespace {
 
 class TileDataDecoderTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         FileUtils::shared().setSearchPaths({testDataDir()});
@@ -40,8 +40,10 @@ TEST_F(TileDataDecoderTest, EveryEncodingReadsTheSameCellsFlipBitsIncluded) {
 
 // A 2 x 2 layer whose <data> is the third line.
 std::string layerMap(const std::string& data) {
-    return "<map width=\"2\" height=\"2\" tilewidth=\"8\" tileheight=\"8\"><tileset firstgid=\"1\" name=\"t\" "
-           "tilewidth=\"8\" tileheight=\"8\" tilecount=\"4\" columns=\"2\"><image source=\"t.png\" width=\"16\" "
+    return "<map width=\"2\" height=\"2\" tilewidth=\"8\" tileheight=\"8\"><tileset firstgid=\"1\" "
+           "name=\"t\" "
+           "tilewidth=\"8\" tileheight=\"8\" tilecount=\"4\" columns=\"2\"><image source=\"t.png\" "
+           "width=\"16\" "
            "height=\"16\"/></tileset>\n<layer name=\"l\" width=\"2\" height=\"2\">\n" +
            data + "</layer></map>";
 }
@@ -59,19 +61,25 @@ TEST_F(TileDataDecoderTest, DataThatDoesNotFitItsLayerIsNamedAndTheLayerSkipped)
         {"<data encoding=\"csv\">1,,3,4</data>", "csv value \"\" at position 2 is not a tile id"},
         {"<data encoding=\"csv\">4294967296,2,3,4</data>", "csv value \"4294967296\" at position 1"},
         {"<data encoding=\"base64\">AQAAAAIAAAADAAAA</data>", "tile data holds 3 ids, expected 4"},
-        {"<data encoding=\"base64\">AQAAAAIAAAADAAAABAAAAAEAAAA=</data>", "tile data holds 5 ids, expected 4"},
-        {"<data encoding=\"base64\">AQAAAAIAAAADAAAABAAA</data>", "tile data is 15 bytes, not a whole number of ids"},
+        {"<data encoding=\"base64\">AQAAAAIAAAADAAAABAAAAAEAAAA=</data>",
+         "tile data holds 5 ids, expected 4"},
+        {"<data encoding=\"base64\">AQAAAAIAAAADAAAABAAA</data>",
+         "tile data is 15 bytes, not a whole number of ids"},
         {"<data encoding=\"base64\">@@@@</data>", "base64 text is malformed"},
         {"<data encoding=\"base64\" compression=\"zlib\">eJxjZGBgYAJiZiBmAWJGIAYAAJAADA==</data>",
          "tile data holds more than 4 ids, expected 4"},
-        {"<data encoding=\"base64\" compression=\"zlib\">eJxjZGBgYAJiZiBmAWIAAA==</data>", "zlib data is broken"},
+        {"<data encoding=\"base64\" compression=\"zlib\">eJxjZGBgYAJiZiBmAWIAAA==</data>",
+         "zlib data is broken"},
         {"<data encoding=\"base64\" compression=\"zlib\">bm90IGNvbXByZXNzZWQgYXQgYWxsIQ==</data>",
          "zlib data is broken"},
-        {"<data encoding=\"base64\" compression=\"gzip\">eJxjZGBgYAJiZiBmAWIAAGAACw==</data>", "gzip data is broken"},
+        {"<data encoding=\"base64\" compression=\"gzip\">eJxjZGBgYAJiZiBmAWIAAGAACw==</data>",
+         "gzip data is broken"},
         {"<data encoding=\"base64\" compression=\"zstd\">bm90IGNvbXByZXNzZWQgYXQgYWxsIQ==</data>",
          TileDataDecoder::hasZstd() ? "zstd data is broken" : "zstd layers are not supported"},
-        {"<data encoding=\"base64\" compression=\"lzma\">AAAA</data>", "compression \"lzma\" is not supported"},
-        {"<data encoding=\"csv\" compression=\"zlib\">1,2,3,4</data>", "compression \"zlib\" needs base64 encoding"},
+        {"<data encoding=\"base64\" compression=\"lzma\">AAAA</data>",
+         "compression \"lzma\" is not supported"},
+        {"<data encoding=\"csv\" compression=\"zlib\">1,2,3,4</data>",
+         "compression \"zlib\" needs base64 encoding"},
         {"<data encoding=\"hex\">01020304</data>", "encoding \"hex\" is not supported"},
         {"<data><tile gid=\"1\"/><tile/><tile/></data>", "tile data holds 3 ids, expected 4"},
         {"<data><tile/><tile/><tile/><tile/><tile/></data>", "tile data holds more than 4 ids, expected 4"},
@@ -90,7 +98,8 @@ TEST_F(TileDataDecoderTest, DataThatDoesNotFitItsLayerIsNamedAndTheLayerSkipped)
 }
 
 TEST_F(TileDataDecoderTest, CsvAllowsTheEditorsLineBreaksAndATrailingComma) {
-    for (const char* data : {"<data encoding=\"csv\">\n1,2,\n3,4\n</data>", "<data encoding=\"csv\"> 1 ,2,3,4,\n</data>"}) {
+    for (const char* data :
+         {"<data encoding=\"csv\">\n1,2,\n3,4\n</data>", "<data encoding=\"csv\"> 1 ,2,3,4,\n</data>"}) {
         SCOPED_TRACE(data);
         LogCapture capture;
         std::unique_ptr<TileMap> map = TmxReader::parse(layerMap(data), "csv.tmx");

@@ -19,7 +19,7 @@ constexpr Color4B kGrey{128, 128, 128, 255}, kBlack{0, 0, 0, 255};
 
 // picture.tmx drawn 4 times its size with its bottom edge at y 100: 4 x 3 cells of 8 x 8 texels.
 class TileMapNodeTest : public EngineTest {
-protected:
+  protected:
     static constexpr float kScale = 4, kBottom = 100;
 
     void SetUp() override {

@@ -11,7 +11,7 @@ namespace qh {
 namespace {
 
 class TilesetReaderTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         FileUtils::shared().setSearchPaths({testDataDir()});
@@ -53,8 +53,8 @@ TEST_F(TilesetReaderTest, TilesetsAreFoundByFirstIdAndCollectionsKeepTheirGaps) 
         const char* tileset; // null: none holds it
         bool hasTile;
     } cases[] = {
-        {0, nullptr, false},     {1, "sheet", true},  {4, "sheet", true},       {5, "props", true},
-        {6, "props", false},     {7, "props", false}, {8, "props", true},       {9, "props", false},
+        {0, nullptr, false},         {1, "sheet", true},          {4, "sheet", true}, {5, "props", true},
+        {6, "props", false},         {7, "props", false},         {8, "props", true}, {9, "props", false},
         {0x80000005, "props", true}, {0x40000004, "sheet", true},
     };
     for (const Case& c : cases) {
@@ -80,7 +80,8 @@ TEST_F(TilesetReaderTest, TilesetsAreFoundByFirstIdAndCollectionsKeepTheirGaps) 
 
 std::string mapWithTilesets(const std::string& tilesets, const std::string& cells) {
     return "<map width=\"2\" height=\"1\" tilewidth=\"8\" tileheight=\"8\">\n" + tilesets +
-           "<layer name=\"l\" width=\"2\" height=\"1\"><data encoding=\"csv\">" + cells + "</data></layer></map>";
+           "<layer name=\"l\" width=\"2\" height=\"1\"><data encoding=\"csv\">" + cells +
+           "</data></layer></map>";
 }
 
 const char* kGood = "<tileset firstgid=\"1\" name=\"good\" tilewidth=\"8\" tileheight=\"8\" tilecount=\"4\" "
@@ -97,29 +98,37 @@ TEST_F(TilesetReaderTest, AnUnusableTilesetIsNamedAndItsIdsDrawNothing) {
         {"leaves the assets", "<tileset firstgid=\"5\" source=\"../../x.tsx\"/>",
          "tmx tmx/m.tmx: line 3, column 1: file \"../../x.tsx\" leaves the asset folders; not read"},
         {"zero tile size",
-         "<tileset firstgid=\"5\" name=\"flat\" tilewidth=\"0\" tileheight=\"8\"><image source=\"t.png\"/></tileset>",
+         "<tileset firstgid=\"5\" name=\"flat\" tilewidth=\"0\" tileheight=\"8\"><image "
+         "source=\"t.png\"/></tileset>",
          "tmx tmx/m.tmx: line 3, column 1: tileset \"flat\": tile size 0 x 8 is not within 1..4096"},
         {"absurd tile size",
-         "<tileset firstgid=\"5\" name=\"vast\" tilewidth=\"100000\" tileheight=\"8\"><image source=\"t.png\"/></tileset>",
+         "<tileset firstgid=\"5\" name=\"vast\" tilewidth=\"100000\" tileheight=\"8\"><image "
+         "source=\"t.png\"/></tileset>",
          "tileset \"vast\": tile size 100000 x 8 is not within 1..4096"},
-        {"nothing fits", "<tileset firstgid=\"5\" name=\"tiny\" tilewidth=\"8\" tileheight=\"8\"><image source=\"t.png\" width=\"4\" height=\"4\"/></tileset>",
+        {"nothing fits",
+         "<tileset firstgid=\"5\" name=\"tiny\" tilewidth=\"8\" tileheight=\"8\"><image source=\"t.png\" "
+         "width=\"4\" height=\"4\"/></tileset>",
          "tileset \"tiny\": no tile fits its picture (columns 0, tilecount 0)"},
-        {"first id not rising", "<tileset firstgid=\"1\" name=\"again\" tilewidth=\"8\" tileheight=\"8\" tilecount=\"8\" columns=\"2\"><image source=\"u.png\"/></tileset>",
+        {"first id not rising",
+         "<tileset firstgid=\"1\" name=\"again\" tilewidth=\"8\" tileheight=\"8\" tilecount=\"8\" "
+         "columns=\"2\"><image source=\"u.png\"/></tileset>",
          "tileset \"again\": firstgid 1 does not follow 1; skipped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LogCapture capture;
-        std::unique_ptr<TileMap> map = TmxReader::parse(mapWithTilesets(kGood + c.tileset + "\n", "1,6"), "tmx/m.tmx");
+        std::unique_ptr<TileMap> map =
+            TmxReader::parse(mapWithTilesets(kGood + c.tileset + "\n", "1,6"), "tmx/m.tmx");
         ASSERT_TRUE(map);
         EXPECT_EQ(capture.countErrors(c.error), 1) << (capture.errors().empty() ? "" : capture.errors()[0]);
         // Id 6 is in the broken tileset's range: it must not fall back to the good tileset's tiles.
         ASSERT_EQ(map->tileLayers().size(), 1u);
         EXPECT_EQ(map->tileLayers()[0].gidAt(0, 0), 1u);
         EXPECT_EQ(map->tileLayers()[0].gidAt(1, 0), 0u);
-        EXPECT_EQ(capture.countErrors("layer \"l\": 1 tile ids match no tile of any tileset (the first, 6, at "
-                                      "column 1, row 0); those cells are empty"),
-                  1);
+        EXPECT_EQ(
+            capture.countErrors("layer \"l\": 1 tile ids match no tile of any tileset (the first, 6, at "
+                                "column 1, row 0); those cells are empty"),
+            1);
     }
 }
 

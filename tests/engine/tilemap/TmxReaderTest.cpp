@@ -326,7 +326,7 @@ TEST(TmxReaderTest, DeepGroupNestingIsBounded) {
 }
 
 class TmxReaderFileTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         FileUtils::shared().setSearchPaths({testDataDir()});
@@ -350,7 +350,7 @@ TEST_F(TmxReaderFileTest, InfiniteMapsPlaceTheirChunksAroundTheOrigin) {
         int x, y;
         uint32_t raw;
     } cases[] = {
-        {-4, -2, 1}, {-1, -2, 2}, {-1, -1, 3}, {4, 2, 4}, {7, 3, 0x80000001},
+        {-4, -2, 1}, {-1, -2, 2}, {-1, -1, 3}, {4, 2, 4},   {7, 3, 0x80000001},
         {0, 0, 0},   {-3, -2, 0}, {8, 3, 0},   {-5, -2, 0}, {100, -100, 0},
     };
     for (const Case& c : cases)
@@ -366,15 +366,17 @@ TEST_F(TmxReaderFileTest, LayersBeyondTheCapsAreSkippedAndNamed) {
     ASSERT_EQ(map->tileLayers().size(), 4u);
     EXPECT_EQ(map->tileLayers()[3].name(), "huge4");
     ASSERT_EQ(capture.errors().size(), 1u);
-    EXPECT_EQ(capture.errors()[0], "tmx tmx/huge.tmx: line 16, column 2: layer \"huge5\": the tile layers would "
-                                   "hold more than 4194304 cells in all; skipped");
+    EXPECT_EQ(capture.errors()[0],
+              "tmx tmx/huge.tmx: line 16, column 2: layer \"huge5\": the tile layers would "
+              "hold more than 4194304 cells in all; skipped");
 }
 
 // A map with an 8 x 8 tileset of four tiles; `body` follows on the second line.
 std::string tiledMap(const std::string& mapAttributes, const std::string& body) {
-    return "<map " + mapAttributes + "><tileset firstgid=\"1\" name=\"t\" tilewidth=\"8\" tileheight=\"8\" "
-           "tilecount=\"4\" columns=\"2\"><image source=\"t.png\" width=\"16\" height=\"16\"/></tileset>\n" + body +
-           "</map>";
+    return "<map " + mapAttributes +
+           "><tileset firstgid=\"1\" name=\"t\" tilewidth=\"8\" tileheight=\"8\" "
+           "tilecount=\"4\" columns=\"2\"><image source=\"t.png\" width=\"16\" height=\"16\"/></tileset>\n" +
+           body + "</map>";
 }
 
 TEST(TmxReaderTest, BadSizesAreRefusedAndNamed) {
@@ -391,16 +393,19 @@ TEST(TmxReaderTest, BadSizesAreRefusedAndNamed) {
          "tmx sizes.tmx: line 1, column 1: map: size -2 x 1 tiles is not positive; tile layers skipped"},
         {"zero layer height", tiledMap(fine, "<layer name=\"l\" width=\"2\" height=\"0\"><data/></layer>"),
          "tmx sizes.tmx: line 2, column 1: layer \"l\": size 2 x 0 tiles is not positive; skipped"},
-        {"absurd layer", tiledMap(fine, "<layer name=\"l\" width=\"100000\" height=\"100000\"><data/></layer>"),
+        {"absurd layer",
+         tiledMap(fine, "<layer name=\"l\" width=\"100000\" height=\"100000\"><data/></layer>"),
          "tmx sizes.tmx: line 2, column 1: layer \"l\": 10000000000 cells, more than the 1048576 a layer may "
          "have; skipped"},
         {"layer without data", tiledMap(fine, "<layer name=\"l\"/>"),
          "tmx sizes.tmx: line 2, column 1: layer \"l\": no <data>; skipped"},
         {"infinite chunks too far apart",
          tiledMap("infinite=\"1\" " + fine,
-                  "<layer name=\"l\"><data encoding=\"csv\"><chunk x=\"-100000\" y=\"0\" width=\"1\" height=\"1\">1"
+                  "<layer name=\"l\"><data encoding=\"csv\"><chunk x=\"-100000\" y=\"0\" width=\"1\" "
+                  "height=\"1\">1"
                   "</chunk><chunk x=\"100000\" y=\"100\" width=\"1\" height=\"1\">1</chunk></data></layer>"),
-         "tmx sizes.tmx: line 2, column 1: layer \"l\": 20200101 cells, more than the 1048576 a layer may have; "
+         "tmx sizes.tmx: line 2, column 1: layer \"l\": 20200101 cells, more than the 1048576 a layer may "
+         "have; "
          "skipped"},
     };
     for (const Case& c : cases) {
@@ -416,22 +421,25 @@ TEST(TmxReaderTest, BadSizesAreRefusedAndNamed) {
 
 TEST(TmxReaderTest, ABadChunkIsSkippedAndTheRestOfItsLayerKept) {
     LogCapture capture;
-    std::unique_ptr<TileMap> map = TmxReader::parse(
-        tiledMap("infinite=\"1\" width=\"2\" height=\"2\" tilewidth=\"8\" tileheight=\"8\"",
-                 "<layer name=\"l\"><data encoding=\"csv\">\n"
-                 "<chunk x=\"0\" y=\"0\" width=\"2\" height=\"1\">1,2</chunk>\n"
-                 "<chunk x=\"0\" y=\"1\" width=\"2\" height=\"1\">3</chunk>\n"
-                 "<chunk x=\"5\" y=\"5\" width=\"0\" height=\"1\"></chunk>\n"
-                 "</data></layer>"),
-        "chunks.tmx");
+    std::unique_ptr<TileMap> map =
+        TmxReader::parse(tiledMap("infinite=\"1\" width=\"2\" height=\"2\" tilewidth=\"8\" tileheight=\"8\"",
+                                  "<layer name=\"l\"><data encoding=\"csv\">\n"
+                                  "<chunk x=\"0\" y=\"0\" width=\"2\" height=\"1\">1,2</chunk>\n"
+                                  "<chunk x=\"0\" y=\"1\" width=\"2\" height=\"1\">3</chunk>\n"
+                                  "<chunk x=\"5\" y=\"5\" width=\"0\" height=\"1\"></chunk>\n"
+                 "<chunk x=\"0\" y=\"2147483600\" width=\"1\" height=\"1\">1</chunk>\n"
+                                  "</data></layer>"),
+                         "chunks.tmx");
     ASSERT_TRUE(map);
     const TileLayer* layer = map->tileLayer("l");
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->gidAt(1, 0), 2u);
     EXPECT_EQ(layer->gidAt(0, 1), 0u);
     const char* expected[] = {
-        "tmx chunks.tmx: line 5, column 1: layer \"l\": chunk of 0 x 1 tiles; skipped",
-        "tmx chunks.tmx: line 4, column 1: layer \"l\": chunk at 0, 1: tile data holds 1 ids, expected 2; skipped",
+        "tmx chunks.tmx: line 5, column 1: layer \"l\": chunk of 0 x 1 tiles at 5, 5; skipped",
+        "tmx chunks.tmx: line 6, column 1: layer \"l\": chunk of 1 x 1 tiles at 0, 2147483600; skipped",
+        "tmx chunks.tmx: line 4, column 1: layer \"l\": chunk at 0, 1: tile data holds 1 ids, expected 2; "
+        "skipped",
     };
     ASSERT_EQ(capture.errors().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i)
@@ -441,9 +449,10 @@ TEST(TmxReaderTest, ABadChunkIsSkippedAndTheRestOfItsLayerKept) {
 TEST(TmxReaderTest, TileIdsBeyondEveryTilesetLeaveTheirCellsEmpty) {
     LogCapture capture;
     std::unique_ptr<TileMap> map = TmxReader::parse(
-        tiledMap("width=\"4\" height=\"2\" tilewidth=\"8\" tileheight=\"8\"",
-                 "<layer name=\"l\"><data encoding=\"csv\">1,99,4,0,\n5,2147483652,2147483653,268435458</data>"
-                 "</layer>"),
+        tiledMap(
+            "width=\"4\" height=\"2\" tilewidth=\"8\" tileheight=\"8\"",
+            "<layer name=\"l\"><data encoding=\"csv\">1,99,4,0,\n5,2147483652,2147483653,268435458</data>"
+            "</layer>"),
         "ids.tmx");
     ASSERT_TRUE(map);
     const TileLayer* layer = map->tileLayer("l");
@@ -453,8 +462,9 @@ TEST(TmxReaderTest, TileIdsBeyondEveryTilesetLeaveTheirCellsEmpty) {
         EXPECT_EQ(layer->cell(i % 4, i / 4), expected[i]) << i;
     EXPECT_EQ(layer->gidAt(3, 1), 2u);
     ASSERT_EQ(capture.errors().size(), 1u);
-    EXPECT_EQ(capture.errors()[0], "tmx ids.tmx: line 2, column 1: layer \"l\": 3 tile ids match no tile of any "
-                                   "tileset (the first, 99, at column 1, row 0); those cells are empty");
+    EXPECT_EQ(capture.errors()[0],
+              "tmx ids.tmx: line 2, column 1: layer \"l\": 3 tile ids match no tile of any "
+              "tileset (the first, 99, at column 1, row 0); those cells are empty");
 }
 
 TEST(TmxReaderTest, GroupLayersHandTheirOffsetOpacityAndVisibilityDown) {
@@ -463,7 +473,8 @@ TEST(TmxReaderTest, GroupLayersHandTheirOffsetOpacityAndVisibilityDown) {
                  "<group offsetx=\"10\" offsety=\"5\" opacity=\"0.5\">"
                  "<group offsetx=\"1\" visible=\"0\"><layer name=\"in\" offsety=\"2\" opacity=\"0.5\">"
                  "<data encoding=\"csv\">1</data></layer></group>"
-                 "<layer name=\"shown\" visible=\"1\"><properties><property name=\"z\" type=\"int\" value=\"-999\"/>"
+                 "<layer name=\"shown\" visible=\"1\"><properties><property name=\"z\" type=\"int\" "
+                 "value=\"-999\"/>"
                  "</properties><data encoding=\"csv\">1</data></layer></group>"),
         "groups.tmx");
     ASSERT_TRUE(map);
