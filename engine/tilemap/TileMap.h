@@ -1,18 +1,25 @@
-// Tile maps in the map editor's TMX format: the map's size, and its object
-// groups with typed properties, which is what the game places its movers and
-// gates from. Tile data, tilesets and images are not kept. TmxReader builds a
-// TileMap. Depends on engine/base (Value, Log) and pugixml.
+// Tile maps in the map editor's TMX format: the map's size and properties, its
+// tilesets, its tile layers and its object groups with typed properties, which
+// is what the game draws its gates from and places its movers and targets by.
+// TmxReader builds a TileMap; TileMapNode draws one. Pixel y in the file grows
+// downward; the game's grows upward, and the game-space values here are
+// converted once, by the reader. Depends on engine/base, engine/assets,
+// engine/scene, engine/render, pugixml, zlib and (when present) libzstd.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/base/Value.h"
+#include "engine/tilemap/TileLayer.h"
 #include "engine/tilemap/TileMapObjectGroup.h"
+#include "engine/tilemap/Tileset.h"
 
 namespace qh {
 
-/// A map's size, properties and object groups (those inside group layers included).
+/// A map's size, properties, tilesets, tile layers and object groups (those inside group layers
+/// included, in drawing order).
 class TileMap {
   public:
     /// "orthogonal", "isometric", "staggered" or "hexagonal", as the map says.
@@ -23,12 +30,26 @@ class TileMap {
     /// Tile size in pixels.
     int tileWidth() const { return tileWidth_; }
     int tileHeight() const { return tileHeight_; }
+    /// True for a map of chunks without fixed bounds; its width and height are the editor's hint.
+    bool isInfinite() const { return infinite_; }
     /// Map height in pixels (height × tileHeight), the span that toGameY flips.
     float heightInPixels() const { return static_cast<float>(height_) * static_cast<float>(tileHeight_); }
 
     /// Converts a y in the map's pixels (y down from the top edge) to the game's y (up from the
-    /// bottom edge). A rectangle object's y is its top edge: its bottom is toGameY(y + height).
+    /// bottom edge).
     float toGameY(float yDown) const { return heightInPixels() - yDown; }
+
+    /// Tilesets in rising first-id order.
+    const std::vector<Tileset>& tilesets() const { return tilesets_; }
+    /// The tileset holding a tile id (flags ignored), or null when none holds it.
+    const Tileset* tilesetFor(uint32_t gid) const;
+    /// The own properties of the tile a raw id names; an empty map when it has none.
+    const ValueMap& tileProperties(uint32_t gid) const;
+
+    /// Tile layers in drawing order.
+    const std::vector<TileLayer>& tileLayers() const { return tileLayers_; }
+    /// The first tile layer of that name, or null.
+    const TileLayer* tileLayer(const std::string& name) const;
 
     /// The first object group of that name, or null when the map has none.
     const TileMapObjectGroup* objectGroup(const std::string& name) const;
@@ -48,6 +69,9 @@ class TileMap {
     int height_ = 0;
     int tileWidth_ = 0;
     int tileHeight_ = 0;
+    bool infinite_ = false;
+    std::vector<Tileset> tilesets_;
+    std::vector<TileLayer> tileLayers_;
     std::vector<TileMapObjectGroup> objectGroups_;
     ValueMap properties_;
 };

@@ -1,9 +1,11 @@
 // One object of a tile map's object group (see TileMap.h for the module).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Value.h"
+#include "engine/base/Vec2.h"
 
 namespace qh {
 
@@ -12,16 +14,24 @@ struct TileMapObject {
     /// Editor's object id; 0 when the map gives none.
     int id = 0;
     std::string name;
-    /// The "type" attribute, or "class" as newer editor versions write it.
+    /// The "type" attribute, or "class" as newer editor versions write it. Unset attributes and
+    /// properties come from the object's template, when it has one.
     std::string type;
-    /// Position in map pixels, y down. For a rectangle this is its top-left corner, so in game
-    /// coordinates its top is TileMap::toGameY(y) and its bottom TileMap::toGameY(y + height);
-    /// the editor places a tile object (one with a gid) by its bottom-left corner instead.
+    /// Position in map pixels, y down, as the editor wrote it: a rectangle's top-left corner, a
+    /// tile object's anchor (its tileset's object alignment; bottom-left by default).
     float x = 0;
     float y = 0;
-    /// Size in map pixels; 0 for points.
+    /// Size in map pixels; 0 for points. A tile object without one takes its tile's size.
     float width = 0;
     float height = 0;
+    /// Degrees clockwise around (x, y); not applied to gamePosition.
+    float rotation = 0;
+    bool visible = true;
+    /// Raw tile id of a tile object, flip flags included (see TileGid); 0 for other objects.
+    uint32_t gid = 0;
+    /// The lower-left corner of the object's box in game space (y up from the map's bottom
+    /// edge), the offsets of its group layers included.
+    Vec2 gamePosition;
     /// Properties by name: int, double, bool or string values.
     ValueMap properties;
 

@@ -21,7 +21,7 @@ class TileMapObjectGroup {
     const Value& property(const std::string& name) const;
 
   private:
-    friend class TmxReader;
+    friend class ObjectGroupReader;
 
     std::string name_;
     std::vector<TileMapObject> objects_;

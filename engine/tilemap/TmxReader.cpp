@@ -1,291 +1,265 @@
 #include "engine/tilemap/TmxReader.h"
 
-#include "engine/base/Log.h"
-#include "engine/base/TextLocator.h"
-
-#include <pugixml.hpp>
-
 #include <algorithm>
-#include <cerrno>
-#include <cfloat>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include "engine/tilemap/TileDataDecoder.h"
+#include "engine/tilemap/TileGid.h"
+#include "engine/tilemap/TilesetReader.h"
+#include "engine/tilemap/TmxFile.h"
 
 namespace qh {
 
-namespace {
-
-/// Quoted for an error line, cut short so a huge value cannot flood the log.
-std::string quoted(std::string_view s) {
-    constexpr size_t kMax = 40;
-    std::string out = "\"";
-    out += s.substr(0, kMax);
-    if (s.size() > kMax)
-        out += "...";
-    return out + "\"";
-}
-
-bool parseInt(std::string_view s, int& out) {
-    if (s.size() > 1 && s.front() == '+' && s[1] != '-')
-        s.remove_prefix(1);
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
-}
-
-bool parseDouble(std::string_view s, double& out) {
-    if (s.size() > 1 && s.front() == '+' && s[1] != '-')
-        s.remove_prefix(1);
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
-}
-
-struct GroupDraft {
-    std::string name;
-    std::vector<TileMapObject> objects;
-    ValueMap properties;
+struct TmxReader::Chunk {
+    pugi::xml_node element;
+    int x, y, width, height;
 };
 
-struct MapDraft {
-    std::string orientation;
-    int width = 0;
-    int height = 0;
-    int tileWidth = 0;
-    int tileHeight = 0;
-    ValueMap properties;
-    std::vector<GroupDraft> groups;
-};
-
-/// Walks the parsed document and fills a MapDraft, logging each bad value it meets.
-class MapBuilder {
-  public:
-    MapBuilder(std::string_view text, const std::string& name) : name_(name), locator_(text) {}
-
-    /// "tmx NAME: line L, column C: WHAT"; a negative offset leaves the place out.
-    std::string message(ptrdiff_t offset, const std::string& what) const;
-    std::string message(pugi::xml_node node, const std::string& what) const;
-
-    void readMap(pugi::xml_node map, MapDraft& out);
-
-  private:
-    void readLayers(pugi::xml_node parent, int depth, MapDraft& out);
-    void readGroup(pugi::xml_node node, GroupDraft& out);
-    void readObject(pugi::xml_node node, TileMapObject& out);
-    void readProperties(pugi::xml_node owner, const std::string& context, ValueMap& out);
-    Value propertyValue(pugi::xml_node property, const std::string& context);
-    int intAttribute(pugi::xml_node node, const char* attr, const std::string& context);
-    float floatAttribute(pugi::xml_node node, const char* attr, const std::string& context);
-    void error(pugi::xml_node node, const std::string& what) const {
-        Log::error("%s", message(node, what).c_str());
-    }
-
-    const std::string& name_;
-    mutable TextLocator locator_;
-};
-
-std::string MapBuilder::message(ptrdiff_t offset, const std::string& what) const {
-    std::string line = "tmx " + name_ + ": ";
-    if (offset >= 0)
-        line += locator_.place(static_cast<size_t>(offset)) + ": ";
-    return line + what;
+std::unique_ptr<TileMap> TmxReader::read(const std::string& file) {
+    std::unique_ptr<TmxFile> tmx = TmxFile::open(file, "tmx", "map");
+    return tmx ? build(*tmx) : nullptr;
 }
-
-std::string MapBuilder::message(pugi::xml_node node, const std::string& what) const {
-    ptrdiff_t offset = node.offset_debug();
-    // pugixml places an element at its name; the reader of the log looks for its '<'.
-    if (node.type() == pugi::node_element && offset > 0)
-        --offset;
-    return message(offset, what);
-}
-
-void MapBuilder::readMap(pugi::xml_node map, MapDraft& out) {
-    out.orientation = map.attribute("orientation").value();
-    out.width = intAttribute(map, "width", "map");
-    out.height = intAttribute(map, "height", "map");
-    out.tileWidth = intAttribute(map, "tilewidth", "map");
-    out.tileHeight = intAttribute(map, "tileheight", "map");
-    readProperties(map, "map", out.properties);
-    readLayers(map, 0, out);
-}
-
-void MapBuilder::readLayers(pugi::xml_node parent, int depth, MapDraft& out) {
-    for (pugi::xml_node child : parent.children()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        if (std::strcmp(child.name(), "objectgroup") == 0) {
-            out.groups.emplace_back();
-            readGroup(child, out.groups.back());
-        } else if (std::strcmp(child.name(), "group") == 0) {
-            if (depth >= TmxReader::kMaxGroupDepth) {
-                error(child, "group layers nested deeper than " + std::to_string(TmxReader::kMaxGroupDepth) +
-                                 "; the deeper ones are skipped");
-                continue;
-            }
-            readLayers(child, depth + 1, out);
-        }
-        // Tile layers, image layers, tilesets and editor settings are not used by the game.
-    }
-}
-
-void MapBuilder::readGroup(pugi::xml_node node, GroupDraft& out) {
-    out.name = node.attribute("name").value();
-    readProperties(node, "object group " + quoted(out.name), out.properties);
-    for (pugi::xml_node object : node.children("object")) {
-        out.objects.emplace_back();
-        readObject(object, out.objects.back());
-    }
-}
-
-void MapBuilder::readObject(pugi::xml_node node, TileMapObject& out) {
-    out.name = node.attribute("name").value();
-    std::string context = "object " + std::string(node.attribute("id").value());
-    if (!out.name.empty())
-        context += " " + quoted(out.name);
-    out.id = intAttribute(node, "id", context);
-    pugi::xml_attribute type = node.attribute("type");
-    out.type = (type ? type : node.attribute("class")).value();
-    out.x = floatAttribute(node, "x", context);
-    out.y = floatAttribute(node, "y", context);
-    out.width = floatAttribute(node, "width", context);
-    out.height = floatAttribute(node, "height", context);
-    readProperties(node, context, out.properties);
-}
-
-void MapBuilder::readProperties(pugi::xml_node owner, const std::string& context, ValueMap& out) {
-    for (pugi::xml_node properties : owner.children("properties")) {
-        for (pugi::xml_node property : properties.children("property")) {
-            pugi::xml_attribute name = property.attribute("name");
-            if (!name) {
-                error(property, context + ": property without a name; skipped");
-                continue;
-            }
-            out.insert_or_assign(name.value(), propertyValue(property, context));
-        }
-    }
-}
-
-Value MapBuilder::propertyValue(pugi::xml_node property, const std::string& context) {
-    pugi::xml_attribute valueAttr = property.attribute("value");
-    // Multi-line strings are written as element text instead of a value attribute.
-    std::string text = valueAttr ? valueAttr.value() : property.text().get();
-    std::string_view type = property.attribute("type").value();
-    auto bad = [&](const char* what) {
-        error(property, context + ": property " + quoted(property.attribute("name").value()) + ": " +
-                            std::string(type) + " value " + quoted(text) + " " + what);
-    };
-    if (type == "int") {
-        int v = 0;
-        if (!parseInt(text, v)) {
-            bad("is not a whole number; using 0");
-            return Value(0);
-        }
-        return Value(v);
-    }
-    if (type == "float") {
-        double v = 0;
-        if (!parseDouble(text, v)) {
-            bad("is not a number; using 0");
-            return Value(0.0);
-        }
-        return Value(v);
-    }
-    if (type == "bool") {
-        if (text == "true" || text == "1")
-            return Value(true);
-        if (text != "false" && text != "0")
-            bad("is not true or false; using false");
-        return Value(false);
-    }
-    // string, and the types the game reads as text: color, file, object, class.
-    return Value(std::move(text));
-}
-
-int MapBuilder::intAttribute(pugi::xml_node node, const char* attr, const std::string& context) {
-    pugi::xml_attribute a = node.attribute(attr);
-    if (!a)
-        return 0;
-    int v = 0;
-    if (!parseInt(a.value(), v)) {
-        error(node,
-              context + ": attribute " + attr + "=" + quoted(a.value()) + " is not a whole number; using 0");
-        return 0;
-    }
-    return v;
-}
-
-float MapBuilder::floatAttribute(pugi::xml_node node, const char* attr, const std::string& context) {
-    pugi::xml_attribute a = node.attribute(attr);
-    if (!a)
-        return 0;
-    double v = 0;
-    if (!parseDouble(a.value(), v) || std::fabs(v) > FLT_MAX) {
-        error(node, context + ": attribute " + attr + "=" + quoted(a.value()) + " is not a number; using 0");
-        return 0;
-    }
-    return static_cast<float>(v);
-}
-
-} // namespace
 
 std::unique_ptr<TileMap> TmxReader::parse(std::string_view text, const std::string& name) {
-    MapBuilder builder(text, name);
-    pugi::xml_document doc;
-    pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
-    if (!parsed) {
-        Log::error(
-            "%s",
-            builder.message(parsed.offset, std::string("malformed XML: ") + parsed.description()).c_str());
-        return nullptr;
-    }
-    pugi::xml_node root = doc.document_element();
-    if (std::strcmp(root.name(), "map") != 0) {
-        Log::error("%s",
-                   builder.message(root, std::string("root element is <") + root.name() + ">, expected <map>")
-                       .c_str());
-        return nullptr;
-    }
-    MapDraft draft;
-    builder.readMap(root, draft);
+    std::unique_ptr<TmxFile> tmx = TmxFile::parse(std::string(text), name, "tmx", "map");
+    return tmx ? build(*tmx) : nullptr;
+}
 
+std::unique_ptr<TileMap> TmxReader::build(const TmxFile& file) {
     auto map = std::make_unique<TileMap>();
-    map->orientation_ = std::move(draft.orientation);
-    map->width_ = draft.width;
-    map->height_ = draft.height;
-    map->tileWidth_ = draft.tileWidth;
-    map->tileHeight_ = draft.tileHeight;
-    map->properties_ = std::move(draft.properties);
-    for (GroupDraft& g : draft.groups) {
-        TileMapObjectGroup group;
-        group.name_ = std::move(g.name);
-        group.objects_ = std::move(g.objects);
-        group.properties_ = std::move(g.properties);
-        map->objectGroups_.push_back(std::move(group));
-    }
+    TmxReader reader(file, *map);
+    reader.readMap();
     return map;
 }
 
-std::unique_ptr<TileMap> TmxReader::load(const std::string& fullPath) {
-    std::FILE* file = std::fopen(fullPath.c_str(), "rb");
-    int err = errno;
-    std::string text;
-    bool readOk = file != nullptr;
-    if (file) {
-        char buffer[16384];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-            text.append(buffer, n);
-        if (std::ferror(file)) {
-            readOk = false;
-            err = errno;
+TmxReader::TmxReader(const TmxFile& file, TileMap& map) : file_(file), map_(map) {}
+
+void TmxReader::readMap() {
+    pugi::xml_node root = file_.root();
+    map_.orientation_ = root.attribute("orientation").value();
+    map_.width_ = file_.intAttribute(root, "width", "map");
+    map_.height_ = file_.intAttribute(root, "height", "map");
+    map_.tileWidth_ = file_.intAttribute(root, "tilewidth", "map");
+    map_.tileHeight_ = file_.intAttribute(root, "tileheight", "map");
+    map_.infinite_ = file_.boolAttribute(root, "infinite", "map", false);
+    file_.readProperties(root, "map", map_.properties_);
+    objects_.emplace(file_, map_.tilesets_, map_.heightInPixels());
+
+    readTilesets();
+    readLayers(root, Inherited{}, 0);
+}
+
+bool TmxReader::tilesUsable() {
+    if (tilesUsable_)
+        return *tilesUsable_;
+    // Checked at the first tile layer: a map of objects alone needs no tile size.
+    pugi::xml_node root = file_.root();
+    tilesUsable_ = false;
+    if (map_.tileWidth_ <= 0 || map_.tileHeight_ <= 0)
+        file_.error(root, "map: tile size " + std::to_string(map_.tileWidth_) + " x " +
+                              std::to_string(map_.tileHeight_) + " is not positive; tile layers skipped");
+    else if (!map_.infinite_ && (map_.width_ <= 0 || map_.height_ <= 0))
+        file_.error(root, "map: size " + std::to_string(map_.width_) + " x " + std::to_string(map_.height_) +
+                              " tiles is not positive; tile layers skipped");
+    else
+        tilesUsable_ = true;
+    return *tilesUsable_;
+}
+
+void TmxReader::readTilesets() {
+    for (pugi::xml_node element : file_.root().children("tileset")) {
+        if (map_.tilesets_.size() >= TilesetReader::kMaxTilesets) {
+            file_.error(element, "more than " + std::to_string(TilesetReader::kMaxTilesets) +
+                                     " tilesets; the rest are skipped and their tiles draw nothing");
+            return;
         }
-        std::fclose(file);
+        Tileset tileset;
+        TilesetReader::read(file_, element, tileset);
+        uint32_t last = map_.tilesets_.empty() ? 0 : map_.tilesets_.back().firstGid();
+        if (tileset.firstGid() <= last || tileset.firstGid() > ~TileGid::kFlagMask) {
+            file_.error(element, "tileset " + TmxFile::quoted(tileset.name()) + ": firstgid " +
+                                     std::to_string(tileset.firstGid()) + " does not follow " +
+                                     std::to_string(last) + "; skipped");
+            continue;
+        }
+        map_.tilesets_.push_back(std::move(tileset));
     }
-    if (!readOk) {
-        Log::error("tmx %s: cannot read file: %s", fullPath.c_str(), std::strerror(err));
-        return nullptr;
+}
+
+void TmxReader::readLayers(pugi::xml_node parent, const Inherited& inherited, int depth) {
+    for (pugi::xml_node child : parent.children()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        if (std::strcmp(child.name(), "layer") == 0) {
+            readTileLayer(child, inherited);
+        } else if (std::strcmp(child.name(), "objectgroup") == 0) {
+            map_.objectGroups_.emplace_back();
+            objects_->read(child, inherited.offset, map_.objectGroups_.back());
+        } else if (std::strcmp(child.name(), "group") == 0) {
+            if (depth >= kMaxGroupDepth) {
+                file_.error(child, "group layers nested deeper than " + std::to_string(kMaxGroupDepth) +
+                                       "; the deeper ones are skipped");
+                continue;
+            }
+            std::string context = "group " + TmxFile::quoted(child.attribute("name").value());
+            readLayers(child, combine(child, context, inherited), depth + 1);
+        }
+        // Image layers and editor settings are not used by the game.
     }
-    return parse(text, fullPath);
+}
+
+TmxReader::Inherited TmxReader::combine(pugi::xml_node element, const std::string& context,
+                                        const Inherited& inherited) const {
+    Inherited out = inherited;
+    out.offset = out.offset + Vec2(file_.floatAttribute(element, "offsetx", context),
+                                   file_.floatAttribute(element, "offsety", context));
+    out.opacity *= std::clamp(file_.floatAttribute(element, "opacity", context, 1), 0.0f, 1.0f);
+    out.visible = out.visible && file_.boolAttribute(element, "visible", context, true);
+    return out;
+}
+
+void TmxReader::readTileLayer(pugi::xml_node element, const Inherited& inherited) {
+    if (!tilesUsable())
+        return;
+    TileLayer layer;
+    layer.name_ = element.attribute("name").value();
+    std::string context = "layer " + TmxFile::quoted(layer.name_);
+    Inherited own = combine(element, context, inherited);
+    layer.offset_ = own.offset;
+    layer.opacity_ = own.opacity;
+    layer.visible_ = own.visible;
+    file_.readProperties(element, context, layer.properties_);
+    pugi::xml_node data = element.child("data");
+    if (!data) {
+        file_.error(element, context + ": no <data>; skipped");
+        return;
+    }
+    bool ok =
+        map_.infinite_ ? readChunks(data, context, layer) : readFiniteCells(element, data, context, layer);
+    if (!ok)
+        return;
+    clearUnknownTiles(element, context, layer);
+    map_.tileLayers_.push_back(std::move(layer));
+}
+
+bool TmxReader::readFiniteCells(pugi::xml_node layerElement, pugi::xml_node data, const std::string& context,
+                                TileLayer& layer) {
+    int width = file_.intAttribute(layerElement, "width", context, map_.width_);
+    int height = file_.intAttribute(layerElement, "height", context, map_.height_);
+    if (width <= 0 || height <= 0) {
+        file_.error(layerElement, context + ": size " + std::to_string(width) + " x " +
+                                      std::to_string(height) + " tiles is not positive; skipped");
+        return false;
+    }
+    if (!claimCells(layerElement, context, static_cast<long long>(width) * height))
+        return false;
+    std::string fault = TileDataDecoder::decode(
+        data, data.attribute("encoding").value(), data.attribute("compression").value(),
+        static_cast<size_t>(width) * static_cast<size_t>(height), layer.cells_);
+    if (!fault.empty()) {
+        file_.error(data, context + ": " + fault + " (" + std::to_string(width) + " x " +
+                              std::to_string(height) + "); skipped");
+        return false;
+    }
+    layer.width_ = width;
+    layer.height_ = height;
+    return true;
+}
+
+bool TmxReader::readChunks(pugi::xml_node data, const std::string& context, TileLayer& layer) {
+    std::vector<Chunk> chunks;
+    long long minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (pugi::xml_node element : data.children("chunk")) {
+        Chunk c{element, file_.intAttribute(element, "x", context), file_.intAttribute(element, "y", context),
+                file_.intAttribute(element, "width", context),
+                file_.intAttribute(element, "height", context)};
+        long long cells = static_cast<long long>(c.width) * c.height;
+        bool far = std::abs(static_cast<long long>(c.x)) > kMaxChunkCoordinate ||
+                   std::abs(static_cast<long long>(c.y)) > kMaxChunkCoordinate;
+        if (c.width <= 0 || c.height <= 0 || cells > static_cast<long long>(kMaxLayerCells) || far) {
+            file_.error(element, context + ": chunk of " + std::to_string(c.width) + " x " +
+                                     std::to_string(c.height) + " tiles at " + std::to_string(c.x) + ", " +
+                                     std::to_string(c.y) + "; skipped");
+            continue;
+        }
+        if (chunks.empty()) {
+            minX = c.x, minY = c.y, maxX = c.x, maxY = c.y;
+        }
+        minX = std::min<long long>(minX, c.x);
+        minY = std::min<long long>(minY, c.y);
+        maxX = std::max(maxX, static_cast<long long>(c.x) + c.width);
+        maxY = std::max(maxY, static_cast<long long>(c.y) + c.height);
+        chunks.push_back(c);
+    }
+    long long width = maxX - minX, height = maxY - minY;
+    if (!claimCells(data.parent(), context, width * height))
+        return false;
+    layer.originX_ = static_cast<int>(minX);
+    layer.originY_ = static_cast<int>(minY);
+    layer.width_ = static_cast<int>(width);
+    layer.height_ = static_cast<int>(height);
+    layer.cells_.assign(static_cast<size_t>(width * height), 0);
+    std::vector<uint32_t> ids;
+    for (const Chunk& c : chunks) {
+        std::string fault = TileDataDecoder::decode(
+            c.element, data.attribute("encoding").value(), data.attribute("compression").value(),
+            static_cast<size_t>(c.width) * static_cast<size_t>(c.height), ids);
+        if (!fault.empty()) {
+            file_.error(c.element, context + ": chunk at " + std::to_string(c.x) + ", " +
+                                       std::to_string(c.y) + ": " + fault + "; skipped");
+            continue;
+        }
+        for (int row = 0; row < c.height; ++row) {
+            size_t at = static_cast<size_t>(c.y - minY + row) * static_cast<size_t>(width) +
+                        static_cast<size_t>(c.x - minX);
+            std::copy_n(ids.begin() + static_cast<ptrdiff_t>(row) * c.width, c.width,
+                        layer.cells_.begin() + at);
+        }
+    }
+    return true;
+}
+
+bool TmxReader::claimCells(pugi::xml_node element, const std::string& context, long long cells) {
+    if (cells > static_cast<long long>(kMaxLayerCells)) {
+        file_.error(element, context + ": " + std::to_string(cells) + " cells, more than the " +
+                                 std::to_string(kMaxLayerCells) + " a layer may have; skipped");
+        return false;
+    }
+    if (cellsUsed_ + static_cast<size_t>(cells) > kMaxMapCells) {
+        file_.error(element, context + ": the tile layers would hold more than " +
+                                 std::to_string(kMaxMapCells) + " cells in all; skipped");
+        return false;
+    }
+    cellsUsed_ += static_cast<size_t>(cells);
+    return true;
+}
+
+void TmxReader::clearUnknownTiles(pugi::xml_node element, const std::string& context,
+                                  TileLayer& layer) const {
+    size_t unknown = 0, first = 0;
+    uint32_t firstId = 0;
+    for (size_t i = 0; i < layer.cells_.size(); ++i) {
+        uint32_t id = TileGid::decode(layer.cells_[i]).id;
+        if (id == 0)
+            continue;
+        const Tileset* tileset = map_.tilesetFor(id);
+        if (tileset && tileset->hasTile(id - tileset->firstGid()))
+            continue;
+        if (unknown++ == 0) {
+            first = i;
+            firstId = id;
+        }
+        layer.cells_[i] = 0;
+    }
+    if (unknown == 0)
+        return;
+    size_t width = static_cast<size_t>(layer.width_);
+    file_.error(element, context + ": " + std::to_string(unknown) +
+                             " tile ids match no tile of any tileset (the first, " + std::to_string(firstId) +
+                             ", at column " + std::to_string(long(first % width) + layer.originX_) +
+                             ", row " + std::to_string(long(first / width) + layer.originY_) +
+                             "); those cells are empty");
 }
 
 } // namespace qh

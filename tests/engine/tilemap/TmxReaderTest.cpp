@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "support/EngineTest.h"
+#include "support/TestData.h"
 
 #include <unistd.h>
 
@@ -13,8 +15,8 @@
 namespace qh {
 namespace {
 
-// What the editor writes for a map that holds every kind of layer; the game reads only the
-// object groups, so the rest must load without a word.
+// What the editor writes for a map that holds every kind of layer; what the game does not use
+// (image layers, editor settings, a tile's collision shapes) must load without a word.
 const char* kEveryLayerKind = R"(<?xml version="1.0" encoding="UTF-8"?>
 <map version="1.10" tiledversion="1.10.2" orientation="orthogonal" renderorder="right-down" width="25" height="15" tilewidth="32" tileheight="32" infinite="0" nextlayerid="9" nextobjectid="7">
  <editorsettings><export target="gate1.json" format="json"/></editorsettings>
@@ -31,7 +33,6 @@ const char* kEveryLayerKind = R"(<?xml version="1.0" encoding="UTF-8"?>
    </objectgroup>
   </tile>
  </tileset>
- <tileset firstgid="5" source="../tilesets/rocks.tsx"/>
  <layer id="1" name="ground csv" width="3" height="2">
   <data encoding="csv">
 1,2,0,
@@ -39,7 +40,7 @@ const char* kEveryLayerKind = R"(<?xml version="1.0" encoding="UTF-8"?>
 </data>
  </layer>
  <layer id="2" name="ground b64" width="2" height="1" opacity="0.5">
-  <data encoding="base64" compression="zlib">eJxjZGBgYAAAAAwAAw==</data>
+  <data encoding="base64" compression="zlib">eJxjZmBgYAFiAAAwAAg=</data>
  </layer>
  <layer id="3" name="plain" width="1" height="1">
   <data><tile gid="1"/></data>
@@ -70,7 +71,7 @@ const char* kEveryLayerKind = R"(<?xml version="1.0" encoding="UTF-8"?>
 </map>
 )";
 
-TEST(TmxReaderTest, MapWithEveryLayerKindLoadsItsObjectGroups) {
+TEST(TmxReaderTest, MapWithEveryLayerKindLoadsItsTileLayersAndObjectGroups) {
     LogCapture capture;
     std::unique_ptr<TileMap> map = TmxReader::parse(kEveryLayerKind, "gate1.tmx");
     ASSERT_TRUE(map);
@@ -83,6 +84,18 @@ TEST(TmxReaderTest, MapWithEveryLayerKindLoadsItsObjectGroups) {
     EXPECT_EQ(map->property("gate"), Value(3));
     EXPECT_EQ(map->property("title"), Value("Gold rush"));
     EXPECT_TRUE(map->property("missing").isNone());
+
+    ASSERT_EQ(map->tileLayers().size(), 4u);
+    const char* layerNames[] = {"ground csv", "ground b64", "plain", "inner tiles"};
+    for (size_t i = 0; i < std::size(layerNames); ++i)
+        EXPECT_EQ(map->tileLayers()[i].name(), layerNames[i]);
+    const TileLayer* b64 = map->tileLayer("ground b64");
+    ASSERT_NE(b64, nullptr);
+    EXPECT_FLOAT_EQ(b64->opacity(), 0.5f);
+    EXPECT_EQ(b64->gidAt(0, 0), 3u);
+    EXPECT_EQ(b64->gidAt(1, 0), 4u);
+    EXPECT_EQ(map->tileLayer("plain")->gidAt(0, 0), 1u);
+    EXPECT_EQ(map->tileProperties(2).at("solid"), Value(true));
 
     // The tileset's per-tile collision group is not a map layer.
     ASSERT_EQ(map->objectGroups().size(), 2u);
@@ -278,14 +291,14 @@ TEST(TmxReaderTest, LoadsFilesAndNamesMissingOnes) {
     std::string path = (dir / "gate1.tmx").string();
     std::ofstream(path) << kEveryLayerKind;
 
-    std::unique_ptr<TileMap> map = TmxReader::load(path);
+    std::unique_ptr<TileMap> map = TmxReader::read(path);
     ASSERT_TRUE(map);
     EXPECT_NE(map->objectGroup("gates"), nullptr);
 
     LogCapture capture;
     std::string missing = (dir / "gate99.tmx").string();
-    EXPECT_EQ(TmxReader::load(missing), nullptr);
-    EXPECT_EQ(capture.countErrors("tmx " + missing + ": cannot read file: No such file or directory"), 1);
+    EXPECT_EQ(TmxReader::read(missing), nullptr);
+    EXPECT_EQ(capture.countErrors("tmx " + missing + ": file not found"), 1);
     std::filesystem::remove_all(dir);
 }
 
@@ -310,6 +323,171 @@ TEST(TmxReaderTest, DeepGroupNestingIsBounded) {
     EXPECT_EQ(map->objectGroup("bottom"), nullptr);
     EXPECT_EQ(capture.countErrors("tmx abyss.tmx: line 1, column 454: group layers nested deeper than 64"),
               1);
+}
+
+class TmxReaderFileTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        FileUtils::shared().setSearchPaths({testDataDir()});
+    }
+};
+
+TEST_F(TmxReaderFileTest, InfiniteMapsPlaceTheirChunksAroundTheOrigin) {
+    LogCapture capture;
+    std::unique_ptr<TileMap> map = TmxReader::read("tmx/infinite.tmx");
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(capture.errors().empty()) << capture.errors()[0];
+    EXPECT_TRUE(map->isInfinite());
+    const TileLayer* world = map->tileLayer("world");
+    ASSERT_NE(world, nullptr);
+    // Chunks at (-4, -2) and (4, 2), each 4 x 2: their bounding box.
+    EXPECT_EQ(world->originX(), -4);
+    EXPECT_EQ(world->originY(), -2);
+    EXPECT_EQ(world->width(), 12);
+    EXPECT_EQ(world->height(), 6);
+    struct Case {
+        int x, y;
+        uint32_t raw;
+    } cases[] = {
+        {-4, -2, 1}, {-1, -2, 2}, {-1, -1, 3}, {4, 2, 4},   {7, 3, 0x80000001},
+        {0, 0, 0},   {-3, -2, 0}, {8, 3, 0},   {-5, -2, 0}, {100, -100, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(world->cell(c.x, c.y), c.raw) << c.x << ", " << c.y;
+    EXPECT_EQ(world->gidAt(7, 3), 1u);
+}
+
+TEST_F(TmxReaderFileTest, LayersBeyondTheCapsAreSkippedAndNamed) {
+    LogCapture capture;
+    std::unique_ptr<TileMap> map = TmxReader::read("tmx/huge.tmx");
+    ASSERT_TRUE(map);
+    // Four layers of the largest size fill the map's budget; the fifth is refused.
+    ASSERT_EQ(map->tileLayers().size(), 4u);
+    EXPECT_EQ(map->tileLayers()[3].name(), "huge4");
+    ASSERT_EQ(capture.errors().size(), 1u);
+    EXPECT_EQ(capture.errors()[0],
+              "tmx tmx/huge.tmx: line 16, column 2: layer \"huge5\": the tile layers would "
+              "hold more than 4194304 cells in all; skipped");
+}
+
+// A map with an 8 x 8 tileset of four tiles; `body` follows on the second line.
+std::string tiledMap(const std::string& mapAttributes, const std::string& body) {
+    return "<map " + mapAttributes +
+           "><tileset firstgid=\"1\" name=\"t\" tilewidth=\"8\" tileheight=\"8\" "
+           "tilecount=\"4\" columns=\"2\"><image source=\"t.png\" width=\"16\" height=\"16\"/></tileset>\n" +
+           body + "</map>";
+}
+
+TEST(TmxReaderTest, BadSizesAreRefusedAndNamed) {
+    const std::string fine = "width=\"2\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"";
+    const std::string layer = "<layer name=\"l\"><data encoding=\"csv\">1,2</data></layer>";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"zero tile width", tiledMap("width=\"2\" height=\"1\" tilewidth=\"0\" tileheight=\"8\"", layer),
+         "tmx sizes.tmx: line 1, column 1: map: tile size 0 x 8 is not positive; tile layers skipped"},
+        {"negative map width", tiledMap("width=\"-2\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"", layer),
+         "tmx sizes.tmx: line 1, column 1: map: size -2 x 1 tiles is not positive; tile layers skipped"},
+        {"zero layer height", tiledMap(fine, "<layer name=\"l\" width=\"2\" height=\"0\"><data/></layer>"),
+         "tmx sizes.tmx: line 2, column 1: layer \"l\": size 2 x 0 tiles is not positive; skipped"},
+        {"absurd layer",
+         tiledMap(fine, "<layer name=\"l\" width=\"100000\" height=\"100000\"><data/></layer>"),
+         "tmx sizes.tmx: line 2, column 1: layer \"l\": 10000000000 cells, more than the 1048576 a layer may "
+         "have; skipped"},
+        {"layer without data", tiledMap(fine, "<layer name=\"l\"/>"),
+         "tmx sizes.tmx: line 2, column 1: layer \"l\": no <data>; skipped"},
+        {"infinite chunks too far apart",
+         tiledMap("infinite=\"1\" " + fine,
+                  "<layer name=\"l\"><data encoding=\"csv\"><chunk x=\"-100000\" y=\"0\" width=\"1\" "
+                  "height=\"1\">1"
+                  "</chunk><chunk x=\"100000\" y=\"100\" width=\"1\" height=\"1\">1</chunk></data></layer>"),
+         "tmx sizes.tmx: line 2, column 1: layer \"l\": 20200101 cells, more than the 1048576 a layer may "
+         "have; "
+         "skipped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture capture;
+        std::unique_ptr<TileMap> map = TmxReader::parse(c.text, "sizes.tmx");
+        ASSERT_TRUE(map);
+        EXPECT_TRUE(map->tileLayers().empty());
+        ASSERT_EQ(capture.errors().size(), 1u);
+        EXPECT_EQ(capture.errors()[0], c.error);
+    }
+}
+
+TEST(TmxReaderTest, ABadChunkIsSkippedAndTheRestOfItsLayerKept) {
+    LogCapture capture;
+    std::unique_ptr<TileMap> map =
+        TmxReader::parse(tiledMap("infinite=\"1\" width=\"2\" height=\"2\" tilewidth=\"8\" tileheight=\"8\"",
+                                  "<layer name=\"l\"><data encoding=\"csv\">\n"
+                                  "<chunk x=\"0\" y=\"0\" width=\"2\" height=\"1\">1,2</chunk>\n"
+                                  "<chunk x=\"0\" y=\"1\" width=\"2\" height=\"1\">3</chunk>\n"
+                                  "<chunk x=\"5\" y=\"5\" width=\"0\" height=\"1\"></chunk>\n"
+                 "<chunk x=\"0\" y=\"2147483600\" width=\"1\" height=\"1\">1</chunk>\n"
+                                  "</data></layer>"),
+                         "chunks.tmx");
+    ASSERT_TRUE(map);
+    const TileLayer* layer = map->tileLayer("l");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->gidAt(1, 0), 2u);
+    EXPECT_EQ(layer->gidAt(0, 1), 0u);
+    const char* expected[] = {
+        "tmx chunks.tmx: line 5, column 1: layer \"l\": chunk of 0 x 1 tiles at 5, 5; skipped",
+        "tmx chunks.tmx: line 6, column 1: layer \"l\": chunk of 1 x 1 tiles at 0, 2147483600; skipped",
+        "tmx chunks.tmx: line 4, column 1: layer \"l\": chunk at 0, 1: tile data holds 1 ids, expected 2; "
+        "skipped",
+    };
+    ASSERT_EQ(capture.errors().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(capture.errors()[i], expected[i]);
+}
+
+TEST(TmxReaderTest, TileIdsBeyondEveryTilesetLeaveTheirCellsEmpty) {
+    LogCapture capture;
+    std::unique_ptr<TileMap> map = TmxReader::parse(
+        tiledMap(
+            "width=\"4\" height=\"2\" tilewidth=\"8\" tileheight=\"8\"",
+            "<layer name=\"l\"><data encoding=\"csv\">1,99,4,0,\n5,2147483652,2147483653,268435458</data>"
+            "</layer>"),
+        "ids.tmx");
+    ASSERT_TRUE(map);
+    const TileLayer* layer = map->tileLayer("l");
+    ASSERT_NE(layer, nullptr);
+    const uint32_t expected[] = {1, 0, 4, 0, 0, 0x80000004, 0, 0x10000002};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(layer->cell(i % 4, i / 4), expected[i]) << i;
+    EXPECT_EQ(layer->gidAt(3, 1), 2u);
+    ASSERT_EQ(capture.errors().size(), 1u);
+    EXPECT_EQ(capture.errors()[0],
+              "tmx ids.tmx: line 2, column 1: layer \"l\": 3 tile ids match no tile of any "
+              "tileset (the first, 99, at column 1, row 0); those cells are empty");
+}
+
+TEST(TmxReaderTest, GroupLayersHandTheirOffsetOpacityAndVisibilityDown) {
+    std::unique_ptr<TileMap> map = TmxReader::parse(
+        tiledMap("width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"",
+                 "<group offsetx=\"10\" offsety=\"5\" opacity=\"0.5\">"
+                 "<group offsetx=\"1\" visible=\"0\"><layer name=\"in\" offsety=\"2\" opacity=\"0.5\">"
+                 "<data encoding=\"csv\">1</data></layer></group>"
+                 "<layer name=\"shown\" visible=\"1\"><properties><property name=\"z\" type=\"int\" "
+                 "value=\"-999\"/>"
+                 "</properties><data encoding=\"csv\">1</data></layer></group>"),
+        "groups.tmx");
+    ASSERT_TRUE(map);
+    const TileLayer* in = map->tileLayer("in");
+    const TileLayer* shown = map->tileLayer("shown");
+    ASSERT_TRUE(in && shown);
+    EXPECT_EQ(in->offset(), Vec2(11, 7));
+    EXPECT_FLOAT_EQ(in->opacity(), 0.25f);
+    EXPECT_FALSE(in->isVisible());
+    EXPECT_EQ(shown->offset(), Vec2(10, 5));
+    EXPECT_FLOAT_EQ(shown->opacity(), 0.5f);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->property("z"), Value(-999));
 }
 
 } // namespace

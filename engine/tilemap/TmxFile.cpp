@@ -1,0 +1,278 @@
+#include "engine/tilemap/TmxFile.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/base/Log.h"
+
+namespace qh {
+
+TmxFile::TmxFile(std::string text, const std::string& name, const char* kind)
+    : text_(std::move(text)), name_(name), kind_(kind), locator_(text_) {}
+
+std::unique_ptr<TmxFile> TmxFile::parse(std::string text, const std::string& name, const char* kind,
+                                        const char* rootName) {
+    std::unique_ptr<TmxFile> file(new TmxFile(std::move(text), name, kind));
+    if (file->text_.size() > kMaxTextBytes) {
+        Log::error("%s %s: larger than %zu MiB; not read", kind, name.c_str(), kMaxTextBytes >> 20);
+        return nullptr;
+    }
+    pugi::xml_parse_result parsed = file->doc_.load_buffer(file->text_.data(), file->text_.size());
+    if (!parsed) {
+        Log::error(
+            "%s",
+            file->message(parsed.offset, std::string("malformed XML: ") + parsed.description()).c_str());
+        return nullptr;
+    }
+    pugi::xml_node root = file->root();
+    if (std::strcmp(root.name(), rootName) != 0) {
+        file->error(root, std::string("root element is <") + root.name() + ">, expected <" + rootName + ">");
+        return nullptr;
+    }
+    return file;
+}
+
+namespace {
+/// The whole file in one read; a gate's map is read while the player waits.
+std::optional<std::string> readWhole(const std::string& path, std::string& fault) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        fault = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[1 << 16];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0 && text.size() <= TmxFile::kMaxTextBytes)
+        text.append(buffer, n);
+    bool failed = std::ferror(file) != 0;
+    fault = failed ? std::strerror(errno) : "";
+    std::fclose(file);
+    if (failed)
+        return std::nullopt;
+    return text;
+}
+} // namespace
+
+std::unique_ptr<TmxFile> TmxFile::open(const std::string& name, const char* kind, const char* rootName) {
+    std::string path = FileUtils::shared().fullPathForFilename(name);
+    if (path.empty()) {
+        bool absolute = std::filesystem::path(name).is_absolute();
+        Log::error("%s %s: file not found%s", kind, name.c_str(), absolute ? "" : " in the search paths");
+        return nullptr;
+    }
+    std::string fault;
+    std::optional<std::string> text = readWhole(path, fault);
+    if (!text) {
+        Log::error("%s %s: cannot read file: %s", kind, name.c_str(), fault.c_str());
+        return nullptr;
+    }
+    return parse(std::move(*text), name, kind, rootName);
+}
+
+std::string TmxFile::message(ptrdiff_t offset, const std::string& what) const {
+    std::string line = std::string(kind_) + " " + name_ + ": ";
+    if (offset >= 0)
+        line += locator_.place(static_cast<size_t>(offset)) + ": ";
+    return line + what;
+}
+
+std::string TmxFile::message(pugi::xml_node node, const std::string& what) const {
+    ptrdiff_t offset = node.offset_debug();
+    // pugixml places an element at its name; the reader of the log looks for its '<'.
+    if (node.type() == pugi::node_element && offset > 0)
+        --offset;
+    return message(offset, what);
+}
+
+void TmxFile::error(pugi::xml_node node, const std::string& what) const {
+    Log::error("%s", message(node, what).c_str());
+}
+
+std::string TmxFile::resolve(pugi::xml_node at, const std::string& relative) const {
+    namespace fs = std::filesystem;
+    if (relative.empty()) {
+        error(at, "names no file");
+        return {};
+    }
+    fs::path joined =
+        fs::path(relative).is_absolute() ? fs::path(relative) : fs::path(name_).parent_path() / relative;
+    fs::path normal = joined.lexically_normal();
+    if (normal.empty() || *normal.begin() == "..") {
+        error(at, "file " + quoted(relative) + " leaves the asset folders; not read");
+        return {};
+    }
+    return normal.string();
+}
+
+std::string TmxFile::quoted(std::string_view s) {
+    constexpr size_t kMax = 40;
+    std::string out = "\"";
+    out += s.substr(0, kMax);
+    if (s.size() > kMax)
+        out += "...";
+    return out + "\"";
+}
+
+namespace {
+std::string_view withoutPlus(std::string_view s) {
+    if (s.size() > 1 && s.front() == '+' && s[1] != '-')
+        s.remove_prefix(1);
+    return s;
+}
+
+template <typename T> bool parseWhole(std::string_view s, T& out) {
+    s = withoutPlus(s);
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+}
+} // namespace
+
+bool TmxFile::parseInt(std::string_view s, int& out) {
+    return parseWhole(s, out);
+}
+
+bool TmxFile::parseUnsigned(std::string_view s, uint32_t& out) {
+    return parseWhole(s, out);
+}
+
+bool TmxFile::parseDouble(std::string_view s, double& out) {
+    s = withoutPlus(s);
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+}
+
+int TmxFile::intAttribute(pugi::xml_node node, const char* attr, const std::string& context, int fallback) const {
+    return intValue(node, node.attribute(attr), context, fallback);
+}
+
+uint32_t TmxFile::tileIdAttribute(pugi::xml_node node, const char* attr, const std::string& context) const {
+    return tileIdValue(node, node.attribute(attr), context);
+}
+
+float TmxFile::floatAttribute(pugi::xml_node node, const char* attr, const std::string& context,
+                              float fallback) const {
+    return floatValue(node, node.attribute(attr), context, fallback);
+}
+
+bool TmxFile::boolAttribute(pugi::xml_node node, const char* attr, const std::string& context,
+                            bool fallback) const {
+    return boolValue(node, node.attribute(attr), context, fallback);
+}
+
+int TmxFile::intValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context, int fallback) const {
+    if (!a)
+        return fallback;
+    int v = 0;
+    if (!parseInt(a.value(), v)) {
+        error(node, context + ": attribute " + a.name() + "=" + quoted(a.value()) +
+                        " is not a whole number; using " + std::to_string(fallback));
+        return fallback;
+    }
+    return v;
+}
+
+uint32_t TmxFile::tileIdValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context) const {
+    uint32_t v = 0;
+    if (a && !parseUnsigned(a.value(), v)) {
+        error(node, context + ": attribute " + a.name() + "=" + quoted(a.value()) + " is not a tile id; using 0");
+        return 0;
+    }
+    return v;
+}
+
+float TmxFile::floatValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context,
+                          float fallback) const {
+    if (!a)
+        return fallback;
+    double v = 0;
+    if (!parseDouble(a.value(), v) || std::fabs(v) > FLT_MAX) {
+        error(node, context + ": attribute " + a.name() + "=" + quoted(a.value()) + " is not a number; using " +
+                        Value(double(fallback)).asString());
+        return fallback;
+    }
+    return static_cast<float>(v);
+}
+
+bool TmxFile::boolValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context,
+                        bool fallback) const {
+    if (!a)
+        return fallback;
+    std::string_view v = a.value();
+    if (v == "1" || v == "true")
+        return true;
+    if (v == "0" || v == "false")
+        return false;
+    error(node, context + ": attribute " + a.name() + "=" + quoted(v) + " is not 0 or 1; using " +
+                    (fallback ? "1" : "0"));
+    return fallback;
+}
+
+void TmxFile::readProperties(pugi::xml_node owner, const std::string& context, ValueMap& out) const {
+    for (pugi::xml_node properties : owner.children("properties")) {
+        for (pugi::xml_node property : properties.children("property")) {
+            // One pass over the attributes: a map's objects carry thousands of properties.
+            pugi::xml_attribute name, value, type;
+            for (pugi::xml_attribute a = property.first_attribute(); a; a = a.next_attribute()) {
+                const char* key = a.name();
+                if (std::strcmp(key, "name") == 0)
+                    name = a;
+                else if (std::strcmp(key, "value") == 0)
+                    value = a;
+                else if (std::strcmp(key, "type") == 0)
+                    type = a;
+            }
+            if (!name) {
+                error(property, context + ": property without a name; skipped");
+                continue;
+            }
+            // Multi-line strings are written as element text instead of a value attribute.
+            std::string_view text = value ? value.value() : property.text().get();
+            // The editor writes properties sorted by name, so the end is the likely place.
+            out.insert_or_assign(out.end(), name.value(),
+                                 propertyValue(property, name.value(), type.value(), text, context));
+        }
+    }
+}
+
+Value TmxFile::propertyValue(pugi::xml_node property, std::string_view name, std::string_view type,
+                             std::string_view text, const std::string& context) const {
+    auto bad = [&](const char* what) {
+        error(property, context + ": property " + quoted(name) + ": " + std::string(type) + " value " +
+                            quoted(text) + " " + what);
+    };
+    if (type == "int") {
+        int v = 0;
+        if (!parseInt(text, v)) {
+            bad("is not a whole number; using 0");
+            return Value(0);
+        }
+        return Value(v);
+    }
+    if (type == "float") {
+        double v = 0;
+        if (!parseDouble(text, v)) {
+            bad("is not a number; using 0");
+            return Value(0.0);
+        }
+        return Value(v);
+    }
+    if (type == "bool") {
+        if (text == "true" || text == "1")
+            return Value(true);
+        if (text != "false" && text != "0")
+            bad("is not true or false; using false");
+        return Value(false);
+    }
+    // string, and the types the game reads as text: color, file, object, class.
+    return Value(std::string(text));
+}
+
+} // namespace qh

@@ -1,0 +1,126 @@
+#include "engine/tilemap/TileMapNode.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/tilemap/TileLayerNode.h"
+#include "engine/tilemap/TileMap.h"
+#include "support/EngineTest.h"
+#include "support/TestData.h"
+
+namespace qh {
+namespace {
+
+constexpr Color4B kWhite{255, 255, 255, 255}, kGreen{0, 255, 0, 255}, kRed{255, 0, 0, 255};
+constexpr Color4B kBlue{0, 0, 255, 255}, kMagenta{255, 0, 255, 255}, kOrange{255, 128, 0, 255};
+constexpr Color4B kGrey{128, 128, 128, 255}, kBlack{0, 0, 0, 255};
+
+// picture.tmx drawn 4 times its size with its bottom edge at y 100: 4 x 3 cells of 8 x 8 texels.
+class TileMapNodeTest : public EngineTest {
+  protected:
+    static constexpr float kScale = 4, kBottom = 100;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        FileUtils::shared().setSearchPaths({testDataDir()});
+        renderer = SdlRenderer::createOffscreen(800, 480, {800, 480});
+        ASSERT_TRUE(renderer->isValid());
+        Director::getInstance().setRenderer(renderer.get());
+        scene->addChild(LayerColor::create({0, 0, 0, 255}), -10);
+        map = TileMapNode::create("tmx/picture.tmx");
+        ASSERT_NE(map, nullptr);
+        map->setScale(kScale);
+        map->setPosition(0, kBottom);
+        scene->addChild(map);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        renderer.reset();
+    }
+    /// The drawn colour at texel (u, v) of the map's cell (column, row), both counted from the top left.
+    Color4B at(int column, int row, float u, float v) const {
+        float x = (float(column) * 8 + u + 0.5f) * kScale;
+        float yDown = (float(row) * 8 + v + 0.5f) * kScale; // from the map's top edge
+        return renderer->pixelAt(int(x), int(480 - kBottom - (24 * kScale - yDown)));
+    }
+
+    std::unique_ptr<SdlRenderer> renderer;
+    TileMapNode* map = nullptr;
+};
+
+TEST_F(TileMapNodeTest, DrawsEachTileWhereTheMapPutsItFlippedAsItSays) {
+    frames(1);
+    struct Case {
+        const char* what;
+        int column, row;
+        float u, v;
+        Color4B colour;
+    } cases[] = {
+        {"plain: white top left", 0, 0, 1, 1, kWhite},
+        {"plain: green top right", 0, 0, 6, 1, kGreen},
+        {"plain: red bottom", 0, 0, 3, 6, kRed},
+        {"flipped horizontally", 1, 0, 1, 1, kGreen},
+        {"flipped horizontally", 1, 0, 6, 1, kWhite},
+        {"flipped vertically", 2, 0, 1, 6, kWhite},
+        {"flipped vertically", 2, 0, 6, 6, kGreen},
+        {"flipped vertically", 2, 0, 1, 1, kRed},
+        {"flipped diagonally", 3, 0, 1, 1, kWhite},
+        {"flipped diagonally", 3, 0, 1, 6, kGreen},
+        {"flipped diagonally", 3, 0, 6, 1, kRed},
+        {"second tile of the sheet", 0, 1, 4, 4, kBlue},
+        {"a tall tile grows up from its cell over the one above", 1, 1, 4, 4, kOrange},
+        {"a tall tile fills its own cell", 1, 2, 4, 4, kOrange},
+        {"fourth tile of the sheet", 2, 1, 4, 4, kMagenta},
+        {"collection tile after a gap in the ids", 2, 2, 4, 4, kGrey},
+        {"empty cell; the hidden layer draws nothing", 3, 1, 4, 4, kBlack},
+        {"empty cell", 0, 2, 4, 4, kBlack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(at(c.column, c.row, c.u, c.v), c.colour) << c.column << ", " << c.row;
+    }
+    // The group's offset (8, -8) and the layer's (0, 16) move its tile one cell right and one
+    // down, below the map, at the group's half opacity.
+    Color4B shifted = at(1, 3, 4, 4);
+    EXPECT_NEAR(shifted.r, 128, 2);
+    EXPECT_EQ(shifted.g, 0);
+    EXPECT_NEAR(shifted.b, 128, 2);
+}
+
+TEST_F(TileMapNodeTest, EachTileLayerIsOneChildFoundByName) {
+    const char* names[] = {"bg", "hidden", "shifted"};
+    ASSERT_EQ(map->getChildrenCount(), std::size(names));
+    for (size_t i = 0; i < std::size(names); ++i) {
+        SCOPED_TRACE(names[i]);
+        TileLayerNode* layer = map->getLayer(names[i]);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(map->getChildByName(names[i]), layer);
+        EXPECT_EQ(layer->getLocalZOrder(), int(i));
+        // Drawn in one pass: no node per tile.
+        EXPECT_EQ(layer->getChildrenCount(), 0u);
+    }
+    EXPECT_FALSE(map->getLayer("hidden")->isVisible());
+    EXPECT_EQ(map->getLayer("nope"), nullptr);
+    EXPECT_EQ(map->getMap().tileLayers().size(), 3u);
+
+    // A caller can put a layer behind everything and hide it.
+    TileLayerNode* bg = map->getLayer("bg");
+    bg->setLocalZOrder(-999);
+    map->sortChildren();
+    EXPECT_EQ(map->getChildren().front(), bg);
+    bg->setVisible(false);
+    frames(1);
+    EXPECT_EQ(at(0, 1, 4, 4), kBlack);
+}
+
+TEST_F(TileMapNodeTest, AMapThatCannotBeReadGivesNoNode) {
+    LogCapture capture;
+    EXPECT_EQ(TileMapNode::create("tmx/none.tmx"), nullptr);
+    EXPECT_EQ(capture.countErrors("tmx tmx/none.tmx: file not found in the search paths"), 1);
+    EXPECT_EQ(TileMapNode::create(std::unique_ptr<TileMap>()), nullptr);
+}
+
+} // namespace
+} // namespace qh
