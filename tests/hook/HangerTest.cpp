@@ -141,6 +141,15 @@ TEST_F(HookTest, EmptyThrowTurnsBackAtEachEdgeAndEndsOnItsArc) {
         EXPECT_EQ(Global::getInstance()->getContinuesCount(), 0);
         EXPECT_EQ(Global::getInstance()->getMaxContinusesCount(), 3);
         EXPECT_EQ(hook->getRope()->getImageStatus(), 4);
+        // (9 + 10) x 2 = 38 tenths of a point a step: one step a frame during the pause, two after it.
+        std::vector<double> travelled;
+        for (int i = 0; i < 8; ++i) {
+            const double x = hook->getCurrX(), y = hook->getCurrY();
+            tick(*hook);
+            travelled.push_back(std::round(std::hypot(hook->getCurrX() - x, hook->getCurrY() - y) * 10) / 10);
+        }
+        EXPECT_EQ(travelled, (std::vector<double>{3.8, 3.8, 3.8, 3.8, 3.8, 3.8, 7.6, 7.6}));
+        EXPECT_EQ(hook->getRope()->getImageStatus(), 1);
 
         ASSERT_GT(tickUntilSwinging(*hook), 0);
         const double radians = c.angle / 180 * 3.1415926;
@@ -250,9 +259,11 @@ TEST_F(HookTest, RakeCollectsEverythingItTouchesAndFliesOn) {
     Target* second = addTarget(4009, kPivotX + 4, 300);
     Target* barrel = addTarget(4001, kPivotX, 200);
     throwAt(*hook);
-    while (hook->getStatus() == Hanger::kThrown) tick(*hook);
+    while (first->getStatus() == Target::kIdle && hook->getStatus() == Hanger::kThrown) tick(*hook);
     EXPECT_EQ(first->getStatus(), Target::kCollected);
-    EXPECT_EQ(second->getStatus(), Target::kCollected);
+    EXPECT_EQ(second->getStatus(), Target::kCollected); // in the same frame
+    EXPECT_EQ(game.explodesOf(HookGame::kCatchExplode), 2);
+    while (hook->getStatus() == Hanger::kThrown) tick(*hook);
     EXPECT_EQ(barrel->getStatus(), Target::kDestroyed);
     EXPECT_EQ(game.explodesOf(HookGame::kBarrelExplode), 1);
     EXPECT_EQ(hook->getStatus(), Hanger::kReturning); // it flew on to the bottom edge

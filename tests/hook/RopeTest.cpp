@@ -51,7 +51,7 @@ TEST_F(HookTest, RopeTurnsOnlyWhileTheHookSwingsAndReachesTheHook) {
 
 TEST_F(HookTest, RopeOfALevelHookHasAFiniteLength) {
     Hanger* hook = addHook();
-    hook->setAngle(180); // no vertical drop to divide by
+    hook->setAngle(0); // level with the pivot: no drop and no sine to divide by
     hook->getRope()->doAction(1.0f / 60, *hook);
     const Size size = hook->getRope()->getContentSize();
     EXPECT_TRUE(std::isfinite(size.height));
