@@ -1,6 +1,6 @@
 // What the hook, the static targets and the moving targets need of the running
 // game: the gate's target lists, explosions, the button highlights, the
-// smallest missing gem and the role's status. The game controller provides it;
+// smallest missing gem, the role's status, the game layer and the map. The game controller provides it;
 // tests provide a small one of their own.
 #pragma once
 
@@ -11,6 +11,7 @@
 namespace qh {
 
 class DynamicTarget;
+class Node;
 class Target;
 
 class HookGame {
@@ -34,6 +35,10 @@ public:
     virtual int getMinUnhavingJewelId() const = 0;
     /// Sets the RoleStatus of the game's role.
     virtual void setRoleStatus(int status) = 0;
+    /// The layer the hook, the targets and the role's parts are drawn on.
+    virtual Node* getGameLayer() const = 0;
+    /// The running gate's map value (its tens the map, its units the scenery style).
+    virtual int getCurrMapId() const = 0;
 };
 
 } // namespace qh

@@ -273,7 +273,7 @@ TEST_F(HookTest, RakeCollectsEverythingItTouchesAndFliesOn) {
 TEST_F(HookTest, CaughtBigStoneAndBigGoldLightTheirButtons) {
     for (int id : {4008, 4005}) {
         SCOPED_TRACE(id);
-        game = TestHookGame();
+        resetGame();
         Hanger* hook = addHook();
         addTarget(id, kPivotX, 300);
         throwAt(*hook);

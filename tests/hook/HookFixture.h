@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "Classes/hook/Hanger.h"
@@ -33,7 +34,12 @@ public:
     void addExplode(int type, double x, double y) override { explodes.push_back({type, x, y}); }
     void setLiuGuangVisiable(int button, bool visible) override { lit[button & 1] = visible; }
     int getMinUnhavingJewelId() const override { return minMissingGem; }
-    void setRoleStatus(int status) override { roleStatuses.push_back(status); }
+    void setRoleStatus(int status) override {
+        roleStatuses.push_back(status);
+        if (onRoleStatus) onRoleStatus(status);
+    }
+    Node* getGameLayer() const override { return layer; }
+    int getCurrMapId() const override { return mapId; }
 
     /// Explosions of one ExplodeType so far.
     int explodesOf(int type) const {
@@ -46,8 +52,12 @@ public:
     std::vector<RefPtr<DynamicTarget>> movers;
     std::vector<Explode> explodes;
     std::vector<int> roleStatuses;
+    /// Hands the status on to the game's role, where a test has one.
+    std::function<void(int)> onRoleStatus;
     bool lit[2] = {false, false};
     int minMissingGem = 9;
+    Node* layer = nullptr;
+    int mapId = 1;
 };
 
 class HookTest : public ShellStateTest {
@@ -62,9 +72,16 @@ protected:
         Director::getInstance().runWithScene(scene);
         layer = Layer::create();
         scene->addChild(layer);
+        game.layer = layer;
         Global::getInstance()->setcentreX(kPivotX);
         Global::getInstance()->setcentreY(kPivotY);
         Global::getInstance()->setTimeRatio(1);
+    }
+
+    /// A fresh game on the same layer.
+    void resetGame() {
+        game = TestHookGame();
+        game.layer = layer;
     }
 
     /// A target of the id centred on (x, y), on the layer and in the game's list.

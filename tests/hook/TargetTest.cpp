@@ -82,7 +82,7 @@ TEST_F(HookTest, TargetReactsToEachKindOfHook) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game = TestHookGame();
+        resetGame();
         game.minMissingGem = 11;
         Hanger* hook = addHook();
         hook->setFunctionType(c.function);
