@@ -45,6 +45,12 @@ void FrameRow::hideAll() {
     for (const RefPtr<Sprite>& frame : frames_) frame->setVisible(false);
 }
 
+void FrameRow::rewind() {
+    hideAll();
+    frameIndex_ = 0;
+    if (!frames_.empty()) frames_.front()->setVisible(true);
+}
+
 Sprite* FrameRow::frameAt(int index) const {
     return index >= 0 && index < getFrameCount() ? frames_[index].get() : nullptr;
 }

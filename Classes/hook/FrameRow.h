@@ -23,6 +23,8 @@ public:
     bool advance();
     /// Hides every frame.
     void hideAll();
+    /// Back to frame 0, shown alone.
+    void rewind();
 
     int getFrameIndex() const { return frameIndex_; }
     int getFrameCount() const { return static_cast<int>(frames_.size()); }

@@ -172,6 +172,10 @@ void Role::doSkill(HookGame*) {
     skillCover_->setVisible(true);
 }
 
+void Role::releaseSkill(HookGame*) {
+    if (ExchangeHangerEffect* flare = hookFlare_.get()) flare->toNormal();
+}
+
 void Role::doAction(float dt, HookGame* game) {
     hanger_->doAction(dt, game);
     readyGlow_->doAction(dt);
@@ -188,6 +192,10 @@ void Role::doAction(float dt, HookGame* game) {
     if (status_ == kGetThing) {
         poseTime_ += dt;
         if (poseTime_ >= kPoseSeconds) setStatus(kStand);
+    }
+    if (ExchangeHangerEffect* flare = hookFlare_.get(); flare && flare->doAction(dt)) {
+        flare->removeFromParent();
+        hookFlare_ = WeakRef<ExchangeHangerEffect>();
     }
     doActionSkill(dt, game);
     // Every role moves its aim line after its own step.

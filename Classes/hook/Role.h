@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Classes/hook/Alignment.h"
+#include "Classes/hook/ExchangeHangerEffect.h"
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/Sensitization.h"
 #include "engine/base/Ref.h"
@@ -58,8 +59,8 @@ public:
     virtual void releaseJewelSkill() {}
     /// Starts the skill: active, glow hidden, cover shown.
     virtual void doSkill(HookGame* game);
-    /// Ends the skill; the roles end their own effects.
-    virtual void releaseSkill(HookGame* game) {}
+    /// Ends the skill: the hook flare plays its closing row.
+    virtual void releaseSkill(HookGame* game);
     /// Skill duration and cooldown in frames, and a RoleSkillStatus.
     virtual void initSkill(int duration, int cooldown, int skillStatus);
 
@@ -86,6 +87,8 @@ public:
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
     explicit Role(int roleId) : type_(roleId) {}
+    /// Observes the flare a skill put on the game layer; the role takes it away once it is over.
+    void keepHookFlare(ExchangeHangerEffect* flare) { hookFlare_ = flare; }
 
 private:
     void addParts(Node& layer, int mapValue);
@@ -95,6 +98,7 @@ private:
     RefPtr<Hanger> hanger_;
     RefPtr<Alignment> alignment_;
     bool isHaveAlignment_ = false;
+    WeakRef<ExchangeHangerEffect> hookFlare_;
     int skillDuration_ = 900;
     float skillTime_ = 0;
     float cooldownTime_ = 0;

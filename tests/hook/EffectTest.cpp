@@ -1,5 +1,6 @@
 #include "hook/HookFixture.h"
 
+#include "Classes/hook/ExchangeHangerEffect.h"
 #include "Classes/hook/Sensitization.h"
 
 namespace qh {
@@ -63,6 +64,32 @@ TEST_F(HookTest, GlowLoopsAndStepsAtOnceAfterACycle) {
         EXPECT_FALSE(glow->doAction(0)); // the kept clock steps at once
         EXPECT_EQ(shownFrames(glow->getFrames()), std::vector<int>{1});
     }
+}
+
+TEST_F(HookTest, HookFlareOpensOnTheHookTrailsItAndClosesBesideIt) {
+    Hanger* hook = addHook();
+    hook->setAngle(270);
+    ExchangeHangerEffect* flare = ExchangeHangerEffect::create(hook);
+    layer->addChild(flare, 1002);
+    EXPECT_EQ(flare->getSpecialNode()->getPosition(), hook->getPosition());
+    EXPECT_FALSE(flare->getNormalNode()->isVisible());
+
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(flare->doAction(0.125f));
+    EXPECT_FALSE(flare->isRunning());
+    EXPECT_FALSE(flare->getSpecialNode()->isVisible());
+    throwAt(*hook);
+    for (int i = 0; i < 10; ++i) hook->doAction(1.0f / 60, &game);
+    flare->doAction(0.125f);
+    EXPECT_EQ(flare->getParticle()->getPosition(), hook->getPosition()); // the trail follows
+
+    // The skill ends: the closing row plays once, 20 points up the rope from the hook.
+    flare->toNormal();
+    EXPECT_FALSE(flare->getParticle()->isVisible());
+    EXPECT_NEAR(flare->getNormalNode()->getPositionY(), hook->getCurrY() + 20, 1e-3);
+    int steps = 1;
+    while (!flare->doAction(0.125f) && steps < 10) ++steps;
+    EXPECT_EQ(steps, 4);
+    EXPECT_FALSE(flare->getNormalNode()->isVisible());
 }
 
 } // namespace
