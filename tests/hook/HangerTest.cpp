@@ -189,14 +189,15 @@ TEST_F(HookTest, CombosGrowPerCatchAndBreakOnAnEmptyThrow) {
 }
 
 TEST_F(HookTest, HiddenOrOffLayerTargetsAreNotHit) {
-    for (const char* how : {"hidden", "hidden parent", "off the layer"}) {
+    enum How { kHidden, kHiddenParent, kOffTheLayer };
+    for (How how : {kHidden, kHiddenParent, kOffTheLayer}) {
         SCOPED_TRACE(how);
         game.targets.clear();
         Hanger* hook = addHook();
         Target* gold = addTarget(4003, kPivotX, 300);
-        if (how[0] == 'o') {
+        if (how == kOffTheLayer) {
             gold->removeFromParent();
-        } else if (how[7] == 'p') {
+        } else if (how == kHiddenParent) {
             Node* holder = Node::create();
             layer->addChild(holder);
             gold->removeFromParent();
