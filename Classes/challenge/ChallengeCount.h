@@ -18,7 +18,10 @@ public:
     /// Keeps the manager and the challenge game.
     void setAnimationManager(AnimationManager* manager, GameControl* game);
     /// Buttons ignore input while set; nothing is dimmed.
-    void setBackGround(bool on) { blockInput(on); }
+    bool setBackGround(bool on) override {
+        blockInput(on);
+        return true;
+    }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

@@ -7,7 +7,7 @@ void ChallengeLayer::setChallengeLayer(int gateId, int roleId) {
     setGameControl(gateId, roleId);
 }
 
-void ChallengeLayer::setBackGround(bool blocked) { GameControl::setBackGround(blocked); }
+bool ChallengeLayer::setBackGround(bool blocked) { return GameControl::setBackGround(blocked); }
 
 bool ChallengeLayer::onKeyReleased(KeyCode) {
     GameControl::onMenuItemPauseClicked(nullptr);

@@ -16,7 +16,7 @@ public:
     /// Makes the game a challenge game and sets up the gate.
     void setChallengeLayer(int gateId, int roleId);
 
-    void setBackGround(bool blocked) override;
+    bool setBackGround(bool blocked) override;
     bool onKeyReleased(KeyCode key) override;
 
 protected:

@@ -6,7 +6,7 @@ namespace qh {
 
 ChallengeModeOver::~ChallengeModeOver() { Log::debug("ChallengeModeOver::~ChallengeModeOver"); }
 
-void ChallengeModeOver::setAnimationManager(AnimationManager* manager, int type, Layer* owner) {
+void ChallengeModeOver::setAnimationManager(AnimationManager* manager, int type, ScreenLayer* owner) {
     keepAnimationManager(manager);
     forward_ = {owner, type};
 }

@@ -14,7 +14,7 @@ public:
     const char* className() const override { return "ChallengeModeOver"; }
 
     /// Keeps the manager and the owner's ScreenType (9 or 13).
-    void setAnimationManager(AnimationManager* manager, int type, Layer* owner);
+    void setAnimationManager(AnimationManager* manager, int type, ScreenLayer* owner);
     int getOwnerType() const { return forward_.type; }
 
 protected:

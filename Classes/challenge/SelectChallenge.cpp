@@ -25,11 +25,12 @@ void SelectChallenge::startSelf() {
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("daojuchuxian");
 }
 
-void SelectChallenge::reBackBackClicked(bool leave) {
+bool SelectChallenge::reBackBackClicked(bool leave) {
     setBackGround(false);
-    if (!leave) return;
+    if (!leave) return true;
     changeScreenThroughLoading(ScreenType::Main,
                                [](QuarryhookScene& holder, LoadingLayer* loading) { return holder.getMainLayer(loading); });
+    return true;
 }
 
 } // namespace qh

@@ -20,11 +20,14 @@ public:
     /// Shows the screen, clears its busy flag and plays "daojuchuxian".
     void startSelf() override;
     /// True adds the dim layer (black, alpha 200) to the running scene and blocks the screen.
-    void setBackGround(bool dim) { dimAndBlock(dim); }
+    bool setBackGround(bool dim) override {
+        dimAndBlock(dim);
+        return true;
+    }
     /// Lifts the dimming; with true leaves for the main screen through a loading screen.
-    void reBackBackClicked(bool leave);
+    bool reBackBackClicked(bool leave) override;
     /// Lifts the dimming; neither argument is read.
-    void reBack(int unused, bool unusedToo) { setBackGround(false); }
+    bool reBack(int unused, bool unusedToo) override { return setBackGround(false); }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

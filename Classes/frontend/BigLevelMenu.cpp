@@ -37,13 +37,14 @@ void BigLevelMenu::doAnimationCompleted() {
     if (animationManager_->getLastCompletedSequenceName() == "zc") busy_ = false;
 }
 
-void BigLevelMenu::reBackBackClicked(bool leave) {
+bool BigLevelMenu::reBackBackClicked(bool leave) {
     setBackGround(false);
-    if (!leave) return;
+    if (!leave) return true;
     const bool moved = changeScreenThroughLoading(
         ScreenType::Main, [](QuarryhookScene& holder, LoadingLayer* loading) { return holder.getMainLayer(loading); });
     // The map leaves the running scene at once; the rest goes with the switch.
     if (moved) QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    return true;
 }
 
 } // namespace qh

@@ -24,9 +24,12 @@ public:
     /// Shows the map, unblocks it and plays "zc"; busy until that ends.
     void startSelf() override;
     /// True adds the dim layer (black, alpha 200) to the running scene and blocks the buttons.
-    void setBackGround(bool dim) { dimAndBlock(dim); }
+    bool setBackGround(bool dim) override {
+        dimAndBlock(dim);
+        return true;
+    }
     /// Lifts the dimming; with true leaves for the main screen through a loading screen.
-    void reBackBackClicked(bool leave);
+    bool reBackBackClicked(bool leave) override;
     void doAnimationCompleted() override;
 
     bool isBusy() const { return busy_; }

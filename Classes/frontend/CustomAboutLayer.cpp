@@ -19,7 +19,7 @@ void CustomAboutLayer::setAnimationManager(AnimationManager* manager) {
     if (manager) manager->runAnimationsForSequenceNamed("chuxian");
 }
 
-void CustomAboutLayer::setForwardLayer(Layer* owner, int type) {
+void CustomAboutLayer::setForwardLayer(ScreenLayer* owner, int type) {
     forward_ = {owner, type};
     setKeypadEnabled(true);
 }

@@ -20,7 +20,7 @@ public:
     /// Keeps the manager and plays "chuxian".
     void setAnimationManager(AnimationManager* manager);
     /// Keeps the owner and its ScreenType (3 or 8) and listens for keys.
-    void setForwardLayer(Layer* owner, int type);
+    void setForwardLayer(ScreenLayer* owner, int type);
     /// Gives the owner its reBack and removes the overlay.
     void close();
 

@@ -25,7 +25,10 @@ public:
     /// Keeps the manager and plays "tanchu".
     void setAnimationManager(AnimationManager* manager);
     /// The answer to the draw-cost question; clears the waiting flag.
-    void promptFinish(bool confirmed) { waiting_ = false; }
+    bool promptFinish(bool confirmed) override {
+        waiting_ = false;
+        return true;
+    }
     /// Tells the game finishDraw() and removes the lottery, once.
     void close();
 

@@ -13,7 +13,7 @@ bool HalpLayer::onKeyReleased(KeyCode) {
     return true;
 }
 
-void HalpLayer::setForwardLayer(Layer* owner, int type) {
+void HalpLayer::setForwardLayer(ScreenLayer* owner, int type) {
     forward_ = {owner, type};
     setKeypadEnabled(true);
 }

@@ -23,6 +23,9 @@ void MainAttachLayer::setBlocked(bool blocked) {
     if (dimNode_) dimNode_->setVisible(blocked);
 }
 
-void MainAttachLayer::reBack() { setBlocked(false); }
+bool MainAttachLayer::reBack() {
+    setBlocked(false);
+    return true;
+}
 
 } // namespace qh

@@ -21,7 +21,7 @@ public:
     /// Blocks the panel (dim node shown) while an overlay of its own is up.
     void setBlocked(bool blocked);
     /// The panel takes input again: its blocking is lifted and the dim node hidden.
-    void reBack();
+    bool reBack() override;
 
     bool isTakingInput() const { return !isBlocked(); }
 

@@ -1,21 +1,18 @@
 #include "Classes/frontend/PanelOwner.h"
 
-#include "Classes/frontend/MainAttachLayer.h"
-#include "Classes/game/PauseLayer.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
 
 namespace qh {
 
 void PanelOwner::reBack(const ScreenLayer::ForwardLink& owner, const char* caller) {
-    Layer* screen = owner.owner.get();
-    if (owner.type == ScreenType::Pause) {
-        if (auto* pause = dynamic_cast<PauseLayer*>(screen)) pause->reBack();
-    } else if (owner.type == ScreenType::Main) {
-        if (auto* panel = dynamic_cast<MainAttachLayer*>(screen)) panel->reBack();
-    } else {
+    if (owner.type != ScreenType::Pause && owner.type != ScreenType::Main) {
         Log::error("%s  owner type = %d  has no return", caller, owner.type);
+        return;
     }
+    ScreenLayer* screen = owner.owner.get();
+    if (screen && !screen->reBack())
+        Log::error("%s  owner type = %d  owner is %s, which has no reBack()", caller, owner.type, screen->className());
 }
 
 } // namespace qh

@@ -20,8 +20,9 @@ void RegisterLayer::setForwardLayer(MainLayer* owner) {
     setKeypadEnabled(true);
 }
 
-void RegisterLayer::tempPromptReBack() {
+bool RegisterLayer::tempPromptReBack() {
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("xiaoshi1");
+    return true;
 }
 
 void RegisterLayer::doAnimationCompleted() {

@@ -24,7 +24,7 @@ public:
     /// Keeps the manager and listens for the ends of its sequences.
     void setAnimationManager(AnimationManager* manager) { keepAnimationManagerAndListen(manager); }
     /// A notice of the gift has ended: plays the closing "xiaoshi1".
-    void tempPromptReBack();
+    bool tempPromptReBack() override;
     void doAnimationCompleted() override;
 
 protected:

@@ -14,7 +14,7 @@ bool SettingMenu::onKeyReleased(KeyCode) {
     return true;
 }
 
-void SettingMenu::setForwardLayer(Layer* owner, int type) {
+void SettingMenu::setForwardLayer(ScreenLayer* owner, int type) {
     forward_ = {owner, type};
     setKeypadEnabled(true);
 }

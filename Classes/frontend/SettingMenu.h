@@ -18,7 +18,7 @@ public:
     bool onKeyReleased(KeyCode key) override;
 
     /// Keeps the owner and its ScreenType (3 or 8) and listens for keys.
-    void setForwardLayer(Layer* owner, int type);
+    void setForwardLayer(ScreenLayer* owner, int type);
     /// Keeps the manager and plays "chuxian" (busy until it ends).
     void setAnimationManager(AnimationManager* manager);
     /// Plays the closing "xiaoshi"; at its end the owner gets its reBack and the panel goes.

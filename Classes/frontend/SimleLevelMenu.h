@@ -19,7 +19,10 @@ public:
     /// Shows the list, unblocks it and plays "zc".
     void startSelf() override;
     /// True adds the dim layer (black, alpha 200) to the running scene and blocks the buttons.
-    void setBackGround(bool dim) { dimAndBlock(dim); }
+    bool setBackGround(bool dim) override {
+        dimAndBlock(dim);
+        return true;
+    }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

@@ -18,7 +18,7 @@ public:
     void onTouchEnded(Touch& touch) override;
 
     /// Keeps the guided screen and its ScreenType.
-    void setForwardLayer(Layer* owner, int type) { forward_ = {owner, type}; }
+    void setForwardLayer(ScreenLayer* owner, int type) { forward_ = {owner, type}; }
     /// Keeps the manager, plays "xiangyou" and takes touches.
     void setAnimationManager(AnimationManager* manager);
 

@@ -25,7 +25,7 @@ public:
     /// Keeps the manager and listens for the ends of its sequences.
     void setAnimationManager(AnimationManager* manager) { keepAnimationManagerAndListen(manager); }
     /// The ScreenType and the layer to return to after the episode.
-    void setNextLayer(int type, Layer* layer) { next_ = {layer, type}; }
+    void setNextLayer(int type, ScreenLayer* layer) { next_ = {layer, type}; }
     /// Shows the screen and runs the episode's timeline (an unknown episode is logged).
     void startSelf() override;
 

@@ -61,7 +61,7 @@ void GameControl::startSelf() {
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("zc");
 }
 
-void GameControl::setBackGround(bool blocked) {
+bool GameControl::setBackGround(bool blocked) {
     QuarryhookScene* holder = QuarryhookScene::getInstance();
     if (blocked) {
         if (greyLayer_ && !greyLayer_->getParent()) holder->addLayerToRunningScene(greyLayer_.get());
@@ -71,6 +71,7 @@ void GameControl::setBackGround(bool blocked) {
     }
     resumedAfterPause_ = false;
     isBackGround_ = blocked;
+    return true;
 }
 
 void GameControl::setBackGroundWithOutGreyLayer(bool blocked) { isBackGround_ = blocked; }

@@ -36,7 +36,7 @@ public:
     void startSelf() override;
 
     /// Blocks with the grey layer (black, alpha 200) over the running scene, or lifts it.
-    virtual void setBackGround(bool blocked);
+    bool setBackGround(bool blocked) override;
     /// Blocks or unblocks without the grey layer.
     void setBackGroundWithOutGreyLayer(bool blocked);
     /// Opens the pause menu; ignored while the game is over or blocked. Sender may be none.

@@ -24,9 +24,10 @@ void GameOverLayer::setAnimationManager(AnimationManager* manager, GameControl* 
     if (manager) manager->runAnimationsForSequenceNamed(won ? "win" : "fail");
 }
 
-void GameOverLayer::reBackWithVisiable() {
+bool GameOverLayer::reBackWithVisiable() {
     setVisible(true);
     blockInput(false);
+    return true;
 }
 
 void GameOverLayer::onMenuItemMenuClicked(Ref*) {

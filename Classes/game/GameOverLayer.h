@@ -23,9 +23,12 @@ public:
     /// Keeps the manager and the finished game and plays "win" or "fail".
     void setAnimationManager(AnimationManager* manager, GameControl* game, bool won);
     /// Stores the blocked flag only (no dim layer): buttons are ignored while it is set.
-    void setBackGround(bool blocked) { blockInput(blocked); }
+    bool setBackGround(bool blocked) override {
+        blockInput(blocked);
+        return true;
+    }
     /// The shop's return: the results screen shows again and takes input.
-    void reBackWithVisiable();
+    bool reBackWithVisiable() override;
 
     void onMenuItemMenuClicked(Ref* sender);
     void onMenuItemShopClicked(Ref* sender);

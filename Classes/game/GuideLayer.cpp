@@ -19,7 +19,7 @@ void GuideLayer::setGuideLayer(int stage) {
     setGameControl(kStageGates[index], kStageRoles[index]);
 }
 
-void GuideLayer::setBackGround(bool blocked) { GameControl::setBackGround(blocked); }
+bool GuideLayer::setBackGround(bool blocked) { return GameControl::setBackGround(blocked); }
 
 // The tutorial's own pause sends no message to the application side.
 void GuideLayer::onMenuItemPauseClicked(Ref*) {

@@ -17,7 +17,7 @@ public:
     void setGuideLayer(int stage);
     int getGuideStage() const { return stage_; }
 
-    void setBackGround(bool blocked) override;
+    bool setBackGround(bool blocked) override;
     void onMenuItemPauseClicked(Ref* sender) override;
     /// A key pauses through the normal game's pause, which also sends the "pause" message.
     bool onKeyReleased(KeyCode key) override;

@@ -76,22 +76,24 @@ void PauseLayer::doXiaoShiAnimation() {
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("xiaoshi");
 }
 
-void PauseLayer::reBack() {
+bool PauseLayer::reBack() {
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("chuxian");
     setIsDoAction(true);
+    return true;
 }
 
-void PauseLayer::reBackWithVisiable() {
+bool PauseLayer::reBackWithVisiable() {
     setVisible(true);
     reBack();
+    return true;
 }
 
-void PauseLayer::reBack2(bool confirmed) {
+bool PauseLayer::reBack2(bool confirmed) {
     if (!confirmed) {
         reBack();
-        return;
+        return true;
     }
-    if (pendingAction_ != kMenu && pendingAction_ != kReplay) return;
+    if (pendingAction_ != kMenu && pendingAction_ != kReplay) return true;
     Player* player = Player::getInstance();
     if (MusicControl* music = player->getMusicControl()) music->stopLoopEffect();
     player->setGameLayer(nullptr);
@@ -111,9 +113,10 @@ void PauseLayer::reBack2(bool confirmed) {
         default: return holder.getShopLayer(loading, nullptr, ScreenType::None);
         }
     });
-    if (!moved) return;
+    if (!moved) return true;
     if (tutorial) global->setCurrGuideId(-1);
     if (challenge) global->setChallengeLevel(0);
+    return true;
 }
 
 void PauseLayer::askOrReplay() {

@@ -46,11 +46,11 @@ public:
     /// The answer of a confirmation prompt: false brings the menu back; true carries out the
     /// chosen Menu (main screen, or the gate list after a normal game) or Replay (the pre-game
     /// shop, or challenge selection) through a loading screen.
-    void reBack2(bool confirmed);
+    bool reBack2(bool confirmed) override;
     /// Brings the menu back after an overlay: runs "chuxian" again.
-    void reBack();
+    bool reBack() override;
     /// Shows the pause menu again, then reBack (the shop's return).
-    void reBackWithVisiable();
+    bool reBackWithVisiable() override;
     /// Runs the exit "xiaoshi".
     void doXiaoShiAnimation();
     void doAnimationCompleted() override;

@@ -24,11 +24,12 @@ void PetParkLayer::startSelf() {
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("chuxian");
 }
 
-void PetParkLayer::reBackBackClicked(bool leave) {
+bool PetParkLayer::reBackBackClicked(bool leave) {
     setBackGround(false, 0, false);
-    if (!leave) return;
+    if (!leave) return true;
     changeScreenThroughLoading(ScreenType::Main,
                                [](QuarryhookScene& holder, LoadingLayer* loading) { return holder.getMainLayer(loading); });
+    return true;
 }
 
 } // namespace qh

@@ -20,9 +20,12 @@ public:
     /// Shows the park and plays "chuxian".
     void startSelf() override;
     /// Dims and blocks (true) or lifts both; mark and confirmed carry a prompt's answer.
-    void setBackGround(bool dim, int mark, bool confirmed) { dimAndBlock(dim); }
+    bool setBackGround(bool dim, int mark, bool confirmed) override {
+        dimAndBlock(dim);
+        return true;
+    }
     /// Lifts the dimming; with true leaves for the main screen through a loading screen.
-    void reBackBackClicked(bool leave);
+    bool reBackBackClicked(bool leave) override;
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

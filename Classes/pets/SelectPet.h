@@ -13,7 +13,7 @@ public:
     const char* className() const override { return "SelectPet"; }
 
     /// The owner is not kept.
-    void setForwardLayer(Layer* owner) {}
+    void setForwardLayer(ScreenLayer* owner) {}
     /// Keeps the manager and plays "cx"; busy until it ends.
     void setAnimationManager(AnimationManager* manager);
     void doAnimationCompleted() override { busy_ = false; }

@@ -1,10 +1,14 @@
 #include "Classes/shell/DateManger.h"
 
+#include "Classes/shell/Global.h"
+
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/store/KeyValueStore.h"
 
 #include <cstdio>
+#include <random>
+#include <utility>
+#include <vector>
 
 namespace qh {
 
@@ -60,7 +64,6 @@ constexpr int kAbsentGuideLastIndex = 5;
 constexpr int kAbsentSelectPet = -1;
 
 constexpr int kMaxMapId = 5;
-constexpr int kMaxGateId = 90;
 constexpr int kMaxRoleId = 6;
 constexpr int kMaxPetElementId = 5;
 constexpr int kMaxGuideId = 7;
@@ -68,22 +71,15 @@ constexpr int kFirstTipId = 31;
 constexpr int kLastTipId = 49;
 constexpr int kCartoonIds[] = {-999, 999, 1, 2, 3, 4, 5};
 
+constexpr int kMaxGateId = Global::kMaxGateId;
+
 /// Logs an index outside [low, high]; true when it is inside.
 bool checkIndex(const char* operation, int index, int low, int high) {
-    if (index >= low && index <= high) return true;
-    Log::error("Quarryhook2 DateManger %s  index = %d  not in %d..%d", operation, index, low, high);
-    return false;
-}
-
-bool isHideGateId(int gateId) {
-    return gateId >= 1 && gateId <= kMaxGateId && (gateId - 1) % 18 + 1 >= 10 && (gateId - 1) % 18 + 1 <= 12 &&
-           (gateId - 1) / 18 <= 4;
+    return Global::checkRange("DateManger", operation, "index", index, low, high);
 }
 
 bool checkHideGateId(const char* operation, int gateId) {
-    if (isHideGateId(gateId)) return true;
-    Log::error("Quarryhook2 DateManger %s  _gateId = %d  not a hidden gate", operation, gateId);
-    return false;
+    return Global::checkHideGate("DateManger", operation, gateId);
 }
 
 bool checkCartoonId(const char* operation, int cartoonId) {
@@ -94,32 +90,111 @@ bool checkCartoonId(const char* operation, int cartoonId) {
     return false;
 }
 
-/// Writes the first-run keys, noting whether every write was taken.
-class FirstRunWriter {
-public:
-    explicit FirstRunWriter(KeyValueStore& store) : store_(store) {}
-    void setBool(const char* key, bool value) { note(store_.setBool(key, value), key); }
-    void setInt(const char* key, int value) { note(store_.setInt(key, value), key); }
-    void setString(const char* key, const std::string& value) { note(store_.setString(key, value), key); }
-    void setBool(const char* format, int index, bool value) { setBool(format_(format, index), value); }
-    void setInt(const char* format, int index, int value) { setInt(format_(format, index), value); }
-    bool allTaken() const { return allTaken_; }
+using Entries = std::vector<std::pair<std::string, Value>>;
 
-private:
-    const char* format_(const char* format, int index) {
-        std::snprintf(buffer_, sizeof buffer_, format, index);
-        return buffer_;
+/// Every key the first run writes but the device id and the marker, in the order it writes them.
+Entries firstRunEntries(int today) {
+    Entries e;
+    auto add = [&e](std::string key, Value value) { e.emplace_back(std::move(key), std::move(value)); };
+    add(kLastMapIdKey, 0);
+    for (int gate = 1; gate <= kMaxGateId; ++gate) {
+        add(DateManger::key(kGateOnKey, gate), gate == 1);
+        add(DateManger::key(kGateLeverKey, gate), 0);
     }
-    void note(bool taken, const char* key) {
-        if (taken) return;
-        if (allTaken_) Log::error("DateManger initDate: the store did not take \"%s\"", key);
-        allTaken_ = false;
+    for (int map = 0; map <= kMaxMapId; ++map) {
+        add(DateManger::key(kMapOnKey, map), map == 0);
+        add(DateManger::key(kMapLastRoleKey, map), 0);
     }
+    add(kHideGateDayKey, today);
+    for (int slot = 0; slot < Global::kHideGateCount; ++slot)
+        add(DateManger::key(kHideGateDrawKey, Global::getHideGateIdBySlot(slot)), true);
+    for (int role = 0; role <= kMaxRoleId; ++role) {
+        const bool owned = role == 0 || role == 1 || role == 4;
+        add(DateManger::key(kRoleOnKey, role), owned);
+        add(DateManger::key(kRoleHavingKey, role), owned);
+    }
+    for (int prop = 1; prop <= DateManger::kMaxSavedPropId; ++prop) add(DateManger::key(kPropNumKey, prop), 0);
+    add(kOpenNewRoleKey, false);
+    add(kPlayerRoleKey, 1);
+    add(kMusicKey, true);
+    add(kEffectKey, true);
+    add(kSelectPetKey, -1);
+    add(kPetDayKey, today);
+    for (int pet = 0; pet <= kMaxPetElementId; ++pet) {
+        add(DateManger::key(kPetTeachKey, pet), true);
+        add(DateManger::key(kPetHavingKey, pet), false);
+        add(DateManger::key(kPetElementKey, pet), 0);
+        add(DateManger::key(kPetHeartKey, pet), 0);
+        add(DateManger::key(kPetBornKey, pet), false);
+    }
+    add(kCartoonFirstKey, false);
+    for (int cartoon : kCartoonIds) add(DateManger::key(kCartoonPlayKey, cartoon), false);
+    add(kGuideFirstKey, true);
+    add(kSlipBigGateKey, true);
+    add(kSlipRoleKey, true);
+    add(kSlipChallengeKey, true);
+    add(kGuideLastIndexKey, 5);
+    for (int guide = 1; guide <= kMaxGuideId; ++guide) add(DateManger::key(kGuideAwardKey, guide), false);
+    for (int tip = kFirstTipId; tip <= kLastTipId; ++tip) add(DateManger::key(kTipKey, tip), true);
+    for (int pay = 1; pay <= 6; ++pay) add(DateManger::key(kPayKey, pay), false);
+    add(kChallengeOpenKey, false);
+    add(kChallengeUpdateKey, false);
+    add(kChallengeNameKey, true);
+    add(kRecordLeverKey, -1);
+    add(kRegisterCountKey, 0);
+    add(kRegisterDayKey, 0);
+    return e;
+}
 
-    KeyValueStore& store_;
-    char buffer_[128] = {};
-    bool allTaken_ = true;
-};
+bool storeValue(KeyValueStore& store, const std::string& key, const Value& value) {
+    switch (value.type()) {
+    case Value::Type::Bool: return store.setBool(key, value.asBool());
+    case Value::Type::Int: return store.setInt(key, value.asInt());
+    default: return store.setString(key, value.asString());
+    }
+}
+
+/// Writes the entries, then the marker, as one batch when the store gives one; true when all landed.
+/// Without a batch the marker is written only after every other key was taken.
+bool writeProfile(const Entries& entries, const char* operation) {
+    KeyValueStore& store = KeyValueStore::shared();
+    const bool batched = store.beginBatch();
+    if (!batched) Log::error("DateManger %s: cannot open a batch; writing the first-run keys one by one", operation);
+    bool allTaken = true;
+    auto write = [&](const std::string& key, const Value& value) {
+        if (storeValue(store, key, value)) return;
+        if (allTaken) Log::error("DateManger %s: the store did not take \"%s\"", operation, key.c_str());
+        allTaken = false;
+    };
+    for (const auto& [key, value] : entries) write(key, value);
+    // The marker goes last: without it the next start writes the profile again.
+    if (batched || allTaken) write(kFirstRunKey, true);
+    if (!batched) return allTaken;
+    if (!allTaken) {
+        store.rollbackBatch();
+        return false;
+    }
+    return store.commitBatch();
+}
+
+enum class Marker { Set, Unset, Damaged };
+
+Marker readMarker(const KeyValueStore& store) {
+    if (!store.has(kFirstRunKey)) return Marker::Unset;
+    const Value marker = store.value(kFirstRunKey);
+    if (marker.type() != Value::Type::Bool) return Marker::Damaged;
+    return marker.asBool() ? Marker::Set : Marker::Unset;
+}
+
+const char* kindName(const Value& value) {
+    switch (value.type()) {
+    case Value::Type::None: return "unreadable";
+    case Value::Type::Int: return "an int";
+    case Value::Type::Double: return "a double";
+    case Value::Type::String: return "a string";
+    default: return "not a bool";
+    }
+}
 
 } // namespace
 
@@ -134,13 +209,57 @@ DateManger* DateManger::getInstance() {
     return slot.get();
 }
 
-DateManger::DateManger() {
-    if (!getQuarryhook2IsInit()) {
+DateManger::DateManger() { openProfile(); }
+
+void DateManger::openProfile() {
+    KeyValueStore& store = KeyValueStore::shared();
+    const Marker marker = readMarker(store);
+    if (marker == Marker::Set) {
+        fillInProfile(false);
+        return;
+    }
+    const ValueMap present = store.dump();
+    int stored = 0;
+    for (const auto& entry : firstRunEntries(0)) stored += present.count(entry.first) != 0;
+    if (marker == Marker::Damaged) {
+        Log::error("DateManger: the first-run marker \"%s\" is damaged (%s); %s", kFirstRunKey,
+                   kindName(store.value(kFirstRunKey)),
+                   stored > 0 ? "the profile's keys are there, so it counts as set" : "no profile is stored");
+    } else if (stored > 0) {
+        Log::error("DateManger: the first-run marker \"%s\" is not set but %d profile keys are stored; keeping them",
+                   kFirstRunKey, stored);
+    }
+    if (stored == 0) {
         initDate();
         return;
     }
+    fillInProfile(true);
+}
+
+void DateManger::fillInProfile(bool writeMarker) {
+    KeyValueStore& store = KeyValueStore::shared();
+    // One read of the whole store: a start cannot afford a query per key. A damaged entry is
+    // left out of it, and gets its first-run value like a missing one.
+    const ValueMap present = store.dump();
+    Entries missing;
+    for (auto& entry : firstRunEntries(currentDayStamp())) {
+        if (!present.count(entry.first)) missing.push_back(std::move(entry));
+    }
+    if (!missing.empty()) {
+        Log::error("DateManger: the profile lacks %zu of its keys (\"%s\" first); writing their first-run values",
+                   missing.size(), missing.front().first.c_str());
+    }
     // A profile written before devices had ids of their own gets one now.
-    if (getDeviceId().empty()) saveDeviceId(makeDeviceId());
+    if (getDeviceId().empty()) missing.emplace_back(kDeviceIdKey, makeDeviceId());
+    if (missing.empty() && !writeMarker) return;
+    if (writeMarker) {
+        if (!writeProfile(missing, "fillInProfile")) Log::error("DateManger fillInProfile: the profile was not completed");
+        return;
+    }
+    // Not a SaveBatch: the singleton is still being made.
+    beginSaves();
+    for (const auto& [key, value] : missing) noteSave(key, storeValue(store, key, value));
+    endSaves("fillInProfile");
 }
 
 int DateManger::dayStamp(const LocalDate& date) { return date.yearsSince1900 * 10000 + date.month * 100 + date.day; }
@@ -148,120 +267,70 @@ int DateManger::dayStamp(const LocalDate& date) { return date.yearsSince1900 * 1
 int DateManger::currentDayStamp() { return dayStamp(Clock::shared().today()); }
 
 std::string DateManger::makeDeviceId() {
+    std::random_device entropy;
     char text[17];
-    for (int i = 0; i < 4; ++i) {
-        std::snprintf(text + 4 * i, 5, "%04x", static_cast<unsigned>(Random::shared().next()) & 0xffffu);
-    }
+    for (int i = 0; i < 4; ++i) std::snprintf(text + 4 * i, 5, "%04x", static_cast<unsigned>(entropy()) & 0xffffu);
     return std::string(text, 16);
 }
 
+std::string DateManger::key(const char* format, int index) {
+    char text[128];
+    std::snprintf(text, sizeof text, format, index);
+    return text;
+}
+
 void DateManger::initDate() {
-    KeyValueStore& store = KeyValueStore::shared();
-    const int today = currentDayStamp();
-    const bool batched = store.beginBatch();
-    if (!batched) Log::error("DateManger initDate: cannot open a batch; writing the first-run keys one by one");
-
-    FirstRunWriter w(store);
-    w.setInt(kLastMapIdKey, 0);
-    for (int gate = 1; gate <= kMaxGateId; ++gate) {
-        w.setBool(kGateOnKey, gate, gate == 1);
-        w.setInt(kGateLeverKey, gate, 0);
-    }
-    for (int map = 0; map <= kMaxMapId; ++map) {
-        w.setBool(kMapOnKey, map, map == 0);
-        w.setInt(kMapLastRoleKey, map, 0);
-    }
-    w.setInt(kHideGateDayKey, today);
-    for (int k = 0; k <= 4; ++k) {
-        for (int s = 0; s <= 2; ++s) w.setBool(kHideGateDrawKey, 18 * k + 10 + s, true);
-    }
-    for (int role = 0; role <= kMaxRoleId; ++role) {
-        const bool owned = role == 0 || role == 1 || role == 4;
-        w.setBool(kRoleOnKey, role, owned);
-        w.setBool(kRoleHavingKey, role, owned);
-    }
-    for (int prop = 1; prop <= kMaxSavedPropId; ++prop) w.setInt(kPropNumKey, prop, 0);
-    w.setBool(kOpenNewRoleKey, false);
-    w.setInt(kPlayerRoleKey, 1);
-    w.setBool(kMusicKey, true);
-    w.setBool(kEffectKey, true);
-    w.setInt(kSelectPetKey, -1);
-    w.setInt(kPetDayKey, today);
-    for (int pet = 0; pet <= kMaxPetElementId; ++pet) {
-        w.setBool(kPetTeachKey, pet, true);
-        w.setBool(kPetHavingKey, pet, false);
-        w.setInt(kPetElementKey, pet, 0);
-        w.setInt(kPetHeartKey, pet, 0);
-        w.setBool(kPetBornKey, pet, false);
-    }
-    w.setBool(kCartoonFirstKey, false);
-    for (int cartoon : kCartoonIds) w.setBool(kCartoonPlayKey, cartoon, false);
-    w.setBool(kGuideFirstKey, true);
-    w.setBool(kSlipBigGateKey, true);
-    w.setBool(kSlipRoleKey, true);
-    w.setBool(kSlipChallengeKey, true);
-    w.setInt(kGuideLastIndexKey, 5);
-    for (int guide = 1; guide <= kMaxGuideId; ++guide) w.setBool(kGuideAwardKey, guide, false);
-    for (int tip = kFirstTipId; tip <= kLastTipId; ++tip) w.setBool(kTipKey, tip, true);
-    for (int pay = 1; pay <= 6; ++pay) w.setBool(kPayKey, pay, false);
-    w.setBool(kChallengeOpenKey, false);
-    w.setBool(kChallengeUpdateKey, false);
-    w.setBool(kChallengeNameKey, true);
-    w.setInt(kRecordLeverKey, -1);
-    w.setInt(kRegisterCountKey, 0);
-    w.setInt(kRegisterDayKey, 0);
-    w.setString(kDeviceIdKey, makeDeviceId());
-    // The marker goes last: without it the next start writes the whole profile again.
-    if (batched || w.allTaken()) w.setBool(kFirstRunKey, true);
-
-    bool saved = w.allTaken();
-    if (batched) {
-        if (saved) {
-            saved = store.commitBatch();
-        } else {
-            store.rollbackBatch();
-        }
-    }
-    if (!saved) {
+    Entries entries = firstRunEntries(currentDayStamp());
+    entries.emplace_back(kDeviceIdKey, makeDeviceId());
+    if (!writeProfile(entries, "initDate")) {
         Log::error("DateManger initDate: the first-run profile was not saved; the next start writes it again");
         return;
     }
-    if (!store.flush()) Log::error("DateManger initDate: flushing the first-run profile failed");
+    if (!KeyValueStore::shared().flush()) Log::error("DateManger initDate: flushing the first-run profile failed");
 }
 
-const char* DateManger::key(const char* format, int index) const {
-    std::snprintf(keyBuffer_, sizeof keyBuffer_, format, index);
-    return keyBuffer_;
+void DateManger::tickCheckpointTimer() {
+    DateManger* manager = instance().get();
+    if (!manager || ++manager->framesSinceCheckpoint_ < kCheckpointFrames) return;
+    manager->checkpoint();
 }
 
-void DateManger::saveBool(const char* key, bool value) {
-    if (!KeyValueStore::shared().setBool(key, value)) {
-        Log::error("DateManger save \"%s\": the store did not take it", key);
-    }
-    flush(key);
+void DateManger::checkpoint() {
+    framesSinceCheckpoint_ = 0;
+    if (!unflushed_ || batchDepth_ > 0) return;
+    unflushed_ = false;
+    if (!KeyValueStore::shared().flush()) Log::error("DateManger checkpoint: folding the saves into the store failed");
 }
 
-void DateManger::saveInt(const char* key, int value) {
-    if (!KeyValueStore::shared().setInt(key, value)) {
-        Log::error("DateManger save \"%s\": the store did not take it", key);
-    }
-    flush(key);
+void DateManger::beginSaves() {
+    if (batchDepth_++ > 0) return;
+    batchOpen_ = KeyValueStore::shared().beginBatch();
+    if (!batchOpen_) Log::error("DateManger: cannot open a batch; the saves land one by one");
 }
 
-void DateManger::saveString(const char* key, const std::string& value) {
-    if (!KeyValueStore::shared().setString(key, value)) {
-        Log::error("DateManger save \"%s\": the store did not take it", key);
-    }
-    flush(key);
+void DateManger::endSaves(const char* action) {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    if (batchOpen_ && !KeyValueStore::shared().commitBatch())
+        Log::error("DateManger: the saves of %s were not stored", action);
+    batchOpen_ = false;
 }
 
-void DateManger::flush(const char* key) {
-    if (!KeyValueStore::shared().flush()) Log::error("DateManger save \"%s\": flushing the store failed", key);
+void DateManger::saveBool(const std::string& key, bool value) { noteSave(key, KeyValueStore::shared().setBool(key, value)); }
+
+void DateManger::saveInt(const std::string& key, int value) { noteSave(key, KeyValueStore::shared().setInt(key, value)); }
+
+void DateManger::saveString(const std::string& key, const std::string& value) {
+    noteSave(key, KeyValueStore::shared().setString(key, value));
+}
+
+void DateManger::noteSave(const std::string& key, bool taken) {
+    unflushed_ = true;
+    if (!taken) Log::error("DateManger save \"%s\": the store did not take it", key.c_str());
 }
 
 namespace {
-bool readBool(const char* key, bool fallback = false) { return KeyValueStore::shared().getBool(key, fallback); }
-int readInt(const char* key, int fallback = 0) { return KeyValueStore::shared().getInt(key, fallback); }
+bool readBool(const std::string& key, bool fallback = false) { return KeyValueStore::shared().getBool(key, fallback); }
+int readInt(const std::string& key, int fallback = 0) { return KeyValueStore::shared().getInt(key, fallback); }
 } // namespace
 
 void DateManger::saveQuarryhook2IsInit(bool done) { saveBool(kFirstRunKey, done); }

@@ -1,11 +1,19 @@
 // The saved-key store: every key of the player's profile is spelled here, with
-// one save and one get each, over the installed KeyValueStore. A save writes
-// its key and flushes at once; a failed write or flush is logged. The first
-// start on a device writes the whole default profile as one store batch whose
-// last key is the marker "Quarryhook2", so an interrupted first start leaves
-// either no profile or a whole one. Indexes outside a key's range are logged and
-// ignored (a get then answers the key's absent value). Depends on engine/store,
-// engine/base (Clock for the day stamp, Random for the device id).
+// one save and one get each, over the installed KeyValueStore. A save is
+// committed at once (durable when it returns); the saves of one action go in
+// one batch through SaveBatch. The store's log is folded into its main file
+// (checkpointed) on a frame timer, at the background event and when the store
+// closes, never per save. A failed write or flush is logged.
+//
+// The first start on a device writes the whole default profile as one store
+// batch whose last key is the marker "Quarryhook2", so an interrupted first
+// start leaves either no profile or a whole one. Every later start fills in the
+// first-run value of any key the profile lacks, never overwriting a stored one;
+// a marker of the wrong kind is logged and counts as set when the profile's
+// other keys are there. Indexes outside a key's range are logged and ignored (a
+// get then answers the key's absent value). Depends on engine/store and
+// engine/base (Clock for the day stamp); the device id comes from the
+// operating system's entropy.
 #pragma once
 
 #include "engine/base/Clock.h"
@@ -14,8 +22,6 @@
 #include <string>
 
 namespace qh {
-
-class KeyValueStore;
 
 class DateManger {
 public:
@@ -33,11 +39,21 @@ public:
     static int dayStamp(const LocalDate& date);
     /// The day stamp of Clock::shared().today().
     static int currentDayStamp();
-    /// A new random device id: 16 hex digits drawn from Random::shared().
+    /// A new device id: 16 hex digits from the operating system's entropy (never the game's seeded source).
     static std::string makeDeviceId();
+    /// An indexed key: the format with the index ("gate_on_%d", 7 gives "gate_on_7").
+    static std::string key(const char* format, int index);
 
     /// Writes the whole first-run profile in one batch, the marker last.
     void initDate();
+
+    /// Frames between two checkpoints while saves come in (30 s at 60 frames a second).
+    static constexpr int kCheckpointFrames = 1800;
+    /// Counts one frame; checkpoints every kCheckpointFrames frames when something was saved.
+    /// Does nothing before the store wrapper exists.
+    static void tickCheckpointTimer();
+    /// Folds the committed saves into the store's main file now; nothing when none came since the last time.
+    void checkpoint();
 
     /// "Quarryhook2": the first-run profile has been written.
     void saveQuarryhook2IsInit(bool done);
@@ -178,18 +194,30 @@ public:
 
 private:
     friend class ShellState;
+    friend class SaveBatch;
     DateManger();
     static std::unique_ptr<DateManger>& instance();
 
-    /// Formats an indexed key into the key buffer.
-    const char* key(const char* format, int index) const;
-    void saveBool(const char* key, bool value);
-    void saveInt(const char* key, int value);
-    void saveString(const char* key, const std::string& value);
-    /// Flushes after a save, logging a failure.
-    void flush(const char* key);
+    /// The start's check of the marker and the profile's keys.
+    void openProfile();
+    /// Writes the first-run value of every key the store lacks (and the marker) in one batch.
+    void fillInProfile(bool writeMarker);
 
-    mutable char keyBuffer_[128] = {};
+    /// Opens a batch for an action's saves; batches nest, the outermost one lands them.
+    void beginSaves();
+    /// Ends the batch begun last; the outermost end commits, logging the action when that fails.
+    void endSaves(const char* action);
+
+    void saveBool(const std::string& key, bool value);
+    void saveInt(const std::string& key, int value);
+    void saveString(const std::string& key, const std::string& value);
+    /// Logs a save the store did not take and marks the log for the next checkpoint.
+    void noteSave(const std::string& key, bool taken);
+
+    int batchDepth_ = 0;
+    bool batchOpen_ = false;
+    bool unflushed_ = false;
+    int framesSinceCheckpoint_ = 0;
 };
 
 } // namespace qh

@@ -5,6 +5,7 @@
 
 #include "Classes/shell/Player.h"
 #include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/SaveBatch.h"
 
 #include <cmath>
 
@@ -18,11 +19,13 @@ constexpr int kFirstGemPropId = 9;
 constexpr int kLastGemPropId = 13;
 constexpr int kCoinPetElementId = 4;
 constexpr double kCoinPetBonus = 1.2;
+constexpr int kFirstHideSmallGateId = 10;
+// The tutorial's gates 997..999.
+constexpr int kFirstTutorialGateId = 997;
+constexpr int kTutorialGateCount = 3;
 
 bool checkId(const char* operation, const char* name, int id, int low, int high) {
-    if (id >= low && id <= high) return true;
-    Log::error("Quarryhook2 Global %s  %s = %d  not in %d..%d", operation, name, id, low, high);
-    return false;
+    return Global::checkRange("Global", operation, name, id, low, high);
 }
 
 struct HideGatePets {
@@ -254,24 +257,57 @@ int Global::getSceneSpeedByMapId(int mapValue) {
     return style >= 1 && style <= 5 ? 10 : -1;
 }
 
-int Global::getMapIdByGateId(int gateId) { return gateId >= 1 && gateId <= 90 ? (gateId - 1) / 18 : -1; }
+int Global::getMapIdByGateId(int gateId) {
+    return gateId >= 1 && gateId <= kMaxGateId ? (gateId - 1) / kGatesPerMap : -1;
+}
 
 int Global::getSmallGateIdByGateId(int gateId) {
-    if (gateId >= 1 && gateId <= 90) return (gateId - 1) % 18 + 1;
-    if (gateId >= 997 && gateId <= 999) return gateId - 996;
+    if (gateId >= 1 && gateId <= kMaxGateId) return (gateId - 1) % kGatesPerMap + 1;
+    if (gateId >= kFirstTutorialGateId && gateId < kFirstTutorialGateId + kTutorialGateCount)
+        return gateId - kFirstTutorialGateId + 1;
     return -1;
+}
+
+bool Global::isHideGate(int gateId) { return getHideGateSlot(gateId) >= 0; }
+
+int Global::getHideGateSlot(int gateId) {
+    const int map = getMapIdByGateId(gateId);
+    const int small = getSmallGateIdByGateId(gateId);
+    if (map < 0 || small < kFirstHideSmallGateId || small >= kFirstHideSmallGateId + kHideGatesPerMap) return -1;
+    return kHideGatesPerMap * map + small - kFirstHideSmallGateId;
+}
+
+int Global::getHideGateIdBySlot(int slot) {
+    return getGateId(slot / kHideGatesPerMap, kFirstHideSmallGateId + slot % kHideGatesPerMap);
+}
+
+void Global::logBadId(const char* who, const char* operation, const char* name, int id, const std::string& fault) {
+    Log::error("Quarryhook2 %s %s  %s = %d  %s", who, operation, name, id, fault.c_str());
+}
+
+bool Global::checkRange(const char* who, const char* operation, const char* name, int id, int low, int high) {
+    if (id >= low && id <= high) return true;
+    logBadId(who, operation, name, id, "not in " + std::to_string(low) + ".." + std::to_string(high));
+    return false;
+}
+
+bool Global::checkHideGate(const char* who, const char* operation, int gateId) {
+    if (isHideGate(gateId)) return true;
+    logBadId(who, operation, "_gateId", gateId, "not a hidden gate");
+    return false;
 }
 
 int Global::getSimleGateNumAndGateIdBySelectBigGateType(std::vector<int>& gateIds) const {
     const int map = selectGateType_;
-    if (map < 0 || map > 4) return -1;
-    for (int gate = 18 * map + 1; gate <= 18 * map + 12; ++gate) gateIds.push_back(gate);
-    return 12;
+    if (map < 0 || map >= kGateMapCount) return -1;
+    for (int small = 1; small <= kShownGatesPerMap; ++small) gateIds.push_back(getGateId(map, small));
+    return kShownGatesPerMap;
 }
 
 void Global::getPayAwardByPayId(int payId) {
     if (!checkId("getPayAwardByPayId", "_payId", payId, 1, Player::kPayCount)) return;
     Player& player = *Player::getInstance();
+    SaveBatch batch("getPayAwardByPayId");
     for (const PayGrant& grant : kPayGrants) {
         if (grant.payId != payId) continue;
         player.appendPropNum(grant.propId, grant.count);
@@ -299,21 +335,23 @@ int Global::getNextChallengeGateId() {
     const int topMap = getMapIdByGateId(top);
     Random& random = Random::shared();
     const int map = random.next() % (topMap + 1);
-    const int first = 18 * map + 1;
+    const int first = getGateId(map, 1);
     int result;
     if (map != topMap) {
-        result = first + random.next() % 9;
+        result = first + random.next() % kNormalGatesPerMap;
     } else {
-        const int small = top - 18 * map;
+        const int small = getSmallGateIdByGateId(top);
         if (small == 1) {
             result = top;
-        } else if (small > 9) {
-            result = first + random.next() % 9;
+        } else if (small > kNormalGatesPerMap) {
+            result = first + random.next() % kNormalGatesPerMap;
         } else {
             result = first + random.next() % small;
         }
     }
-    if (result == lastChallengeGateId_) result = result % 18 == 9 ? result - 1 : result + 1;
+    // The last normal gate of a map moves down, any other up.
+    if (result == lastChallengeGateId_)
+        result = getSmallGateIdByGateId(result) == kNormalGatesPerMap ? result - 1 : result + 1;
     return result;
 }
 

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace qh {
@@ -152,6 +153,33 @@ public:
     void setValueTimes(int targetType, int times);
     /// Sets every coin multiplier to 1.
     void initValueTimes();
+
+    // -- gate numbering: 18 gates on each of the maps 0..4; SmallGateIds 1..9 are the normal
+    // gates, 10..12 the hidden ones, and only those twelve are shown
+    static constexpr int kGatesPerMap = 18;
+    static constexpr int kGateMapCount = 5;
+    /// GateIds run 1..90.
+    static constexpr int kMaxGateId = kGatesPerMap * kGateMapCount;
+    static constexpr int kNormalGatesPerMap = 9;
+    static constexpr int kShownGatesPerMap = 12;
+    static constexpr int kHideGatesPerMap = 3;
+    static constexpr int kHideGateCount = kHideGatesPerMap * kGateMapCount;
+    /// The GateId of a map's SmallGateId.
+    static int getGateId(int mapId, int smallGateId) { return kGatesPerMap * mapId + smallGateId; }
+    /// True for a hidden GateId (SmallGateId 10..12 of a map 0..4).
+    static bool isHideGate(int gateId);
+    /// Slot 0..14 of a hidden GateId, map by map; -1 for other ids.
+    static int getHideGateSlot(int gateId);
+    /// The hidden GateId of a slot 0..14.
+    static int getHideGateIdBySlot(int slot);
+
+    // -- id checks: every class logs a bad id in one form,
+    // "Quarryhook2 <class> <operation>  <name> = <id>  <fault>"
+    static void logBadId(const char* who, const char* operation, const char* name, int id, const std::string& fault);
+    /// True when low <= id <= high; otherwise logs the fault "not in <low>..<high>".
+    static bool checkRange(const char* who, const char* operation, const char* name, int id, int low, int high);
+    /// True for a hidden GateId; otherwise logs "_gateId = <id>  not a hidden gate".
+    static bool checkHideGate(const char* who, const char* operation, int gateId);
 
     // -- rule tables
     /// Seconds of the challenge clock for the current challenge time level; -1 at level 0 or below.

@@ -1,15 +1,7 @@
 #include "Classes/shell/InterimPromptLayer.h"
 
-#include "Classes/challenge/ChallengeCount.h"
-#include "Classes/challenge/SelectChallenge.h"
-#include "Classes/frontend/RegisterLayer.h"
-#include "Classes/game/GameControl.h"
-#include "Classes/game/GameOverLayer.h"
-#include "Classes/pets/PetParkLayer.h"
+#include "Classes/shell/Global.h"
 #include "Classes/shell/QuarryhookScene.h"
-#include "Classes/shop/RoleInformation.h"
-#include "Classes/shop/SelectRoleAndPet.h"
-#include "Classes/shop/Shop.h"
 
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
@@ -20,26 +12,14 @@ namespace {
 
 constexpr const char* kTimelines[] = {"goumai", "yuanbao", "daoju", "kouliang"};
 
-// Calls Method with Args on the owner when it is a T; false when it is not.
-template <typename T, auto Method, auto... Args>
-bool call(Layer* owner, PromptType2) {
-    T* screen = dynamic_cast<T*>(owner);
-    if (screen) (screen->*Method)(Args...);
-    return screen != nullptr;
-}
+bool unblock(ScreenLayer& owner, PromptType2) { return owner.setBackGround(false); }
+bool reBackSelection(ScreenLayer& owner, PromptType2) { return owner.reBack(0, false); }
 
-// The pet park takes the sub-type as the mark of its answer.
-bool parkHandBack(Layer* owner, PromptType2 subType) {
-    auto* park = dynamic_cast<PetParkLayer*>(owner);
-    if (park) park->setBackGround(false, subType, false);
-    return park != nullptr;
-}
-
-bool shopWithoutSubType(Layer* owner, PromptType2 subType) {
+bool shopWithoutSubType(ScreenLayer&, PromptType2 subType) {
     Log::error("Quarryhook2 InterimPromptLayer doAnimationCompleted  _type2 = %d  not a shop sub-type; the shop is "
                "not called",
                subType);
-    return dynamic_cast<Shop*>(owner) != nullptr;
+    return true;
 }
 
 constexpr PromptType2 kAnySubType = -2;
@@ -48,33 +28,31 @@ struct HandBack {
     int type;
     PromptType2 subType;
     const char* call;
-    bool (*run)(Layer* owner, PromptType2 subType);
+    /// False when the owner has no such return.
+    bool (*run)(ScreenLayer& owner, PromptType2 subType);
 };
 
 // What each owner is told when the notice has played, by its ScreenType and the sub-type; the first
 // matching row is taken.
 const HandBack kHandBacks[] = {
     // Virtual: a tutorial or challenge game unblocks through its own version.
-    {ScreenType::Game, kAnySubType, "GameControl::setBackGround(false)",
-     call<GameControl, &GameControl::setBackGround, false>},
-    {ScreenType::PetPark, kAnySubType, "PetParkLayer::setBackGround(false, sub-type, false)", parkHandBack},
+    {ScreenType::Game, kAnySubType, "GameControl::setBackGround(false)", unblock},
+    // The pet park takes the sub-type as the mark of its answer.
+    {ScreenType::PetPark, kAnySubType, "PetParkLayer::setBackGround(false, sub-type, false)",
+     [](ScreenLayer& o, PromptType2 subType) { return o.setBackGround(false, subType, false); }},
     {ScreenType::Shop, InterimPromptLayer::kShopClearPropInformation, "Shop::clearPropInformation()",
-     call<Shop, &Shop::clearPropInformation>},
+     [](ScreenLayer& o, PromptType2) { return o.clearPropInformation(); }},
     {ScreenType::Shop, InterimPromptLayer::kShopLiftBlocking, "Shop::setBackGround2(false)",
-     call<Shop, &Shop::setBackGround2, false>},
+     [](ScreenLayer& o, PromptType2) { return o.setBackGround2(false); }},
     {ScreenType::Shop, kAnySubType, "nothing", shopWithoutSubType},
-    {ScreenType::GameOver, kAnySubType, "GameOverLayer::setBackGround(false)",
-     call<GameOverLayer, &GameOverLayer::setBackGround, false>},
-    {ScreenType::SelectChallenge, kAnySubType, "SelectChallenge::reBack(0, false)",
-     call<SelectChallenge, &SelectChallenge::reBack, 0, false>},
-    {ScreenType::ChallengeCount, kAnySubType, "ChallengeCount::setBackGround(false)",
-     call<ChallengeCount, &ChallengeCount::setBackGround, false>},
-    {ScreenType::SelectRoleAndPet, kAnySubType, "SelectRoleAndPet::reBack(0, false)",
-     call<SelectRoleAndPet, &SelectRoleAndPet::reBack, 0, false>},
+    {ScreenType::GameOver, kAnySubType, "GameOverLayer::setBackGround(false)", unblock},
+    {ScreenType::SelectChallenge, kAnySubType, "SelectChallenge::reBack(0, false)", reBackSelection},
+    {ScreenType::ChallengeCount, kAnySubType, "ChallengeCount::setBackGround(false)", unblock},
+    {ScreenType::SelectRoleAndPet, kAnySubType, "SelectRoleAndPet::reBack(0, false)", reBackSelection},
     {ScreenType::Register, kAnySubType, "RegisterLayer::tempPromptReBack()",
-     call<RegisterLayer, &RegisterLayer::tempPromptReBack>},
+     [](ScreenLayer& o, PromptType2) { return o.tempPromptReBack(); }},
     {ScreenType::RoleInformation, kAnySubType, "RoleInformation::InformationReBack()",
-     call<RoleInformation, &RoleInformation::InformationReBack>},
+     [](ScreenLayer& o, PromptType2) { return o.InformationReBack(); }},
 };
 
 } // namespace
@@ -88,7 +66,7 @@ const char* InterimPromptLayer::timelineName(InterimPromptType kind) {
     return kTimelines[kind - kBought];
 }
 
-void InterimPromptLayer::setForwardLayer(Layer* owner, int type) {
+void InterimPromptLayer::setForwardLayer(ScreenLayer* owner, int type) {
     forward_ = {owner, type};
 }
 
@@ -98,12 +76,8 @@ void InterimPromptLayer::setAnimationManager(AnimationManager* manager) {
 
 void InterimPromptLayer::doPromptByType(InterimPromptType kind) {
     kind_ = kind;
+    if (!Global::checkRange("InterimPromptLayer", "doPromptByType", "_type", kind, kBought, kFoodFull)) return;
     const char* timeline = timelineName(kind);
-    if (!*timeline) {
-        Log::error("Quarryhook2 InterimPromptLayer doPromptByType  _type = %d  not in %d..%d", kind, kBought,
-                   kFoodFull);
-        return;
-    }
     if (!animationManager_) {
         Log::error("InterimPromptLayer::doPromptByType  no animation manager to play \"%s\"", timeline);
         return;
@@ -127,8 +101,8 @@ void InterimPromptLayer::handBack() {
         if (row.type != forward_.type || (row.subType != kAnySubType && row.subType != subType_)) continue;
         Log::debug("InterimPromptLayer::doAnimationCompleted  _type = %d  type2 = %d  %s", forward_.type, subType_,
                    row.call);
-        Layer* owner = forward_.owner.get();
-        if (!row.run(owner, subType_))
+        ScreenLayer* owner = forward_.owner.get();
+        if (!owner || !row.run(*owner, subType_))
             Log::error("Quarryhook2 InterimPromptLayer doAnimationCompleted  _type = %d  owner is %s, not the screen "
                        "of that type",
                        forward_.type, owner ? owner->className() : "gone");

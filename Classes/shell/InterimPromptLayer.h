@@ -2,7 +2,7 @@
 // food at their cap): it plays the timeline of its kind once, then hands
 // control back to the screen that opened it, chosen by that screen's
 // ScreenType, and removes itself. It has no buttons and takes no input.
-// Depends on engine/layout and the owners' return operations.
+// Depends on engine/layout and ScreenLayer's return operations.
 #pragma once
 
 #include <string>
@@ -35,7 +35,7 @@ public:
     static const char* timelineName(InterimPromptType kind);
 
     /// Stores the screen that opened the notice and its ScreenType.
-    void setForwardLayer(Layer* owner, int type);
+    void setForwardLayer(ScreenLayer* owner, int type);
     /// Keeps the manager and listens for the end of its timelines; starts nothing.
     void setAnimationManager(AnimationManager* manager);
     /// Starts the kind's timeline; any other kind is logged and starts nothing.

@@ -10,6 +10,8 @@ namespace qh {
 
 namespace {
 constexpr int kQueueCapacity = 10;
+constexpr const char* kSequence = "loading";
+constexpr const char* kTimeoutKey = "LoadingLayer.timeout";
 } // namespace
 
 // The hand-over waits for callback 1 or 2 of the first pass, with equal chance.
@@ -47,7 +49,13 @@ void LoadingLayer::setAnimationManager(AnimationManager* manager) {
         Log::error("LoadingLayer::setAnimationManager  the layout has no node with tag %d for the tip picture",
                    kTipHolderTag);
     }
-    if (manager) manager->runAnimationsForSequenceNamed("loading");
+    if (manager && manager->hasSequence(kSequence)) {
+        manager->runAnimationsForSequenceNamed(kSequence);
+    } else {
+        Log::error("LoadingLayer: loading.lyti has no \"%s\" timeline; handing over after %.0f s", kSequence,
+                   kHandOverTimeout);
+    }
+    scheduleOnce([this](float) { handOverAfterTimeout(); }, kHandOverTimeout, kTimeoutKey);
 }
 
 void LoadingLayer::addLoadingLayer(int, Layer* screen) {
@@ -70,26 +78,55 @@ void LoadingLayer::appendFinishLayerNum(int n) {
 }
 
 void LoadingLayer::calFinish(int n) {
-    if (addIndex_ < queue_.size()) {
-        Layer* screen = queue_[addIndex_++].get();
-        QuarryhookScene::getInstance()->addLayerToRunningScene(screen);
-        screen->setLocalZOrder(-1);
-    }
+    ++callbacksThisPass_;
+    addNextQueued();
     if (passCounter_ == -n) passCounter_ = 1;
     checkHandOver();
 }
 
+void LoadingLayer::addNextQueued() {
+    if (addIndex_ >= queue_.size()) return;
+    Layer* screen = queue_[addIndex_++].get();
+    QuarryhookScene::getInstance()->addLayerToRunningScene(screen);
+    screen->setLocalZOrder(-1);
+}
+
 void LoadingLayer::doAnimationCompleted() {
-    if (!animationManager_ || animationManager_->getLastCompletedSequenceName() != "loading") return;
-    animationManager_->runAnimationsForSequenceNamed("loading");
+    if (!animationManager_ || animationManager_->getLastCompletedSequenceName() != kSequence) return;
+    if (passes_++ == 0) reportFirstPass();
+    animationManager_->runAnimationsForSequenceNamed(kSequence);
+    // Without the callbacks that add them, the waiting screens come in at the end of the pass.
+    while (addIndex_ < queue_.size()) addNextQueued();
+    callbacksThisPass_ = 0;
     ++passCounter_;
     checkHandOver();
 }
 
+void LoadingLayer::reportFirstPass() const {
+    if (passCounter_ > 0) return;
+    Log::error("LoadingLayer: the first pass of \"%s\" in loading.lyti did not call \"calFinish%d\"%s; handing over "
+               "at a later end of the pass",
+               kSequence, -passCounter_, callbacksThisPass_ == 0 ? " nor any other callback" : "");
+}
+
 void LoadingLayer::checkHandOver() {
     if (passCounter_ <= 0 || finishLayerNum_ != static_cast<int>(queue_.size())) return;
+    handOver();
+}
+
+void LoadingLayer::handOverAfterTimeout() {
+    if (finishLayerNum_ < 0) return;
+    Log::error("LoadingLayer: no hand-over after %.0f s (pass counter %d, %d of %zu queued screens reported); "
+               "handing over to ScreenType %d now",
+               kHandOverTimeout, passCounter_, finishLayerNum_, queue_.size(), nextLayerType_);
+    while (addIndex_ < queue_.size()) addNextQueued();
+    handOver();
+}
+
+void LoadingLayer::handOver() {
     // Marked first: the hand-over removes this screen, and nothing may hand over twice.
     finishLayerNum_ = -1;
+    unschedule(kTimeoutKey);
     Log::debug("LoadingLayer: hand-over to ScreenType %d", nextLayerType_);
     RefPtr<LoadingLayer> self(this); // alive to the end of its own removal
     QuarryhookScene::getInstance()->removeLayerToRunningSceneAndSetNextLayer(this, nextLayerType_, nextLayer_.get());

@@ -3,7 +3,11 @@
 // loops its "loading" timeline, adds the queued screen behind itself at the
 // timeline's callbacks and, once the screen has reported that it entered and
 // the first or second callback (drawn at random) has come, starts it and
-// removes itself, exactly once. Depends on engine/layout and engine/scene.
+// removes itself, exactly once. A layout whose timeline lacks its callbacks
+// still hands over: each end of a pass adds the screens still waiting, and
+// kHandOverTimeout after it was set up the loading screen hands over whatever
+// its timeline did (no timeline, bad times, a screen that never reports); both
+// are logged. Depends on engine/layout and engine/scene.
 #pragma once
 
 #include <string>
@@ -19,6 +23,8 @@ public:
     static constexpr int kTipCount = 15;
     /// Tag of the node that holds the tip picture.
     static constexpr int kTipHolderTag = 1;
+    /// Seconds after setAnimationManager at which the hand-over happens whatever the timeline did.
+    static constexpr float kHandOverTimeout = 10.0f;
 
     static LoadingLayer* create() { return makeAutoreleased<LoadingLayer>(); }
     ~LoadingLayer() override;
@@ -62,7 +68,13 @@ protected:
 
 private:
     void calFinish(int n);
+    /// Adds the next queued screen behind this one, if one waits.
+    void addNextQueued();
+    /// Logs, at the end of the first pass, a callback it waited for that never came.
+    void reportFirstPass() const;
     void checkHandOver();
+    void handOverAfterTimeout();
+    void handOver();
 
     std::vector<RefPtr<Layer>> queue_;
     size_t addIndex_ = 0;
@@ -71,6 +83,8 @@ private:
     int nextLayerType_ = -1;
     WeakRef<Layer> nextLayer_;
     int tipId_ = 0;
+    int passes_ = 0;
+    int callbacksThisPass_ = 0;
 };
 
 } // namespace qh

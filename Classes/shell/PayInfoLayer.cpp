@@ -33,6 +33,25 @@ void playClick() {
     if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(PayInfoLayer::kClickEffect);
 }
 
+/// Watches for the answer to a request whose dialog has gone. A confirmation then is a payment that
+/// nobody granted, so it is logged; the watch ends with the request's answer.
+void watchForLateAnswer(const std::string& itemId) {
+    static int watches = 0;
+    const std::string group = std::string(BridgeMessage::kPaySelectorGroup) + ".late." + std::to_string(++watches);
+    auto onAnswer = [itemId, group](Ref*, const Value& value) {
+        const Value& id = value[BridgeMessage::kIdKey];
+        const bool named = value.type() == Value::Type::Map && id.type() == Value::Type::String;
+        if (named && !id.asString().empty() && id.asString() != itemId) return; // another item's answer
+        if (named && id.asString() == itemId) {
+            Log::error("PayInfoLayer: the purchase of \"%s\" was confirmed after its dialog had closed; nothing "
+                       "was granted",
+                       itemId.c_str());
+        }
+        Bridge::shared().removeGroup(group);
+    };
+    Bridge::shared().registerCallback(BridgeMessage::kPurchaseResultSelector, group, onAnswer, nullptr);
+}
+
 } // namespace
 
 PayInfoLayer::PayInfoLayer() = default;
@@ -57,7 +76,7 @@ const char* PayInfoLayer::pricePicture(int payId) {
     return "";
 }
 
-void PayInfoLayer::setForwardLayer(Layer* owner, int type) {
+void PayInfoLayer::setForwardLayer(ScreenLayer* owner, int type) {
     forward_ = {owner, type};
 }
 
@@ -109,7 +128,7 @@ void PayInfoLayer::onMenuItemBuyClicked(Ref*) {
 }
 
 void PayInfoLayer::onMenuItemOffClicked(Ref*) {
-    if (pending_ || succeeded_ || closing_ || finished_) return;
+    if (succeeded_ || closing_ || finished_) return;
     playClick();
     succeeded_ = false;
     closing_ = true;
@@ -147,6 +166,7 @@ void PayInfoLayer::purchaseResult(Ref*, const Value& value) {
 void PayInfoLayer::doAnimationCompleted() {
     if (finished_ || !animationManager_ || animationManager_->getLastCompletedSequenceName() != kClosing) return;
     finished_ = true;
+    if (pending_) watchForLateAnswer(itemId_);
     RefPtr<CallFunc> success = std::move(success_);
     RefPtr<CallFunc> failure = std::move(failure_);
     success_.reset();

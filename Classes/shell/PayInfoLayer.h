@@ -5,13 +5,17 @@
 // success or failure callback, exactly one of them and once, and removes
 // itself. It grants nothing itself.
 //
-// While a request waits for its answer both buttons do nothing, so that a
-// payment is never asked twice nor abandoned half-way; the application side
-// answers every request, with a map whose "ID" is the item id when the
-// purchase went through and with anything else (a map with an empty "ID", no
-// "ID", not a map) when it did not, which lets the player buy again or close.
-// A map naming another item is not an answer to this request. Once the
-// purchase is confirmed nothing can turn it into a failure.
+// While a request waits for its answer the buy button does nothing, so that a
+// payment is never asked twice; the close button still closes the dialog as a
+// failure, since the application side may never answer. A confirmation that
+// comes before the closing sequence ends still makes it a success; one that
+// comes after the dialog has closed reaches nobody who could grant it, so it
+// is logged as an error naming the item. The application side answers with a
+// map whose "ID" is the item id when the purchase went through and with
+// anything else (a map with an empty "ID", no "ID", not a map) when it did
+// not, which lets the player buy again or close. A map naming another item is
+// not an answer to this request. Once the purchase is confirmed nothing can
+// turn it into a failure.
 // Depends on engine/layout, engine/bridge, engine/actions and MusicControl.
 #pragma once
 
@@ -44,7 +48,7 @@ public:
     static const char* pricePicture(int payId);
 
     /// Stores the screen that opened the dialog and its ScreenType (the callbacks carry the way back).
-    void setForwardLayer(Layer* owner, int type);
+    void setForwardLayer(ScreenLayer* owner, int type);
     /// Keeps the manager and listens for the end of its sequences.
     void setAnimationManager(AnimationManager* manager);
     /// Shows the item's price and plays the entrance; both callbacks are required (an assertion).
@@ -53,12 +57,13 @@ public:
 
     /// "OnBuy": sends the purchase request, unless one is waiting or the dialog is closing.
     void onMenuItemBuyClicked(Ref* sender);
-    /// "OnOff": closes as a failure, unless a request is waiting, the purchase is confirmed or
-    /// the dialog is already closing.
+    /// "OnOff": closes as a failure, also while a request waits; nothing once the purchase is
+    /// confirmed or the dialog is already closing.
     void onMenuItemOffClicked(Ref* sender);
     /// The application side's answer to a purchase request.
     void purchaseResult(Ref* target, const Value& value);
-    /// The end of a sequence: after the closing one, the outcome's callback, then the dialog goes.
+    /// The end of a sequence: after the closing one, the outcome's callback, then the dialog goes,
+    /// leaving a watch for the answer to a request still waiting.
     void doAnimationCompleted() override;
 
     /// The PayId given to costById; 0 before.

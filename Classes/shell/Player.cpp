@@ -6,11 +6,14 @@
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
+#include "Classes/shell/SaveBatch.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace qh {
+
+static_assert(Player::kHideGateCount == Global::kHideGateCount);
 
 namespace {
 
@@ -18,10 +21,23 @@ constexpr int kMaxGateStars = 3;
 constexpr int kMaxDeviceIdLength = 50;
 constexpr int kMaxCount = std::numeric_limits<int>::max();
 
-/// Logs an id outside [low, high] in the profile's words; true when it is inside.
+/// Logs an id outside [low, high] under the profile's name; true when it is inside.
 bool checkId(const char* operation, const char* name, int id, int low, int high) {
-    if (id >= low && id <= high) return true;
-    Log::error("Quarryhook2 Player %s  %s = %d  not in %d..%d", operation, name, id, low, high);
+    return Global::checkRange("Player", operation, name, id, low, high);
+}
+
+/// A MapId 0..5, or logged in the profile's own words.
+bool checkMapId(const char* operation, int mapId) {
+    if (mapId >= 0 && mapId < Player::kMapCount) return true;
+    Global::logBadId("Player", operation, "_mapId", mapId, "bigger than " + std::to_string(Player::kMapCount));
+    return false;
+}
+
+/// A GateId that may be opened and asked (1..88), or logged in the profile's own words.
+bool checkOpenGateId(const char* operation, int gateId) {
+    if (gateId >= 1 && gateId <= Player::kMaxOpenGateQuery) return true;
+    Global::logBadId("Player", operation, "_gateId", gateId,
+                     "bigger than " + std::to_string(Player::kMaxOpenGateQuery));
     return false;
 }
 
@@ -30,15 +46,6 @@ int checkedLoad(const char* what, int index, int value, int low, int high, int f
     if (value >= low && value <= high) return value;
     Log::error("Quarryhook2 Player load  %s %d = %d  not in %d..%d; using %d", what, index, value, low, high, fallback);
     return fallback;
-}
-
-/// Slot of a hidden GateId 18k + 10..12 (k 0..4), -1 for other ids.
-int hideGateSlot(int gateId) {
-    if (gateId < 1 || gateId > 90) return -1;
-    const int map = (gateId - 1) / 18;
-    const int small = (gateId - 1) % 18 + 1;
-    if (map > 4 || small < 10 || small > 12) return -1;
-    return 3 * map + small - 10;
 }
 
 /// Slot of a CartoonId -999, 1..5, 999; -1 for other ids.
@@ -98,9 +105,8 @@ void Player::load() {
     }
 
     hideGateDay_ = store.getHideGateDay();
-    for (int k = 0; k <= 4; ++k) {
-        for (int s = 0; s <= 2; ++s) hideGateDraw_[3 * k + s] = store.getHideGateDraw(18 * k + 10 + s);
-    }
+    for (int slot = 0; slot < Global::kHideGateCount; ++slot)
+        hideGateDraw_[slot] = store.getHideGateDraw(Global::getHideGateIdBySlot(slot));
 
     for (int role = 0; role < kRoleCount; ++role) {
         roleOn_[role] = store.getRoleOn(role);
@@ -160,46 +166,31 @@ void Player::load() {
 // -- maps and gates
 
 void Player::setLastMapId(int mapId) {
-    if (mapId < 0 || mapId >= kMapCount) {
-        Log::error("Quarryhook2 Player setLastMapId  _mapId = %d  bigger than %d", mapId, kMapCount);
-        mapId = 0;
-    }
+    if (!checkMapId("setLastMapId", mapId)) mapId = 0;
     lastMapId_ = mapId;
     DateManger::getInstance()->saveLastMapId(mapId);
 }
 
 void Player::setMapOpenStatusByMapId(int mapId, bool open) {
-    if (mapId < 0 || mapId >= kMapCount) {
-        Log::error("Quarryhook2 Player setMapOpenStatusByMapId  _mapId = %d  bigger than %d", mapId, kMapCount);
-        return;
-    }
+    if (!checkMapId("setMapOpenStatusByMapId", mapId)) return;
     mapOn_[mapId] = open;
     DateManger::getInstance()->saveGateMapOn(mapId, open);
 }
 
 bool Player::getMapOpenStatusByMapId(int mapId) const {
-    if (mapId < 0 || mapId >= kMapCount) {
-        Log::error("Quarryhook2 Player getMapOpenStatusByMapId  _mapId = %d  bigger than %d", mapId, kMapCount);
-        return false;
-    }
+    if (!checkMapId("getMapOpenStatusByMapId", mapId)) return false;
     return mapOn_[mapId];
 }
 
 void Player::setGateOpenStatusByGateId(int gateId, bool open) {
-    if (gateId < 1 || gateId > kMaxOpenGateQuery) {
-        Log::error("Quarryhook2 Player setGateOpenStatusByGateId  _gateId = %d  bigger than 88", gateId);
-        return;
-    }
+    if (!checkOpenGateId("setGateOpenStatusByGateId", gateId)) return;
     gateOn_[gateId - 1] = open;
     if (open && gateId > maxOpenGateId_) maxOpenGateId_ = gateId;
     DateManger::getInstance()->saveGateOn(gateId, open);
 }
 
 bool Player::getGateOpenStatusByGateId(int gateId) const {
-    if (gateId < 1 || gateId > kMaxOpenGateQuery) {
-        Log::error("Quarryhook2 Player getGateOpenStatusByGateId  _gateId = %d  bigger than 88", gateId);
-        return false;
-    }
+    if (!checkOpenGateId("getGateOpenStatusByGateId", gateId)) return false;
     return gateOn_[gateId - 1];
 }
 
@@ -231,28 +222,20 @@ int Player::getMapLastRoleId(int mapId) const {
 }
 
 void Player::setHideGateDraw(int gateId, bool open) {
-    const int slot = hideGateSlot(gateId);
-    if (slot < 0) {
-        Log::error("Quarryhook2 Player setHideGateDraw  _gateId = %d  not a hidden gate", gateId);
-        return;
-    }
-    hideGateDraw_[slot] = open;
+    if (!Global::checkHideGate("Player", "setHideGateDraw", gateId)) return;
+    hideGateDraw_[Global::getHideGateSlot(gateId)] = open;
     DateManger::getInstance()->saveHideGateDraw(gateId, open);
 }
 
 bool Player::getHideGateDraw(int gateId) const {
-    const int slot = hideGateSlot(gateId);
-    if (slot < 0) {
-        Log::error("Quarryhook2 Player getHideGateDraw  _gateId = %d  not a hidden gate", gateId);
-        return false;
-    }
-    return hideGateDraw_[slot];
+    if (!Global::checkHideGate("Player", "getHideGateDraw", gateId)) return false;
+    return hideGateDraw_[Global::getHideGateSlot(gateId)];
 }
 
 void Player::initHideGateDraw() {
-    for (int k = 0; k <= 4; ++k) {
-        for (int s = 0; s <= 2; ++s) setHideGateDraw(18 * k + 10 + s, true);
-    }
+    SaveBatch batch("initHideGateDraw");
+    for (int slot = 0; slot < Global::kHideGateCount; ++slot)
+        setHideGateDraw(Global::getHideGateIdBySlot(slot), true);
 }
 
 void Player::setHideGateDay(int stamp) {
@@ -291,6 +274,7 @@ void Player::updateChallenge(ChallengeRecord_ record) {
                          record.challengeLevel > challenge_.challengeLevel);
     if (!noRecord && !better) return;
     challenge_ = record;
+    SaveBatch batch("updateChallenge");
     DateManger& store = *DateManger::getInstance();
     store.saveChallengeRecordName(record.playerName);
     store.saveChallengeRecordRoleId(record.roleId);
@@ -541,6 +525,7 @@ void Player::setMusicEffect(bool on) {
 void Player::saveMusic() {
     musicControl_->setBackGround(musicBackGround_);
     musicControl_->setEffect(musicEffect_);
+    SaveBatch batch("saveMusic");
     DateManger& store = *DateManger::getInstance();
     store.saveMusicEffect(musicEffect_);
     store.saveMusicBackGround(musicBackGround_);

@@ -3,7 +3,9 @@
 // except the prop counts (changed in memory, saved one prop at a time by
 // savePropNum) and the two sound switches (changed in memory and volume, saved
 // together by saveMusic). It owns the MusicControl and knows the running game,
-// so that going to the background can pause it. Ids outside their ranges are
+// so that going to the background can pause it. The saves of one action
+// (a settlement, a purchase, a prop use, a pet change) are grouped by opening a
+// SaveBatch around the setters it calls. Ids outside their ranges are
 // logged and ignored. Depends on DateManger, MusicControl, Global (pet hearts).
 #pragma once
 

@@ -1,29 +1,20 @@
 #include "Classes/shell/PromptLayer.h"
 
-#include "Classes/challenge/ChallengeCount.h"
-#include "Classes/challenge/SelectChallenge.h"
-#include "Classes/frontend/BigLevelMenu.h"
-#include "Classes/frontend/DrawLayer.h"
-#include "Classes/frontend/MainAttachLayer.h"
-#include "Classes/frontend/SimleLevelMenu.h"
-#include "Classes/game/GameControl.h"
-#include "Classes/game/GameOverLayer.h"
-#include "Classes/game/PauseLayer.h"
 #include "Classes/pets/PetParkLayer.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/QuarryhookScene.h"
-#include "Classes/shop/SelectRoleAndPet.h"
-#include "Classes/shop/SelectRoleAndPropMenu.h"
-#include "Classes/shop/Shop.h"
 
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
+#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+
+#include <optional>
 
 namespace qh {
 
@@ -70,6 +61,8 @@ constexpr const char* kMapNumerals[] = {"text/i_er.png", "text/i_er.png", "text/
 // RoleId to its description.
 constexpr const char* kRolePictures[] = {"text/i_6.png", "text/i_1.png", "text/i_2.png",
                                          "text/i_3.png", "text/i_4.png", "text/i_5.png"};
+// The prop a tutorial stage 2..4 awards.
+constexpr const char* kGuideAwardProps[] = {"gam/g_liliang.png", "gam/g_zhadan.png", "gam/g_shalou.png"};
 
 template <size_t N>
 const char* findPicture(const IdPicture (&table)[N], int id) {
@@ -84,78 +77,154 @@ constexpr int kLastTipId = 49;
 constexpr int kFirstGuideStage = 1;
 constexpr int kLastGuideStage = 7;
 
-// Calls Method with Args on the owner when it is a T; false when it is not.
-template <typename T, auto Method, auto... Args>
-bool call(Layer* owner, PromptMark) {
-    T* screen = dynamic_cast<T*>(owner);
-    if (screen) (screen->*Method)(Args...);
-    return screen != nullptr;
+} // namespace
+
+// A kind of prompt: its title, whether the confirm button shows, the mark it sets (none: the mark
+// stays), its message, and whether the entrance runs before anything is put in (the tutorial
+// award's order).
+struct PromptKind {
+    enum Id {
+        bigGateNotOpen, simleGateNotOpen, hideGateNotOpen, challengeGateNotOpen, notOpen, addNewRole, addNewGate,
+        challengeGateOpen, challengeGateOut, challengeGateReplay, specailFood, jewelInformation, moonLightInformation,
+        roleIntruduceById, petParkInformation, addNewHideGate, isCheer, isBack, drawOpenCost, isChallengeShopBack,
+        isReplay, targetInformationByTargetId, miaoZhunXianInformation, miaoBuddhaRewardInformation, doGuideWin,
+        doGuideAward, doGuideAwardProp, doGuideAwardIngots, doGamingTip,
+    };
+    // One thing of the message, placed in the message holder: a picture of the row's own, or what
+    // the kind operation gives (a picture it chooses, or a number shown as digits). An end item
+    // closes the message.
+    struct Item {
+        enum What { End, Picture, Given, Number } what = End;
+        const char* picture = nullptr;
+        Vec2 at;
+    };
+
+    Id id;
+    const char* title;
+    bool confirmShown;
+    std::optional<PromptMark> mark;
+    Item message[4];
+    bool entranceFirst = false;
+};
+
+namespace {
+
+using Kind = PromptKind;
+
+constexpr Kind::Item picture(const char* file, Vec2 at = {}) { return {Kind::Item::Picture, file, at}; }
+constexpr Kind::Item given(Vec2 at = {}) { return {Kind::Item::Given, nullptr, at}; }
+constexpr Kind::Item number(Vec2 at) { return {Kind::Item::Number, nullptr, at}; }
+
+constexpr std::nullopt_t kMarkStays = std::nullopt;
+
+const PromptKind kKinds[] = {
+    {Kind::bigGateNotOpen, kNotOpenYet, false, kMarkStays, {picture("text/i_changjing.png")}},
+    {Kind::simleGateNotOpen, kNotOpenYet, false, kMarkStays, {picture("text/i_guanka.png")}},
+    // The pets that open the gate follow the message.
+    {Kind::hideGateNotOpen, kNotOpenYet, true, kMarkStays,
+     {picture("text/i_yangcheng.png", {0, 40}), number({40, 40})}},
+    {Kind::challengeGateNotOpen, kNotOpenYet, false, kMarkStays, {picture("text/i_tiaozhan.png")}},
+    {Kind::notOpen, kAttention, false, kMarkStays, {picture("text/i_zanweikaifang.png")}},
+    {Kind::addNewRole, kAward, false, kMarkStays, {picture("text/i_kaiqi1.png")}},
+    {Kind::addNewGate, kCongratulations, false, kMarkStays, {picture("text/i_dikaiqi.png"), given({-55, 0})}},
+    {Kind::challengeGateOpen, kCongratulations, false, kMarkStays, {picture("text/i_dengzheni.png")}},
+    {Kind::challengeGateOut, kAttention, true, kMarkStays, {picture("text/i_fanhuicaidan.png")}},
+    {Kind::challengeGateReplay, kAttention, true, kMarkStays, {picture("text/i_chongxin.png")}},
+    {Kind::specailFood, kAttention, true, PromptLayer::kMarkSecond, {picture("text/i_kouliang3.png")}},
+    {Kind::jewelInformation, kAttention, false, PromptLayer::kMarkInformation, {picture("text/i_jiqi2.png")}},
+    {Kind::moonLightInformation, kAttention, false, PromptLayer::kMarkInformation, {picture("text/i_daojishi.png")}},
+    {Kind::roleIntruduceById, "text/i_renwushuoming.png", false, PromptLayer::kMarkInformation, {given({7, -6})}},
+    {Kind::petParkInformation, kAttention, false, PromptLayer::kMarkInformation, {picture("text/i_guaiwuwo.png")}},
+    {Kind::addNewHideGate, kCongratulations, false, PromptLayer::kMarkInformation,
+     {picture("text/i_chenggong.png", {0, 0}), picture("text/i_henxian.png", {88, 28}), number({57, 10}),
+      number({100, 10})}},
+    {Kind::isCheer, kAttention, true, PromptLayer::kMarkFirst, {picture("text/i_shifou.png")}},
+    {Kind::isBack, kAttention, true, PromptLayer::kMarkLeave, {picture("text/i_shifou3.png")}},
+    {Kind::drawOpenCost, kAttention, true, PromptLayer::kMarkLeave,
+     {picture("text/i_xiaohao.png", {0, 0}), number({50, 10}), picture("bi/b_yuanbao.png", {140, 30})}},
+    {Kind::isChallengeShopBack, kAttention, true, PromptLayer::kMarkLeave,
+     {picture("text/i_shifou3.png", {0, 10}), picture("text/i_yijing.png", {10, -30})}},
+    {Kind::isReplay, kAttention, true, kMarkStays, {picture("text/i_shifou1.png")}},
+    {Kind::targetInformationByTargetId, kAttention, false, kMarkStays, {given()}},
+    {Kind::miaoZhunXianInformation, kAttention, false, PromptLayer::kMarkSecond, {picture("text/i_jimai.png")}},
+    {Kind::miaoBuddhaRewardInformation, kAttention, false, PromptLayer::kMarkFirst, {picture("text/i_jimai.png")}},
+    {Kind::doGuideWin, kCongratulations, false, kMarkStays, {picture("text/i_gongxi1.png")}},
+    // A stage outside the tutorial shows the title alone.
+    {Kind::doGuideAward, kAward, false, kMarkStays, {}, true},
+    // Stages 2..4: five of a prop.
+    {Kind::doGuideAwardProp, kAward, false, kMarkStays,
+     {picture("text/i_gongxi.png", {-50, 0}), given({50, 0}), picture("text/i_x.png", {100, 0}), number({120, -15})},
+     true},
+    // The other stages: ingots.
+    {Kind::doGuideAwardIngots, kAward, false, kMarkStays,
+     {picture("text/i_jiangli2.png", {-50, 10}), number({-10, -5}), picture("text/i_yuanbao2.png", {80, 10})}, true},
+    {Kind::doGamingTip, kAttention, false, kMarkStays, {given()}},
+};
+
+const PromptKind& kindOf(PromptKind::Id id) {
+    for (const PromptKind& kind : kKinds) {
+        if (kind.id == id) return kind;
+    }
+    QH_ASSERT(false, "PromptLayer: a kind has no row");
+    return kKinds[0];
 }
 
+// The owners' returns the tables name; each is false when the owner has no such return.
+template <bool Answer>
+bool backClicked(ScreenLayer& owner, PromptMark) { return owner.reBackBackClicked(Answer); }
+bool unblock(ScreenLayer& owner, PromptMark) { return owner.setBackGround(false); }
 // The pet park takes the mark of the question with the answer.
-template <bool Confirmed>
-bool parkAnswer(Layer* owner, PromptMark mark) {
-    auto* park = dynamic_cast<PetParkLayer*>(owner);
-    if (park) park->setBackGround(false, mark, Confirmed);
-    return park != nullptr;
-}
-
-bool goToPetPark(Layer* owner, PromptMark mark);
-
-bool nothing(Layer*, PromptMark) { return true; }
+template <bool Answer>
+bool parkAnswer(ScreenLayer& owner, PromptMark mark) { return owner.setBackGround(false, mark, Answer); }
+bool reBackSelection(ScreenLayer& owner, PromptMark) { return owner.reBack(0, false); }
+template <bool Answer>
+bool pauseAnswer(ScreenLayer& owner, PromptMark) { return owner.reBack2(Answer); }
+template <bool Answer>
+bool drawAnswer(ScreenLayer& owner, PromptMark) { return owner.promptFinish(Answer); }
+bool nothing(ScreenLayer&, PromptMark) { return true; }
+bool goToPetPark(ScreenLayer& owner, PromptMark mark);
 
 } // namespace
 
 // What each owner is told, by its ScreenType and the mark; the first matching row is taken.
 const PromptLayer::HandBack PromptLayer::kOffTable[] = {
-    {ScreenType::BigLevel, kMarkLeave, "BigLevelMenu::reBackBackClicked(false)",
-     call<BigLevelMenu, &BigLevelMenu::reBackBackClicked, false>},
-    {ScreenType::BigLevel, kAnyMark, "BigLevelMenu::setBackGround(false)",
-     call<BigLevelMenu, &BigLevelMenu::setBackGround, false>},
-    {ScreenType::SimleLevel, kAnyMark, "SimleLevelMenu::setBackGround(false)",
-     call<SimleLevelMenu, &SimleLevelMenu::setBackGround, false>},
-    {ScreenType::Pause, kAnyMark, "PauseLayer::reBack2(false)", call<PauseLayer, &PauseLayer::reBack2, false>},
+    {ScreenType::BigLevel, kMarkLeave, "BigLevelMenu::reBackBackClicked(false)", backClicked<false>},
+    {ScreenType::BigLevel, kAnyMark, "BigLevelMenu::setBackGround(false)", unblock},
+    {ScreenType::SimleLevel, kAnyMark, "SimleLevelMenu::setBackGround(false)", unblock},
+    {ScreenType::Pause, kAnyMark, "PauseLayer::reBack2(false)", pauseAnswer<false>},
     // Virtual: a tutorial or challenge game unblocks through its own version.
-    {ScreenType::Game, kAnyMark, "GameControl::setBackGround(false)",
-     call<GameControl, &GameControl::setBackGround, false>},
-    {ScreenType::PetPark, kMarkLeave, "PetParkLayer::reBackBackClicked(false)",
-     call<PetParkLayer, &PetParkLayer::reBackBackClicked, false>},
+    {ScreenType::Game, kAnyMark, "GameControl::setBackGround(false)", unblock},
+    {ScreenType::PetPark, kMarkLeave, "PetParkLayer::reBackBackClicked(false)", backClicked<false>},
     {ScreenType::PetPark, kAnyMark, "PetParkLayer::setBackGround(false, mark, false)", parkAnswer<false>},
-    {ScreenType::SelectRoleAndProp, kAnyMark, "SelectRoleAndPropMenu::reBack(0, false)",
-     call<SelectRoleAndPropMenu, &SelectRoleAndPropMenu::reBack, 0, false>},
-    {ScreenType::MainAttach, kAnyMark, "MainAttachLayer::reBack()", call<MainAttachLayer, &MainAttachLayer::reBack>},
-    {ScreenType::Shop, kMarkSecond, "Shop::setBackGround2(false)", call<Shop, &Shop::setBackGround2, false>},
-    {ScreenType::Shop, kMarkLeave, "Shop::reBackBackClicked(false)", call<Shop, &Shop::reBackBackClicked, false>},
-    {ScreenType::Shop, kAnyMark, "Shop::clearPropInformation()", call<Shop, &Shop::clearPropInformation>},
-    {ScreenType::GameOver, kAnyMark, "GameOverLayer::setBackGround(false)",
-     call<GameOverLayer, &GameOverLayer::setBackGround, false>},
-    {ScreenType::SelectChallenge, kMarkLeave, "SelectChallenge::reBackBackClicked(false)",
-     call<SelectChallenge, &SelectChallenge::reBackBackClicked, false>},
-    {ScreenType::SelectChallenge, kAnyMark, "SelectChallenge::reBack(0, false)",
-     call<SelectChallenge, &SelectChallenge::reBack, 0, false>},
-    {ScreenType::ChallengeCount, kAnyMark, "ChallengeCount::setBackGround(false)",
-     call<ChallengeCount, &ChallengeCount::setBackGround, false>},
-    {ScreenType::PauseQuestion, kAnyMark, "PauseLayer::reBack2(false)", call<PauseLayer, &PauseLayer::reBack2, false>},
-    {ScreenType::SelectRoleAndPet, kAnyMark, "SelectRoleAndPet::reBack(0, false)",
-     call<SelectRoleAndPet, &SelectRoleAndPet::reBack, 0, false>},
-    {ScreenType::Draw, kAnyMark, "DrawLayer::promptFinish(false)", call<DrawLayer, &DrawLayer::promptFinish, false>},
+    {ScreenType::SelectRoleAndProp, kAnyMark, "SelectRoleAndPropMenu::reBack(0, false)", reBackSelection},
+    {ScreenType::MainAttach, kAnyMark, "MainAttachLayer::reBack()",
+     [](ScreenLayer& o, PromptMark) { return o.reBack(); }},
+    {ScreenType::Shop, kMarkSecond, "Shop::setBackGround2(false)",
+     [](ScreenLayer& o, PromptMark) { return o.setBackGround2(false); }},
+    {ScreenType::Shop, kMarkLeave, "Shop::reBackBackClicked(false)", backClicked<false>},
+    {ScreenType::Shop, kAnyMark, "Shop::clearPropInformation()",
+     [](ScreenLayer& o, PromptMark) { return o.clearPropInformation(); }},
+    {ScreenType::GameOver, kAnyMark, "GameOverLayer::setBackGround(false)", unblock},
+    {ScreenType::SelectChallenge, kMarkLeave, "SelectChallenge::reBackBackClicked(false)", backClicked<false>},
+    {ScreenType::SelectChallenge, kAnyMark, "SelectChallenge::reBack(0, false)", reBackSelection},
+    {ScreenType::ChallengeCount, kAnyMark, "ChallengeCount::setBackGround(false)", unblock},
+    {ScreenType::PauseQuestion, kAnyMark, "PauseLayer::reBack2(false)", pauseAnswer<false>},
+    {ScreenType::SelectRoleAndPet, kAnyMark, "SelectRoleAndPet::reBack(0, false)", reBackSelection},
+    {ScreenType::Draw, kAnyMark, "DrawLayer::promptFinish(false)", drawAnswer<false>},
 };
 
 const PromptLayer::HandBack PromptLayer::kConfirmTable[] = {
-    {ScreenType::BigLevel, kMarkLeave, "BigLevelMenu::reBackBackClicked(true)",
-     call<BigLevelMenu, &BigLevelMenu::reBackBackClicked, true>},
+    {ScreenType::BigLevel, kMarkLeave, "BigLevelMenu::reBackBackClicked(true)", backClicked<true>},
     {ScreenType::BigLevel, kAnyMark, "nothing", nothing},
     {ScreenType::SimleLevel, kAnyMark, "to the pet park", goToPetPark},
-    {ScreenType::PetPark, kMarkLeave, "PetParkLayer::reBackBackClicked(true)",
-     call<PetParkLayer, &PetParkLayer::reBackBackClicked, true>},
+    {ScreenType::PetPark, kMarkLeave, "PetParkLayer::reBackBackClicked(true)", backClicked<true>},
     {ScreenType::PetPark, kAnyMark, "PetParkLayer::setBackGround(false, mark, true)", parkAnswer<true>},
-    {ScreenType::Shop, kMarkLeave, "Shop::reBackBackClicked(true)", call<Shop, &Shop::reBackBackClicked, true>},
+    {ScreenType::Shop, kMarkLeave, "Shop::reBackBackClicked(true)", backClicked<true>},
     {ScreenType::Shop, kAnyMark, "nothing", nothing},
-    {ScreenType::SelectChallenge, kMarkLeave, "SelectChallenge::reBackBackClicked(true)",
-     call<SelectChallenge, &SelectChallenge::reBackBackClicked, true>},
+    {ScreenType::SelectChallenge, kMarkLeave, "SelectChallenge::reBackBackClicked(true)", backClicked<true>},
     {ScreenType::SelectChallenge, kAnyMark, "nothing", nothing},
-    {ScreenType::PauseQuestion, kAnyMark, "PauseLayer::reBack2(true)", call<PauseLayer, &PauseLayer::reBack2, true>},
-    {ScreenType::Draw, kAnyMark, "DrawLayer::promptFinish(true)", call<DrawLayer, &DrawLayer::promptFinish, true>},
+    {ScreenType::PauseQuestion, kAnyMark, "PauseLayer::reBack2(true)", pauseAnswer<true>},
+    {ScreenType::Draw, kAnyMark, "DrawLayer::promptFinish(true)", drawAnswer<true>},
 };
 
 namespace {
@@ -170,15 +239,13 @@ bool hasRow(const PromptLayer::HandBack (&table)[N], int type) {
 
 // The gate list's hidden-gate question: leave through a loading screen for the pet park. When the
 // park cannot be built the gate list stays and takes input again.
-bool goToPetPark(Layer* owner, PromptMark) {
+bool goToPetPark(ScreenLayer& owner, PromptMark mark) {
     if (ScreenLayer::changeScreenThroughLoading(ScreenType::PetPark, [](QuarryhookScene& scene, LoadingLayer* loading) {
             return scene.getPetParkLayer(loading);
         }))
         return true;
     Log::error("PromptLayer::onMenuItemConfirmClicked  the pet park cannot be built; staying on the gate list");
-    auto* gates = dynamic_cast<SimleLevelMenu*>(owner);
-    if (gates) gates->setBackGround(false);
-    return gates != nullptr;
+    return unblock(owner, mark);
 }
 
 } // namespace
@@ -201,7 +268,7 @@ bool PromptLayer::onKeyReleased(KeyCode) {
     return true;
 }
 
-void PromptLayer::setForwardLayer(Layer* owner, int type) {
+void PromptLayer::setForwardLayer(ScreenLayer* owner, int type) {
     forward_ = {owner, type};
 }
 
@@ -246,8 +313,8 @@ void PromptLayer::handBack(const HandBack (&table)[N], const char* operation) {
     for (const HandBack& row : table) {
         if (row.type != forward_.type || (row.mark != kAnyMark && row.mark != mark_)) continue;
         Log::debug("PromptLayer::%s  _type = %d  mark = %d  %s", operation, forward_.type, mark_, row.call);
-        Layer* owner = forward_.owner.get();
-        if (!row.run(owner, mark_))
+        ScreenLayer* owner = forward_.owner.get();
+        if (!owner || !row.run(*owner, mark_))
             Log::error("Quarryhook2 PromptLayer %s  _type = %d  owner is %s, not the screen of that type", operation,
                        forward_.type, owner ? owner->className() : "gone");
         return;
@@ -302,36 +369,58 @@ void PromptLayer::runEntrance() {
 
 // -- the kinds
 
-void PromptLayer::bigGateNotOpen() {
-    beginKind(kNotOpenYet, false);
-    addPicture("text/i_changjing.png");
-    runEntrance();
+void PromptLayer::showKind(const PromptKind& kind, std::initializer_list<std::string> given) {
+    fillKind(kind, given);
+    if (!kind.entranceFirst) runEntrance();
 }
 
-void PromptLayer::simleGateNotOpen() {
-    beginKind(kNotOpenYet, false);
-    addPicture("text/i_guanka.png");
-    runEntrance();
+void PromptLayer::fillKind(const PromptKind& kind, std::initializer_list<std::string> given) {
+    if (kind.entranceFirst) {
+        if (MenuItem* confirm = getConfirmButton()) confirm->setVisible(false);
+        runEntrance();
+    }
+    beginKind(kind.title, kind.confirmShown);
+    const std::string* next = given.begin();
+    for (const PromptKind::Item& item : kind.message) {
+        if (item.what == PromptKind::Item::End) break;
+        if (item.what == PromptKind::Item::Picture) {
+            addPicture(item.picture, item.at);
+            continue;
+        }
+        // What the operation could not give (an id without a picture) leaves its place empty.
+        const std::string value = next != given.end() ? *next++ : std::string();
+        if (value.empty()) continue;
+        if (item.what == PromptKind::Item::Given) addPicture(value, item.at);
+        else addDigits(value, item.at);
+    }
+    if (kind.mark) mark_ = *kind.mark;
 }
+
+void PromptLayer::bigGateNotOpen() { showKind(kindOf(Kind::bigGateNotOpen)); }
+
+void PromptLayer::simleGateNotOpen() { showKind(kindOf(Kind::simleGateNotOpen)); }
 
 void PromptLayer::hideGateNotOpen(int gateId, const std::vector<int>& petElementIds) {
-    beginKind(kNotOpenYet, true);
+    std::string gateNumber;
+    if (Global::checkHideGate("PromptLayer", "hideGateNotOpen", gateId))
+        gateNumber = std::to_string(Global::getSmallGateIdByGateId(gateId) - 1);
+    fillKind(kindOf(Kind::hideGateNotOpen), {gateNumber});
     if (auto* confirm = dynamic_cast<MenuItemImage*>(getConfirmButton())) {
         confirm->setNormalSpriteFile("text/i_guai1.png");
         confirm->setSelectedSpriteFile("text/i_guai2.png");
         confirm->setDisabledSpriteFile("text/i_guai2.png");
     }
-    addPicture("text/i_yangcheng.png", {0, 40});
-    int smallGateId = Global::getSmallGateIdByGateId(gateId);
-    if (gateId < 1 || gateId > 90 || smallGateId < 10 || smallGateId > 12)
-        Log::error("Quarryhook2 PromptLayer hideGateNotOpen  _gateId = %d  not a hidden gate", gateId);
-    else addDigits(std::to_string(gateId % 18 - 1), {40, 40});
+    addPetCards(petElementIds);
+    runEntrance();
+}
+
+void PromptLayer::addPetCards(const std::vector<int>& petElementIds) {
     Node* holder = getMessageHolder();
     const double n = static_cast<double>(petElementIds.size());
     for (size_t i = 0; i < petElementIds.size(); ++i) {
         const char* pet = findPicture(kPetPictures, petElementIds[i]);
         if (!pet) {
-            Log::error("Quarryhook2 PromptLayer hideGateNotOpen  _petElementId = %d  has no pet", petElementIds[i]);
+            Global::logBadId("PromptLayer", "hideGateNotOpen", "_petElementId", petElementIds[i], "has no pet");
             continue;
         }
         if (!holder) continue;
@@ -339,195 +428,82 @@ void PromptLayer::hideGateNotOpen(int gateId, const std::vector<int>& petElement
         card->addChild(Sprite::create("petsLayer/pet_kuang.png"));
         card->addChild(Sprite::create(pet));
         card->setScale(0.5f);
+        // An id without a pet keeps its place: the cards are spread by list index.
         card->setPosition(static_cast<float>(-150.0 + 330.0 * (static_cast<double>(i) + 1) / (n + 1)), -20.0f);
         holder->addChild(card);
     }
-    runEntrance();
 }
 
-void PromptLayer::challengeGateNotOpen() {
-    beginKind(kNotOpenYet, false);
-    addPicture("text/i_tiaozhan.png");
-    runEntrance();
-}
+void PromptLayer::challengeGateNotOpen() { showKind(kindOf(Kind::challengeGateNotOpen)); }
 
-void PromptLayer::notOpen() {
-    beginKind(kAttention, false);
-    addPicture("text/i_zanweikaifang.png");
-    runEntrance();
-}
+void PromptLayer::notOpen() { showKind(kindOf(Kind::notOpen)); }
 
-void PromptLayer::addNewRole() {
-    beginKind(kAward, false);
-    addPicture("text/i_kaiqi1.png");
-    runEntrance();
-}
+void PromptLayer::addNewRole() { showKind(kindOf(Kind::addNewRole)); }
 
 void PromptLayer::addNewGate(int mapId) {
-    beginKind(kCongratulations, false);
-    addPicture("text/i_dikaiqi.png");
-    if (mapId < 0 || mapId > 4) Log::error("Quarryhook2 PromptLayer addNewGate  _mapId = %d  not in 0..4", mapId);
-    else addPicture(kMapNumerals[mapId], {-55, 0});
-    runEntrance();
+    const bool known = Global::checkRange("PromptLayer", "addNewGate", "_mapId", mapId, 0, Global::kGateMapCount - 1);
+    showKind(kindOf(Kind::addNewGate), {known ? kMapNumerals[mapId] : ""});
 }
 
-void PromptLayer::challengeGateOpen() {
-    beginKind(kCongratulations, false);
-    addPicture("text/i_dengzheni.png");
-    runEntrance();
-}
+void PromptLayer::challengeGateOpen() { showKind(kindOf(Kind::challengeGateOpen)); }
 
-void PromptLayer::challengeGateOut() {
-    beginKind(kAttention, true);
-    addPicture("text/i_fanhuicaidan.png");
-    runEntrance();
-}
+void PromptLayer::challengeGateOut() { showKind(kindOf(Kind::challengeGateOut)); }
 
-void PromptLayer::challengeGateReplay() {
-    beginKind(kAttention, true);
-    addPicture("text/i_chongxin.png");
-    runEntrance();
-}
+void PromptLayer::challengeGateReplay() { showKind(kindOf(Kind::challengeGateReplay)); }
 
-void PromptLayer::specailFood() {
-    beginKind(kAttention, true);
-    addPicture("text/i_kouliang3.png");
-    mark_ = kMarkSecond;
-    runEntrance();
-}
+void PromptLayer::specailFood() { showKind(kindOf(Kind::specailFood)); }
 
-void PromptLayer::jewelInformation() {
-    beginKind(kAttention, false);
-    addPicture("text/i_jiqi2.png");
-    mark_ = kMarkInformation;
-    runEntrance();
-}
+void PromptLayer::jewelInformation() { showKind(kindOf(Kind::jewelInformation)); }
 
-void PromptLayer::moonLightInformation() {
-    beginKind(kAttention, false);
-    addPicture("text/i_daojishi.png");
-    mark_ = kMarkInformation;
-    runEntrance();
-}
+void PromptLayer::moonLightInformation() { showKind(kindOf(Kind::moonLightInformation)); }
 
 void PromptLayer::roleIntruduceById(int roleId) {
-    beginKind("text/i_renwushuoming.png", false);
-    if (roleId < 0 || roleId > 5)
-        Log::error("Quarryhook2 PromptLayer roleIntruduceById  _roleId = %d  not in 0..5", roleId);
-    else
-        addPicture(kRolePictures[roleId], {7, -6});
-    mark_ = kMarkInformation;
-    runEntrance();
+    const bool known = Global::checkRange("PromptLayer", "roleIntruduceById", "_roleId", roleId, 0, 5);
+    showKind(kindOf(Kind::roleIntruduceById), {known ? kRolePictures[roleId] : ""});
 }
 
-void PromptLayer::petParkInformation() {
-    beginKind(kAttention, false);
-    addPicture("text/i_guaiwuwo.png");
-    mark_ = kMarkInformation;
-    runEntrance();
-}
+void PromptLayer::petParkInformation() { showKind(kindOf(Kind::petParkInformation)); }
 
 void PromptLayer::addNewHideGate(int gateId) {
-    beginKind(kCongratulations, false);
-    addPicture("text/i_chenggong.png", {0, 0});
-    addPicture("text/i_henxian.png", {88, 28});
-    int mapId = Global::getMapIdByGateId(gateId);
-    int smallGateId = Global::getSmallGateIdByGateId(gateId);
-    if (gateId < 1 || gateId > 90 || mapId < 0 || smallGateId < 10 || smallGateId > 12) {
-        Log::error("Quarryhook2 PromptLayer addNewHideGate  _gateId = %d  not a hidden gate", gateId);
-    } else {
-        addDigits(std::to_string(mapId + 1), {57, 10});
-        addDigits(std::to_string(smallGateId), {100, 10});
-    }
-    mark_ = kMarkInformation;
-    runEntrance();
-}
-
-void PromptLayer::isCheer() {
-    beginKind(kAttention, true);
-    addPicture("text/i_shifou.png");
-    mark_ = kMarkFirst;
-    runEntrance();
-}
-
-void PromptLayer::isBack() {
-    beginKind(kAttention, true);
-    addPicture("text/i_shifou3.png");
-    mark_ = kMarkLeave;
-    runEntrance();
-}
-
-void PromptLayer::drawOpenCost(const std::string& cost) {
-    beginKind(kAttention, true);
-    addPicture("text/i_xiaohao.png", {0, 0});
-    addDigits(cost, {50, 10});
-    addPicture("bi/b_yuanbao.png", {140, 30});
-    mark_ = kMarkLeave;
-    runEntrance();
-}
-
-void PromptLayer::isChallengeShopBack() {
-    beginKind(kAttention, true);
-    addPicture("text/i_shifou3.png", {0, 10});
-    addPicture("text/i_yijing.png", {10, -30});
-    mark_ = kMarkLeave;
-    runEntrance();
-}
-
-void PromptLayer::isReplay() {
-    beginKind(kAttention, true);
-    addPicture("text/i_shifou1.png");
-    runEntrance();
-}
-
-void PromptLayer::targetInformationByTargetId(int targetId) {
-    beginKind(kAttention, false);
-    if (const char* message = findPicture(kTargetPictures, targetId)) addPicture(message);
-    else if ((targetId < 4001 || targetId > 4017) && (targetId < 5001 || targetId > 5017))
-        Log::error("Quarryhook2 PromptLayer targetInformationByTargetId  _targetId = %d  not a target id", targetId);
-    runEntrance();
-}
-
-void PromptLayer::miaoZhunXianInformation() {
-    beginKind(kAttention, false);
-    addPicture("text/i_jimai.png");
-    mark_ = kMarkSecond;
-    runEntrance();
-}
-
-void PromptLayer::miaoBuddhaRewardInformation() {
-    beginKind(kAttention, false);
-    addPicture("text/i_jimai.png");
-    mark_ = kMarkFirst;
-    runEntrance();
-}
-
-void PromptLayer::doGuideWin() {
-    beginKind(kCongratulations, false);
-    addPicture("text/i_gongxi1.png");
-    runEntrance();
-}
-
-void PromptLayer::doGuideAward(int stage) {
-    if (MenuItem* confirm = getConfirmButton()) confirm->setVisible(false);
-    runEntrance();
-    beginKind(kAward, false);
-    if (stage < kFirstGuideStage || stage > kLastGuideStage) {
-        Log::error("Quarryhook2 PromptLayer doGuideAward  _stage = %d  not in %d..%d", stage, kFirstGuideStage,
-                   kLastGuideStage);
+    if (!Global::checkHideGate("PromptLayer", "addNewHideGate", gateId)) {
+        showKind(kindOf(Kind::addNewHideGate));
         return;
     }
-    if (stage >= 2 && stage <= 4) {
-        static constexpr const char* kProps[] = {"gam/g_liliang.png", "gam/g_zhadan.png", "gam/g_shalou.png"};
-        addPicture("text/i_gongxi.png", {-50, 0});
-        addPicture(kProps[stage - 2], {50, 0});
-        addPicture("text/i_x.png", {100, 0});
-        addDigits("5", {120, -15});
-    } else {
-        addPicture("text/i_jiangli2.png", {-50, 10});
-        addDigits(stage == 7 ? "200" : "100", {-10, -5});
-        addPicture("text/i_yuanbao2.png", {80, 10});
+    showKind(kindOf(Kind::addNewHideGate), {std::to_string(Global::getMapIdByGateId(gateId) + 1),
+                                            std::to_string(Global::getSmallGateIdByGateId(gateId))});
+}
+
+void PromptLayer::isCheer() { showKind(kindOf(Kind::isCheer)); }
+
+void PromptLayer::isBack() { showKind(kindOf(Kind::isBack)); }
+
+void PromptLayer::drawOpenCost(const std::string& cost) { showKind(kindOf(Kind::drawOpenCost), {cost}); }
+
+void PromptLayer::isChallengeShopBack() { showKind(kindOf(Kind::isChallengeShopBack)); }
+
+void PromptLayer::isReplay() { showKind(kindOf(Kind::isReplay)); }
+
+void PromptLayer::targetInformationByTargetId(int targetId) {
+    const char* message = findPicture(kTargetPictures, targetId);
+    if (!message && (targetId < 4001 || targetId > 4017) && (targetId < 5001 || targetId > 5017))
+        Global::logBadId("PromptLayer", "targetInformationByTargetId", "_targetId", targetId, "not a target id");
+    showKind(kindOf(Kind::targetInformationByTargetId), {message ? message : ""});
+}
+
+void PromptLayer::miaoZhunXianInformation() { showKind(kindOf(Kind::miaoZhunXianInformation)); }
+
+void PromptLayer::miaoBuddhaRewardInformation() { showKind(kindOf(Kind::miaoBuddhaRewardInformation)); }
+
+void PromptLayer::doGuideWin() { showKind(kindOf(Kind::doGuideWin)); }
+
+void PromptLayer::doGuideAward(int stage) {
+    if (!Global::checkRange("PromptLayer", "doGuideAward", "_stage", stage, kFirstGuideStage, kLastGuideStage)) {
+        showKind(kindOf(Kind::doGuideAward));
+        return;
     }
+    // The amounts GuideLayer grants.
+    if (stage >= 2 && stage <= 4) showKind(kindOf(Kind::doGuideAwardProp), {kGuideAwardProps[stage - 2], "5"});
+    else showKind(kindOf(Kind::doGuideAwardIngots), {stage == 7 ? "200" : "100"});
     Sprite* glow = Sprite::create("text/i_guang2.png");
     if (Node* place = getChildByTag(kGlowTag)) glow->setPosition(place->getPosition());
     else Log::error("PromptLayer::doGuideAward  the layout has no glow place (tag %d)", kGlowTag);
@@ -536,11 +512,9 @@ void PromptLayer::doGuideAward(int stage) {
 }
 
 void PromptLayer::doGamingTip(int tipId) {
-    beginKind(kAttention, false);
-    if (const char* message = findPicture(kTipPictures, tipId)) addPicture(message);
-    else if (tipId < kFirstTipId || tipId > kLastTipId)
-        Log::error("Quarryhook2 PromptLayer doGamingTip  _tipId = %d  not in %d..%d", tipId, kFirstTipId, kLastTipId);
-    runEntrance();
+    const char* message = findPicture(kTipPictures, tipId);
+    if (!message) Global::checkRange("PromptLayer", "doGamingTip", "_tipId", tipId, kFirstTipId, kLastTipId);
+    showKind(kindOf(Kind::doGamingTip), {message ? message : ""});
 }
 
 } // namespace qh

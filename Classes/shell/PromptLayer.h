@@ -4,9 +4,10 @@
 // the confirm button and sets the mark. Closing (the close button, or any key
 // once the entrance has ended) and confirming call the owner's return
 // operation chosen by the owner's ScreenType and the mark, then remove the
-// dialog. Depends on engine/layout, engine/scene and the owners' returns.
+// dialog. Depends on engine/layout, engine/scene and ScreenLayer's returns.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 namespace qh {
 
 class Menu;
+struct PromptKind;
 
 /// How a prompt tells its owner which question was answered: 0 information, 1 and 2 the pet
 /// park's and the shop's own questions, 10086 the leave-this-screen question.
@@ -55,7 +57,7 @@ public:
     bool onTouchBegan(Touch& touch) override { return true; }
 
     /// Stores the screen that opened the dialog and its ScreenType.
-    void setForwardLayer(Layer* owner, int type);
+    void setForwardLayer(ScreenLayer* owner, int type);
     /// Keeps the manager, listens for the end of its timelines and takes touches.
     void setAnimationManager(AnimationManager* manager);
 
@@ -132,12 +134,12 @@ public:
     MenuItem* getConfirmButton() const;
 
     /// A row of the hand-back tables: the owner's ScreenType, the mark it applies to (kAnyMark: any),
-    /// the call as the log names it, and the call, false when the owner is not of that type's class.
+    /// the call as the log names it, and the call, false when the owner has no such return.
     struct HandBack {
         int type;
         PromptMark mark;
         const char* call;
-        bool (*run)(Layer* owner, PromptMark mark);
+        bool (*run)(ScreenLayer& owner, PromptMark mark);
     };
     static constexpr PromptMark kAnyMark = -1;
 
@@ -151,6 +153,12 @@ private:
 
     template <size_t N>
     void handBack(const HandBack (&table)[N], const char* operation);
+    /// Fills the dialog as the kind's row says and runs the entrance; `given` supplies the row's given
+    /// pictures and numbers in order, an empty one leaving its place empty.
+    void showKind(const PromptKind& kind, std::initializer_list<std::string> given = {});
+    /// showKind without the entrance at the end, for a kind that adds more of its own first.
+    void fillKind(const PromptKind& kind, std::initializer_list<std::string> given);
+    void addPetCards(const std::vector<int>& petElementIds);
     void beginKind(const char* title, bool confirmShown);
     void addPicture(const std::string& file, Vec2 position = {});
     void addDigits(const std::string& text, Vec2 position);

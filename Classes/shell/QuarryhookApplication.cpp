@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/shell/DateManger.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
@@ -28,6 +29,7 @@ bool QuarryhookApplication::applicationDidFinishLaunching() {
     files.addSearchPath("common");
     director.setDesignResolutionSize(kDesignSize);
     director.setAnimationInterval(kFrameInterval);
+    director.addDeliveryPump([] { DateManger::tickCheckpointTimer(); });
 
     Global* global = Global::getInstance();
     if (!global->getQuarryhookScene()) global->setQuarryhookScene(std::make_unique<QuarryhookScene>());
@@ -44,6 +46,8 @@ void QuarryhookApplication::applicationDidEnterBackground() {
     Director::getInstance().stopAnimation();
     Player* player = Player::getInstance();
     player->gameLayerBackGround();
+    // The process may not come back: leave the store's main file whole.
+    DateManger::getInstance()->checkpoint();
     if (MusicControl* music = player->getMusicControl()) {
         music->setEffectsVolume(false);
         music->setBackgroundMusicVolume(false);

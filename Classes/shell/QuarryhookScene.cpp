@@ -1,6 +1,7 @@
 #include "Classes/shell/QuarryhookScene.h"
 
 #include <memory>
+#include <typeinfo>
 
 #include "Classes/challenge/ChallengeCount.h"
 #include "Classes/challenge/ChallengeLayer.h"
@@ -37,6 +38,7 @@
 #include "Classes/shop/SelectRoleAndPet.h"
 #include "Classes/shop/SelectRoleAndPropMenu.h"
 #include "Classes/shop/Shop.h"
+#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/LoaderRegistry.h"
@@ -47,64 +49,213 @@ namespace qh {
 
 namespace {
 
-// A new screen of class T from its layout, read with a registry of its own, and the layout's
-// animation manager; both null (with an error line naming the getter) when the read fails.
-template <typename T>
-struct Built {
-    T* screen = nullptr;
-    AnimationManager* manager = nullptr;
-    explicit operator bool() const { return screen != nullptr; }
+// What a getter hands on to its row's calls: its own arguments, by name.
+struct Arguments {
+    LoadingLayer* loading = nullptr;
+    /// The screen that opens an overlay, and its ScreenType.
+    ScreenLayer* owner = nullptr;
+    int type = -1;
+    GameControl* game = nullptr;
+    MainLayer* main = nullptr;
+    SelectRoleAndPet* chooser = nullptr;
+    /// The stage, the gate or the story.
+    int id = 0;
+    int roleId = 0;
+    bool won = false;
 };
 
-template <typename T>
-Built<T> build(const char* getter, const char* file, const char* className) {
+// Under ScreenType 0 no screen starts: it stands for "no start" in the table.
+constexpr int kNoStart = ScreenType::None;
+
+// One row of the screen factory: the screen's class, its getter, its layout file, the class name
+// its loader is registered under (the one the layout's root declares), the ScreenType under which
+// the loading screen's hand-over starts it, and the calls the getter makes on the new screen, in
+// the row's order ("manager" is the layout's animation manager).
+struct ScreenRow {
+    const std::type_info* screen;
+    const char* getter;
+    const char* file;
+    const char* className;
+    int startType;
+    void (*addLoader)(LoaderRegistry& registry, const char* className);
+    /// The node as the row's class (or a class derived from it), or null.
+    ScreenLayer* (*asScreen)(Node* node);
+    void (*calls)(ScreenLayer& screen, AnimationManager* manager, const Arguments& arguments);
+};
+
+template <typename T, typename Calls>
+constexpr ScreenRow row(const char* getter, const char* file, const char* className, int startType, Calls) {
+    return {&typeid(T), getter, file, className, startType,
+            [](LoaderRegistry& registry, const char* name) { registry.addClass<T>(name); },
+            [](Node* node) -> ScreenLayer* { return dynamic_cast<T*>(node); },
+            // asScreen has checked the class before the calls are made.
+            [](ScreenLayer& screen, AnimationManager* manager, const Arguments& arguments) {
+                Calls{}(static_cast<T&>(screen), manager, arguments);
+            }};
+}
+
+// The orders of calls that several rows share.
+constexpr auto loadingThenManager = [](auto& s, AnimationManager* manager, const Arguments& a) {
+    s.setLoadingLayer(a.loading);
+    s.setAnimationManager(manager);
+};
+constexpr auto ownerThenManager = [](auto& s, AnimationManager* manager, const Arguments& a) {
+    s.setForwardLayer(a.owner, a.type);
+    s.setAnimationManager(manager);
+};
+constexpr auto managerThenOwner = [](auto& s, AnimationManager* manager, const Arguments& a) {
+    s.setAnimationManager(manager);
+    s.setForwardLayer(a.owner, a.type);
+};
+constexpr auto gameThenManager = [](auto& s, AnimationManager* manager, const Arguments& a) {
+    s.setForwardLayer(a.game);
+    s.setAnimationManager(manager);
+};
+constexpr auto mainThenManager = [](auto& s, AnimationManager* manager, const Arguments& a) {
+    s.setForwardLayer(a.main);
+    s.setAnimationManager(manager);
+};
+
+const ScreenRow kScreenLayout[] = {
+    row<GuideLayer>("getGuideLayer", "guide1.lyti", "lytLayerPlay", kNoStart,
+                    [](GuideLayer& s, AnimationManager* manager, const Arguments& a) {
+                        s.setAnimationManager(manager);
+                        s.setLoadingLayer(a.loading);
+                        s.setGuideLayer(a.id);
+                    }),
+    // Also starts a tutorial or a challenge game, as GameControl.
+    row<GameControl>("getGameLayer", "guide1.lyti", "lytLayerPlay", ScreenType::Game,
+                     [](GameControl& s, AnimationManager* manager, const Arguments& a) {
+                         s.setAnimationManager(manager);
+                         s.setLoadingLayer(a.loading);
+                         s.setGameControl(a.id, a.roleId);
+                     }),
+    row<ChallengeLayer>("getChallengeLayer", "challenge1.lyti", "lytLayerPlay2", kNoStart,
+                        [](ChallengeLayer& s, AnimationManager* manager, const Arguments& a) {
+                            s.setAnimationManager(manager);
+                            s.setLoadingLayer(a.loading);
+                            s.setChallengeLayer(a.id, a.roleId);
+                        }),
+    row<SettingMenu>("getSettingMenu", "setting.lyti", "lytLayerSetup", kNoStart, ownerThenManager),
+    row<PauseLayer>("getPauseLayer", "pause.lyti", "lytLayerPause", kNoStart, gameThenManager),
+    row<SimleLevelMenu>("getSimleLevelMenu", "simlegate.lyti", "lytLayer", ScreenType::SimleLevel, loadingThenManager),
+    row<GameOverLayer>("getGameOverLayer", "gameover.lyti", "lytLayerWin", kNoStart,
+                       [](GameOverLayer& s, AnimationManager* manager, const Arguments& a) {
+                           Log::debug("QuarryhookScene::getGameOverLayer 1 %d", s.referenceCount());
+                           s.setAnimationManager(manager, a.game, a.won);
+                           Log::debug("QuarryhookScene::getGameOverLayer 2 %d", s.referenceCount());
+                       }),
+    row<ChallengeCount>("getChallengeCountMenu", "challengeCount.lyti", "lytLayerScore", kNoStart,
+                        [](ChallengeCount& s, AnimationManager* manager, const Arguments& a) {
+                            s.setAnimationManager(manager, a.game);
+                        }),
+    row<ChallengeModeOver>("getChallengeModeOverMenu", "challengeOver.lyti", "lytLayerRank", kNoStart,
+                           [](ChallengeModeOver& s, AnimationManager* manager, const Arguments& a) {
+                               s.setAnimationManager(manager, a.type, a.owner);
+                           }),
+    row<SelectChallenge>("getSelectChallengeMenu", "selectChallenge.lyti", "lytLayerBattle",
+                         ScreenType::SelectChallenge, loadingThenManager),
+    row<SelectRoleAndPropMenu>("getSelectRoleAndPropMenu", "SelectRoleAndProp.lyti", "lytLayerChoose",
+                               ScreenType::SelectRoleAndProp, loadingThenManager),
+    row<BigLevelMenu>("getBigLevelMenu", "bigLevel.lyti", "lytLayerMap", ScreenType::BigLevel, loadingThenManager),
+    row<GameAttach>("getGameAttachLayer", "gameAppend.lyti", "lytLayerPlay2", kNoStart, gameThenManager),
+    row<RoleSkillEffect>("getRoleSkillEffect", "roleSkill.lyti", "lytLayerSkill", kNoStart, gameThenManager),
+    row<CountDownEffect>("getCountDownEffect", "countDown.lyti", "lytLayerCountdown", kNoStart, gameThenManager),
+    row<RoleInformation>("getRoleInformation", "roleInformation.lyti", "lytLayerUnlock", kNoStart,
+                         [](RoleInformation& s, AnimationManager* manager, const Arguments& a) {
+                             s.setForwardLayer(a.chooser);
+                             s.setAnimationManager(manager);
+                         }),
+    row<LoadingLayer>("getLoadingLayer", "loading.lyti", "lytLayerLoading", kNoStart,
+                      [](LoadingLayer& s, AnimationManager* manager, const Arguments&) {
+                          s.setAnimationManager(manager);
+                      }),
+    row<MainLayer>("getMainLayer", "main.lyti", "lytLayerHomepage", ScreenType::Main, loadingThenManager),
+    row<MainAttachLayer>("getMainAttachLayer", "mainAppend.lyti", "lytLayerHomepage2", kNoStart,
+                         [](MainAttachLayer& s, AnimationManager* manager, const Arguments& a) {
+                             s.setAnimationManager(manager, a.main);
+                         }),
+    row<CustomAboutLayer>("getAboutLayer", "about.lyti", "lytLayerAbout", kNoStart, managerThenOwner),
+    row<HalpLayer>("getHalpLayer", "halp.lyti", "lytLayerHelp", kNoStart, managerThenOwner),
+    row<PetParkLayer>("getPetParkLayer", "petpark.lyti", "lytLayerMonster", ScreenType::PetPark, loadingThenManager),
+    row<Story>("getStory", "cartoon.lyti", "lytLayerCartoon", ScreenType::Story,
+               [](Story& s, AnimationManager* manager, const Arguments& a) {
+                   s.setId(a.id);
+                   s.setLoadingLayer(a.loading);
+                   s.setAnimationManager(manager);
+               }),
+    row<PromptLayer>("getPromptLayer", "prompt.lyti", "lytLayerTips", kNoStart, ownerThenManager),
+    row<Shop>("getShopLayer", "shop.lyti", "lytLayerShop", ScreenType::Shop,
+              [](Shop& s, AnimationManager* manager, const Arguments& a) {
+                  s.setLoadingLayer(a.loading);
+                  s.setForwardLayer(a.owner, a.type);
+                  s.setAnimationManager(manager);
+              }),
+    row<SelectRoleAndPet>("getSelectRoleAndPetMenu", "selectRolePet.lyti", "lytLayerChoose", kNoStart,
+                          loadingThenManager),
+    row<SelectPet>("getSelectPetMenu", "selectPet.lyti", "lytLayerChoose2", kNoStart,
+                   [](SelectPet& s, AnimationManager* manager, const Arguments& a) {
+                       s.setForwardLayer(a.owner);
+                       s.setAnimationManager(manager);
+                   }),
+    row<RegisterLayer>("getRegisterLayer", "register.lyti", "lytLayerGift", kNoStart, mainThenManager),
+    row<ExitLayer>("getExitLayer", "exit.lyti", "lytLayerExit", kNoStart, mainThenManager),
+    row<DrawLayer>("getDrawLayer", "draw.lyti", "lytLayerLottery", kNoStart, gameThenManager),
+    row<InterimPromptLayer>("getTempPromptLayer", "timePrompt.lyti", "lytLayerTips2", kNoStart, ownerThenManager),
+    row<PayInfoLayer>("getPayInfoLayer", "costLayer.lyti", "lytLayerMoney", kNoStart, ownerThenManager),
+    row<BuddhaReward>("getBuddhaLayer", "budd.lyti", "lytLayerLight", kNoStart, gameThenManager),
+    row<SlipGuide>("getSlipGuideLayer", "slipGuide.lyti", "lytLayerSword", kNoStart, ownerThenManager),
+};
+
+const ScreenRow& rowOf(const std::type_info& screen) {
+    for (const ScreenRow& row : kScreenLayout) {
+        if (*row.screen == screen) return row;
+    }
+    QH_ASSERT(false, "QuarryhookScene: a getter's screen class has no row in the screen factory");
+    return kScreenLayout[0];
+}
+
+// The row whose screen the hand-over starts under the ScreenType, or null.
+const ScreenRow* startRowOf(int type) {
+    if (type == kNoStart) return nullptr;
+    for (const ScreenRow& row : kScreenLayout) {
+        if (row.startType == type) return &row;
+    }
+    return nullptr;
+}
+
+// A new screen from its row's layout, read with a registry of its own, after the row's calls; none
+// (with an error line naming the getter) when the read fails.
+ScreenLayer* build(const ScreenRow& row, const Arguments& arguments) {
     LoaderRegistry registry;
-    registry.addClass<T>(className);
-    LayoutReader::Result result = LayoutReader::read(file, registry);
-    Built<T> built;
-    if (!result) {
-        Log::error("QuarryhookScene::%s  layout \"%s\" could not be read; no screen", getter, file);
-        return built;
+    row.addLoader(registry, row.className);
+    ScreenLayer* screen = nullptr;
+    AnimationManager* manager = nullptr;
+    {
+        LayoutReader::Result result = LayoutReader::read(row.file, registry);
+        if (!result) {
+            Log::error("QuarryhookScene::%s  layout \"%s\" could not be read; no screen", row.getter, row.file);
+            return nullptr;
+        }
+        screen = row.asScreen(result.root.get());
+        if (!screen) {
+            Log::error("QuarryhookScene::%s  layout \"%s\" root is a %s, not the screen's class; no screen",
+                       row.getter, row.file, result.root->className());
+            return nullptr;
+        }
+        // The root and the manager are autoreleased: they live to the end of the frame unless kept.
+        manager = result.animationManager.get();
     }
-    built.screen = dynamic_cast<T*>(result.root.get());
-    if (!built.screen) {
-        Log::error("QuarryhookScene::%s  layout \"%s\" root is a %s, not the screen's class; no screen", getter, file,
-                   result.root->className());
-        return built;
-    }
-    // The root and the manager are autoreleased: they live to the end of the frame unless kept.
-    built.manager = result.animationManager.get();
-    return built;
+    row.calls(*screen, manager, arguments);
+    return screen;
 }
 
 template <typename T>
-bool startAs(Layer* next, int type) {
-    if (auto* screen = dynamic_cast<T*>(next)) {
-        screen->startSelf();
-        return true;
-    }
-    Log::error("QuarryhookScene::removeLayerToRunningSceneAndSetNextLayer  next screen of ScreenType %d is a %s; "
-               "nothing started",
-               type, next->className());
-    return false;
+T* make(const Arguments& arguments) {
+    return static_cast<T*>(build(rowOf(typeid(T)), arguments));
 }
 
 } // namespace
-
-bool ScreenType::hasStart(int type) {
-    switch (type) {
-    case Main:
-    case BigLevel:
-    case SimleLevel:
-    case Game:
-    case Story:
-    case PetPark:
-    case SelectRoleAndProp:
-    case Shop:
-    case SelectChallenge: return true;
-    default: return false;
-    }
-}
 
 QuarryhookScene* QuarryhookScene::getInstance() {
     Global* global = Global::getInstance();
@@ -141,25 +292,19 @@ void QuarryhookScene::removeLayerToRunningScene(Layer* layer) {
 }
 
 void QuarryhookScene::removeLayerToRunningSceneAndSetNextLayer(LoadingLayer* loading, int type, Layer* next) {
-    if (!ScreenType::hasStart(type)) {
+    const ScreenRow* row = startRowOf(type);
+    if (!row) {
         Log::error("QuarryhookScene::removeLayerToRunningSceneAndSetNextLayer  ScreenType %d has no start; nothing "
                    "started",
                    type);
     } else if (!next) {
         Log::error("QuarryhookScene::removeLayerToRunningSceneAndSetNextLayer  no next screen for ScreenType %d", type);
+    } else if (ScreenLayer* screen = row->asScreen(next)) {
+        screen->startSelf();
     } else {
-        switch (type) {
-        case ScreenType::Main: startAs<MainLayer>(next, type); break;
-        case ScreenType::BigLevel: startAs<BigLevelMenu>(next, type); break;
-        case ScreenType::SimleLevel: startAs<SimleLevelMenu>(next, type); break;
-        case ScreenType::Game: startAs<GameControl>(next, type); break;
-        case ScreenType::Story: startAs<qh::Story>(next, type); break;
-        case ScreenType::PetPark: startAs<PetParkLayer>(next, type); break;
-        case ScreenType::SelectRoleAndProp: startAs<SelectRoleAndPropMenu>(next, type); break;
-        case ScreenType::Shop: startAs<qh::Shop>(next, type); break;
-        case ScreenType::SelectChallenge: startAs<qh::SelectChallenge>(next, type); break;
-        default: break;
-        }
+        Log::error("QuarryhookScene::removeLayerToRunningSceneAndSetNextLayer  next screen of ScreenType %d is a %s; "
+                   "nothing started",
+                   type, next->className());
     }
     removeLayerToRunningScene(loading);
 }
@@ -186,281 +331,125 @@ void QuarryhookScene::popScene() {
     running->getChildren().back()->removeFromParentAndCleanup(true);
 }
 
-// -- the screen factory, one getter per row
+// -- the screen factory: each getter names its arguments for its row
 
 GuideLayer* QuarryhookScene::getGuideLayer(int stage, LoadingLayer* loading) {
-    auto b = build<GuideLayer>("getGuideLayer", "guide1.lyti", "lytLayerPlay");
-    if (!b) return nullptr;
-    b.screen->setAnimationManager(b.manager);
-    b.screen->setLoadingLayer(loading);
-    b.screen->setGuideLayer(stage);
-    return b.screen;
+    return make<GuideLayer>({.loading = loading, .id = stage});
 }
 
 GameControl* QuarryhookScene::getGameLayer(int gateId, int roleId, LoadingLayer* loading) {
-    auto b = build<GameControl>("getGameLayer", "guide1.lyti", "lytLayerPlay");
-    if (!b) return nullptr;
-    b.screen->setAnimationManager(b.manager);
-    b.screen->setLoadingLayer(loading);
-    b.screen->setGameControl(gateId, roleId);
-    return b.screen;
+    return make<GameControl>({.loading = loading, .id = gateId, .roleId = roleId});
 }
 
 ChallengeLayer* QuarryhookScene::getChallengeLayer(int gateId, int roleId, LoadingLayer* loading) {
-    auto b = build<ChallengeLayer>("getChallengeLayer", "challenge1.lyti", "lytLayerPlay2");
-    if (!b) return nullptr;
-    b.screen->setAnimationManager(b.manager);
-    b.screen->setLoadingLayer(loading);
-    b.screen->setChallengeLayer(gateId, roleId);
-    return b.screen;
+    return make<ChallengeLayer>({.loading = loading, .id = gateId, .roleId = roleId});
 }
 
-SettingMenu* QuarryhookScene::getSettingMenu(Layer* owner, int type) {
-    auto b = build<SettingMenu>("getSettingMenu", "setting.lyti", "lytLayerSetup");
-    if (!b) return nullptr;
-    b.screen->setForwardLayer(owner, type);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
+SettingMenu* QuarryhookScene::getSettingMenu(ScreenLayer* owner, int type) {
+    return make<SettingMenu>({.owner = owner, .type = type});
 }
 
-PauseLayer* QuarryhookScene::getPauseLayer(GameControl* game) {
-    auto b = build<PauseLayer>("getPauseLayer", "pause.lyti", "lytLayerPause");
-    if (!b) return nullptr;
-    b.screen->setForwardLayer(game);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
-}
+PauseLayer* QuarryhookScene::getPauseLayer(GameControl* game) { return make<PauseLayer>({.game = game}); }
 
 SimleLevelMenu* QuarryhookScene::getSimleLevelMenu(LoadingLayer* loading) {
-    auto b = build<SimleLevelMenu>("getSimleLevelMenu", "simlegate.lyti", "lytLayer");
-    if (!b) return nullptr;
-    b.screen->setLoadingLayer(loading);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
+    return make<SimleLevelMenu>({.loading = loading});
 }
 
 GameOverLayer* QuarryhookScene::getGameOverLayer(GameControl* game, bool won) {
-    auto b = build<GameOverLayer>("getGameOverLayer", "gameover.lyti", "lytLayerWin");
-    if (!b) return nullptr;
-    Log::debug("QuarryhookScene::getGameOverLayer 1 %d", b.screen->referenceCount());
-    b.screen->setAnimationManager(b.manager, game, won);
-    Log::debug("QuarryhookScene::getGameOverLayer 2 %d", b.screen->referenceCount());
-    return b.screen;
+    return make<GameOverLayer>({.game = game, .won = won});
 }
 
 ChallengeCount* QuarryhookScene::getChallengeCountMenu(GameControl* game) {
-    auto b = build<ChallengeCount>("getChallengeCountMenu", "challengeCount.lyti", "lytLayerScore");
-    if (!b) return nullptr;
-    b.screen->setAnimationManager(b.manager, game);
-    return b.screen;
+    return make<ChallengeCount>({.game = game});
 }
 
-ChallengeModeOver* QuarryhookScene::getChallengeModeOverMenu(int type, Layer* owner) {
-    auto b = build<ChallengeModeOver>("getChallengeModeOverMenu", "challengeOver.lyti", "lytLayerRank");
-    if (!b) return nullptr;
-    b.screen->setAnimationManager(b.manager, type, owner);
-    return b.screen;
+ChallengeModeOver* QuarryhookScene::getChallengeModeOverMenu(int type, ScreenLayer* owner) {
+    return make<ChallengeModeOver>({.owner = owner, .type = type});
 }
 
 SelectChallenge* QuarryhookScene::getSelectChallengeMenu(LoadingLayer* loading) {
-    auto b = build<SelectChallenge>("getSelectChallengeMenu", "selectChallenge.lyti", "lytLayerBattle");
-    if (!b) return nullptr;
-    b.screen->setLoadingLayer(loading);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
+    return make<SelectChallenge>({.loading = loading});
 }
 
 SelectRoleAndPropMenu* QuarryhookScene::getSelectRoleAndPropMenu(LoadingLayer* loading) {
-    auto b = build<SelectRoleAndPropMenu>("getSelectRoleAndPropMenu", "SelectRoleAndProp.lyti", "lytLayerChoose");
-    if (!b) return nullptr;
-    b.screen->setLoadingLayer(loading);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
+    return make<SelectRoleAndPropMenu>({.loading = loading});
 }
 
 BigLevelMenu* QuarryhookScene::getBigLevelMenu(LoadingLayer* loading) {
     Log::debug("QuarryhookScene::getBigLevelMenu");
-    auto b = build<BigLevelMenu>("getBigLevelMenu", "bigLevel.lyti", "lytLayerMap");
-    if (!b) return nullptr;
-    b.screen->setLoadingLayer(loading);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
+    return make<BigLevelMenu>({.loading = loading});
 }
 
-GameAttach* QuarryhookScene::getGameAttachLayer(GameControl* game) {
-    auto b = build<GameAttach>("getGameAttachLayer", "gameAppend.lyti", "lytLayerPlay2");
-    if (!b) return nullptr;
-    b.screen->setForwardLayer(game);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
-}
+GameAttach* QuarryhookScene::getGameAttachLayer(GameControl* game) { return make<GameAttach>({.game = game}); }
 
 RoleSkillEffect* QuarryhookScene::getRoleSkillEffect(GameControl* game) {
-    auto b = build<RoleSkillEffect>("getRoleSkillEffect", "roleSkill.lyti", "lytLayerSkill");
-    if (!b) return nullptr;
-    b.screen->setForwardLayer(game);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
+    return make<RoleSkillEffect>({.game = game});
 }
 
 CountDownEffect* QuarryhookScene::getCountDownEffect(GameControl* game) {
-    auto b = build<CountDownEffect>("getCountDownEffect", "countDown.lyti", "lytLayerCountdown");
-    if (!b) return nullptr;
-    b.screen->setForwardLayer(game);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
+    return make<CountDownEffect>({.game = game});
 }
 
 RoleInformation* QuarryhookScene::getRoleInformation(SelectRoleAndPet* owner) {
-    auto b = build<RoleInformation>("getRoleInformation", "roleInformation.lyti", "lytLayerUnlock");
-    if (!b) return nullptr;
-    b.screen->setForwardLayer(owner);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
+    return make<RoleInformation>({.chooser = owner});
 }
 
-LoadingLayer* QuarryhookScene::getLoadingLayer() {
-    auto b = build<LoadingLayer>("getLoadingLayer", "loading.lyti", "lytLayerLoading");
-    if (!b) return nullptr;
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
-}
+LoadingLayer* QuarryhookScene::getLoadingLayer() { return make<LoadingLayer>({}); }
 
-MainLayer* QuarryhookScene::getMainLayer(LoadingLayer* loading) {
-    auto b = build<MainLayer>("getMainLayer", "main.lyti", "lytLayerHomepage");
-    if (!b) return nullptr;
-    b.screen->setLoadingLayer(loading);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
-}
+MainLayer* QuarryhookScene::getMainLayer(LoadingLayer* loading) { return make<MainLayer>({.loading = loading}); }
 
 MainAttachLayer* QuarryhookScene::getMainAttachLayer(MainLayer* owner) {
-    auto b = build<MainAttachLayer>("getMainAttachLayer", "mainAppend.lyti", "lytLayerHomepage2");
-    if (!b) return nullptr;
-    b.screen->setAnimationManager(b.manager, owner);
-    return b.screen;
+    return make<MainAttachLayer>({.main = owner});
 }
 
-CustomAboutLayer* QuarryhookScene::getAboutLayer(Layer* owner, int type) {
-    auto b = build<CustomAboutLayer>("getAboutLayer", "about.lyti", "lytLayerAbout");
-    if (!b) return nullptr;
-    b.screen->setAnimationManager(b.manager);
-    b.screen->setForwardLayer(owner, type);
-    return b.screen;
+CustomAboutLayer* QuarryhookScene::getAboutLayer(ScreenLayer* owner, int type) {
+    return make<CustomAboutLayer>({.owner = owner, .type = type});
 }
 
-HalpLayer* QuarryhookScene::getHalpLayer(Layer* owner, int type) {
-    auto b = build<HalpLayer>("getHalpLayer", "halp.lyti", "lytLayerHelp");
-    if (!b) return nullptr;
-    b.screen->setAnimationManager(b.manager);
-    b.screen->setForwardLayer(owner, type);
-    return b.screen;
+HalpLayer* QuarryhookScene::getHalpLayer(ScreenLayer* owner, int type) {
+    return make<HalpLayer>({.owner = owner, .type = type});
 }
 
 PetParkLayer* QuarryhookScene::getPetParkLayer(LoadingLayer* loading) {
-    auto b = build<PetParkLayer>("getPetParkLayer", "petpark.lyti", "lytLayerMonster");
-    if (!b) return nullptr;
-    b.screen->setLoadingLayer(loading);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
+    return make<PetParkLayer>({.loading = loading});
 }
 
 Story* QuarryhookScene::getStory(int storyId, LoadingLayer* loading) {
-    auto b = build<Story>("getStory", "cartoon.lyti", "lytLayerCartoon");
-    if (!b) return nullptr;
-    b.screen->setId(storyId);
-    b.screen->setLoadingLayer(loading);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
+    return make<Story>({.loading = loading, .id = storyId});
 }
 
-PromptLayer* QuarryhookScene::getPromptLayer(Layer* owner, int type) {
-    auto b = build<PromptLayer>("getPromptLayer", "prompt.lyti", "lytLayerTips");
-    if (!b) return nullptr;
-    b.screen->setForwardLayer(owner, type);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
+PromptLayer* QuarryhookScene::getPromptLayer(ScreenLayer* owner, int type) {
+    return make<PromptLayer>({.owner = owner, .type = type});
 }
 
-Shop* QuarryhookScene::getShopLayer(LoadingLayer* loading, Layer* owner, int type) {
-    auto b = build<Shop>("getShopLayer", "shop.lyti", "lytLayerShop");
-    if (!b) return nullptr;
-    b.screen->setLoadingLayer(loading);
-    b.screen->setForwardLayer(owner, type);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
+Shop* QuarryhookScene::getShopLayer(LoadingLayer* loading, ScreenLayer* owner, int type) {
+    return make<Shop>({.loading = loading, .owner = owner, .type = type});
 }
 
 SelectRoleAndPet* QuarryhookScene::getSelectRoleAndPetMenu(LoadingLayer* loading) {
-    auto b = build<SelectRoleAndPet>("getSelectRoleAndPetMenu", "selectRolePet.lyti", "lytLayerChoose");
-    if (!b) return nullptr;
-    b.screen->setLoadingLayer(loading);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
+    return make<SelectRoleAndPet>({.loading = loading});
 }
 
-SelectPet* QuarryhookScene::getSelectPetMenu(Layer* owner) {
-    auto b = build<SelectPet>("getSelectPetMenu", "selectPet.lyti", "lytLayerChoose2");
-    if (!b) return nullptr;
-    b.screen->setForwardLayer(owner);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
+SelectPet* QuarryhookScene::getSelectPetMenu(ScreenLayer* owner) { return make<SelectPet>({.owner = owner}); }
+
+RegisterLayer* QuarryhookScene::getRegisterLayer(MainLayer* owner) { return make<RegisterLayer>({.main = owner}); }
+
+ExitLayer* QuarryhookScene::getExitLayer(MainLayer* owner) { return make<ExitLayer>({.main = owner}); }
+
+DrawLayer* QuarryhookScene::getDrawLayer(GameControl* game) { return make<DrawLayer>({.game = game}); }
+
+InterimPromptLayer* QuarryhookScene::getTempPromptLayer(ScreenLayer* owner, int type) {
+    return make<InterimPromptLayer>({.owner = owner, .type = type});
 }
 
-RegisterLayer* QuarryhookScene::getRegisterLayer(MainLayer* owner) {
-    auto b = build<RegisterLayer>("getRegisterLayer", "register.lyti", "lytLayerGift");
-    if (!b) return nullptr;
-    b.screen->setForwardLayer(owner);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
+PayInfoLayer* QuarryhookScene::getPayInfoLayer(ScreenLayer* owner, int type) {
+    return make<PayInfoLayer>({.owner = owner, .type = type});
 }
 
-ExitLayer* QuarryhookScene::getExitLayer(MainLayer* owner) {
-    auto b = build<ExitLayer>("getExitLayer", "exit.lyti", "lytLayerExit");
-    if (!b) return nullptr;
-    b.screen->setForwardLayer(owner);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
-}
+BuddhaReward* QuarryhookScene::getBuddhaLayer(GameControl* game) { return make<BuddhaReward>({.game = game}); }
 
-DrawLayer* QuarryhookScene::getDrawLayer(GameControl* game) {
-    auto b = build<DrawLayer>("getDrawLayer", "draw.lyti", "lytLayerLottery");
-    if (!b) return nullptr;
-    b.screen->setForwardLayer(game);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
-}
-
-InterimPromptLayer* QuarryhookScene::getTempPromptLayer(Layer* owner, int type) {
-    auto b = build<InterimPromptLayer>("getTempPromptLayer", "timePrompt.lyti", "lytLayerTips2");
-    if (!b) return nullptr;
-    b.screen->setForwardLayer(owner, type);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
-}
-
-PayInfoLayer* QuarryhookScene::getPayInfoLayer(Layer* owner, int type) {
-    auto b = build<PayInfoLayer>("getPayInfoLayer", "costLayer.lyti", "lytLayerMoney");
-    if (!b) return nullptr;
-    b.screen->setForwardLayer(owner, type);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
-}
-
-BuddhaReward* QuarryhookScene::getBuddhaLayer(GameControl* game) {
-    auto b = build<BuddhaReward>("getBuddhaLayer", "budd.lyti", "lytLayerLight");
-    if (!b) return nullptr;
-    b.screen->setForwardLayer(game);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
-}
-
-SlipGuide* QuarryhookScene::getSlipGuideLayer(Layer* owner, int type) {
-    auto b = build<SlipGuide>("getSlipGuideLayer", "slipGuide.lyti", "lytLayerSword");
-    if (!b) return nullptr;
-    b.screen->setForwardLayer(owner, type);
-    b.screen->setAnimationManager(b.manager);
-    return b.screen;
+SlipGuide* QuarryhookScene::getSlipGuideLayer(ScreenLayer* owner, int type) {
+    return make<SlipGuide>({.owner = owner, .type = type});
 }
 
 } // namespace qh

@@ -1,5 +1,7 @@
 // The scene holder and screen factory: the one place that knows which layout
-// file and registered class name belong to which screen. Every getter reads
+// file and registered class name belong to which screen, in one table that
+// also says which ScreenType the loading screen's hand-over starts each screen
+// under (tools/check_assets reads the same table). Every getter reads
 // its layout afresh (nothing is cached) with a loader registry of its own, so
 // rows that share a class name never clash, wires the new screen to whoever
 // asked for it and returns it autoreleased; a layout that cannot be read gives
@@ -41,6 +43,7 @@ class RegisterLayer;
 class RoleInformation;
 class RoleSkillEffect;
 class Scene;
+class ScreenLayer;
 class SelectChallenge;
 class SelectPet;
 class SelectRoleAndPet;
@@ -73,9 +76,6 @@ struct ScreenType {
     static constexpr int Register = 20;
     static constexpr int RoleInformation = 21;
     static constexpr int Draw = 22;
-
-    /// True for the types a loading screen can start: 3, 6, 7, 9, 10, 11, 12, 14 and 16.
-    static bool hasStart(int type);
 };
 
 class QuarryhookScene {
@@ -107,12 +107,12 @@ public:
     GuideLayer* getGuideLayer(int stage, LoadingLayer* loading);
     GameControl* getGameLayer(int gateId, int roleId, LoadingLayer* loading);
     ChallengeLayer* getChallengeLayer(int gateId, int roleId, LoadingLayer* loading);
-    SettingMenu* getSettingMenu(Layer* owner, int type);
+    SettingMenu* getSettingMenu(ScreenLayer* owner, int type);
     PauseLayer* getPauseLayer(GameControl* game);
     SimleLevelMenu* getSimleLevelMenu(LoadingLayer* loading);
     GameOverLayer* getGameOverLayer(GameControl* game, bool won);
     ChallengeCount* getChallengeCountMenu(GameControl* game);
-    ChallengeModeOver* getChallengeModeOverMenu(int type, Layer* owner);
+    ChallengeModeOver* getChallengeModeOverMenu(int type, ScreenLayer* owner);
     SelectChallenge* getSelectChallengeMenu(LoadingLayer* loading);
     SelectRoleAndPropMenu* getSelectRoleAndPropMenu(LoadingLayer* loading);
     BigLevelMenu* getBigLevelMenu(LoadingLayer* loading);
@@ -123,21 +123,21 @@ public:
     LoadingLayer* getLoadingLayer();
     MainLayer* getMainLayer(LoadingLayer* loading);
     MainAttachLayer* getMainAttachLayer(MainLayer* owner);
-    CustomAboutLayer* getAboutLayer(Layer* owner, int type);
-    HalpLayer* getHalpLayer(Layer* owner, int type);
+    CustomAboutLayer* getAboutLayer(ScreenLayer* owner, int type);
+    HalpLayer* getHalpLayer(ScreenLayer* owner, int type);
     PetParkLayer* getPetParkLayer(LoadingLayer* loading);
     Story* getStory(int storyId, LoadingLayer* loading);
-    PromptLayer* getPromptLayer(Layer* owner, int type);
-    Shop* getShopLayer(LoadingLayer* loading, Layer* owner, int type);
+    PromptLayer* getPromptLayer(ScreenLayer* owner, int type);
+    Shop* getShopLayer(LoadingLayer* loading, ScreenLayer* owner, int type);
     SelectRoleAndPet* getSelectRoleAndPetMenu(LoadingLayer* loading);
-    SelectPet* getSelectPetMenu(Layer* owner);
+    SelectPet* getSelectPetMenu(ScreenLayer* owner);
     RegisterLayer* getRegisterLayer(MainLayer* owner);
     ExitLayer* getExitLayer(MainLayer* owner);
     DrawLayer* getDrawLayer(GameControl* game);
-    InterimPromptLayer* getTempPromptLayer(Layer* owner, int type);
-    PayInfoLayer* getPayInfoLayer(Layer* owner, int type);
+    InterimPromptLayer* getTempPromptLayer(ScreenLayer* owner, int type);
+    PayInfoLayer* getPayInfoLayer(ScreenLayer* owner, int type);
     BuddhaReward* getBuddhaLayer(GameControl* game);
-    SlipGuide* getSlipGuideLayer(Layer* owner, int type);
+    SlipGuide* getSlipGuideLayer(ScreenLayer* owner, int type);
 };
 
 } // namespace qh

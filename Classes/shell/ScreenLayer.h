@@ -6,8 +6,10 @@
 // states its own rules once, in its constructor: what it does when its entering
 // transition has finished (report to its loading screen, start itself, or
 // nothing) and whether it hides until startSelf. While an overlay of its own is
-// up a screen blocks its input and, as a rule, dims the running scene.
-// Depends on engine/layout and engine/scene.
+// up a screen blocks its input and, as a rule, dims the running scene; when
+// the overlay closes it calls one of the screen's return operations, chosen
+// by the screen's ScreenType, so that no overlay needs to know its owner's
+// class. Depends on engine/layout and engine/scene.
 #pragma once
 
 #include <functional>
@@ -59,7 +61,7 @@ public:
     /// The screen that opened an overlay and that screen's ScreenType (-1 until set).
     struct ForwardLink {
         /// The screen told of the overlay's end; reads null once it has gone.
-        WeakRef<Layer> owner;
+        WeakRef<ScreenLayer> owner;
         /// The owner's ScreenType, which selects the return operation.
         int type = -1;
     };
@@ -85,6 +87,33 @@ public:
     virtual void startSelf() {}
     /// The kept manager's completion handler, once listenForAnimationEnds has set it.
     virtual void doAnimationCompleted() {}
+
+    // -- return operations: an overlay that closes calls the one its owner's ScreenType selects.
+    // Each answers false, doing nothing, on a screen that has no such return (the base has none).
+    /// Unblocks (false) or blocks (true); most screens dim while blocked.
+    virtual bool setBackGround(bool on) { return false; }
+    /// The pet park's form: `mark` and `confirmed` carry a prompt's answer.
+    virtual bool setBackGround(bool on, int mark, bool confirmed) { return false; }
+    /// The shop's second blocking, that of its goods.
+    virtual bool setBackGround2(bool on) { return false; }
+    /// The screen takes input again after an overlay.
+    virtual bool reBack() { return false; }
+    /// The selection screens' form; `refresh` redraws after a recruit.
+    virtual bool reBack(int unused, bool refresh) { return false; }
+    /// The pause menu's answer to its own question.
+    virtual bool reBack2(bool confirmed) { return false; }
+    /// The shop's return to the screen that opened it: that screen shows again.
+    virtual bool reBackWithVisiable() { return false; }
+    /// The answer to the leave-this-screen question.
+    virtual bool reBackBackClicked(bool leave) { return false; }
+    /// The shop forgets the chosen goods and takes input again.
+    virtual bool clearPropInformation() { return false; }
+    /// A notice over the daily gift has ended.
+    virtual bool tempPromptReBack() { return false; }
+    /// A notice over the role information has ended.
+    virtual bool InformationReBack() { return false; }
+    /// The lottery's answer to its cost question.
+    virtual bool promptFinish(bool confirmed) { return false; }
 
     /// The kept manager, or null.
     AnimationManager* getAnimationManager() const { return animationManager_.get(); }

@@ -10,11 +10,12 @@ RoleInformation::~RoleInformation() { Log::debug("RoleInformation::~RoleInformat
 
 void RoleInformation::setForwardLayer(SelectRoleAndPet* owner) { owner_ = owner; }
 
-void RoleInformation::InformationReBack() {
+bool RoleInformation::InformationReBack() {
     busy_ = false;
-    if (!recruited_) return;
+    if (!recruited_) return true;
     if (SelectRoleAndPet* owner = owner_.get()) owner->reBack(0, true);
     QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    return true;
 }
 
 } // namespace qh

@@ -23,7 +23,7 @@ public:
     /// Marks that a role was just recruited (the next InformationReBack closes the dialog).
     void setRecruited(bool recruited) { recruited_ = recruited; }
     /// A notice of the dialog has ended.
-    void InformationReBack();
+    bool InformationReBack() override;
 
     bool isBusy() const { return busy_; }
 

@@ -17,9 +17,12 @@ public:
     /// Keeps the manager, hides node 89 of its menu (tag 999) and listens for the ends of sequences.
     void setAnimationManager(AnimationManager* manager);
     /// True adds the dim layer (black, alpha 200) to the running scene and blocks the screen.
-    void setBackGround(bool dim) { dimAndBlock(dim); }
+    bool setBackGround(bool dim) override {
+        dimAndBlock(dim);
+        return true;
+    }
     /// Lifts the blocking; the int is not read; refresh redraws after a recruit.
-    void reBack(int unused, bool refresh) { setBackGround(false); }
+    bool reBack(int unused, bool refresh) override { return setBackGround(false); }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

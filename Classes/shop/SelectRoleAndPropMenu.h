@@ -19,9 +19,12 @@ public:
     /// Shows the screen, clears its busy flag and plays "daojuchuxian".
     void startSelf() override;
     /// True adds the dim layer (black, alpha 200) to the running scene and blocks the screen.
-    void setBackGround(bool dim) { dimAndBlock(dim); }
+    bool setBackGround(bool dim) override {
+        dimAndBlock(dim);
+        return true;
+    }
     /// Lifts the blocking; the int is not read; refresh redraws after a recruit.
-    void reBack(int unused, bool refresh) { setBackGround(false); }
+    bool reBack(int unused, bool refresh) override { return setBackGround(false); }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

@@ -1,8 +1,6 @@
 #include "Classes/shop/Shop.h"
 
 #include "Classes/frontend/SimleLevelMenu.h"
-#include "Classes/game/GameOverLayer.h"
-#include "Classes/game/PauseLayer.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
@@ -42,27 +40,29 @@ void Shop::doAnimationCompleted() {
     if (animationManager_->getLastCompletedSequenceName() == "chuxian") busy_ = false;
 }
 
-void Shop::reBackBackClicked(bool leave) {
+bool Shop::reBackBackClicked(bool leave) {
     blockInput(false);
-    if (!leave) return;
+    if (!leave) return true;
     changeScreenThroughLoading(ScreenType::SimleLevel, [](QuarryhookScene& holder, LoadingLayer* loading) {
         return holder.getSimleLevelMenu(loading);
     });
+    return true;
 }
 
-void Shop::clearPropInformation() {
+bool Shop::clearPropInformation() {
     blockInput(false);
     blocked2_ = false;
+    return true;
 }
 
 void Shop::onMenuItemBackClicked(Ref*) {
     if (isBlocked() || busy_) return;
-    Layer* owner = forward_.owner.get();
+    ScreenLayer* owner = forward_.owner.get();
     QuarryhookScene* holder = QuarryhookScene::getInstance();
-    if (forward_.type == ScreenType::Pause) {
-        if (auto* pause = dynamic_cast<PauseLayer*>(owner)) pause->reBackWithVisiable();
-    } else if (forward_.type == ScreenType::GameOver) {
-        if (auto* results = dynamic_cast<GameOverLayer*>(owner)) results->reBackWithVisiable();
+    if (forward_.type == ScreenType::Pause || forward_.type == ScreenType::GameOver) {
+        if (owner && !owner->reBackWithVisiable())
+            Log::error("Shop::onMenuItemBackClicked  owner type = %d  owner is %s, which has no reBackWithVisiable()",
+                       forward_.type, owner->className());
     } else if (getLoadingLayer() || forward_.type == ScreenType::None) {
         reBackBackClicked(true);
         return;

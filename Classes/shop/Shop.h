@@ -23,17 +23,20 @@ public:
     /// With none the shop shows at once and node 1 of its menu (tag 999 under child 1) is hidden.
     void setLoadingLayer(LoadingLayer* loading) override;
     /// Keeps the owner and its ScreenType (0, 3, 6, 8, 15, 16 or 17) for the back button.
-    void setForwardLayer(Layer* owner, int type) { forward_ = {owner, type}; }
+    void setForwardLayer(ScreenLayer* owner, int type) { forward_ = {owner, type}; }
     /// Keeps the manager and hides node 89 of its panel (tag 998 under child 2).
     void setAnimationManager(AnimationManager* manager);
     /// Shows the shop and plays "chuxian" (goods off until it ends).
     void startSelf() override;
     /// Lifts the shop's blocking; with true leaves for the gate list through a loading screen.
-    void reBackBackClicked(bool leave);
+    bool reBackBackClicked(bool leave) override;
     /// Lifts the blocking and forgets the chosen goods.
-    void clearPropInformation();
+    bool clearPropInformation() override;
     /// The second blocking flag (goods clicks ignored while set).
-    void setBackGround2(bool on) { blocked2_ = on; }
+    bool setBackGround2(bool on) override {
+        blocked2_ = on;
+        return true;
+    }
     /// The back button: to the owner by its type, or out of the shop before a game.
     void onMenuItemBackClicked(Ref* sender);
     void doAnimationCompleted() override;

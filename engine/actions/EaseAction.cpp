@@ -1,9 +1,12 @@
 #include "engine/actions/EaseAction.h"
 
+#include "engine/base/Assert.h"
+
 namespace qh {
 
 EaseAction* EaseAction::create(ActionInterval* action, Curve curve) {
-    return make<EaseAction>(action, std::move(curve));
+    QH_ASSERT(action != nullptr, "easing of a null action");
+    return action ? makeAutoreleased<EaseAction>(action, std::move(curve)) : nullptr;
 }
 
 EaseAction::EaseAction(ActionInterval* action, Curve curve)

@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "engine/actions/Action.h"
-#include "engine/base/Assert.h"
 #include "engine/base/Ref.h"
 
 namespace qh {
@@ -25,14 +24,6 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
-
-protected:
-    /// Creates an autoreleased easing of `action`, or null (with an assertion) when it is null.
-    template <typename T, typename... Args>
-    static T* make(ActionInterval* action, Args... args) {
-        QH_ASSERT(action != nullptr, "easing of a null action");
-        return action ? makeAutoreleased<T>(action, args...) : nullptr;
-    }
 
 private:
     RefPtr<ActionInterval> action_;

@@ -8,10 +8,32 @@
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/FontCache.h"
+#include "engine/assets/PngHeader.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 
 namespace qh {
+
+namespace {
+
+// The decoded picture, or null with a log line when its header is not a PNG's or too large.
+Texture* loadPicture(const std::string& path, const std::string& name) {
+    std::string error;
+    std::optional<PngHeader> header = PngHeader::readFile(path, error);
+    if (!header) {
+        Log::error("TextureCache: cannot read picture \"%s\": %s", name.c_str(), error.c_str());
+        return nullptr;
+    }
+    constexpr int kMax = TextureCache::kMaxPictureSide;
+    if (header->width > kMax || header->height > kMax) {
+        Log::error("TextureCache: picture \"%s\" is %d x %d pixels, larger than the %d x %d limit; not decoded",
+                   name.c_str(), header->width, header->height, kMax, kMax);
+        return nullptr;
+    }
+    return Texture::createFromFile(path, name);
+}
+
+} // namespace
 
 TextureCache& TextureCache::shared() {
     static TextureCache c;
@@ -30,7 +52,7 @@ Texture* TextureCache::addImage(const std::string& name) {
     std::string path = FileUtils::shared().fullPathForFilename(name);
     Texture* texture = nullptr;
     if (path.empty()) Log::error("TextureCache: missing picture \"%s\"", name.c_str());
-    else texture = Texture::createFromFile(path, name);
+    else texture = loadPicture(path, name);
     if (!texture) {
         auto size = AssetCatalogue::shared().pictureSize(name);
         int w = size ? static_cast<int>(size->width) : 64;

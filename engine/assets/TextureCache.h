@@ -1,6 +1,11 @@
 // Pictures by name, loaded once through the search paths. A missing or unreadable
 // picture logs one error line and is replaced by a labelled placeholder of the
 // size the asset catalogue lists (64 × 64 when it lists none).
+//
+// Pictures are PNG files of at most kMaxPictureSide × kMaxPictureSide pixels
+// (4096 × 4096, 64 MiB decoded). The size is read from the file's header before
+// anything is decoded, so a larger picture, or a file that is not a PNG, is
+// refused as unreadable without the memory and time a decode would take.
 #pragma once
 
 #include <string>
@@ -12,6 +17,9 @@ class Texture;
 
 class TextureCache {
 public:
+    /// Largest width and height of a picture the cache decodes, in pixels.
+    static constexpr int kMaxPictureSide = 4096;
+
     static TextureCache& shared();
     ~TextureCache();
 

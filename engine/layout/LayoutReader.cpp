@@ -1,11 +1,11 @@
 #include "engine/layout/LayoutReader.h"
 
-#include <exception>
 #include <memory>
 
 #include <json/json.h>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/base/ThrowGuard.h"
 #include "engine/layout/LayoutBuilder.h"
 #include "engine/layout/LayoutContext.h"
 #include "engine/layout/LayoutOwner.h"
@@ -47,13 +47,13 @@ bool parse(const std::string& text, Json::Value& doc, std::string& error) {
     Json::CharReaderBuilder::strictMode(&builder.settings_);
     builder["stackLimit"] = kJsonStackLimit;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    try {
-        if (reader->parse(text.data(), text.data() + text.size(), &doc, &error))
-            return true;
-    } catch (const std::exception& e) {
-        error = e.what();
-    }
-    return false;
+    bool parsed = false;
+    auto thrown = ThrowGuard::run([&] {
+        parsed = reader->parse(text.data(), text.data() + text.size(), &doc, &error);
+    });
+    if (thrown)
+        error = *thrown;
+    return parsed;
 }
 
 LayoutReader::Result build(const Json::Value& doc, LayoutContext& ctx) {
@@ -107,10 +107,8 @@ LayoutReader::Result LayoutReader::readText(const std::string& text, const std::
         if (!parse(text, doc, parseError)) {
             ctx.error("", "malformed JSON: " + oneLine(parseError));
         } else {
-            try {
-                result = build(doc, ctx);
-            } catch (const std::exception& e) {
-                ctx.error("", std::string("read stopped by an exception: ") + e.what());
+            if (auto thrown = ThrowGuard::run([&] { result = build(doc, ctx); })) {
+                ctx.error("", "read stopped by an exception: " + *thrown);
                 result = Result();
             }
         }

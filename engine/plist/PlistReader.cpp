@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/TextLocator.h"
+#include "engine/base/ThrowGuard.h"
 
 #include <pugixml.hpp>
 
@@ -279,20 +280,25 @@ bool Converter::textOf(pugi::xml_node node, std::string& out) {
 PlistResult PlistReader::parse(std::string_view text, const std::string& name) {
     PlistResult result;
     Converter converter(text, name);
-    pugi::xml_document doc;
-    // Whitespace-only text is kept where it is an element's only content: <string> </string> is " ".
-    pugi::xml_parse_result parsed =
-        doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-    if (!parsed) {
-        result.error =
-            converter.message(parsed.offset, std::string("malformed XML: ") + parsed.description());
-    } else if (converter.convertRoot(doc, result.root)) {
-        result.ok = true;
-        return result;
-    } else {
-        result.error = converter.error();
-        result.root = Value();
+    auto thrown = ThrowGuard::run([&] {
+        pugi::xml_document doc;
+        // Whitespace-only text is kept where it is an element's only content: <string> </string> is " ".
+        pugi::xml_parse_result parsed =
+            doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+        if (!parsed)
+            result.error = converter.message(parsed.offset, std::string("malformed XML: ") + parsed.description());
+        else if (converter.convertRoot(doc, result.root))
+            result.ok = true;
+        else
+            result.error = converter.error();
+    });
+    if (thrown) {
+        result.ok = false;
+        result.error = converter.message(-1, "not read: " + *thrown);
     }
+    if (result.ok)
+        return result;
+    result.root = Value();
     Log::error("%s", result.error.c_str());
     return result;
 }

@@ -5,8 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/skeleton/ArmatureFileReader.h"
 
-#include <exception>
-
 namespace qh {
 
 ArmatureDataManager& ArmatureDataManager::shared() {
@@ -16,32 +14,26 @@ ArmatureDataManager& ArmatureDataManager::shared() {
 
 bool ArmatureDataManager::addArmatureFile(const std::string& path) {
     if (hasArmatureFile(path)) return true;
-    try {
-        std::string full = FileUtils::shared().fullPathForFilename(path);
-        if (full.empty()) {
-            Log::error("skeleton %s: file not found", path.c_str());
-            return false;
-        }
-        std::optional<std::string> text = FileUtils::readFile(full);
-        if (!text) {
-            Log::error("skeleton %s: file cannot be read", path.c_str());
-            return false;
-        }
-        size_t slash = path.find_last_of('/');
-        std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-        ArmatureFileReader reader(path);
-        auto armatures = reader.read(*text, [&folder](const std::string& sheet) {
-            return SpriteFrameCache::shared().addSpriteFramesWithFile(folder + sheet);
-        });
-        if (!armatures) return false;
-        auto& entry = files_[path];
-        for (ArmatureData& a : *armatures) entry.push_back(std::make_shared<const ArmatureData>(std::move(a)));
-        return true;
-    } catch (const std::exception& e) {
-        Log::error("skeleton %s: cannot be loaded: %s", path.c_str(), e.what());
-        files_.erase(path);
+    std::string full = FileUtils::shared().fullPathForFilename(path);
+    if (full.empty()) {
+        Log::error("skeleton %s: file not found", path.c_str());
         return false;
     }
+    std::optional<std::string> text = FileUtils::readFile(full);
+    if (!text) {
+        Log::error("skeleton %s: file cannot be read", path.c_str());
+        return false;
+    }
+    size_t slash = path.find_last_of('/');
+    std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    ArmatureFileReader reader(path);
+    auto armatures = reader.read(*text, [&folder](const std::string& sheet) {
+        return SpriteFrameCache::shared().addSpriteFramesWithFile(folder + sheet);
+    });
+    if (!armatures) return false;
+    auto& entry = files_[path];
+    for (ArmatureData& a : *armatures) entry.push_back(std::make_shared<const ArmatureData>(std::move(a)));
+    return true;
 }
 
 std::shared_ptr<const ArmatureData> ArmatureDataManager::getArmatureData(const std::string& path,

@@ -2,6 +2,7 @@
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Log.h"
+#include "engine/base/ThrowGuard.h"
 
 #include <pugixml.hpp>
 
@@ -56,10 +57,13 @@ int ArmatureFileReader::lineOf(size_t offset) const {
     return static_cast<int>(it - lineStarts_.begin());
 }
 
-void ArmatureFileReader::errorAtOffset(size_t offset, const std::string& what) {
-    std::string line = "skeleton " + file_ + ":" + std::to_string(lineOf(offset)) + ": " + what;
+void ArmatureFileReader::report(std::string line) {
     Log::error("%s", line.c_str());
     errors_.push_back(std::move(line));
+}
+
+void ArmatureFileReader::errorAtOffset(size_t offset, const std::string& what) {
+    report("skeleton " + file_ + ":" + std::to_string(lineOf(offset)) + ": " + what);
 }
 
 void ArmatureFileReader::error(const pugi::xml_node& node, const std::string& where, const std::string& what) {
@@ -127,6 +131,16 @@ bool ArmatureFileReader::readPose(const pugi::xml_node& node, BonePose& pose, co
 std::optional<std::vector<ArmatureData>> ArmatureFileReader::read(const std::string& text,
                                                                   const SheetLoader& loadSheet) {
     errors_.clear();
+    std::optional<std::vector<ArmatureData>> armatures;
+    if (auto thrown = ThrowGuard::run([&] { armatures = readDocument(text, loadSheet); })) {
+        report("skeleton " + file_ + ": not read: " + *thrown);
+        return std::nullopt;
+    }
+    return armatures;
+}
+
+std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const std::string& text,
+                                                                          const SheetLoader& loadSheet) {
     lineStarts_.assign(1, 0);
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n') lineStarts_.push_back(i + 1);

@@ -32,6 +32,7 @@ public:
     const std::vector<std::string>& errors() const { return errors_; }
 
 private:
+    std::optional<std::vector<ArmatureData>> readDocument(const std::string& text, const SheetLoader& loadSheet);
     std::optional<ArmatureData> readArmature(const pugi::xml_node& node);
     std::optional<BoneData> readBone(const pugi::xml_node& node, const ArmatureData& armature,
                                      const std::string& where);
@@ -55,6 +56,8 @@ private:
 
     void error(const pugi::xml_node& node, const std::string& where, const std::string& what);
     void errorAtOffset(size_t offset, const std::string& what);
+    /// Logs a whole error line and keeps it for errors().
+    void report(std::string line);
     int lineOf(size_t offset) const;
 
     std::string file_;

@@ -32,9 +32,12 @@ public:
         return read(key).asString(fallback);
     }
 
-    /// True when a value is stored under the key.
+    /// The value as stored, with its own type; none when absent or damaged.
+    Value value(const std::string& key) const { return read(key); }
+    /// True when a value is stored under the key (a damaged one included).
     virtual bool has(const std::string& key) const = 0;
-    /// Makes every committed write durable; false when that failed.
+    /// Folds the committed writes into the store's main file; false when that failed.
+    /// A committed write is durable without it.
     virtual bool flush() = 0;
 
     /// Opens a batch: its writes become visible to others and durable together at commitBatch, or never.

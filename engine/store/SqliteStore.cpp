@@ -35,32 +35,34 @@ struct StatementScope {
 } // namespace
 
 SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
-    OpenResult result = openFile();
+    OpenResult result = openFile(path_);
     if (result == OpenResult::Damaged) {
         close();
-        Log::error("store %s: damaged file (%s)", path_.c_str(), damage_.c_str());
-        result = moveAside() ? openFile() : OpenResult::Failed;
-        if (result == OpenResult::Damaged)
-            Log::error("store %s: fresh file still unusable (%s)", path_.c_str(), damage_.c_str());
+        Log::error("store %s: damaged file (%s)", path_.c_str(), problem_.c_str());
+        result = moveAside() ? openFile(path_) : OpenResult::Failed;
+        if (result == OpenResult::Damaged) problem_ = "fresh file still unusable: " + problem_;
     }
-    if (result != OpenResult::Ready) close();
+    if (result == OpenResult::Ready) return;
+    close();
+    // One line, then a working store: the player can still play, only nothing is kept.
+    Log::error("store %s: cannot open (%s); the game runs without saving", path_.c_str(), problem_.c_str());
+    if (openFile(":memory:") != OpenResult::Ready) {
+        Log::error("store %s: no store in memory either (%s)", path_.c_str(), problem_.c_str());
+        close();
+    }
 }
 
 SqliteStore::~SqliteStore() {
     if (inBatch_) rollbackBatch();
+    // Leaves the main file whole, without a log beside it.
+    if (db_ && saving_) flush();
     close();
 }
 
-SqliteStore::OpenResult SqliteStore::openFile() {
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        if (db_) {
-            logFailure("cannot open");
-        } else {
-            Log::error("store %s: cannot open: %s", path_.c_str(), sqlite3_errstr(rc));
-        }
-        return OpenResult::Failed;
-    }
+SqliteStore::OpenResult SqliteStore::openFile(const std::string& file) {
+    saving_ = file != ":memory:";
+    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(db_, 1);
     // The file may come from anywhere: no schema tricks may run our statements elsewhere.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
@@ -70,9 +72,11 @@ SqliteStore::OpenResult SqliteStore::openFile() {
     OpenResult contents = checkContents();
     if (contents != OpenResult::Ready) return contents;
 
-    if (!exec("PRAGMA journal_mode=WAL", "cannot set the journal mode") ||
-        !exec("PRAGMA synchronous=FULL", "cannot set the sync mode"))
-        return OpenResult::Failed;
+    // WAL with full syncs: a commit is durable when it returns, without a checkpoint.
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
+        rc = sqlite3_exec(db_, pragma, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+    }
 
     struct {
         sqlite3_stmt** statement;
@@ -85,12 +89,14 @@ SqliteStore::OpenResult SqliteStore::openFile() {
     };
     for (auto& p : prepared) {
         rc = sqlite3_prepare_v3(db_, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.statement, nullptr);
-        if (rc != SQLITE_OK) {
-            logFailure("cannot prepare a statement");
-            return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
-        }
+        if (rc != SQLITE_OK) return fail(rc);
     }
     return OpenResult::Ready;
+}
+
+SqliteStore::OpenResult SqliteStore::fail(int rc) {
+    problem_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
 }
 
 SqliteStore::OpenResult SqliteStore::checkContents() {
@@ -108,16 +114,15 @@ SqliteStore::OpenResult SqliteStore::checkContents() {
         ours = ours && text(0) == "table" && text(1) == "entries" && text(2) == kCreateTable;
     }
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
-    if (rc != SQLITE_OK) damage_ = sqlite3_errmsg(db_);
+    if (rc != SQLITE_OK) problem_ = sqlite3_errmsg(db_);
     sqlite3_finalize(schema);
-    if (rc != SQLITE_OK) {
-        if (isDamage(rc)) return OpenResult::Damaged;
-        Log::error("store %s: cannot read the schema: %s", path_.c_str(), damage_.c_str());
-        return OpenResult::Failed;
+    if (rc != SQLITE_OK) return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+    if (objects == 0) {
+        rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
+        return rc == SQLITE_OK ? OpenResult::Ready : fail(rc);
     }
-    if (objects == 0) return exec(kCreateTable, "cannot create the table") ? OpenResult::Ready : OpenResult::Failed;
     if (objects != 1 || !ours) {
-        damage_ = "not a store: unexpected schema";
+        problem_ = "not a store: unexpected schema";
         return OpenResult::Damaged;
     }
 
@@ -130,16 +135,12 @@ SqliteStore::OpenResult SqliteStore::checkContents() {
         verdict = s ? reinterpret_cast<const char*>(s) : "";
         rc = SQLITE_OK;
     } else {
-        damage_ = sqlite3_errmsg(db_);
+        problem_ = sqlite3_errmsg(db_);
     }
     sqlite3_finalize(check);
-    if (rc != SQLITE_OK) {
-        if (isDamage(rc)) return OpenResult::Damaged;
-        Log::error("store %s: cannot check the file: %s", path_.c_str(), damage_.c_str());
-        return OpenResult::Failed;
-    }
+    if (rc != SQLITE_OK) return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
     if (verdict != "ok") {
-        damage_ = "integrity check: " + verdict;
+        problem_ = "integrity check: " + verdict;
         return OpenResult::Damaged;
     }
     return OpenResult::Ready;
@@ -191,7 +192,13 @@ bool SqliteStore::exec(const char* sql, const char* what) {
 }
 
 void SqliteStore::logFailure(const char* what, const std::string& key) const {
-    const char* message = db_ ? sqlite3_errmsg(db_) : "the store file is not open";
+    if (!db_) {
+        // Said once: a closed store fails every call, and the profile makes hundreds.
+        if (!closedReported_) Log::error("store %s: not open; nothing is read or saved", path_.c_str());
+        closedReported_ = true;
+        return;
+    }
+    const char* message = sqlite3_errmsg(db_);
     if (key.empty()) {
         Log::error("store %s: %s: %s", path_.c_str(), what, message);
     } else {

@@ -1,9 +1,11 @@
 // The key-value store in an SQLite file. One table of (key, kind, value); every
 // write outside a batch is its own transaction, a batch is one transaction, and
 // the file runs in WAL mode with full syncs so a committed write survives a
-// crash. A file that is not a database, or holds another schema, is moved aside
-// as "<path>.damaged-<n>" and the store starts empty. A file that cannot be
-// opened at all leaves a store whose every call logs and fails.
+// crash; a checkpoint (flush) only folds the log into the main file. A file
+// that is not a database, or holds another schema, is moved aside as
+// "<path>.damaged-<n>" and the store starts empty. A file that cannot be
+// opened at all is logged once and the store lives in memory instead, so the
+// game runs on without saving.
 #pragma once
 
 #include <string>
@@ -19,13 +21,15 @@ class SqliteStore : public KeyValueStore {
 public:
     /// Opens the store file at path, creating it when absent.
     explicit SqliteStore(std::string path);
-    /// Closes the file; an open batch is rolled back.
+    /// Checkpoints and closes the file; an open batch is rolled back.
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
-    /// True when the file is open and usable.
+    /// True when the store is usable (on its file, or in memory when the file could not be opened).
     bool isOpen() const { return db_ != nullptr; }
+    /// False when the file could not be opened and nothing is kept.
+    bool isSaving() const { return db_ != nullptr && saving_; }
     const std::string& path() const { return path_; }
 
     bool has(const std::string& key) const override;
@@ -43,7 +47,9 @@ protected:
 private:
     enum class OpenResult { Ready, Damaged, Failed };
 
-    OpenResult openFile();
+    OpenResult openFile(const std::string& file);
+    /// Notes what failed, for the one line the constructor logs.
+    OpenResult fail(int rc);
     OpenResult checkContents();
     bool moveAside();
     void close();
@@ -53,13 +59,15 @@ private:
     void logFailure(const char* what, const std::string& key = {}) const;
 
     std::string path_;
-    std::string damage_;
+    std::string problem_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* selectAll_ = nullptr;
     bool inBatch_ = false;
     bool batchFailed_ = false;
+    bool saving_ = true;
+    mutable bool closedReported_ = false;
 };
 
 } // namespace qh

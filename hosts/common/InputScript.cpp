@@ -13,16 +13,23 @@ namespace qh {
 
 namespace {
 
+// What follows an event's name on its line.
+enum class Arguments { None, Point, PointAndId, Word };
+
 struct KindName {
     ScriptEvent::Kind kind;
     const char* name;
-    bool hasPoint;
+    Arguments arguments;
 };
 constexpr KindName kKinds[] = {
-    {ScriptEvent::Kind::Tap, "tap", true},          {ScriptEvent::Kind::Down, "down", true},
-    {ScriptEvent::Kind::Move, "move", true},        {ScriptEvent::Kind::Up, "up", true},
-    {ScriptEvent::Kind::Back, "back", false},       {ScriptEvent::Kind::Background, "background", false},
-    {ScriptEvent::Kind::Foreground, "foreground", false}, {ScriptEvent::Kind::Text, "text", false},
+    {ScriptEvent::Kind::Tap, "tap", Arguments::Point},
+    {ScriptEvent::Kind::Down, "down", Arguments::PointAndId},
+    {ScriptEvent::Kind::Move, "move", Arguments::PointAndId},
+    {ScriptEvent::Kind::Up, "up", Arguments::PointAndId},
+    {ScriptEvent::Kind::Back, "back", Arguments::None},
+    {ScriptEvent::Kind::Background, "background", Arguments::None},
+    {ScriptEvent::Kind::Foreground, "foreground", Arguments::None},
+    {ScriptEvent::Kind::Text, "text", Arguments::Word},
 };
 
 const KindName* findKind(const std::string& word) {
@@ -67,6 +74,69 @@ std::string escape(const std::string& s) {
 constexpr int kMaxFrame = 100000000;
 constexpr float kMaxCoordinate = 100000.0f;
 
+// True when nothing but blanks is left of the line.
+bool atEnd(std::istringstream& words) {
+    words >> std::ws;
+    return words.eof();
+}
+
+bool readPoint(std::istringstream& words, Vec2& point) {
+    float x = 0, y = 0;
+    if (!(words >> x >> y) || !std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kMaxCoordinate ||
+        std::fabs(y) > kMaxCoordinate)
+        return false;
+    point = {x, y};
+    return true;
+}
+
+// The event of one script line, or nothing with the reason in `error`.
+std::optional<ScriptEvent> parseLine(const std::string& line, std::string& error) {
+    std::istringstream words(line);
+    long long frame = -1;
+    std::string word;
+    if (!(words >> frame) || frame < 0 || frame > kMaxFrame || !(words >> word)) {
+        error = "expected \"<frame> <event> ...\"";
+        return std::nullopt;
+    }
+    const KindName* kind = findKind(word);
+    if (!kind) {
+        error = "unknown event \"" + word + "\"";
+        return std::nullopt;
+    }
+    ScriptEvent e;
+    e.frame = static_cast<int>(frame);
+    e.kind = kind->kind;
+    switch (kind->arguments) {
+    case Arguments::None: break;
+    case Arguments::Point:
+    case Arguments::PointAndId:
+        if (!readPoint(words, e.point)) {
+            error = "\"" + word + "\" needs a point x y";
+            return std::nullopt;
+        }
+        if (kind->arguments == Arguments::PointAndId && !atEnd(words) && !(words >> e.touchId)) {
+            error = "\"" + word + "\": the touch id must be a whole number";
+            return std::nullopt;
+        }
+        break;
+    case Arguments::Word: {
+        std::string typed;
+        words >> typed;
+        e.text = unescape(typed);
+        break;
+    }
+    }
+    if (!atEnd(words)) {
+        std::string rest;
+        std::getline(words, rest);
+        constexpr size_t kShown = 40; // a long run of junk must not flood the log
+        if (rest.size() > kShown) rest = rest.substr(0, kShown) + "...";
+        error = "unexpected \"" + rest + "\" after the arguments of \"" + kind->name + "\"";
+        return std::nullopt;
+    }
+    return e;
+}
+
 } // namespace
 
 InputScript InputScript::parse(const std::string& text, const std::string& name) {
@@ -79,37 +149,11 @@ InputScript InputScript::parse(const std::string& text, const std::string& name)
         if (!line.empty() && line.back() == '\r') line.pop_back();
         size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
-        std::istringstream words(line);
-        long long frame = -1;
-        std::string word;
-        ScriptEvent e;
-        if (!(words >> frame) || frame < 0 || frame > kMaxFrame || !(words >> word)) {
-            Log::error("InputScript %s:%d: expected \"<frame> <event> ...\"", name.c_str(), lineNo);
-            continue;
-        }
-        const KindName* kind = findKind(word);
-        if (!kind) {
-            Log::error("InputScript %s:%d: unknown event \"%s\"", name.c_str(), lineNo, word.c_str());
-            continue;
-        }
-        e.frame = static_cast<int>(frame);
-        e.kind = kind->kind;
-        if (kind->hasPoint) {
-            float x = 0, y = 0;
-            if (!(words >> x >> y) || !std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kMaxCoordinate ||
-                std::fabs(y) > kMaxCoordinate) {
-                Log::error("InputScript %s:%d: \"%s\" needs a point x y", name.c_str(), lineNo, word.c_str());
-                continue;
-            }
-            e.point = {x, y};
-            int id = 0;
-            if (words >> id) e.touchId = id;
-        } else if (e.kind == ScriptEvent::Kind::Text) {
-            std::string rest;
-            words >> rest;
-            e.text = unescape(rest);
-        }
-        script.add(std::move(e));
+        std::string error;
+        if (std::optional<ScriptEvent> e = parseLine(line, error))
+            script.add(std::move(*e));
+        else
+            Log::error("InputScript %s:%d: %s", name.c_str(), lineNo, error.c_str());
     }
     return script;
 }
@@ -132,12 +176,12 @@ std::string InputScript::toText() const {
     for (const ScriptEvent& e : events_) {
         const KindName& k = kindName(e.kind);
         out << e.frame << ' ' << k.name;
-        if (k.hasPoint) {
+        if (k.arguments == Arguments::Point || k.arguments == Arguments::PointAndId) {
             char buf[64];
             std::snprintf(buf, sizeof buf, " %.2f %.2f", e.point.x, e.point.y);
             out << buf;
-            if (e.touchId != 0) out << ' ' << e.touchId;
-        } else if (e.kind == ScriptEvent::Kind::Text) {
+            if (k.arguments == Arguments::PointAndId && e.touchId != 0) out << ' ' << e.touchId;
+        } else if (k.arguments == Arguments::Word) {
             out << ' ' << escape(e.text);
         }
         out << '\n';

@@ -11,6 +11,7 @@
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GuideLayer.h"
 #include "Classes/game/PauseLayer.h"
+#include "Classes/shell/DateManger.h"
 #include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/Player.h"
 #include "ScreensFixture.h"
@@ -199,6 +200,31 @@ TEST_F(AppLifecycleTest, TheProfileLandsAtLaunchAndASecondLaunchReadsItBackUncha
     EXPECT_EQ(Player::getInstance()->getImeiStr(), deviceId);
     host_.reset();
     std::filesystem::remove(path);
+}
+
+TEST_F(AppLifecycleTest, TheStoreIsCheckpointedAtTheBackgroundAndOnItsTimerNotPerSave) {
+    const std::string path = "/tmp/qh-checkpoint-store-" + std::to_string(getpid()) + ".db";
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+    HeadlessOptions options;
+    options.config.storePath = path;
+    launchToMainScreen(options);
+    // A checkpoint empties the store's log; a committed save waits in it.
+    auto logBytes = [&] { return std::filesystem::file_size(path + "-wal"); };
+
+    Player::getInstance()->setGateOpenStatusByGateId(2, true);
+    EXPECT_GT(logBytes(), 0u);
+    host().enterBackground();
+    EXPECT_EQ(logBytes(), 0u);
+    host().enterForeground();
+
+    Player::getInstance()->setTip(31, false);
+    host().step(DateManger::kCheckpointFrames - 10);
+    EXPECT_GT(logBytes(), 0u);
+    host().step(10);
+    EXPECT_EQ(logBytes(), 0u);
+
+    host_.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
 }
 
 } // namespace

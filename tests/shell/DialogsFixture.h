@@ -12,6 +12,7 @@
 
 #include "Classes/shell/QuarryhookApplication.h"
 #include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/ScreenLayer.h"
 #include "Classes/shell/ShellState.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
@@ -25,8 +26,8 @@ namespace qh {
 /// For hand-back tables: makes an owner of class T the running scene, then blocks it as
 /// its own opening of a dialog would.
 template <typename T>
-std::function<Layer*(HeadlessHost&)> owner(std::function<void(T*)> block) {
-    return [block](HeadlessHost& host) -> Layer* {
+std::function<ScreenLayer*(HeadlessHost&)> owner(std::function<void(T*)> block) {
+    return [block](HeadlessHost& host) -> ScreenLayer* {
         T* screen = T::create();
         QuarryhookScene::getInstance()->replaceScene(screen);
         host.step(1);

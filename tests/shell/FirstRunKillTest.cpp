@@ -6,6 +6,7 @@
 #include "engine/store/SqliteStore.h"
 
 #include "Classes/shell/Player.h"
+#include "Classes/shell/SaveBatch.h"
 
 #include "FirstRunProfile.h"
 #include "ShellStateFixture.h"
@@ -127,6 +128,31 @@ TEST_F(FirstRunKillTest, AnUnkilledFirstStartOnSqliteLeavesTheWholeProfile) {
     SqliteStore store(path);
     ValueMap found = store.dump();
     EXPECT_EQ(found, expectedFirstRunProfile(kTodayStamp, found["device_id"].asString()));
+}
+
+TEST_F(FirstRunKillTest, SavesOfAKilledProcessAreKeptWithoutACheckpoint) {
+    const std::string path = dir_ + "/profile.db";
+    const pid_t child = fork();
+    if (child == 0) {
+        KeyValueStore::install(std::make_unique<SqliteStore>(path));
+        Player& player = *Player::getInstance();
+        player.setGateOpenStatusByGateId(2, true);
+        {
+            SaveBatch settlement("settlement");
+            player.setGateLeverStatusByGateId(1, 3);
+            player.appendPropNum(1, 700);
+            player.savePropNum(1);
+        }
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    SqliteStore store(path);
+    EXPECT_TRUE(store.getBool("gate_on_2", false));
+    EXPECT_EQ(store.getInt("gate_lever_1", 0), 3);
+    EXPECT_EQ(store.getInt("player_propid_1", 0), 700);
 }
 
 } // namespace

@@ -120,6 +120,21 @@ TEST_F(GlobalTest, GateListOfTheSelectedMap) {
     EXPECT_EQ(gates, expected);
 }
 
+TEST_F(GlobalTest, HiddenGatesAreTheSmallGates10To12OfEachMapNumberedMapByMap) {
+    std::vector<int> hidden;
+    // The tutorial's gates 997..999 have SmallGateIds 1..3 and are not hidden.
+    for (int gate = -1; gate <= 1000; ++gate) {
+        if (Global::isHideGate(gate)) hidden.push_back(gate);
+    }
+    EXPECT_EQ(hidden, (std::vector<int>{10, 11, 12, 28, 29, 30, 46, 47, 48, 64, 65, 66, 82, 83, 84}));
+    ASSERT_EQ(hidden.size(), static_cast<size_t>(Global::kHideGateCount));
+    for (int slot = 0; slot < Global::kHideGateCount; ++slot) {
+        EXPECT_EQ(Global::getHideGateSlot(hidden[slot]), slot);
+        EXPECT_EQ(Global::getHideGateIdBySlot(slot), hidden[slot]);
+    }
+    for (int gate : {9, 13, 27, 85, 90, 0, 91, 999}) EXPECT_EQ(Global::getHideGateSlot(gate), -1) << gate;
+}
+
 TEST_F(GlobalTest, CoinsAreMultipliedByTheTargetTypeThenByThePetBonus) {
     Global& g = *Global::getInstance();
     g.setValueTimes(3, 5);

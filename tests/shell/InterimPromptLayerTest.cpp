@@ -30,7 +30,7 @@ namespace {
 class InterimPromptLayerTest : public DialogsTest {
 protected:
     /// Opens a notice over the owner as the owners do; the sub-type only when given.
-    InterimPromptLayer* open(Layer* owner, int type, int kind, std::optional<int> subType = std::nullopt) {
+    InterimPromptLayer* open(ScreenLayer* owner, int type, int kind, std::optional<int> subType = std::nullopt) {
         InterimPromptLayer* notice = holder().getTempPromptLayer(owner, type);
         EXPECT_NE(notice, nullptr);
         if (!notice) return nullptr;
@@ -82,7 +82,7 @@ struct HandBackCase {
     const char* name;
     int type;
     /// Makes the owner, shows it and blocks it; returns it.
-    std::function<Layer*(HeadlessHost&)> owner;
+    std::function<ScreenLayer*(HeadlessHost&)> owner;
     int kind;
     std::optional<int> subType;
     /// The call the log names, or the error logged when the owner is told nothing.
@@ -134,7 +134,7 @@ std::vector<HandBackCase> handBackCases() {
 TEST_F(InterimPromptLayerTest, EveryOwnerTypeGetsItsHandBackOnceAndTheNoticeAlwaysGoes) {
     for (const HandBackCase& c : handBackCases()) {
         SCOPED_TRACE(c.name);
-        RefPtr<Layer> owner = c.owner(host());
+        RefPtr<ScreenLayer> owner = c.owner(host());
         LogCapture log;
         InterimPromptLayer* notice = open(owner.get(), c.type, c.kind, c.subType);
         ASSERT_NE(notice, nullptr);
@@ -149,9 +149,9 @@ TEST_F(InterimPromptLayerTest, EveryOwnerTypeGetsItsHandBackOnceAndTheNoticeAlwa
 TEST_F(InterimPromptLayerTest, ATutorialGameIsUnblockedThroughItsOwnVersion) {
     struct Guide : GuideLayer {
         int unblocked = 0;
-        void setBackGround(bool blocked) override {
+        bool setBackGround(bool blocked) override {
             if (!blocked) ++unblocked;
-            GuideLayer::setBackGround(blocked);
+            return GuideLayer::setBackGround(blocked);
         }
     };
     Guide* guide = showOwner(makeAutoreleased<Guide>());

@@ -2,8 +2,13 @@
 // late is handed over at the next callback or pass end after its report, once;
 // a game screen (which reports inside its getter) is started at the first
 // matching callback; a ScreenType without a start removes the loading screen
-// and starts nothing; tip ids outside 1..15 form no picture name.
+// and starts nothing; tip ids outside 1..15 form no picture name; a layout
+// whose timeline lacks its callbacks or has bad times, and a screen that never
+// reports, still end in a hand-over, with a log line saying what was missing.
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "Classes/frontend/MainLayer.h"
 #include "Classes/game/GameControl.h"
@@ -100,6 +105,80 @@ TEST_F(LoadingLayerTest, ANextScreenOfAnotherClassIsNotStarted) {
     ASSERT_GT(stepUntil([&] { return find<LoadingLayer>() == nullptr; }, 120), 0);
     EXPECT_FALSE(main->isStarted());
     EXPECT_EQ(log.countErrors("next screen of ScreenType 6 is a MainLayer; nothing started"), 1);
+}
+
+/// A loading layout with the tip holder and the given timelines, in a folder searched first.
+class BrokenLoadingLayoutTest : public ScreensTest {
+protected:
+    void TearDown() override {
+        ScreensTest::TearDown();
+        std::filesystem::remove_all(dir_);
+    }
+    Scene* startWithLayout(const std::string& timelines) {
+        Scene* scene = startBare();
+        std::filesystem::create_directories(dir_);
+        std::ofstream(dir_ + "/loading.lyti") << R"({"class": "lytLayerLoading", "size": [800, 480],
+            "children": [{"class": "Node", "tag": 1, "position": [400, 150]}], "timelines": )"
+                                              << timelines << "}";
+        FileUtils::shared().setSearchPaths({dir_, "EN", "common"});
+        return scene;
+    }
+    const std::string dir_ = "/tmp/qh-loading-layout-" + std::to_string(getpid());
+};
+
+TEST_F(BrokenLoadingLayoutTest, EveryLayoutHandsOverAndSaysWhatWasMissing) {
+    struct Case {
+        const char* name;
+        const char* timelines;
+        const char* logged;
+        int latestFrame;
+    } cases[] = {
+        {"no callbacks", R"([{"name": "loading", "duration": 1.0}])", "nor any other callback", 200},
+        {"only the later callbacks",
+         R"([{"name": "loading", "duration": 1.0, "callbacks": [{"time": 0.6, "name": "calFinish3"},
+             {"time": 0.8, "name": "calFinish4"}]}])",
+         "did not call \"calFinish", 200},
+        {"a timeline of no length", R"([{"name": "loading", "duration": 0}])", "nor any other callback", 10},
+        {"a length out of range", R"([{"name": "loading", "duration": -1}])", "has no \"loading\" timeline", 620},
+        {"another name", R"([{"name": "Loading", "duration": 1.0}])", "has no \"loading\" timeline", 620},
+        {"an hour without callbacks", R"([{"name": "loading", "duration": 3600}])", "no hand-over after 10 s", 620},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene* scene = startWithLayout(c.timelines);
+        LogCapture log;
+        LoadingLayer* loading = holder().getLoadingLayer();
+        MainLayer* main = holder().getMainLayer(loading);
+        ASSERT_TRUE(loading && main);
+        loading->addLoadingLayer(0, main);
+        loading->setNextLayer(ScreenType::Main, main);
+        scene->addChild(loading);
+        const int frames = stepUntil([&] { return main->isStarted(); }, 700);
+        EXPECT_GT(frames, 0) << "never handed over";
+        EXPECT_LE(frames, c.latestFrame);
+        host().step(2);
+        EXPECT_EQ(find<LoadingLayer>(), nullptr);
+        EXPECT_EQ(log.countErrors(c.logged), 1);
+        EXPECT_EQ(log.count("LoadingLayer: hand-over to ScreenType 3"), 1);
+    }
+}
+
+TEST_F(LoadingLayerTest, AScreenThatNeverReportsIsHandedOverAtTheTimeOut) {
+    Scene* scene = startBare();
+    LogCapture log;
+    LoadingLayer* loading = holder().getLoadingLayer();
+    MainLayer* main = holder().getMainLayer(nullptr); // reports to no loading screen
+    ASSERT_TRUE(loading && main);
+    loading->addLoadingLayer(0, main);
+    loading->setNextLayer(ScreenType::Main, main);
+    scene->addChild(loading);
+    const int frames = stepUntil([&] { return main->isStarted(); }, 700);
+    EXPECT_GE(frames, static_cast<int>(LoadingLayer::kHandOverTimeout * 60) - 2);
+    EXPECT_LE(frames, static_cast<int>(LoadingLayer::kHandOverTimeout * 60) + 2);
+    EXPECT_EQ(log.countErrors("no hand-over after 10 s (pass counter"), 1);
+    EXPECT_EQ(log.countErrors("0 of 1 queued screens reported"), 1);
+    host().step(2);
+    EXPECT_EQ(find<LoadingLayer>(), nullptr);
 }
 
 } // namespace

@@ -183,36 +183,68 @@ TEST_F(PayInfoLayerTest, EachKindOfReplyHasItsOutcome) {
         }
         EXPECT_TRUE(isShown<PayInfoLayer>()) << "the dialog stays open";
         EXPECT_EQ(live(pay)->isPending(), !c.answers);
-        close(pay);
-        host().step(40);
-        EXPECT_EQ(successes_, 0);
-        if (c.answers) {
-            EXPECT_FALSE(isShown<PayInfoLayer>());
-            EXPECT_EQ(failures_, 1);
-        } else {
-            EXPECT_TRUE(isShown<PayInfoLayer>()) << "still waiting for the answer";
-            EXPECT_EQ(failures_, 0);
+        if (!c.answers) {
             buy(pay);
             EXPECT_EQ(purchases(), 1) << "no second request while one waits";
         }
+        close(pay);
+        host().step(40);
+        EXPECT_FALSE(isShown<PayInfoLayer>()) << "the close button works, answered or not";
+        EXPECT_EQ(successes_, 0);
+        EXPECT_EQ(failures_, 1);
     }
 }
 
-TEST_F(PayInfoLayerTest, WhileARequestWaitsBothButtonsDoNothing) {
+TEST_F(PayInfoLayerTest, WhileARequestWaitsBuyDoesNothingAndCloseClosesAsAFailure) {
     WeakRef<PayInfoLayer> pay = open(9);
     buy(pay);
     host().audio().clearCalls();
     buy(pay);
-    close(pay);
-    host().step(40);
     EXPECT_EQ(purchases(), 1);
     EXPECT_EQ(clicks(), 0);
-    EXPECT_TRUE(isShown<PayInfoLayer>());
-    EXPECT_FALSE(live(pay)->isClosing());
-    reply(confirmation("quarryhook.goods_9"));
-    host().step(40);
-    EXPECT_EQ(successes_, 1);
-    EXPECT_EQ(failures_, 0);
+    close(pay);
+    EXPECT_EQ(clicks(), 1);
+    ASSERT_TRUE(live(pay)->isClosing());
+    host().step(60);
+    EXPECT_FALSE(isShown<PayInfoLayer>());
+    EXPECT_EQ(successes_, 0);
+    EXPECT_EQ(failures_, 1);
+}
+
+TEST_F(PayInfoLayerTest, AnAnswerToARequestLeftWaitingByTheCloseButton) {
+    struct Case {
+        const char* name;
+        int frameOfReply; ///< after the close button; the closing takes about 20 frames
+        Value reply;
+        bool success;
+        bool loggedLate;
+    } cases[] = {
+        {"a confirmation during the closing", 5, confirmation("quarryhook.goods_6"), true, false},
+        {"a confirmation after the dialog went", 60, confirmation("quarryhook.goods_6"), false, true},
+        {"a decline after the dialog went", 60, confirmation(""), false, false},
+        {"another item's confirmation after it went", 60, confirmation("quarryhook.goods_4"), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        successes_ = failures_ = 0;
+        WeakRef<PayInfoLayer> pay = open(6);
+        buy(pay);
+        close(pay);
+        host().step(c.frameOfReply);
+        LogCapture log;
+        reply(c.reply);
+        host().step(60);
+        EXPECT_FALSE(isShown<PayInfoLayer>());
+        EXPECT_EQ(successes_, c.success ? 1 : 0);
+        EXPECT_EQ(failures_, c.success ? 0 : 1);
+        EXPECT_EQ(log.countErrors("the purchase of \"quarryhook.goods_6\" was confirmed after its dialog had closed"),
+                  c.loggedLate ? 1 : 0);
+        // The watch ends with the request's answer.
+        log.clear();
+        reply(confirmation("quarryhook.goods_6"));
+        host().step(2);
+        EXPECT_EQ(log.errors().size(), (c.success || c.loggedLate || c.reply == confirmation("")) ? 0u : 1u);
+    }
 }
 
 TEST_F(PayInfoLayerTest, AfterADeclineThePlayerMayBuyAgain) {

@@ -5,6 +5,7 @@
 
 #include "game/GameControl.h"
 #include "Classes/shell/DateManger.h"
+#include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
 
 #include "FirstRunProfile.h"
@@ -110,7 +111,7 @@ TEST_F(PlayerTest, SecondLaunchReadsTheProfileBackAndWritesNothing) {
     EXPECT_EQ(p.getImeiStr(), deviceId);
 }
 
-TEST_F(PlayerTest, SettersWriteTheirKeyThroughAtOnce) {
+TEST_F(PlayerTest, SettersWriteTheirKeyThroughAtOnceWithoutACheckpoint) {
     Player& p = *Player::getInstance();
     RecordingStore& store = installRecordingStore();
     struct Case {
@@ -157,8 +158,31 @@ TEST_F(PlayerTest, SettersWriteTheirKeyThroughAtOnce) {
     for (const Case& c : cases) {
         store.events.clear();
         c.set();
-        EXPECT_EQ(store.events, (std::vector<std::string>{c.key, "flush"})) << c.key;
+        EXPECT_EQ(store.events, std::vector<std::string>{c.key}) << c.key;
         EXPECT_EQ(store.dump()[c.key], c.stored) << c.key;
+    }
+}
+
+TEST_F(PlayerTest, AnActionThatSavesSeveralKeysLandsThemAsOneBatch) {
+    Player& p = *Player::getInstance();
+    RecordingStore& store = installRecordingStore();
+    struct Case {
+        const char* action;
+        std::function<void()> run;
+        size_t keys;
+    } cases[] = {
+        {"a challenge record", [&] { p.updateChallenge({0, 4, 900, 3, "Ann"}); }, 5},
+        {"the hidden gates' lotteries", [&] { p.initHideGateDraw(); }, 15},
+        {"the sound switches", [&] { p.saveMusic(); }, 2},
+        {"a purchase's grant", [&] { Global::getInstance()->getPayAwardByPayId(8); }, 5},
+    };
+    for (const Case& c : cases) {
+        store.events.clear();
+        c.run();
+        ASSERT_EQ(store.events.size(), c.keys + 2) << c.action;
+        EXPECT_EQ(store.events.front(), "begin") << c.action;
+        EXPECT_EQ(store.events.back(), "commit") << c.action;
+        EXPECT_EQ(store.count("begin"), 1) << c.action;
     }
 }
 

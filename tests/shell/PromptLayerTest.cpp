@@ -83,7 +83,7 @@ MenuItem* offButton(PromptLayer* prompt) {
 class PromptLayerTest : public DialogsTest {
 protected:
     /// Opens a prompt over the owner as the owners do: block, build, add; the kind comes next.
-    PromptLayer* open(Layer* owner, int type) {
+    PromptLayer* open(ScreenLayer* owner, int type) {
         PromptLayer* prompt = holder().getPromptLayer(owner, type);
         EXPECT_NE(prompt, nullptr);
         if (prompt) holder().addLayerToRunningScene(prompt);
@@ -91,7 +91,7 @@ protected:
     }
     /// A new owner of the ScreenType, shown as the running scene and blocked as it blocks itself
     /// before it opens a prompt.
-    Layer* showBlockedOwner(int type) {
+    ScreenLayer* showBlockedOwner(int type) {
         switch (type) {
         case ScreenType::BigLevel: return blocked(showOwner<BigLevelMenu>());
         case ScreenType::SimleLevel: return blocked(showOwner<SimleLevelMenu>());
@@ -116,7 +116,7 @@ protected:
         case ScreenType::Draw: return showOwner<DrawLayer>();
         default:
             ADD_FAILURE() << "no owner of type " << type;
-            return showOwner<Layer>();
+            return showOwner(makeAutoreleased<ScreenLayer>());
         }
     }
     template <typename T>
@@ -299,7 +299,7 @@ std::vector<KindCase> kindCases() {
 TEST_F(PromptLayerTest, EveryKindShowsItsPicturesButtonsAndMarkAndItsOwnerGetsItsAnswer) {
     for (const KindCase& c : kindCases()) {
         SCOPED_TRACE(c.name);
-        RefPtr<Layer> owner = showBlockedOwner(c.owner);
+        RefPtr<ScreenLayer> owner = showBlockedOwner(c.owner);
         PromptLayer* prompt = open(owner.get(), c.owner);
         ASSERT_NE(prompt, nullptr);
         c.open(prompt);
@@ -413,7 +413,7 @@ struct HandBackCase {
     const char* name;
     int type;
     /// Makes the owner, shows it and blocks it; returns it.
-    std::function<Layer*(HeadlessHost&)> owner;
+    std::function<ScreenLayer*(HeadlessHost&)> owner;
     std::function<void(PromptLayer*)> kind;
     Answer answer;
     /// The call the log names ("" when the dialog must report that the type has no row).
@@ -554,7 +554,7 @@ std::vector<HandBackCase> handBackCases() {
 TEST_F(PromptLayerTest, EachOwnerIsToldItsAnswerByTypeAndMarkAndTheDialogGoes) {
     for (const HandBackCase& c : handBackCases()) {
         SCOPED_TRACE(c.name);
-        RefPtr<Layer> owner = c.owner(host());
+        RefPtr<ScreenLayer> owner = c.owner(host());
         PromptLayer* prompt = open(owner.get(), c.type);
         ASSERT_NE(prompt, nullptr);
         c.kind(prompt);
@@ -638,9 +638,9 @@ TEST_F(PromptLayerTest, ATapAndAKeyInOneFrameAnswerTheOwnerOnce) {
 TEST_F(PromptLayerTest, ATutorialGameIsUnblockedThroughItsOwnVersion) {
     struct Guide : GuideLayer {
         int unblocked = 0;
-        void setBackGround(bool blocked) override {
+        bool setBackGround(bool blocked) override {
             if (!blocked) ++unblocked;
-            GuideLayer::setBackGround(blocked);
+            return GuideLayer::setBackGround(blocked);
         }
     };
     Guide* guide = showOwner(makeAutoreleased<Guide>());

@@ -141,6 +141,42 @@ TEST_F(ScreenFactoryTest, EveryGetterReturnsANewScreenOfItsClass) {
     EXPECT_EQ(h.getChallengeLayer(1, 1, nullptr)->getType(), GameControl::kChallengeGame);
 }
 
+TEST_F(ScreenFactoryTest, TheHandOverStartsTheScreenOfEachStartType) {
+    const struct {
+        int type;
+        std::function<ScreenLayer*(LoadingLayer*)> make;
+    } cases[] = {
+        {ScreenType::Main, [](LoadingLayer* l) { return holder().getMainLayer(l); }},
+        {ScreenType::BigLevel, [](LoadingLayer* l) { return holder().getBigLevelMenu(l); }},
+        {ScreenType::SimleLevel, [](LoadingLayer* l) { return holder().getSimleLevelMenu(l); }},
+        {ScreenType::Game, [](LoadingLayer* l) { return holder().getGameLayer(1, 1, l); }},
+        // A tutorial game is started as a game.
+        {ScreenType::Game, [](LoadingLayer* l) { return holder().getGuideLayer(2, l); }},
+        {ScreenType::Story, [](LoadingLayer* l) { return holder().getStory(1, l); }},
+        {ScreenType::PetPark, [](LoadingLayer* l) { return holder().getPetParkLayer(l); }},
+        {ScreenType::SelectRoleAndProp, [](LoadingLayer* l) { return holder().getSelectRoleAndPropMenu(l); }},
+        {ScreenType::Shop, [](LoadingLayer* l) { return holder().getShopLayer(l, nullptr, ScreenType::None); }},
+        {ScreenType::SelectChallenge, [](LoadingLayer* l) { return holder().getSelectChallengeMenu(l); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("ScreenType " + std::to_string(c.type));
+        Scene* scene = startBare();
+        LoadingLayer* loading = holder().getLoadingLayer();
+        ScreenLayer* next = loading ? c.make(loading) : nullptr;
+        ASSERT_TRUE(loading && next);
+        scene->addChild(loading);
+        scene->addChild(next);
+        host().step(1);
+        ASSERT_FALSE(next->isStarted());
+        LogCapture log;
+        holder().removeLayerToRunningSceneAndSetNextLayer(loading, c.type, next);
+        EXPECT_TRUE(next->isStarted()) << next->className();
+        EXPECT_EQ(log.countErrors("removeLayerToRunningSceneAndSetNextLayer"), 0);
+        host().step(1);
+        EXPECT_EQ(find<LoadingLayer>(), nullptr);
+    }
+}
+
 // A search path of its own in front of the game's, holding broken copies of layouts.
 class BrokenLayoutTest : public ScreensTest {
 protected:

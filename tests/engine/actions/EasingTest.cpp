@@ -6,24 +6,6 @@
 
 #include "support/EngineTest.h"
 #include "engine/actions/EaseAction.h"
-#include "engine/actions/EaseBackIn.h"
-#include "engine/actions/EaseBackInOut.h"
-#include "engine/actions/EaseBackOut.h"
-#include "engine/actions/EaseBounceIn.h"
-#include "engine/actions/EaseBounceInOut.h"
-#include "engine/actions/EaseBounceOut.h"
-#include "engine/actions/EaseElasticIn.h"
-#include "engine/actions/EaseElasticInOut.h"
-#include "engine/actions/EaseElasticOut.h"
-#include "engine/actions/EaseExponentialIn.h"
-#include "engine/actions/EaseExponentialInOut.h"
-#include "engine/actions/EaseExponentialOut.h"
-#include "engine/actions/EaseIn.h"
-#include "engine/actions/EaseInOut.h"
-#include "engine/actions/EaseOut.h"
-#include "engine/actions/EaseSineIn.h"
-#include "engine/actions/EaseSineInOut.h"
-#include "engine/actions/EaseSineOut.h"
 #include "engine/actions/Easing.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
@@ -36,43 +18,31 @@ using EasingTest = EngineTest;
 struct Curve {
     const char* name;
     std::function<float(float)> f;
-    std::function<ActionInterval*(ActionInterval*)> wrap;
     bool monotonic;
     float below = 0; // the curve goes at least this far below 0
     float above = 0; // ... and at least this far above 1
 };
 
-template <typename Ease>
-ActionInterval* eased(ActionInterval* a) {
-    return Ease::create(a);
-}
-
 const Curve curves[] = {
-    {"in 2", [](float t) { return Easing::in(t, 2); },
-     [](ActionInterval* a) { return EaseIn::create(a, 2); }, true},
-    {"out 3", [](float t) { return Easing::out(t, 3); },
-     [](ActionInterval* a) { return EaseOut::create(a, 3); }, true},
-    {"in-out 2.5", [](float t) { return Easing::inOut(t, 2.5f); },
-     [](ActionInterval* a) { return EaseInOut::create(a, 2.5f); }, true},
-    {"sine in", Easing::sineIn, eased<EaseSineIn>, true},
-    {"sine out", Easing::sineOut, eased<EaseSineOut>, true},
-    {"sine in-out", Easing::sineInOut, eased<EaseSineInOut>, true},
-    {"exponential in", Easing::exponentialIn, eased<EaseExponentialIn>, true},
-    {"exponential out", Easing::exponentialOut, eased<EaseExponentialOut>, true},
-    {"exponential in-out", Easing::exponentialInOut, eased<EaseExponentialInOut>, true},
-    {"back in", Easing::backIn, eased<EaseBackIn>, false, 0.09f},
-    {"back out", Easing::backOut, eased<EaseBackOut>, false, 0, 0.09f},
-    {"back in-out", Easing::backInOut, eased<EaseBackInOut>, false, 0.04f, 0.04f},
-    {"bounce in", Easing::bounceIn, eased<EaseBounceIn>, false},
-    {"bounce out", Easing::bounceOut, eased<EaseBounceOut>, false},
-    {"bounce in-out", Easing::bounceInOut, eased<EaseBounceInOut>, false},
-    {"elastic in", [](float t) { return Easing::elasticIn(t, 0.3f); }, eased<EaseElasticIn>, false, 0.1f},
-    {"elastic out", [](float t) { return Easing::elasticOut(t, 0.3f); }, eased<EaseElasticOut>, false, 0,
-     0.1f},
-    {"elastic in-out", [](float t) { return Easing::elasticInOut(t, 0.3f); },
-     [](ActionInterval* a) { return EaseElasticInOut::create(a, 0.3f); }, false, 0.05f, 0.05f},
-    {"custom", [](float t) { return t * t * t; },
-     [](ActionInterval* a) { return EaseAction::create(a, [](float t) { return t * t * t; }); }, true},
+    {"in 2", [](float t) { return Easing::in(t, 2); }, true},
+    {"out 3", [](float t) { return Easing::out(t, 3); }, true},
+    {"in-out 2.5", [](float t) { return Easing::inOut(t, 2.5f); }, true},
+    {"sine in", Easing::sineIn, true},
+    {"sine out", Easing::sineOut, true},
+    {"sine in-out", Easing::sineInOut, true},
+    {"exponential in", Easing::exponentialIn, true},
+    {"exponential out", Easing::exponentialOut, true},
+    {"exponential in-out", Easing::exponentialInOut, true},
+    {"back in", Easing::backIn, false, 0.09f},
+    {"back out", Easing::backOut, false, 0, 0.09f},
+    {"back in-out", Easing::backInOut, false, 0.04f, 0.04f},
+    {"bounce in", Easing::bounceIn, false},
+    {"bounce out", Easing::bounceOut, false},
+    {"bounce in-out", Easing::bounceInOut, false},
+    {"elastic in", [](float t) { return Easing::elasticIn(t, 0.3f); }, false, 0.1f},
+    {"elastic out", [](float t) { return Easing::elasticOut(t, 0.3f); }, false, 0, 0.1f},
+    {"elastic in-out", [](float t) { return Easing::elasticInOut(t, 0.3f); }, false, 0.05f, 0.05f},
+    {"custom", [](float t) { return t * t * t; }, true},
 };
 
 TEST_F(EasingTest, CurvesRunFromZeroToOneAndKeepTheirShape) {
@@ -105,7 +75,7 @@ TEST_F(EasingTest, EasedMovesStartAndEndExactlyAndFollowTheCurveBetween) {
         Node* n = Node::create();
         n->setPosition(17.3f, 0);
         scene->addChild(n);
-        n->runAction(c.wrap(MoveTo::create(1, {0.7f, 1 / 3.f})));
+        n->runAction(EaseAction::create(MoveTo::create(1, {0.7f, 1 / 3.f}), c.f));
         frames(1);
         EXPECT_EQ(n->getPosition(), Vec2(17.3f, 0));
         bool followed = true;
@@ -134,7 +104,7 @@ TEST_F(EasingTest, AnEasedSequenceMovesItsPartsAlongOneCurve) {
     Node* n = Node::create();
     scene->addChild(n);
     auto* moves = Sequence::create(MoveTo::create(0.5f, {50, 0}), MoveTo::create(0.5f, {100, 0}));
-    n->runAction(EaseIn::create(moves, 2));
+    n->runAction(EaseAction::create(moves, [](float t) { return Easing::in(t, 2); }));
     frames(31);
     EXPECT_NEAR(n->getPositionX(), 25, 1e-3); // half the time, a quarter of the way
     frames(30);

@@ -8,7 +8,7 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/DelayTime.h"
-#include "engine/actions/EaseIn.h"
+#include "engine/actions/EaseAction.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Repeat.h"
@@ -168,7 +168,7 @@ TEST_F(SequenceTest, NullPartsAreSkippedWithAnErrorAndNullInnerActionsAreRefused
     AssertCapture asserts;
     EXPECT_EQ(Repeat::create(nullptr, 2), nullptr);
     EXPECT_EQ(RepeatForever::create(nullptr), nullptr);
-    EXPECT_EQ(EaseIn::create(nullptr, 2), nullptr);
+    EXPECT_EQ(EaseAction::create(nullptr, [](float t) { return t; }), nullptr);
     EXPECT_EQ(asserts.failures(), 3);
 }
 

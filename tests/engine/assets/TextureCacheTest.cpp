@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 #include "support/EngineTest.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/base/Log.h"
 #include "support/TestData.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/Texture.h"
+#include "AssetFolder.h"
+#include "PngBytes.h"
 #include "engine/scene/Sprite.h"
 
 namespace qh {
@@ -47,6 +52,44 @@ TEST_F(TextureCacheTest, UnreadablePictureAndBadCatalogueRowLogAndGoOn) {
     EXPECT_EQ(bad->getContentSize(), Size(64, 64));
     EXPECT_EQ(logs.countErrors("picture \"bad.png\": size must be"), 1);
     EXPECT_FALSE(AssetCatalogue::shared().parse("{ not json", "inline"));
+}
+
+TEST_F(TextureCacheTest, PictureOverTheSizeLimitIsRefusedFromItsHeader) {
+    AssetFolder folder;
+    FileUtils::shared().addSearchPath(folder.path());
+    auto writePicture = [&](const std::string& name, int width, int height) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_TRUE(s && PngWriter::write(s, folder.path() + "/" + name)) << name;
+        SDL_FreeSurface(s);
+    };
+    constexpr int kMax = TextureCache::kMaxPictureSide;
+    writePicture("wide.png", kMax + 1, 1);
+    writePicture("tall.png", 1, kMax + 1);
+    writePicture("edge.png", kMax, 1);
+    // A square of 20000 pixels whose rows are never reached: only the header says how large it is.
+    folder.write("huge.png", pngHeaderBytes({.width = 20000, .height = 20000}) + "IDAT");
+    folder.write("fake.png", "GIF89a, a picture in another format");
+
+    struct Case {
+        const char* name;
+        const char* error;
+    } refused[] = {
+        {"wide.png", "picture \"wide.png\" is 4097 x 1 pixels, larger than the 4096 x 4096 limit"},
+        {"tall.png", "picture \"tall.png\" is 1 x 4097 pixels, larger than the 4096 x 4096 limit"},
+        {"huge.png", "picture \"huge.png\" is 20000 x 20000 pixels, larger than the 4096 x 4096 limit"},
+        {"fake.png", "cannot read picture \"fake.png\": not a PNG file"},
+    };
+    for (const Case& c : refused) {
+        LogCapture logs;
+        Texture* t = TextureCache::shared().addImage(c.name);
+        EXPECT_TRUE(t->isPlaceholder()) << c.name;
+        EXPECT_EQ(t->size(), Size(64, 64)) << c.name;
+        EXPECT_EQ(logs.countErrors(c.error), 1) << c.name;
+        EXPECT_EQ(logs.countErrors(c.name), 1) << c.name; // and no second line from a decode
+    }
+    Texture* edge = TextureCache::shared().addImage("edge.png");
+    EXPECT_FALSE(edge->isPlaceholder());
+    EXPECT_EQ(edge->size(), Size(kMax, 1));
 }
 
 TEST_F(TextureCacheTest, PurgeFreesOnlyPicturesNothingUses) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 
 namespace qh {
@@ -183,6 +184,17 @@ TEST_F(ArmatureFileReaderTest, DuplicateArmaturesKeepTheFirst) {
     EXPECT_EQ(armatures->front().bones.size(), 1u);
     EXPECT_EQ(capture.countErrors("bad.xml:2: armature \"a\": a second armature of that name skipped"), 1);
     EXPECT_EQ(capture.countErrors("bad.xml:2: <armature>: missing attribute \"name\""), 1);
+}
+
+TEST_F(ArmatureFileReaderTest, AThrowInsideTheReadIsOneErrorLineAndGivesNothing) {
+    LogCapture capture;
+    std::optional<std::vector<ArmatureData>> armatures;
+    EXPECT_NO_THROW(armatures = reader.read("<skeleton><armature name=\"a\"/></skeleton>",
+                                            [](const std::string&) -> bool { throw std::bad_alloc(); }));
+    EXPECT_FALSE(armatures);
+    ASSERT_EQ(reader.errors().size(), 1u);
+    EXPECT_EQ(reader.errors()[0].rfind("skeleton bad.xml: not read: ", 0), 0u) << reader.errors()[0];
+    EXPECT_EQ(capture.errors(), reader.errors());
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "ValuePrinter.h"
 #include "engine/app/EngineState.h"
 

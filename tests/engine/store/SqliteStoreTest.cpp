@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/store/SqliteStore.h"
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "ValuePrinter.h"
 #include "engine/app/EngineState.h"
 
@@ -217,28 +217,36 @@ TEST_F(SqliteStoreTest, DamagedEntryReadsAsTheDefault) {
     EXPECT_EQ(log.countErrors("store " + path), 8);
 }
 
-TEST_F(SqliteStoreTest, UnopenablePathLogsEveryFailureAndGoesOn) {
+TEST_F(SqliteStoreTest, UnopenablePathIsLoggedOnceAndTheGameRunsOnInMemory) {
     writeFile(dir.file("plain-file"), "x");
-    const std::string paths[] = {dir.file("missing/folder/profile.sqlite"), dir.file("plain-file/profile.sqlite")};
+    fs::create_directory(dir.file("a-folder"));
+    const std::string paths[] = {dir.file("missing/folder/profile.sqlite"), dir.file("plain-file/profile.sqlite"),
+                                 dir.file("a-folder")};
     for (const std::string& bad : paths) {
         SCOPED_TRACE(bad);
         log.clear();
-        SqliteStore store(bad);
-        EXPECT_FALSE(store.isOpen());
+        {
+            SqliteStore store(bad);
+            EXPECT_TRUE(store.isOpen());
+            EXPECT_FALSE(store.isSaving());
+            // A whole profile's worth of calls, as a start makes them.
+            for (int i = 0; i < 400; ++i) {
+                const std::string key = "gate_" + std::to_string(i);
+                EXPECT_TRUE(store.setInt(key, i));
+                EXPECT_EQ(store.getInt(key, -1), i);
+            }
+            ASSERT_TRUE(store.beginBatch());
+            store.setBool("music", true);
+            EXPECT_TRUE(store.commitBatch());
+            EXPECT_TRUE(store.getBool("music", false));
+            EXPECT_TRUE(store.flush());
+        }
         ASSERT_EQ(log.errors().size(), 1u);
         EXPECT_NE(log.errors()[0].find("store " + bad + ": cannot open"), std::string::npos) << log.errors()[0];
-
-        log.clear();
-        EXPECT_FALSE(store.setInt("gold", 1));
-        EXPECT_EQ(store.getInt("gold", 7), 7);
-        EXPECT_FALSE(store.has("gold"));
-        EXPECT_FALSE(store.flush());
-        EXPECT_FALSE(store.beginBatch());
-        EXPECT_TRUE(store.dump().empty());
-        EXPECT_EQ(log.errors().size(), 6u);
-        EXPECT_EQ(log.countErrors("store " + bad + ": "), 6);
-        EXPECT_EQ(log.countErrors("\"gold\""), 3);
+        EXPECT_NE(log.errors()[0].find("the game runs without saving"), std::string::npos) << log.errors()[0];
     }
+    EXPECT_FALSE(fs::exists(dir.file("missing")));
+    EXPECT_TRUE(fs::is_empty(dir.file("a-folder")));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/StorePaths.h"
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 
 #include <cstdlib>
 #include <filesystem>

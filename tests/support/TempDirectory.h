@@ -9,8 +9,9 @@ namespace qh {
 
 class TempDirectory {
 public:
-    TempDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qh-store-XXXXXX").string();
+    /// A new directory named after `prefix` under the system's temporary folder.
+    explicit TempDirectory(const std::string& prefix = "qh-test") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TempDirectory() {
