@@ -104,6 +104,21 @@ TEST_F(HookTest, TargetReactsToEachKindOfHook) {
     }
 }
 
+TEST_F(HookTest, GemHookGivesTheBlueGemWhenTheGameNamesNoGem) {
+    LogCapture log;
+    for (int named : {0, 8, 14, -1}) {
+        SCOPED_TRACE(named);
+        game.minMissingGem = named;
+        Hanger* hook = addHook();
+        hook->setFunctionType(Hanger::kGemHook);
+        Target* gold = addTarget(4003, 300, 200);
+        throwAt(*hook);
+        gold->intersectByHanger(&game, hook);
+        EXPECT_EQ(gold->getId(), 4012);
+    }
+    EXPECT_EQ(log.countErrors("no gem"), 4);
+}
+
 TEST_F(HookTest, FireHookCountsABurntCatchAsOneStep) {
     Hanger* hook = addHook();
     hook->setFunctionType(Hanger::kFireHook);
