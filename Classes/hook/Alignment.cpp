@@ -1,0 +1,61 @@
+#include "Classes/hook/Alignment.h"
+
+#include <cmath>
+
+#include "Classes/hook/Hanger.h"
+#include "Classes/shell/MusicControl.h"
+#include "Classes/shell/Player.h"
+
+namespace qh {
+
+namespace {
+constexpr double kPi = 3.1415926;
+constexpr int kUpgradeSound = 35;
+const char* const kNormalPicture = "gam/g_xian2.png";
+const char* const kLongPicture = "gam/g_miaozhunxian.png";
+} // namespace
+
+Alignment::Alignment() {
+    setTexture(kNormalPicture);
+    setScaleX(0.65f);
+}
+
+bool Alignment::doAction(float, const Hanger& hook) {
+    if (isJewelSkillUnVisiable_) return false;
+    const bool aiming = hook.getStatus() == Hanger::kSwinging && hook.isVisible();
+    if (aiming) {
+        setRotation(static_cast<float>(270 - hook.getAngle()));
+        changeMiaoZhunXianPosition(hook);
+    }
+    setVisible(aiming);
+    if (type_ == kLongLine && ++revealFrame_ <= kRevealFrames) {
+        const Size size = getContentSize();
+        setTextureRect(Rect(0, size.height * (kRevealFrames - revealFrame_) / kRevealFrames, size.width, size.height));
+    }
+    return true;
+}
+
+void Alignment::setType(int type) {
+    type_ = type;
+    if (type == kNormalLine) {
+        setTexture(kNormalPicture);
+    } else if (type == kLongLine) {
+        setTexture(kLongPicture);
+        if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(kUpgradeSound);
+        revealFrame_ = 0;
+    }
+}
+
+void Alignment::setJewelSkillUnVisiable(bool hidden) {
+    isJewelSkillUnVisiable_ = hidden;
+    if (hidden) setVisible(false);
+}
+
+void Alignment::changeMiaoZhunXianPosition(const Hanger& hook) {
+    const double half = getContentSize().height * 0.8 / 2;
+    const double radians = hook.getAngle() / 180 * kPi;
+    setPosition(static_cast<float>(hook.getCurrX() + half * std::cos(radians)),
+                static_cast<float>(hook.getCurrY() + half * std::sin(radians)));
+}
+
+} // namespace qh

@@ -1,0 +1,23 @@
+#include "Classes/hook/HitBox.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+
+namespace qh {
+
+Rect HitBox::of(const Node& node) {
+    const Size size = node.getContentSize();
+    return of(node, size.width, size.height);
+}
+
+Rect HitBox::of(const Node& node, double width, double height) {
+    // An object smaller than the margin still has its centre to be hit at.
+    const float w = std::max(0.0f, static_cast<float>(width) - kMargin);
+    const float h = std::max(0.0f, static_cast<float>(height) - kMargin);
+    return Rect::fromCentre(node.getWorldPosition(), Size(w, h));
+}
+
+bool HitBox::isHittable(const Node& node) { return node.getParent() != nullptr && node.isVisibleInTree(); }
+
+} // namespace qh

@@ -1,0 +1,44 @@
+// What the hook, the static targets and the moving targets need of the running
+// game: the gate's target lists, explosions, the button highlights, the
+// smallest missing gem, the role's status, the game layer and the map. The game controller provides it;
+// tests provide a small one of their own.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace qh {
+
+class DynamicTarget;
+class Node;
+class Target;
+
+class HookGame {
+public:
+    /// ExplodeType: 1 a fire burst, 2 a barrel blast, 3 a catch flash.
+    static constexpr int kFireExplode = 1;
+    static constexpr int kBarrelExplode = 2;
+    static constexpr int kCatchExplode = 3;
+
+    virtual ~HookGame() = default;
+
+    /// The gate's static targets, in its order.
+    virtual const std::vector<RefPtr<Target>>& getTargets() const = 0;
+    /// The gate's moving targets, in its order.
+    virtual const std::vector<RefPtr<DynamicTarget>>& getDynamicTargets() const = 0;
+    /// Shows an explosion of the ExplodeType at a point of the game layer.
+    virtual void addExplode(int type, double x, double y) = 0;
+    /// Lights (or dims) a button: 0 the bomb, 1 the strength potion.
+    virtual void setLiuGuangVisiable(int button, bool visible) = 0;
+    /// PropId 9..13 of the smallest gem not yet held in this game (9 when all are held).
+    virtual int getMinUnhavingJewelId() const = 0;
+    /// Sets the RoleStatus of the game's role.
+    virtual void setRoleStatus(int status) = 0;
+    /// The layer the hook, the targets and the role's parts are drawn on.
+    virtual Node* getGameLayer() const = 0;
+    /// The running gate's map value (its tens the map, its units the scenery style).
+    virtual int getCurrMapId() const = 0;
+};
+
+} // namespace qh

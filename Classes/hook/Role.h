@@ -1,0 +1,118 @@
+// The playable character of a game: the figure at the top of the field with its
+// stand and rope reel, the hook it swings, the aim line, the skill icon with its
+// cooldown cover and ready glow, the skill timer and the figure's pose. Built
+// only by getInstance; the game keeps it and steps it each frame. The role is
+// never in the scene itself: its visible parts are children of the game layer.
+// The six roles' own skills derive from it. Depends on Hanger, Alignment,
+// Sensitization, HookGame, Global, engine/skeleton and engine/actions.
+#pragma once
+
+#include "Classes/hook/Alignment.h"
+#include "Classes/hook/ExchangeHangerEffect.h"
+#include "Classes/hook/Hanger.h"
+#include "Classes/hook/Sensitization.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/Armature.h"
+
+namespace qh {
+
+class HookGame;
+
+class Role : public Node {
+public:
+    /// RoleId.
+    static constexpr int kHuLuWa = 0;
+    static constexpr int kTangseng = 1;
+    static constexpr int kXiaolongnv = 5;
+    /// RoleStatus.
+    static constexpr int kStand = 0;
+    static constexpr int kThrow = 1;
+    static constexpr int kPullHaving = 2;
+    static constexpr int kPullUnhaving = 3;
+    static constexpr int kGetThing = 4;
+    static constexpr int kGetNothing = 5;
+    static constexpr int kFail = 6;
+    /// RoleSkillStatus.
+    static constexpr int kSkillReady = 0;
+    static constexpr int kSkillActive = 1;
+    static constexpr int kSkillCooling = 2;
+
+    /// A new role of the RoleId, its parts on the game's layer and its pivot in Global; null (logged)
+    /// for an id without a role of its own yet or a game without a layer.
+    static Role* getInstance(int roleId, HookGame* game, double x, double y, double centreX, double centreY,
+                             double scale);
+    ~Role() override;
+    const char* className() const override { return "Role"; }
+
+    /// The frame step: hook, glow, the figure's pose, the skill timer and the aim line.
+    virtual void doAction(float dt, HookGame* game);
+    /// The skill's clock: the closing blink, the end of the skill and the cooldown.
+    virtual void doActionSkill(float dt, HookGame* game);
+    virtual void throwHanger(HookGame* game) {}
+    virtual bool canDoExplosive() { return true; }
+    virtual void doExplosive(HookGame* game) {}
+    virtual void releaseExplosive(HookGame* game) {}
+    virtual void appendHangerSpeed(int n) {}
+    virtual void doJewelSkill() {}
+    virtual void releaseJewelSkill() {}
+    /// Starts the skill: active, glow hidden, cover shown.
+    virtual void doSkill(HookGame* game);
+    /// Ends the skill: the hook flare plays its closing row.
+    virtual void releaseSkill(HookGame* game);
+    /// Skill duration and cooldown in frames, and a RoleSkillStatus.
+    virtual void initSkill(int duration, int cooldown, int skillStatus);
+
+    /// Places the figure, stand and reel, stores the pivot, stands.
+    void initSelf(double x, double y, double centreX, double centreY, double scale);
+    /// Sets the RoleStatus, plays its animation and logs it; other values are only stored.
+    void setStatus(int status);
+    int getStatus() const { return status_; }
+    int getSkillStatus() const { return skillStatus_; }
+    int getType() const { return type_; }
+    Hanger* getHanger() const { return hanger_.get(); }
+    Alignment* getAlignment() const { return alignment_.get(); }
+    /// Turns the aim line on or off for this game.
+    void setIsHaveAlignment(bool have);
+    bool getIsHaveAlignment() const { return isHaveAlignment_; }
+    /// Shows the skill icon and glow (cover hidden), or hides all three.
+    void setSkillVisible(bool visible);
+    Armature* getArmature() const { return armature_.get(); }
+    void setArmature(Armature* armature) { armature_ = armature; }
+    Sprite* getSkillIcon() const { return skillIcon_.get(); }
+    Sprite* getSkillCover() const { return skillCover_.get(); }
+    Sensitization* getReadyGlow() const { return readyGlow_.get(); }
+
+protected:
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    explicit Role(int roleId) : type_(roleId) {}
+    /// Observes the flare a skill put on the game layer; the role takes it away once it is over.
+    void keepHookFlare(ExchangeHangerEffect* flare) { hookFlare_ = flare; }
+
+private:
+    void addParts(Node& layer, int mapValue);
+    void redrawCover();
+    void startClosingBlink();
+
+    RefPtr<Hanger> hanger_;
+    RefPtr<Alignment> alignment_;
+    bool isHaveAlignment_ = false;
+    WeakRef<ExchangeHangerEffect> hookFlare_;
+    int skillDuration_ = 900;
+    float skillTime_ = 0;
+    float cooldownTime_ = 0;
+    int cooldown_ = 0;
+    float poseTime_ = 0;
+    int skillStatus_ = kSkillReady;
+    RefPtr<Sensitization> readyGlow_;
+    int type_;
+    int status_ = kStand;
+    WeakRef<Armature> armature_;
+    WeakRef<Node> reel_;
+    WeakRef<Node> stand_;
+    RefPtr<Sprite> skillIcon_;
+    RefPtr<Sprite> skillCover_;
+};
+
+} // namespace qh

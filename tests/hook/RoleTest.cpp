@@ -1,0 +1,154 @@
+#include "hook/HookFixture.h"
+
+#include "Classes/hook/Role.h"
+#include "engine/base/Log.h"
+
+namespace qh {
+
+namespace {
+
+class RoleTest : public HookTest {
+protected:
+    /// The normal game's role, kept as the game keeps it.
+    Role* makeRole(int roleId) {
+        role = Role::getInstance(roleId, &game, 325, 383, 400, 356, 0.8);
+        game.onRoleStatus = [this](int status) { role->setStatus(status); };
+        return role.get();
+    }
+    /// Ticks the role (and the targets) n frames of 1/60 s.
+    void tickRole(int n) {
+        for (int i = 0; i < n; ++i) {
+            role->doAction(1.0f / 60, &game);
+            for (size_t t = 0; t < game.targets.size(); ++t) game.targets[t]->doAction(1.0f / 60, &game);
+        }
+    }
+    int childrenAtZ(int z) const {
+        int n = 0;
+        for (Node* child : layer->getChildren()) n += child->getLocalZOrder() == z;
+        return n;
+    }
+    RefPtr<Role> role;
+};
+
+TEST_F(RoleTest, FactoryBuildsEachOneHookRoleFromItsRow) {
+    struct Case {
+        int roleId;
+        double speedAngle;
+        int speedSelf;
+        Vec2 figure;
+    } cases[] = {
+        {1, 3.0, 9, {430, 380.75f}}, {2, 6.0, 15, {420, 382}}, {3, 3.0, 12, {420, 388}},
+        {4, 5.0, 18, {427, 380.5f}}, {5, 4.0, 15, {414, 378.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roleId);
+        layer->removeAllChildren();
+        game.mapId = 12;
+        ASSERT_NE(makeRole(c.roleId), nullptr);
+        EXPECT_EQ(role->getType(), c.roleId);
+        Hanger* hook = role->getHanger();
+        EXPECT_EQ(hook->getSpeedAngle(), c.speedAngle);
+        EXPECT_EQ(hook->getSpeedSelf(), c.speedSelf);
+        EXPECT_EQ(hook->getSpeedScene(), 10);
+        EXPECT_EQ(hook->getParent(), layer);
+        EXPECT_EQ(hook->getLocalZOrder(), 1000);
+        EXPECT_EQ(role->getAlignment()->getLocalZOrder(), 998);
+        EXPECT_EQ(Global::getInstance()->getcentreX(), 400);
+        EXPECT_EQ(Global::getInstance()->getcentreY(), 356);
+        EXPECT_EQ(role->getArmature()->getPosition(), c.figure);
+        EXPECT_EQ(role->getArmature()->getLocalZOrder(), 999);
+        EXPECT_EQ(childrenAtZ(1001), 1); // the stand
+        EXPECT_EQ(childrenAtZ(997), 0);  // no clouds off the cloud style
+        EXPECT_EQ(role->getSkillStatus(), Role::kSkillReady);
+        EXPECT_TRUE(role->getReadyGlow()->isVisible());
+        EXPECT_FALSE(role->getSkillCover()->isVisible());
+        EXPECT_EQ(role->getStatus(), Role::kStand);
+    }
+}
+
+TEST_F(RoleTest, CloudStyleShowsTwoCloudsUnderTheFigure) {
+    game.mapId = 15;
+    ASSERT_NE(makeRole(1), nullptr);
+    EXPECT_EQ(childrenAtZ(997), 2);
+}
+
+TEST_F(RoleTest, RolesWithoutAClassOfTheirOwnOrAGameLayerAreNotMade) {
+    LogCapture log;
+    for (int roleId : {0, 6, -1}) EXPECT_EQ(makeRole(roleId), nullptr);
+    game.layer = nullptr;
+    EXPECT_EQ(makeRole(1), nullptr);
+    EXPECT_EQ(log.countErrors("Role:"), 4);
+}
+
+TEST_F(RoleTest, FigurePosesAfterACatchAndAnEmptyPull) {
+    ASSERT_NE(makeRole(1), nullptr);
+    Hanger* hook = role->getHanger();
+    Target* gold = addTarget(4003, 400, 250);
+    throwAt(*hook);
+    for (int i = 0; i < 300 && gold->getStatus() == Target::kIdle; ++i) tickRole(1);
+    EXPECT_EQ(role->getStatus(), Role::kPullHaving);
+    for (int i = 0; i < 600 && hook->getStatus() != Hanger::kSwinging; ++i) tickRole(1);
+    EXPECT_EQ(role->getStatus(), Role::kGetThing);
+    tickRole(59);
+    EXPECT_EQ(role->getStatus(), Role::kGetThing);
+    tickRole(2);
+    EXPECT_EQ(role->getStatus(), Role::kStand);
+
+    tickRole(12);
+    throwAt(*hook, 200);
+    for (int i = 0; i < 600 && hook->getStatus() != Hanger::kReturning; ++i) tickRole(1);
+    tickRole(1);
+    EXPECT_EQ(role->getStatus(), Role::kPullUnhaving);
+    for (int i = 0; i < 600 && hook->getStatus() != Hanger::kSwinging; ++i) tickRole(1);
+    tickRole(120);
+    EXPECT_EQ(role->getStatus(), Role::kGetNothing);
+}
+
+TEST_F(RoleTest, SkillRunsItsFramesThenCoolsDownBehindAShrinkingCover) {
+    ASSERT_NE(makeRole(4), nullptr); // 360 frames of skill, 1800 of cooldown
+    Global::getInstance()->setTimeRatio(2); // slow frames do not stretch the skill
+    role->setSkillVisible(false);
+    role->doSkill(&game);
+    EXPECT_EQ(role->getSkillStatus(), Role::kSkillActive);
+    EXPECT_TRUE(role->getSkillCover()->isVisible());
+    EXPECT_FALSE(role->getReadyGlow()->isVisible());
+
+    Hanger* hook = role->getHanger();
+    int blinkFrame = -1;
+    int frame = 0, mostBlinks = 0;
+    while (role->getSkillStatus() == Role::kSkillActive && frame < 1000) {
+        tickRole(1);
+        ++frame;
+        if (blinkFrame < 0 && hook->getNumberOfRunningActions() > 0) blinkFrame = frame;
+        mostBlinks = std::max(mostBlinks, hook->getNumberOfRunningActions());
+    }
+    EXPECT_NEAR(blinkFrame, 180, 1);
+    EXPECT_EQ(mostBlinks, 1);
+    EXPECT_NEAR(frame, 360, 1);
+    EXPECT_EQ(role->getSkillStatus(), Role::kSkillCooling);
+
+    tickRole(900); // half the cooldown
+    Sprite* cover = role->getSkillCover();
+    EXPECT_NEAR(cover->getContentSize().height, 27.5, 0.1);
+    EXPECT_NEAR(cover->getPositionY() + cover->getContentSize().height / 2, 130.5, 1e-3);
+    tickRole(901);
+    EXPECT_EQ(role->getSkillStatus(), Role::kSkillReady);
+    EXPECT_TRUE(role->getReadyGlow()->isVisible());
+    EXPECT_FALSE(cover->isVisible());
+}
+
+TEST_F(RoleTest, AimLineFollowsTheFlagAndTheSwingingHook) {
+    ASSERT_NE(makeRole(3), nullptr);
+    Alignment* line = role->getAlignment();
+    role->setIsHaveAlignment(false);
+    tickRole(1);
+    EXPECT_FALSE(line->isVisible());
+    role->setIsHaveAlignment(true);
+    tickRole(1);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_FLOAT_EQ(line->getRotation(), static_cast<float>(270 - role->getHanger()->getAngle()));
+}
+
+} // namespace
+
+} // namespace qh
