@@ -1,0 +1,194 @@
+"""The shipped gates: every level file is one the game can load and play, and
+the committed files are what tools/make_levels writes."""
+
+import base64
+import glob
+import importlib.machinery
+import importlib.util
+import json
+import os
+import struct
+import unittest
+import xml.etree.ElementTree as ElementTree
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+ASSETS = os.path.join(ROOT, "assets")
+LEVELS = os.path.join(ASSETS, "common", "tmx")
+
+loader = importlib.machinery.SourceFileLoader("make_levels", os.path.join(ROOT, "tools", "make_levels"))
+spec = importlib.util.spec_from_loader("make_levels", loader)
+make_levels = importlib.util.module_from_spec(spec)
+loader.exec_module(make_levels)
+
+SETTINGS = ("time", "coins", "nextscene", "nextscene2", "map", "scene", "tips")
+STATIC_TARGETS = range(4001, 4018)
+CLOUD_STYLE = 4
+SCREEN_W, SCREEN_H = 800, 480
+FIELD_TOP = 360     # the role and the hook's reel stand above it
+# The pictures the game gives each static target; their sizes come from the catalogue.
+TARGET_PICTURES = {
+    4001: "tmx/goods_001.png", 4002: "tmx/goods_002.png", 4003: "effect/xiaohj/xiaohj1.png",
+    4004: "effect/zhonghj/zhonghj1.png", 4005: "effect/dahj/dahj1.png", 4006: "tmx/goods_006.png",
+    4007: "tmx/goods_007.png", 4008: "tmx/goods_008.png", 4009: "effect/zuanshi/zuanshi1.png",
+    4010: "tmx/goods_025.png", 4011: "tmx/goods_026.png", 4012: "tmx/goods_020.png",
+    4013: "tmx/goods_021.png", 4014: "tmx/goods_022.png", 4015: "tmx/goods_023.png",
+    4016: "tmx/goods_024.png", 4017: "tmx/goods_010.png",
+}
+
+
+def gate_of(file_name):
+    """The gate id the game loads from this file, or None when it loads none from it."""
+    stem = os.path.splitext(file_name)[0]
+    if stem == "1_01":
+        return 0
+    gate = int(stem) if stem.isdigit() else None
+    return gate if gate is not None and (1 <= gate <= 90 or 994 <= gate <= 999) else None
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    assert head[:8] == b"\x89PNG\r\n\x1a\n" and head[12:16] == b"IHDR", "%s is not a PNG" % path
+    return struct.unpack(">II", head[16:24])
+
+
+class Level:
+    """One level file, read as the game reads it: the "bg" layer and the "logic" records."""
+
+    def __init__(self, path):
+        self.path = path
+        self.name = os.path.basename(path)
+        self.root = ElementTree.parse(path).getroot()
+        self.height = int(self.root.get("height")) * int(self.root.get("tileheight"))
+        groups = [g for g in self.root.iter("objectgroup") if g.get("name") == "logic"]
+        self.logic_groups = len(groups)
+        self.records = [self.record(o) for g in groups for o in g.iter("object")]
+
+    def record(self, element):
+        values = {p.get("name"): int(p.get("value")) for p in element.iter("property") if p.get("type") == "int"}
+        w, h = float(element.get("width", 0)), float(element.get("height", 0))
+        values.update(x=float(element.get("x")), y=self.height - float(element.get("y")) - h, w=w, h=h)
+        return values
+
+    def of_kind(self, kind):
+        return [r for r in self.records if r.get("typeid", 0) // 1000 == kind]
+
+    def settings(self):
+        return [r for r in self.records if r.get("typeid") == 999]
+
+    def style(self):
+        return self.settings()[0]["map"] % 10 - 1
+
+
+def levels():
+    return [Level(p) for folder in ("CH", "EN", "common") for p in sorted(glob.glob(os.path.join(ASSETS, folder, "tmx", "*.tmx")))]
+
+
+def catalogue_sizes():
+    with open(os.path.join(ASSETS, "common", "catalogue.json"), encoding="utf-8") as f:
+        return json.load(f)["pictures"]
+
+
+def overlaps(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+class LevelFiles(unittest.TestCase):
+    def test_the_committed_files_are_what_the_generator_writes(self):
+        for name, data in make_levels.outputs().items():
+            with self.subTest(file=name):
+                with open(os.path.join(LEVELS, name), "rb") as f:
+                    self.assertEqual(f.read(), data, "%s differs from tools/make_levels' output: run it" % name)
+
+    def test_every_file_is_a_gate_with_one_settings_object_and_a_logic_group(self):
+        self.assertTrue(levels(), "no level files")
+        for level in levels():
+            with self.subTest(file=level.name):
+                gate = gate_of(level.name)
+                self.assertIsNotNone(gate, "the game loads no gate from this file name")
+                self.assertEqual(level.logic_groups, 1)
+                settings = level.settings()
+                self.assertEqual(len(settings), 1, "settings objects (typeid 999)")
+                self.assertEqual([k for k in SETTINGS if k not in settings[0]], [], "settings missing")
+                self.assertIn(level.style(), range(0, 5))
+                if 1 <= gate <= 90:
+                    # The caption shows "map" as the map's number and "scene" as the gate's place in it.
+                    self.assertEqual(settings[0]["map"], (gate - 1) // 18 + 1, '"map" is not the gate\'s map')
+                    self.assertEqual(settings[0]["scene"], gate, '"scene" is not the gate itself')
+
+    def test_the_bg_layer_is_zlib_tile_data_drawn_from_its_tileset_picture(self):
+        for level in levels():
+            with self.subTest(file=level.name):
+                layers = [l for l in level.root.iter("layer") if l.get("name") == "bg"]
+                self.assertEqual(len(layers), 1, 'tile layers "bg"')
+                data = layers[0].find("data")
+                self.assertEqual((data.get("encoding"), data.get("compression")), ("base64", "zlib"))
+                raw = zlib.decompress(base64.b64decode("".join(data.text.split())))
+                cells = int(layers[0].get("width")) * int(layers[0].get("height"))
+                self.assertEqual(len(raw), 4 * cells)
+                gids = struct.unpack("<%dI" % cells, raw)
+
+                tilesets = level.root.findall("tileset")
+                self.assertEqual(len(tilesets), 1)
+                first = int(tilesets[0].get("firstgid"))
+                tsx_path = os.path.join(os.path.dirname(level.path), tilesets[0].get("source"))
+                tsx = ElementTree.parse(tsx_path).getroot()
+                count, tile_w, tile_h = (int(tsx.get(k)) for k in ("tilecount", "tilewidth", "tileheight"))
+                self.assertEqual((tile_w, tile_h), (int(level.root.get("tilewidth")), int(level.root.get("tileheight"))))
+                self.assertTrue(all(first <= g < first + count for g in gids), "a cell outside the tileset")
+
+                image = tsx.find("image")
+                size = png_size(os.path.join(os.path.dirname(tsx_path), image.get("source")))
+                self.assertEqual(size, (int(image.get("width")), int(image.get("height"))))
+                self.assertEqual(size, (count * tile_w, tile_h), "the picture does not hold the tiles")
+
+    def test_ground_targets_lie_apart_inside_the_hooks_field(self):
+        sizes = catalogue_sizes()
+        for level in levels():
+            placed = []
+            for r in level.of_kind(4):
+                if level.style() == CLOUD_STYLE:
+                    continue    # riders stand where their cloud puts them
+                w, h = sizes[TARGET_PICTURES[r["typeid"]]]
+                box = (r["x"], r["y"], w, h)
+                with self.subTest(file=level.name, target=r["typeid"], at=box[:2]):
+                    self.assertTrue(0 <= r["x"] and r["x"] + w <= SCREEN_W and 0 <= r["y"] and r["y"] + h <= FIELD_TOP,
+                                    "outside the field")
+                    self.assertEqual([b for b in placed if overlaps(b, box)], [], "overlaps another target")
+                placed.append(box)
+
+    def test_cloud_riders_name_a_cloud_and_a_carry_point_it_has(self):
+        for level in levels():
+            clouds = {c["cloudid"]: c for c in level.of_kind(9) if c["typeid"] == 9001}
+            for c in clouds.values():
+                with self.subTest(file=level.name, cloud=c["cloudid"]):
+                    self.assertTrue(0 <= c["x"] and c["x"] + c["w"] <= SCREEN_W and 0 <= c["y"]
+                                    and c["y"] + c["h"] <= FIELD_TOP, "outside the field")
+            riders = [r for r in level.of_kind(4) + level.of_kind(5) if "cloudin" in r or r["typeid"] == 5015]
+            for r in riders:
+                with self.subTest(file=level.name, rider=r["typeid"], cloudin=r.get("cloudin")):
+                    cloud = clouds.get(r.get("cloudin"))
+                    self.assertIsNotNone(cloud, '"cloudin" names no white cloud')
+                    self.assertIn(r.get("point"), (1, 2, 3))
+                    self.assertGreater(cloud["cloudpoint%d" % r["point"]], 0, "the carry point has no width")
+            if level.style() == CLOUD_STYLE:
+                with self.subTest(file=level.name):
+                    # Outside a cloud no static target or fire lotus is ever shown.
+                    self.assertEqual(len(riders), len(level.of_kind(4)) + len(
+                        [m for m in level.of_kind(5) if m["typeid"] == 5015]), "a target riding no cloud")
+
+    def test_the_gates_cover_every_scenery_style_and_every_static_target(self):
+        shipped = levels()
+        self.assertEqual(sorted({l.style() for l in shipped}), [0, 1, 2, 3, CLOUD_STYLE])
+        self.assertTrue(any({r["typeid"] for r in l.of_kind(4)} >= set(STATIC_TARGETS) for l in shipped),
+                        "no gate holds every static target kind")
+        cloud_gates = [l for l in shipped if l.style() == CLOUD_STYLE]
+        movers = {m["typeid"] for l in cloud_gates for m in l.of_kind(5)}
+        self.assertTrue(any(l.of_kind(9) for l in cloud_gates), "no white cloud")
+        self.assertIn(5015, movers, "no fire lotus riding a white cloud")
+        self.assertTrue(any(m < 5007 for m in movers), "no mover that gets a dark cloud")
+
+
+if __name__ == "__main__":
+    unittest.main()
