@@ -37,7 +37,7 @@ public:
     virtual void setRoleStatus(int status) = 0;
     /// The layer the hook, the targets and the role's parts are drawn on.
     virtual Node* getGameLayer() const = 0;
-    /// The running gate's map value (its tens the map, its units the scenery style).
+    /// The running gate's "map" value; its scenery style is the value % 10 - 1 (4 the cloud style).
     virtual int getCurrMapId() const = 0;
 };
 
