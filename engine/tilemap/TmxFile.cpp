@@ -235,9 +235,7 @@ void TmxFile::readProperties(pugi::xml_node owner, const std::string& context, V
             }
             // Multi-line strings are written as element text instead of a value attribute.
             std::string_view text = value ? value.value() : property.text().get();
-            // The editor writes properties sorted by name, so the end is the likely place.
-            out.insert_or_assign(out.end(), name.value(),
-                                 propertyValue(property, name.value(), type.value(), text, context));
+            out.insert_or_assign(name.value(), propertyValue(property, name.value(), type.value(), text, context));
         }
     }
 }
