@@ -1,5 +1,7 @@
 #include "engine/tilemap/ObjectGroupReader.h"
 
+#include <iterator>
+
 #include "engine/tilemap/TileGid.h"
 #include "engine/tilemap/TileMapObjectGroup.h"
 #include "engine/tilemap/Tileset.h"
@@ -30,7 +32,9 @@ void ObjectGroupReader::read(pugi::xml_node element, Vec2 offset, TileMapObjectG
     map_.readProperties(element, context, out.properties_);
     Vec2 own{map_.floatAttribute(element, "offsetx", context),
              map_.floatAttribute(element, "offsety", context)};
-    for (pugi::xml_node object : element.children("object")) {
+    auto objects = element.children("object");
+    out.objects_.reserve(size_t(std::distance(objects.begin(), objects.end())));
+    for (pugi::xml_node object : objects) {
         TileMapObject read;
         if (readObject(object, offset + own, read))
             out.objects_.push_back(std::move(read));
