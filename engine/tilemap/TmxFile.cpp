@@ -1,5 +1,6 @@
 #include "engine/tilemap/TmxFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
@@ -47,10 +48,15 @@ std::optional<std::string> readWhole(const std::string& path, std::string& fault
         fault = std::strerror(errno);
         return std::nullopt;
     }
-    std::string text;
+    // Sized from the file first, so the text is neither copied through a buffer nor regrown; a file
+    // that grew since is read on, to one piece past the cap so that parse() still refuses it.
+    std::error_code unknown;
+    std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    std::string text(unknown ? 0 : std::min<std::uintmax_t>(size, TmxFile::kMaxTextBytes + 1), '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), file));
     char buffer[1 << 16];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0 && text.size() <= TmxFile::kMaxTextBytes)
+    while (text.size() <= TmxFile::kMaxTextBytes && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
         text.append(buffer, n);
     bool failed = std::ferror(file) != 0;
     fault = failed ? std::strerror(errno) : "";
