@@ -1,4 +1,5 @@
 #include "engine/tilemap/TmxReader.h"
+#include "engine/tilemap/TmxFile.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +296,24 @@ TEST(TmxReaderTest, LoadsFilesAndNamesMissingOnes) {
     std::string missing = dir.file("gate99.tmx");
     EXPECT_EQ(TmxReader::read(missing), nullptr);
     EXPECT_EQ(capture.countErrors("tmx " + missing + ": file not found"), 1);
+}
+
+TEST(TmxReaderTest, FilesAreReadUpToTheCapAndRefusedPastIt) {
+    TempDirectory dir("qh-tmx");
+    struct Case {
+        size_t bytes;
+        bool loads;
+    } cases[] = {{TmxFile::kMaxTextBytes, true}, {TmxFile::kMaxTextBytes + 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        std::string path = dir.file("padded.tmx");
+        std::string text = kEveryLayerKind;
+        text.resize(c.bytes, ' ');
+        std::ofstream(path, std::ios::binary) << text;
+        LogCapture capture;
+        EXPECT_EQ(TmxReader::read(path) != nullptr, c.loads);
+        EXPECT_EQ(capture.countErrors("tmx " + path + ": larger than 16 MiB; not read"), c.loads ? 0 : 1);
+    }
 }
 
 TEST(TmxReaderTest, DeepGroupNestingIsBounded) {
