@@ -227,12 +227,12 @@ void TmxFile::readProperties(pugi::xml_node owner, const std::string& context, V
             // One pass over the attributes: a map's objects carry thousands of properties.
             pugi::xml_attribute name, value, type;
             for (pugi::xml_attribute a = property.first_attribute(); a; a = a.next_attribute()) {
-                const char* key = a.name();
-                if (std::strcmp(key, "name") == 0)
+                std::string_view key = a.name();
+                if (key == "name")
                     name = a;
-                else if (std::strcmp(key, "value") == 0)
+                else if (key == "value")
                     value = a;
-                else if (std::strcmp(key, "type") == 0)
+                else if (key == "type")
                     type = a;
             }
             if (!name) {
@@ -241,7 +241,9 @@ void TmxFile::readProperties(pugi::xml_node owner, const std::string& context, V
             }
             // Multi-line strings are written as element text instead of a value attribute.
             std::string_view text = value ? value.value() : property.text().get();
-            out.insert_or_assign(name.value(), propertyValue(property, name.value(), type.value(), text, context));
+            std::string key = name.value();
+            Value read = propertyValue(property, key, type.value(), text, context);
+            out.insert_or_assign(std::move(key), std::move(read));
         }
     }
 }
