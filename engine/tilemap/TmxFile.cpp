@@ -1,6 +1,5 @@
 #include "engine/tilemap/TmxFile.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
@@ -48,15 +47,10 @@ std::optional<std::string> readWhole(const std::string& path, std::string& fault
         fault = std::strerror(errno);
         return std::nullopt;
     }
-    // Sized from the file first, so the text is neither copied through a buffer nor regrown; a file
-    // that grew since is read on, to one piece past the cap so that parse() still refuses it.
-    std::error_code unknown;
-    std::uintmax_t size = std::filesystem::file_size(path, unknown);
-    std::string text(unknown ? 0 : std::min<std::uintmax_t>(size, TmxFile::kMaxTextBytes + 1), '\0');
-    text.resize(std::fread(text.data(), 1, text.size(), file));
+    std::string text;
     char buffer[1 << 16];
     size_t n;
-    while (text.size() <= TmxFile::kMaxTextBytes && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0 && text.size() <= TmxFile::kMaxTextBytes)
         text.append(buffer, n);
     bool failed = std::ferror(file) != 0;
     fault = failed ? std::strerror(errno) : "";
