@@ -108,7 +108,7 @@ protected:
                        int functionType);
     /// Puts the normal hook back.
     void wearNormalHook();
-    /// Lets the catch go: the hook back empty, the figure pulling nothing, the combo broken.
+    /// Lets the catch go: the hook back empty, the figure pulling nothing, the catch not counted.
     void dropCatch();
 
 private:
