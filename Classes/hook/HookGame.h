@@ -1,8 +1,8 @@
 // What the hook, the static targets and the moving targets need of the running
 // game: the gate's target lists, explosions, the button highlights, the
 // smallest missing gem, the role's status, the game layer and the map, and the
-// switches a role skill turns: the clouds, the moving targets and the clock. The game controller provides it;
-// tests provide a small one of their own.
+// switches a role skill turns: the clouds, the moving targets and the clock.
+// The game controller provides it; tests provide a small one of their own.
 #pragma once
 
 #include <vector>
