@@ -54,8 +54,11 @@ public:
     /// Changes the picture, the arc radius, the rope distance and the HangerFunctionType (role skills).
     void resetHangerBitmap(const char* file, double distanceToCentre, double distanceToRope, int functionType);
     void setFunctionType(int functionType) { functionType_ = functionType; }
+    /// 0 counts combos, 1 does not.
     void setType(int type) { type_ = type; }
+    int getType() const { return type_; }
     void setSpeedTimes(float times) { speedTimes_ = times; }
+    float getSpeedTimes() const { return speedTimes_; }
     /// Adds to the role's own pull speed (the strength potion).
     void appendSpeedSelf(int n) { speedSelf_ += n; }
     double getSpeedAngle() const { return speedAngle_; }

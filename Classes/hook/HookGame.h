@@ -1,7 +1,8 @@
 // What the hook, the static targets and the moving targets need of the running
 // game: the gate's target lists, explosions, the button highlights, the
-// smallest missing gem, the role's status, the game layer and the map. The game controller provides it;
-// tests provide a small one of their own.
+// smallest missing gem, the role's status, the game layer and the map, and the
+// switches a role skill turns: the clouds, the moving targets and the clock.
+// The game controller provides it; tests provide a small one of their own.
 #pragma once
 
 #include <vector>
@@ -39,6 +40,14 @@ public:
     virtual Node* getGameLayer() const = 0;
     /// The running gate's "map" value; its scenery style is the value % 10 - 1 (4 the cloud style).
     virtual int getCurrMapId() const = 0;
+    /// Whether the gate has cloud platforms.
+    virtual bool hasFrames() const = 0;
+    /// Starts or stops the gate's clouds and what rides them.
+    virtual void setIsFrameMoving(bool moving) = 0;
+    /// Starts or stops the moving targets.
+    virtual void setIsDynamicTargetMoving(bool moving) = 0;
+    /// Runs or stops the game clock.
+    virtual void setIsTiming(bool timing) = 0;
 };
 
 } // namespace qh

@@ -3,6 +3,13 @@
 #include <cmath>
 
 #include "Classes/hook/HookGame.h"
+#include "Classes/hook/Shaheshang.h"
+#include "Classes/hook/Sunwukong.h"
+#include "Classes/hook/Tangseng.h"
+#include "Classes/hook/Target.h"
+#include "Classes/hook/Xiaolongnv.h"
+#include "Classes/hook/Zhubajie.h"
+#include "Classes/movers/DynamicTarget.h"
 #include "Classes/shell/Global.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Repeat.h"
@@ -57,6 +64,8 @@ constexpr int kFigureZ = 999;
 constexpr int kAimZ = 998;
 constexpr int kStandZ = 1001;
 constexpr int kCloudZ = 997;
+constexpr int kHookFlareZ = 1002;
+constexpr int kBlinkTag = 0x5b1;
 constexpr float kPoseSeconds = 1.0f;
 constexpr int kBlinkLeadFrames = 180;
 const Vec2 kGlowAt{734, 105};
@@ -81,7 +90,7 @@ Role* Role::getInstance(int roleId, HookGame* game, double x, double y, double c
         return nullptr;
     }
     const RoleKind& kind = kRoles[roleId];
-    Role* role = makeAutoreleased<Role>(roleId);
+    Role* role = makeOfId(roleId);
     if (!role) return nullptr;
     role->armature_ = Armature::create(kind.skeleton, kind.armature);
     role->initSelf(x, y, centreX, centreY, scale);
@@ -94,6 +103,17 @@ Role* Role::getInstance(int roleId, HookGame* game, double x, double y, double c
     role->alignment_ = Alignment::create();
     role->addParts(*layer, game->getCurrMapId());
     return role;
+}
+
+Role* Role::makeOfId(int roleId) {
+    switch (roleId) {
+    case kTangseng: return makeAutoreleased<Tangseng>();
+    case kZhubajie: return makeAutoreleased<Zhubajie>();
+    case kShaheshang: return makeAutoreleased<Shaheshang>();
+    case kSunwukong: return makeAutoreleased<Sunwukong>();
+    case kXiaolongnv: return makeAutoreleased<Xiaolongnv>();
+    default: return nullptr;
+    }
 }
 
 void Role::addParts(Node& layer, int mapValue) {
@@ -176,6 +196,47 @@ void Role::releaseSkill(HookGame*) {
     if (ExchangeHangerEffect* flare = hookFlare_.get()) flare->toNormal();
 }
 
+void Role::throwHanger(HookGame*) {
+    if (hanger_->getCanThrow() && hanger_->getStatus() == Hanger::kSwinging) hanger_->setStatus(Hanger::kThrown);
+}
+
+bool Role::canDoExplosive() { return hanger_->getGrabbedKind() != Hanger::kHoldsNothing; }
+
+void Role::releaseExplosive(HookGame* game) {
+    if (Target* target = hanger_->getGrabbedTarget()) {
+        target->intersectByBomb(game);
+    } else if (DynamicTarget* mover = hanger_->getGrabbedDynamicTarget()) {
+        mover->intersectWithTarget(Target::kBarrel, nullptr, game);
+    } else {
+        return;
+    }
+    dropCatch();
+}
+
+void Role::dropCatch() {
+    hanger_->setStatus(Hanger::kReturning);
+    setStatus(kPullUnhaving);
+    hanger_->setSpeedTarget(0, 2);
+    hanger_->letGo();
+    Global::getInstance()->setContinuesCount(-1);
+}
+
+void Role::appendHangerSpeed(int n) { hanger_->appendSpeedSelf(n); }
+
+void Role::wearSkillHook(HookGame* game, const char* picture, double distanceToCentre, double distanceToRope,
+                         int functionType) {
+    hanger_->resetHangerBitmap(picture, distanceToCentre, distanceToRope, functionType);
+    ExchangeHangerEffect* flare = ExchangeHangerEffect::create(hanger_.get());
+    hookFlare_ = flare;
+    if (Node* layer = game ? game->getGameLayer() : nullptr) layer->addChild(flare, kHookFlareZ);
+}
+
+void Role::wearNormalHook() { hanger_->resetHangerBitmap("gam/g_gouzi.png", 32, 10, Hanger::kNormal); }
+
+void Role::endSkill(HookGame* game) {
+    if (skillStatus_ == kSkillActive) finishSkill(game);
+}
+
 void Role::doAction(float dt, HookGame* game) {
     hanger_->doAction(dt, game);
     readyGlow_->doAction(dt);
@@ -209,13 +270,7 @@ void Role::doActionSkill(float dt, HookGame* game) {
         const float frames = skillTime_ * 60;
         const int blinkAt = skillDuration_ - kBlinkLeadFrames;
         if (before < blinkAt && frames >= blinkAt) startClosingBlink();
-        if (frames >= skillDuration_) {
-            skillTime_ = 0;
-            cooldownTime_ = 0;
-            releaseSkill(game);
-            skillStatus_ = kSkillCooling;
-            readyGlow_->setVisible(false);
-        }
+        if (isSkillOver()) finishSkill(game);
     } else if (skillStatus_ == kSkillCooling) {
         cooldownTime_ += dt;
         if (cooldownTime_ * 60 >= cooldown_) {
@@ -231,11 +286,26 @@ void Role::doActionSkill(float dt, HookGame* game) {
     }
 }
 
+bool Role::isSkillOver() const { return getSkillFrames() >= skillDuration_; }
+
+void Role::finishSkill(HookGame* game) {
+    skillTime_ = 0;
+    cooldownTime_ = 0;
+    // A skill that ends before its frames have run leaves no hook half faded.
+    hanger_->stopActionByTag(kBlinkTag);
+    hanger_->setOpacity(255);
+    releaseSkill(game);
+    skillStatus_ = kSkillCooling;
+    readyGlow_->setVisible(false);
+}
+
 void Role::startClosingBlink() {
     const int times = static_cast<int>(skillDuration_ / 60 - skillTime_);
     if (times <= 0) return;
-    hanger_->runAction(Repeat::create(Sequence::create(FadeTo::create(0.5f, 76), FadeTo::create(0.5f, 255)),
-                                      static_cast<unsigned>(times)));
+    Action* blink = Repeat::create(Sequence::create(FadeTo::create(0.5f, 76), FadeTo::create(0.5f, 255)),
+                                   static_cast<unsigned>(times));
+    blink->setTag(kBlinkTag);
+    hanger_->runAction(blink);
 }
 
 void Role::redrawCover() {

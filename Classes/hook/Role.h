@@ -25,6 +25,9 @@ public:
     /// RoleId.
     static constexpr int kHuLuWa = 0;
     static constexpr int kTangseng = 1;
+    static constexpr int kZhubajie = 2;
+    static constexpr int kShaheshang = 3;
+    static constexpr int kSunwukong = 4;
     static constexpr int kXiaolongnv = 5;
     /// RoleStatus.
     static constexpr int kStand = 0;
@@ -50,11 +53,15 @@ public:
     virtual void doAction(float dt, HookGame* game);
     /// The skill's clock: the closing blink, the end of the skill and the cooldown.
     virtual void doActionSkill(float dt, HookGame* game);
-    virtual void throwHanger(HookGame* game) {}
-    virtual bool canDoExplosive() { return true; }
+    /// Throws a swinging hook that may be thrown.
+    virtual void throwHanger(HookGame* game);
+    /// True while the hook holds something for the bomb to hit.
+    virtual bool canDoExplosive();
     virtual void doExplosive(HookGame* game) {}
-    virtual void releaseExplosive(HookGame* game) {}
-    virtual void appendHangerSpeed(int n) {}
+    /// The bomb has reached the catch: the catch is blasted and the hook goes back empty.
+    virtual void releaseExplosive(HookGame* game);
+    /// Changes the hook's own pull speed (the strength potion).
+    virtual void appendHangerSpeed(int n);
     virtual void doJewelSkill() {}
     virtual void releaseJewelSkill() {}
     /// Starts the skill: active, glow hidden, cover shown.
@@ -63,6 +70,10 @@ public:
     virtual void releaseSkill(HookGame* game);
     /// Skill duration and cooldown in frames, and a RoleSkillStatus.
     virtual void initSkill(int duration, int cooldown, int skillStatus);
+
+    /// Ends a running skill now, as when the game ends mid-skill: whatever the skill changed in the
+    /// hook and the game is undone and the cooldown starts. Nothing happens when no skill runs.
+    void endSkill(HookGame* game);
 
     /// Places the figure, stand and reel, stores the pivot, stands.
     void initSelf(double x, double y, double centreX, double centreY, double scale);
@@ -87,10 +98,22 @@ public:
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
     explicit Role(int roleId) : type_(roleId) {}
-    /// Observes the flare a skill put on the game layer; the role takes it away once it is over.
-    void keepHookFlare(ExchangeHangerEffect* flare) { hookFlare_ = flare; }
+    /// Whether the active skill has run its course; a role may wait for more than its frames.
+    virtual bool isSkillOver() const;
+    /// Frames the active skill has run.
+    float getSkillFrames() const { return skillTime_ * 60; }
+    int getSkillDuration() const { return skillDuration_; }
+    /// Puts the skill's picture, distances and HangerFunctionType on the hook, with its flare.
+    void wearSkillHook(HookGame* game, const char* picture, double distanceToCentre, double distanceToRope,
+                       int functionType);
+    /// Puts the normal hook back.
+    void wearNormalHook();
+    /// Lets the catch go: the hook back empty, the figure pulling nothing, the catch not counted.
+    void dropCatch();
 
 private:
+    static Role* makeOfId(int roleId);
+    void finishSkill(HookGame* game);
     void addParts(Node& layer, int mapValue);
     void redrawCover();
     void startClosingBlink();

@@ -30,12 +30,18 @@ void RoleSkillEffect::setAnimationManager(AnimationManager* manager) {
 }
 
 void RoleSkillEffect::doSkillEffect(int roleId) {
-    std::string sequence = sequenceOfRole(roleId);
+    const std::string sequence = sequenceOfRole(roleId);
     if (sequence.empty()) {
         Log::error("RoleSkillEffect::doSkillEffect  roleId = %d  not 0..5", roleId);
+    } else if (!animationManager_ || !animationManager_->hasSequence(sequence)) {
+        Log::error("RoleSkillEffect::doSkillEffect  roleSkill.lyti has no sequence \"%s\" for role %d",
+                   sequence.c_str(), roleId);
+    } else {
+        animationManager_->runAnimationsForSequenceNamed(sequence);
         return;
     }
-    if (animationManager_) animationManager_->runAnimationsForSequenceNamed(sequence);
+    // Nothing would ever end the effect, and the game would stay blocked under it.
+    finish();
 }
 
 void RoleSkillEffect::calXiaoShiFinish() { finish(); }

@@ -26,7 +26,7 @@ public:
     void setForwardLayer(GameControl* game);
     /// Keeps the manager and listens for the ends of its sequences.
     void setAnimationManager(AnimationManager* manager);
-    /// Runs the sequence of the role; any other id is logged and does nothing.
+    /// Runs the sequence of the role; an id or a layout without one is logged and ends the effect at once.
     void doSkillEffect(int roleId);
     /// The "calFinish" callback: ends the effect.
     void calXiaoShiFinish();

@@ -40,6 +40,10 @@ public:
     }
     Node* getGameLayer() const override { return layer; }
     int getCurrMapId() const override { return mapId; }
+    bool hasFrames() const override { return withFrames; }
+    void setIsFrameMoving(bool moving) override { framesMoving = moving; }
+    void setIsDynamicTargetMoving(bool moving) override { moversMoving = moving; }
+    void setIsTiming(bool timing) override { clockRunning = timing; }
 
     /// Explosions of one ExplodeType so far.
     int explodesOf(int type) const {
@@ -58,6 +62,10 @@ public:
     int minMissingGem = 9;
     Node* layer = nullptr;
     int mapId = 1;
+    bool withFrames = false;
+    bool framesMoving = true;
+    bool moversMoving = true;
+    bool clockRunning = true;
 };
 
 class HookTest : public ShellStateTest {

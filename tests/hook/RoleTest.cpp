@@ -1,44 +1,22 @@
-#include "hook/HookFixture.h"
+#include "hook/RoleFixture.h"
 
-#include "Classes/hook/Role.h"
 #include "engine/base/Log.h"
 
 namespace qh {
 
 namespace {
 
-class RoleTest : public HookTest {
-protected:
-    /// The normal game's role, kept as the game keeps it.
-    Role* makeRole(int roleId) {
-        role = Role::getInstance(roleId, &game, 325, 383, 400, 356, 0.8);
-        game.onRoleStatus = [this](int status) { role->setStatus(status); };
-        return role.get();
-    }
-    /// Ticks the role (and the targets) n frames of 1/60 s.
-    void tickRole(int n) {
-        for (int i = 0; i < n; ++i) {
-            role->doAction(1.0f / 60, &game);
-            for (size_t t = 0; t < game.targets.size(); ++t) game.targets[t]->doAction(1.0f / 60, &game);
-        }
-    }
-    int childrenAtZ(int z) const {
-        int n = 0;
-        for (Node* child : layer->getChildren()) n += child->getLocalZOrder() == z;
-        return n;
-    }
-    RefPtr<Role> role;
-};
-
 TEST_F(RoleTest, FactoryBuildsEachOneHookRoleFromItsRow) {
     struct Case {
         int roleId;
+        const char* className;
         double speedAngle;
         int speedSelf;
         Vec2 figure;
     } cases[] = {
-        {1, 3.0, 9, {430, 380.75f}}, {2, 6.0, 15, {420, 382}}, {3, 3.0, 12, {420, 388}},
-        {4, 5.0, 18, {427, 380.5f}}, {5, 4.0, 15, {414, 378.5f}},
+        {1, "Tangseng", 3.0, 9, {430, 380.75f}},   {2, "Zhubajie", 6.0, 15, {420, 382}},
+        {3, "Shaheshang", 3.0, 12, {420, 388}},    {4, "Sunwukong", 5.0, 18, {427, 380.5f}},
+        {5, "Xiaolongnv", 4.0, 15, {414, 378.5f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.roleId);
@@ -46,6 +24,7 @@ TEST_F(RoleTest, FactoryBuildsEachOneHookRoleFromItsRow) {
         game.mapId = 12;
         ASSERT_NE(makeRole(c.roleId), nullptr);
         EXPECT_EQ(role->getType(), c.roleId);
+        EXPECT_STREQ(role->className(), c.className);
         Hanger* hook = role->getHanger();
         EXPECT_EQ(hook->getSpeedAngle(), c.speedAngle);
         EXPECT_EQ(hook->getSpeedSelf(), c.speedSelf);

@@ -1,0 +1,26 @@
+#include "Classes/hook/Shaheshang.h"
+
+namespace qh {
+
+void Shaheshang::doAction(float dt, HookGame* game) {
+    Role::doAction(dt, game);
+    // With the prop the base step has moved the line already.
+    if (getSkillStatus() == kSkillActive && !getIsHaveAlignment()) getAlignment()->doAction(dt, *getHanger());
+}
+
+void Shaheshang::doSkill(HookGame* game) {
+    Role::doSkill(game);
+    // The long kind plays its own sound.
+    getAlignment()->setType(Alignment::kLongLine);
+    getAlignment()->setVisible(true);
+    wearSkillHook(game, "gam/g_shagou.png", 41, 15, Hanger::kNormal);
+}
+
+void Shaheshang::releaseSkill(HookGame* game) {
+    Role::releaseSkill(game);
+    wearNormalHook();
+    getAlignment()->setType(Alignment::kNormalLine);
+    getAlignment()->setVisible(getIsHaveAlignment());
+}
+
+} // namespace qh

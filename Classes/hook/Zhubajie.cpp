@@ -1,0 +1,51 @@
+#include "Classes/hook/Zhubajie.h"
+
+namespace qh {
+
+namespace {
+constexpr float kRakeSpeedTimes = 1.0f / 3;
+constexpr int kNoCombos = 1;
+constexpr int kCombos = 0;
+} // namespace
+
+void Zhubajie::throwHanger(HookGame* game) {
+    const bool wasSwinging = getHanger()->getStatus() == Hanger::kSwinging;
+    Role::throwHanger(game);
+    if (wasSwinging && getHanger()->getStatus() == Hanger::kThrown && getSkillStatus() == kSkillActive)
+        thrownDuringSkill_ = true;
+}
+
+void Zhubajie::doSkill(HookGame* game) {
+    Role::doSkill(game);
+    Hanger* hook = getHanger();
+    hook->setType(kNoCombos);
+    hook->setSpeedTimes(kRakeSpeedTimes);
+    wearSkillHook(game, "gam/g_bajie.png", 59, 20, Hanger::kRake);
+    thrownDuringSkill_ = false;
+    callHookBack();
+}
+
+void Zhubajie::callHookBack() {
+    Hanger* hook = getHanger();
+    if (hook->getStatus() == Hanger::kThrown) {
+        hook->setStatus(Hanger::kReturning);
+    } else if (hook->getStatus() == Hanger::kPulling && hook->getGrabbedKind() != Hanger::kHoldsNothing) {
+        dropCatch();
+    }
+}
+
+bool Zhubajie::isSkillOver() const {
+    const bool throwIsHome = thrownDuringSkill_ && getHanger()->getStatus() == Hanger::kSwinging;
+    if (getSkillFrames() >= getSkillDuration()) return !thrownDuringSkill_ || throwIsHome;
+    return throwIsHome;
+}
+
+void Zhubajie::releaseSkill(HookGame* game) {
+    Role::releaseSkill(game);
+    Hanger* hook = getHanger();
+    hook->setType(kCombos);
+    hook->setSpeedTimes(1);
+    wearNormalHook();
+}
+
+} // namespace qh
