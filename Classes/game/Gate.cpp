@@ -55,6 +55,9 @@ const std::vector<Scenery>& sceneryTable() {
     return table;
 }
 
+/// Only the gates 1..90 have a saved open flag; the tutorial gates are never opened.
+bool isSavedGate(int gateId) { return gateId >= 1 && gateId <= 90; }
+
 bool isGroundMover(int id) { return id >= kFirstMoverId && id <= kLastGroundMoverId; }
 
 } // namespace
@@ -173,8 +176,9 @@ void Gate::readMovingTarget(const TileMapObject& object, int typeId) {
     }
     // The path itself is read by the moving targets' own movement; the count is already safe for it.
     dynamicTargets_.emplace_back(mover);
-    if (isGroundMover(typeId)) ++canGoundDynamicTargetNum_;
-    if (typeId == kLotusId) {
+    if (isGroundMover(typeId)) {
+        ++canGoundDynamicTargetNum_;
+    } else if (typeId == kLotusId) {
         lotuses_.push_back({mover, {intOf(object, "point"), intOf(object, "cloudin")}});
     } else {
         insertByY(cloudList_, {nullptr, mover, nullptr}, y);
@@ -184,12 +188,12 @@ void Gate::readMovingTarget(const TileMapObject& object, int typeId) {
 }
 
 void Gate::readCloud(const TileMapObject& object, int typeId) {
-    Frame* frame = Frame::create(object.gamePosition.x, object.gamePosition.y, typeId, intOf(object, "direction"),
-                                 intOf(object, "speed"));
-    if (!frame) {
+    if (!Frame::isKnownType(typeId)) {
         Log::error("%s: unknown cloud type %d; skipped", where(object).c_str(), typeId);
         return;
     }
+    Frame* frame = Frame::create(object.gamePosition.x, object.gamePosition.y, typeId, intOf(object, "direction"),
+                                 intOf(object, "speed"));
     frames_.emplace_back(frame);
     frame->setFrameTypeAndIndex(intOf(object, "cloudid"), intOf(object, "cloudpoint1"), intOf(object, "cloudpoint2"),
                                 intOf(object, "cloudpoint3"));
@@ -213,7 +217,7 @@ void Gate::readSettings(const TileMapObject& object, GateGame* game) {
     const int next2 = intOf(object, "nextscene2");
     if (next2 != kNoNextGate && !isGateId(next2)) {
         Log::error("%s: \"nextscene2\" %d is no gate; ignored", where(object).c_str(), next2);
-    } else if (next2 != kNoNextGate && DateManger::getInstance()->getGateOn(next2)) {
+    } else if (isSavedGate(next2) && DateManger::getInstance()->getGateOn(next2)) {
         next = next2;
     }
     Global::getInstance()->setSelectGateNextGateId(next);
