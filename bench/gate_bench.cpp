@@ -1,0 +1,153 @@
+// Gates on the busiest test gate (tests/data/tmx/busy_gate.tmx: 60 static targets
+// of every kind over a full-screen "bg" layer), its pictures from the game's assets:
+// - gate_load_busy reads the level into a game layer (map, targets, settings, depth
+//   order), against a bare pugixml parse of the same file;
+// - busy_gate_tick is one frame of that gate with a hook in flight, as a fraction of
+//   the 1/60 s frame budget.
+// The game has no level files of its own yet; the busiest fixture stands in.
+// A case that cannot run fails the program (see bench/support/BenchMain.cpp).
+#include <benchmark/benchmark.h>
+
+#include <pugixml.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/game/Gate.h"
+#include "Classes/game/GateGame.h"
+#include "Classes/hook/Hanger.h"
+#include "Classes/hook/Target.h"
+#include "Classes/movers/DynamicTarget.h"
+#include "Classes/shell/Global.h"
+#include "bench/support/BenchAssets.h"
+#include "bench/support/FrameBudget.h"
+#include "bench/support/TwinTimer.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Layer.h"
+#include "engine/tilemap/TileMapNode.h"
+
+using namespace qh;
+
+namespace {
+
+constexpr const char* kLevel = "tmx/busy_gate.tmx";
+constexpr int kTargets = 60;
+
+class BenchGame : public GateGame {
+public:
+    const std::vector<RefPtr<Target>>& getTargets() const override { return gate->getTargets(); }
+    const std::vector<RefPtr<DynamicTarget>>& getDynamicTargets() const override { return gate->getDynamicTargets(); }
+    void addExplode(int, double, double) override {}
+    void setLiuGuangVisiable(int, bool) override {}
+    int getMinUnhavingJewelId() const override { return 9; }
+    void setRoleStatus(int) override {}
+    Node* getGameLayer() const override { return layer.get(); }
+    int getCurrMapId() const override { return mapId; }
+    int getType() const override { return 1; }
+    void setLeastCoin(int) override {}
+    void setLeaveTime(int) override {}
+    void setCurrMapId(int m) override { mapId = m; }
+    void setCurrSceneId(int) override {}
+    void setTipId(int) override {}
+
+    std::unique_ptr<Gate> gate;
+    RefPtr<Layer> layer = Layer::create();
+    int mapId = 0;
+};
+
+/// The game's assets behind the test data, or false when either is missing.
+bool findFiles() {
+    const std::string common = BenchAssets::root() + "/common";
+    if (!std::filesystem::is_directory(common) || !std::filesystem::exists(std::string(QH_TEST_DATA_DIR) + "/" + kLevel))
+        return false;
+    FileUtils::shared().setSearchPaths({QH_TEST_DATA_DIR, common});
+    Global::getInstance()->setTimeRatio(1);
+    return true;
+}
+
+/// The busy gate loaded into a fresh game, or a game without a gate when it does not load.
+std::unique_ptr<BenchGame> loadBusyGate() {
+    auto game = std::make_unique<BenchGame>();
+    TileMapNode* map = TileMapNode::create(kLevel);
+    if (!map) return game;
+    game->gate = std::make_unique<Gate>(1);
+    game->gate->initSelf(game.get(), map);
+    return game;
+}
+
+void failToLoad(benchmark::State& state) {
+    std::string what = "busy test gate ";
+    what += kLevel;
+    state.SkipWithError(BenchAssets::missing(what).c_str());
+}
+
+void loadBusy(benchmark::State& state) {
+    Log::setEcho(false);
+    const bool found = findFiles();
+    std::unique_ptr<BenchGame> first = found ? loadBusyGate() : nullptr;
+    if (!first || !first->gate || first->gate->getTargetTotalNum() != kTargets) {
+        Log::setEcho(true);
+        return failToLoad(state);
+    }
+    const std::string path = FileUtils::shared().fullPathForFilename(kLevel);
+    TwinTimer twin("pugixml");
+    for (auto _ : state) {
+        twin.timeOurs(state, [&] { benchmark::DoNotOptimize(loadBusyGate()); });
+        twin.timeTwin([&] {
+            pugi::xml_document doc;
+            benchmark::DoNotOptimize(doc.load_file(path.c_str()));
+        });
+        AutoreleasePool::current().drain();
+    }
+    Log::setEcho(true);
+    twin.report(state);
+}
+
+/// A hook thrown straight down from the top middle, on the game's layer.
+Hanger* throwHook(BenchGame& game) {
+    Global::getInstance()->setcentreX(400);
+    Global::getInstance()->setcentreY(440);
+    Hanger* hook = Hanger::create(32, 10, 2, 9, 10, 0);
+    game.layer->addChild(hook);
+    game.layer->addChild(hook->getRope());
+    hook->setAngle(270);
+    hook->setStatus(Hanger::kThrown);
+    return hook;
+}
+
+void tickBusy(benchmark::State& state) {
+    Log::setEcho(false);
+    std::unique_ptr<BenchGame> game = findFiles() ? loadBusyGate() : nullptr;
+    if (!game || !game->gate) {
+        Log::setEcho(true);
+        return failToLoad(state);
+    }
+    Hanger* hook = throwHook(*game);
+    double seconds = 0;
+    for (auto _ : state) {
+        // A catch reeled in leaves fewer targets: the gate is laid anew, untimed, to keep it busy.
+        if (game->gate->getTargetTotalNum() < kTargets || hook->getStatus() == Hanger::kSwinging) {
+            game = loadBusyGate();
+            hook = throwHook(*game);
+            AutoreleasePool::current().drain();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        hook->doAction(1.0f / 60, game.get());
+        game->gate->doAction(1.0f / 60, game.get());
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(s);
+        seconds += s;
+    }
+    Log::setEcho(true);
+    reportFrameBudget(state, seconds);
+}
+
+} // namespace
+
+BENCHMARK(loadBusy)->Name("gate_load_busy")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(tickBusy)->Name("busy_gate_tick")->UseManualTime()->Unit(benchmark::kMicrosecond);
