@@ -260,14 +260,15 @@ void Gate::placeOnClouds() {
         mover->setStatus(9, nullptr);
         insertByY(cloudList_, {nullptr, nullptr, dark}, dark->getCurrY());
     }
-    for (const auto& [lotus, place] : lotuses_) {
+    for (const auto& lotus : lotuses_) {
+        const int point = lotus.second.first, cloudIn = lotus.second.second;
         auto end = frames_.begin() + static_cast<std::ptrdiff_t>(whiteClouds);
-        auto cloud = std::find_if(frames_.begin(), end, [&](const RefPtr<Frame>& f) {
-            return f->isCarriedDynamicTarget(place.second);
+        auto cloud = std::find_if(frames_.begin(), end, [cloudIn](const RefPtr<Frame>& f) {
+            return f->isCarriedDynamicTarget(cloudIn);
         });
         if (cloud == end) continue;
-        (*cloud)->addCarriedTarget(lotus.get(), place.first);
-        lotus->setStatus(9, nullptr);
+        (*cloud)->addCarriedTarget(lotus.first.get(), point);
+        lotus.first->setStatus(9, nullptr);
     }
 }
 

@@ -270,3 +270,42 @@ TEST_F(GateTest, GetInstanceRefusesUnknownIdsAndUnreadableMaps) {
 
 } // namespace
 } // namespace qh
+
+namespace qh {
+namespace {
+
+TEST_F(GateTest, AThrowCatchesGoldOnALoadedGateAndTheGatePaysIt) {
+    Gate& g = load({{0, 0, kSettings}, {kPivotX - 10, 150, "typeid=4003"}, {700, 150, "typeid=4006"}});
+    Global::getInstance()->initPropAwardGet();
+    Hanger* hook = addHook();
+    throwAt(*hook);
+    int frames = 0;
+    while (frames++ < 2000 && hook->getStatus() != Hanger::kSwinging) {
+        hook->doAction(1.0f / 60, &gameOf);
+        gate->doAction(1.0f / 60, &gameOf);
+    }
+    EXPECT_EQ(hook->getStatus(), Hanger::kSwinging);
+    EXPECT_EQ(Global::getInstance()->getPropAwardNumById(0), 50);
+    EXPECT_EQ(g.getTargetTotalNum(), 1);
+    EXPECT_EQ(g.getGoldenNum(), 0);
+    ASSERT_EQ(g.getTargets().size(), 1u);
+    EXPECT_EQ(g.getTargets()[0]->getId(), 4006);
+}
+
+TEST_F(GateTest, FireLotusRidesTheWhiteCloudItNames) {
+    Global::getInstance()->setTimeRatio(1);
+    Gate& g = load({{0, 0, "typeid=999 time=30 nextscene=-1 map=15"},
+                    {100, 300, "typeid=9001 cloudid=4 direction=1 speed=10 cloudpoint2=1"},
+                    {0, 0, "typeid=5015 cloudin=4 point=2"}});
+    ASSERT_EQ(g.getFrames().size(), 1u);
+    DynamicTarget* lotus = g.getDynamicTargets()[0].get();
+    ASSERT_EQ(g.getFrames()[0]->getCarriedDynamicTargets().size(), 1u);
+    EXPECT_TRUE(onLayer(lotus));
+    EXPECT_FLOAT_EQ(lotus->getPositionX(), 100 + g.getFrames()[0]->getWidth() / 2);
+    const float x = lotus->getPositionX();
+    tickGate();
+    EXPECT_FLOAT_EQ(lotus->getPositionX(), x - 1);
+}
+
+} // namespace
+} // namespace qh
