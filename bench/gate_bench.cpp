@@ -25,6 +25,8 @@
 #include "bench/support/BenchAssets.h"
 #include "bench/support/FrameBudget.h"
 #include "bench/support/TwinTimer.h"
+#include "Classes/shell/ShellState.h"
+#include "engine/app/EngineState.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -80,6 +82,14 @@ std::unique_ptr<BenchGame> loadBusyGate() {
     return game;
 }
 
+/// Frees what a case made (the pool, the caches, the shell's singletons) so that nothing outlives it.
+void cleanUp(std::unique_ptr<BenchGame>& game) {
+    game.reset();
+    resetEngineState();
+    ShellState::reset();
+    Log::setEcho(true);
+}
+
 void failToLoad(benchmark::State& state) {
     std::string what = "busy test gate ";
     what += kLevel;
@@ -91,7 +101,7 @@ void loadBusy(benchmark::State& state) {
     const bool found = findFiles();
     std::unique_ptr<BenchGame> first = found ? loadBusyGate() : nullptr;
     if (!first || !first->gate || first->gate->getTargetTotalNum() != kTargets) {
-        Log::setEcho(true);
+        cleanUp(first);
         return failToLoad(state);
     }
     const std::string path = FileUtils::shared().fullPathForFilename(kLevel);
@@ -104,7 +114,7 @@ void loadBusy(benchmark::State& state) {
         });
         AutoreleasePool::current().drain();
     }
-    Log::setEcho(true);
+    cleanUp(first);
     twin.report(state);
 }
 
@@ -124,7 +134,7 @@ void tickBusy(benchmark::State& state) {
     Log::setEcho(false);
     std::unique_ptr<BenchGame> game = findFiles() ? loadBusyGate() : nullptr;
     if (!game || !game->gate) {
-        Log::setEcho(true);
+        cleanUp(game);
         return failToLoad(state);
     }
     Hanger* hook = throwHook(*game);
@@ -143,7 +153,7 @@ void tickBusy(benchmark::State& state) {
         state.SetIterationTime(s);
         seconds += s;
     }
-    Log::setEcho(true);
+    cleanUp(game);
     reportFrameBudget(state, seconds);
 }
 

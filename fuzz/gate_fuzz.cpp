@@ -4,6 +4,7 @@
 // crash the game, leak or trip a sanitizer.
 #include "Classes/game/Gate.h"
 #include "Classes/game/GateGame.h"
+#include "Classes/hook/Hanger.h"
 #include "Classes/hook/Target.h"
 #include "Classes/movers/DynamicTarget.h"
 #include "Classes/shell/Global.h"
