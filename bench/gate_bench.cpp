@@ -50,6 +50,10 @@ public:
     void setRoleStatus(int) override {}
     Node* getGameLayer() const override { return layer.get(); }
     int getCurrMapId() const override { return mapId; }
+    bool hasFrames() const override { return !gate->getFrames().empty(); }
+    void setIsFrameMoving(bool moving) override { gate->setIsFrameMoving(moving); }
+    void setIsDynamicTargetMoving(bool moving) override { gate->setIsDynamicTargetMoving(moving); }
+    void setIsTiming(bool) override {}
     int getType() const override { return 1; }
     void setLeastCoin(int) override {}
     void setLeaveTime(int) override {}

@@ -38,6 +38,10 @@ class FuzzGame : public qh::GateGame {
     void setRoleStatus(int) override {}
     qh::Node* getGameLayer() const override { return layer.get(); }
     int getCurrMapId() const override { return mapId; }
+    bool hasFrames() const override { return gate && !gate->getFrames().empty(); }
+    void setIsFrameMoving(bool moving) override { if (gate) gate->setIsFrameMoving(moving); }
+    void setIsDynamicTargetMoving(bool moving) override { if (gate) gate->setIsDynamicTargetMoving(moving); }
+    void setIsTiming(bool) override {}
     int getType() const override { return type; }
     void setLeastCoin(int) override {}
     void setLeaveTime(int) override {}

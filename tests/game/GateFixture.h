@@ -29,6 +29,10 @@ public:
     void setRoleStatus(int) override {}
     Node* getGameLayer() const override { return layer; }
     int getCurrMapId() const override { return mapId; }
+    bool hasFrames() const override { return gate && !gate->getFrames().empty(); }
+    void setIsFrameMoving(bool moving) override { if (gate) gate->setIsFrameMoving(moving); }
+    void setIsDynamicTargetMoving(bool moving) override { if (gate) gate->setIsDynamicTargetMoving(moving); }
+    void setIsTiming(bool) override {}
     int getType() const override { return type; }
     void setLeastCoin(int c) override { coins = c; }
     void setLeaveTime(int s) override { time = s; }

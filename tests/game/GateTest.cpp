@@ -244,9 +244,10 @@ TEST_F(GateTest, CloudStyleCarriesRidersAndShowsThoseThatRideNoCloud) {
 TEST_F(GateTest, GetInstanceRefusesUnknownIdsAndUnreadableMaps) {
     TempDirectory dir;
     std::filesystem::create_directories(dir.file("tmx"));
-    std::ofstream(dir.file("tmx/2.tmx")) << "<map><layer";
-    std::ofstream(dir.file("tmx/3.tmx")) << levelText({{0, 0, kSettings}, {100, 100, "typeid=4003"}});
-    std::ofstream(dir.file("tmx/1_01.tmx")) << levelText({}, false);
+    // Ids that no shipped level uses, which the asset folder would answer first.
+    std::ofstream(dir.file("tmx/85.tmx")) << "<map><layer";
+    std::ofstream(dir.file("tmx/86.tmx")) << levelText({{0, 0, kSettings}, {100, 100, "typeid=4003"}});
+    std::ofstream(dir.file("tmx/994.tmx")) << levelText({}, false);
     FileUtils::shared().addSearchPath(dir.path());
     struct Case {
         int id;
@@ -255,8 +256,8 @@ TEST_F(GateTest, GetInstanceRefusesUnknownIdsAndUnreadableMaps) {
     } cases[] = {
         {-1, false, "gate -1: no such gate"},  {91, false, "gate 91: no such gate"},
         {993, false, "no such gate"},          {1000, false, "no such gate"},
-        {2, false, "gate 2: level tmx/2.tmx"}, {4, false, "gate 4: level tmx/4.tmx cannot be read"},
-        {3, true, nullptr},                    {0, true, "no object group \"logic\""},
+        {85, false, "gate 85: level tmx/85.tmx"}, {87, false, "gate 87: level tmx/87.tmx cannot be read"},
+        {86, true, nullptr},                      {994, true, "no object group \"logic\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -290,6 +291,33 @@ TEST_F(GateTest, AThrowCatchesGoldOnALoadedGateAndTheGatePaysIt) {
     EXPECT_EQ(g.getGoldenNum(), 0);
     ASSERT_EQ(g.getTargets().size(), 1u);
     EXPECT_EQ(g.getTargets()[0]->getId(), 4006);
+}
+
+TEST_F(GateTest, ShippedLevelsLoadWholeWithTheirSettings) {
+    int levels = 0;
+    for (int id = 0; id <= 999; ++id) {
+        if (!Gate::isGateId(id) || !FileUtils::shared().isFileExist(Gate::fileOf(id))) continue;
+        SCOPED_TRACE(Gate::fileOf(id));
+        ++levels;
+        gameOf = TestGateGame();
+        gameOf.layer = layer;
+        LogCapture logs;
+        std::unique_ptr<Gate> loaded = Gate::getInstance(id, &gameOf);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_GT(loaded->getTargetTotalNum(), 0);
+        EXPECT_GT(gameOf.time, 0);
+        EXPECT_GT(gameOf.coins, 0);
+        EXPECT_GE(loaded->getStyle(), 0);
+        // Moving targets wait for their own kinds; everything else in a shipped level is whole.
+        for (const std::string& line : logs.errors())
+            if (line.find("level ") == 0) EXPECT_NE(line.find("no moving target of kind"), std::string::npos) << line;
+        if (loaded->getStyle() == Gate::kCloudStyle) {
+            ASSERT_NE(loaded->getFrames().size(), 0u);
+            for (const RefPtr<Target>& target : loaded->getTargets()) EXPECT_EQ(target->getStatus(), Target::kOnCloud);
+        }
+        layer->removeAllChildren();
+    }
+    EXPECT_GE(levels, 1) << "no shipped level found";
 }
 
 TEST_F(GateTest, FireLotusRidesTheWhiteCloudItNames) {
