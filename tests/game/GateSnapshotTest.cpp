@@ -76,5 +76,28 @@ TEST_F(GateSnapshotTest, CloudGateDrawsRidersOverTheirClouds) {
     EXPECT_FALSE(same(withCloud, at(cloud->getSpriteDown()->getPosition())));
 }
 
+TEST_F(GateSnapshotTest, ShippedGatesDrawTheirBackgroundUnderTheirTargets) {
+    for (int id = 0; id <= 999; ++id) {
+        if (!Gate::isGateId(id) || !FileUtils::shared().isFileExist(Gate::fileOf(id))) continue;
+        SCOPED_TRACE(Gate::fileOf(id));
+        gameOf = TestGateGame();
+        gameOf.layer = layer;
+        std::unique_ptr<Gate> loaded = Gate::getInstance(id, &gameOf);
+        ASSERT_NE(loaded, nullptr);
+        Director::getInstance().drawScene();
+        const Color4B background = at({5, 5});
+        EXPECT_FALSE(same(background, Color4B{0, 0, 0, 255})) << "no \"bg\" drawn";
+        draw(("gate_" + std::to_string(id) + ".png").c_str());
+        for (const RefPtr<Target>& target : loaded->getTargets()) {
+            const Color4B shown = at(target->getPosition());
+            target->setVisible(false);
+            Director::getInstance().drawScene();
+            EXPECT_FALSE(same(shown, at(target->getPosition()))) << "target " << target->getId();
+            target->setVisible(true);
+        }
+        layer->removeAllChildren();
+    }
+}
+
 } // namespace
 } // namespace qh
