@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "Classes/hook/Hanger.h"
+#include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 
 namespace qh {
 
 namespace {
-constexpr double kPi = 3.1415926;
 constexpr int kUpgradeSound = 35;
 const char* const kNormalPicture = "gam/g_xian2.png";
 const char* const kLongPicture = "gam/g_miaozhunxian.png";
@@ -53,7 +53,7 @@ void Alignment::setJewelSkillUnVisiable(bool hidden) {
 
 void Alignment::changeMiaoZhunXianPosition(const Hanger& hook) {
     const double half = getContentSize().height * 0.8 / 2;
-    const double radians = hook.getAngle() / 180 * kPi;
+    const double radians = hook.getAngle() / 180 * Global::kPi;
     setPosition(static_cast<float>(hook.getCurrX() + half * std::cos(radians)),
                 static_cast<float>(hook.getCurrY() + half * std::sin(radians)));
 }

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "Classes/hook/Hanger.h"
+#include "Classes/shell/Global.h"
 
 namespace qh {
 
 namespace {
-constexpr double kPi = 3.1415926;
 constexpr float kSecondsPerFrame = 0.5f / 4;
 constexpr double kClosingOffset = 20;
 } // namespace
@@ -41,7 +41,7 @@ void ExchangeHangerEffect::toNormal() {
     normalRow_.rewind();
     if (particle_) particle_->setVisible(false);
     if (Hanger* hook = hook_.get()) {
-        const double radians = (hook->getAngle() - 180) / 180 * kPi;
+        const double radians = (hook->getAngle() - 180) / 180 * Global::kPi;
         normalNode_->setPosition(static_cast<float>(hook->getCurrX() + kClosingOffset * std::cos(radians)),
                                  static_cast<float>(hook->getCurrY() + kClosingOffset * std::sin(radians)));
     }

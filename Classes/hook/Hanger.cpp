@@ -17,7 +17,6 @@ namespace qh {
 
 namespace {
 
-constexpr double kPi = 3.1415926;
 constexpr double kLowestAngle = 190;
 constexpr double kHighestAngle = 350;
 constexpr float kCatchPause = 10;
@@ -117,7 +116,7 @@ void Hanger::changeAngle() {
 void Hanger::changeBitmap() {
     setRotation(static_cast<float>(270 - angle_));
     const Global* global = Global::getInstance();
-    const double radians = angle_ / 180 * kPi;
+    const double radians = angle_ / 180 * Global::kPi;
     swayX_ = global->getcentreX() + distanceToCentre_ * std::cos(radians);
     swayY_ = global->getcentreY() + distanceToCentre_ * std::sin(radians);
     currX_ = swayX_;
@@ -150,7 +149,7 @@ bool Hanger::holdsSomething() const {
 void Hanger::setMovePostion(HookGame* game) {
     const double step = getSpeed() / 10 * timeRatio();
     if (status_ == kPulling || status_ == kReturning) {
-        const double radians = (angle_ - 180) / 180 * kPi;
+        const double radians = (angle_ - 180) / 180 * Global::kPi;
         currX_ += step * std::cos(radians);
         currY_ += step * std::sin(radians);
         if (currY_ >= swayY_) {
@@ -161,7 +160,7 @@ void Hanger::setMovePostion(HookGame* game) {
             setStatus(kSwinging);
         }
     } else {
-        const double radians = angle_ / 180 * kPi;
+        const double radians = angle_ / 180 * Global::kPi;
         currX_ += step * std::cos(radians);
         currY_ += step * std::sin(radians);
         const double width = Director::getInstance().getVisibleSize().width;

@@ -9,7 +9,6 @@
 namespace qh {
 
 namespace {
-constexpr double kPi = 3.1415926;
 constexpr float kScale = 0.8f;
 constexpr int kFlipFrames = 3;
 // Longer than any rope on the 800x480 field, short enough for any conversion.
@@ -38,7 +37,7 @@ void Rope::changePosition(const Hanger& hook) {
     const double cx = global->getcentreX(), cy = global->getcentreY();
     const Size size = getContentSize();
     // The vertical drop over the sine of the angle; a level angle has no drop to measure by.
-    double len = std::fabs((cy - hook.getCurrY()) / std::sin(hook.getAngle() / 180 * kPi));
+    double len = std::fabs((cy - hook.getCurrY()) / std::sin(hook.getAngle() / 180 * Global::kPi));
     if (!std::isfinite(len)) len = std::hypot(cx - hook.getCurrX(), cy - hook.getCurrY());
     len = std::trunc(std::clamp(len, 0.0, kLongestRope));
     setPosition(static_cast<float>((cx + hook.getCurrX()) / 2), static_cast<float>((cy + hook.getCurrY()) / 2));

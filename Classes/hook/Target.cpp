@@ -14,7 +14,6 @@ namespace qh {
 
 namespace {
 
-constexpr double kPi = 3.1415926;
 constexpr int kNoProp = -1;
 constexpr int kCarriedZ = 997;
 constexpr int kShineFrames = 4;
@@ -113,7 +112,7 @@ int Target::getSpeedType() const {
 
 Vec2 Target::hangingPoint(const Hanger& hook) const {
     const double reach = hook.getDistanceToRope() + hangOffset_;
-    const double radians = (hook.getAngle() - 180) / 180 * kPi;
+    const double radians = (hook.getAngle() - 180) / 180 * Global::kPi;
     return {static_cast<float>(hook.getCurrX() - reach * std::cos(radians)),
             static_cast<float>(hook.getCurrY() - reach * std::sin(radians))};
 }

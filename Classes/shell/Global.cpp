@@ -13,7 +13,6 @@ namespace qh {
 
 namespace {
 
-constexpr double kPi = 3.1415926;
 constexpr int kCoinPropId = 0;
 constexpr int kFirstGemPropId = 9;
 constexpr int kLastGemPropId = 13;

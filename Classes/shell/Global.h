@@ -154,6 +154,9 @@ public:
     /// Sets every coin multiplier to 1.
     void initValueTimes();
 
+    /// The game's own value of pi: angles of the hook, rope, aim line and targets all use it.
+    static constexpr double kPi = 3.1415926;
+
     // -- gate numbering: 18 gates on each of the maps 0..4; SmallGateIds 1..9 are the normal
     // gates, 10..12 the hidden ones, and only those twelve are shown
     static constexpr int kGatesPerMap = 18;
