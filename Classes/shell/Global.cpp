@@ -370,7 +370,7 @@ namespace {
 bool angularOverlap(double (&angles)[4], double centreX, double centreY, const double (&corners)[4][2],
                     double startAngle, double endAngle) {
     for (int i = 0; i < 4; ++i) {
-        angles[i] = std::atan2(corners[i][1] - centreY, corners[i][0] - centreX) * 180 / kPi;
+        angles[i] = std::atan2(corners[i][1] - centreY, corners[i][0] - centreX) * 180 / Global::kPi;
         Global::changeAngleAtan2To360(&angles[i]);
     }
     const double low = Global::getMin(angles, 4);
