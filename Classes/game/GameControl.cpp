@@ -1,6 +1,7 @@
 #include "Classes/game/GameControl.h"
 
 #include "Classes/game/GameOverLayer.h"
+#include "Classes/game/GameSettlement.h"
 #include "Classes/game/PauseLayer.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/Global.h"
@@ -17,7 +18,8 @@ namespace qh {
 
 // A game registers itself as the running game, so that going to the background can pause it. It
 // reports to its loading screen at the end of its set-up, not when it enters.
-GameControl::GameControl() : ScreenLayer({.showWithoutLoading = true}) {
+GameControl::GameControl()
+    : ScreenLayer({.showWithoutLoading = true}), settlement_(std::make_unique<GameSettlement>(*this)) {
     Player* player = Player::getInstance();
     player->setGameLayer(this);
     player->setGameLayerIsPause(false);
@@ -101,10 +103,15 @@ void GameControl::finishRoleSkillEffect() { ++roleSkillCount_; }
 
 void GameControl::finishJewelSkillEffect() {}
 
-void GameControl::finishDraw() {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    if (GameOverLayer* results = holder->getGameOverLayer(this, true)) holder->addLayerToRunningScene(results);
-}
+void GameControl::finishDraw() { settlement_->finishDraw(); }
+
+void GameControl::gameOver() { settlement_->gameOver(); }
+
+int GameControl::getCoinNum() const { return settlement_->getCoinNum(); }
+
+int GameControl::getIngotNum() const { return settlement_->getIngotNum(); }
+
+int GameControl::getStarNum() const { return settlement_->getStarNum(); }
 
 void GameControl::payJewelSuccess() { setBackGroundWithOutGreyLayer(false); }
 

@@ -7,11 +7,14 @@
 // the gate and the clock come with the game-control subsystem.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
+
+class GameSettlement;
 
 class GameControl : public ScreenLayer {
 public:
@@ -58,16 +61,35 @@ public:
     bool getIsGameOver() const { return isGameOver_; }
     int getGateId() const { return gateId_; }
     int getRoleId() const { return roleId_; }
-    int getLeastCoin() const { return leastCoin_; }
     void setLeastCoin(int coins) { leastCoin_ = coins; }
     int getCurrMapId() const { return currMapId_; }
     int getCurrSceneId() const { return currSceneId_; }
     /// Times the role's skill was started (finishRoleSkillEffect).
     int getRoleSkillCount() const { return roleSkillCount_; }
 
+    // -- the end of the game, settled by GameSettlement
+    /// The end-of-game chain, entered again after each prompt it opens.
+    virtual void gameOver();
+    int getLeastCoin() const { return leastCoin_; }
+    /// The coins last drawn on the HUD; -1 before the first drawing.
+    int getLastCoin() const { return lastCoin_; }
+    /// A Buddha light was spent on this game.
+    bool getBuddhaUsed() const { return buddhaUsed_; }
+    /// The gate's own coin target, stored by the Buddha reward; 0 when no reward has run.
+    void setGateLeastCoin(int coins) { gateLeastCoin_ = coins; }
+    int getGateLeastCoin() const { return gateLeastCoin_; }
+    /// The settlement's figures of the finished game (0 before it).
+    int getCoinNum() const;
+    int getIngotNum() const;
+    int getStarNum() const;
+
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
+    friend class GameSettlement;
     GameControl();
+    int leastCoin_ = 0;
+    int lastCoin_ = -1;
+    bool buddhaUsed_ = false;
 
     /// What both pause handlers share: block, mark paused in the profile, open the pause menu;
     /// false (nothing changed) when the pause menu cannot be built.
@@ -83,7 +105,8 @@ private:
     RefPtr<LayerColor> greyLayer_;
     int gateId_ = 0;
     int roleId_ = 0;
-    int leastCoin_ = 0;
+    int gateLeastCoin_ = 0;
+    std::unique_ptr<GameSettlement> settlement_;
     int currMapId_ = 0;
     int currSceneId_ = 0;
     int roleSkillCount_ = 0;
