@@ -1,6 +1,5 @@
 #include "Classes/game/GameControl.h"
 
-#include "Classes/game/GameOverLayer.h"
 #include "Classes/game/GameSettlement.h"
 #include "Classes/game/PauseLayer.h"
 #include "Classes/shell/BridgeMessage.h"
