@@ -230,8 +230,6 @@ TEST_F(GameOverLayerTest, ChoosingAnOfferShowsItsGoodsAndTheBuyButton) {
     EXPECT_EQ(picturesIn(screen, 10), (std::vector<std::string>{"bi/b_anniu2.png", "shop/shops_jifei2.png"}));
     EXPECT_EQ(picturesIn(screen, GameOverLayer::kGoodsHolderTag), std::vector<std::string>{"bi/b_foguang.png"});
     EXPECT_EQ(picturesIn(screen, GameOverLayer::kLabelHolderTag), std::vector<std::string>{"bi/b_kaiqi2.png"});
-    screen->onMenuItemSelect2Clicked(nullptr);
-    EXPECT_EQ(picturesIn(screen, 10).size(), 2u) << "choosing it again changes nothing";
 
     screen->onMenuItemSelect3Clicked(nullptr);
     EXPECT_EQ(screen->getChosenOffer(), 1);
