@@ -23,12 +23,15 @@ protected:
         attach->doJewelSkillEffect(kind);
         return attach;
     }
-    /// A tutorial game of the stage with its dialog of the part open over it.
+    /// A tutorial game's layer (not set up: it stands still) with the dialog of the stage and part
+    /// open over it.
     GameAttach* dialogOver(int stage, int part) {
-        startGame();
-        guide_ = holder().getGuideLayer(stage, nullptr);
+        startHost(1);
+        EXPECT_TRUE(launch());
+        host().step(40);
+        guide_ = GuideLayer::create();
         holder().replaceScene(guide_);
-        host().step(2);
+        host().step(1);
         game_ = guide_;
         GameAttach* attach = openOver(holder().getGameAttachLayer(game_), false);
         attach->doGuideInformation(stage, part);

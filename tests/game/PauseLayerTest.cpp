@@ -67,6 +67,7 @@ TEST_F(PauseLayerTest, ContinueResumesTheGameOnceWithTheMusicOfItsMapOrTutorialS
         PauseLayer* pause = pausedGame();
         Global::getInstance()->setSelectGateId(20);
         Global::getInstance()->setCurrGuideId(c.guideStage);
+        Player::getInstance()->getMusicControl()->playOtherBackGround(); // so that a restart shows
         host().audio().clearCalls();
         pause->onMenuItemContinueClicked(nullptr);
         pause->onMenuItemContinueClicked(nullptr); // falls in the exit
