@@ -180,15 +180,15 @@ GameControl::~GameControl() {
 
 MenuItem::Callback GameControl::resolveMenuSelector(const std::string& name) {
     using Handler = void (GameControl::*)(Ref*);
-    static const std::pair<const char*, Handler> kButtons[] = {
-        {"OnProp1", &GameControl::onMenuItemProp1Clicked}, {"OnProp2", &GameControl::onMenuItemProp2Clicked},
-        {"OnProp3", &GameControl::onMenuItemProp3Clicked}, {"OnSkill", &GameControl::onMenuItemSkillClicked},
-        {"OnPause", &GameControl::onMenuItemPauseClicked}, {"OnGem", &GameControl::onMenuItemGemClicked},
-    };
-    for (const auto& [button, handler] : kButtons) {
-        if (name == button) return [this, handler](Ref* sender) { (this->*handler)(sender); };
-    }
-    return {};
+    Handler handler = nullptr;
+    if (name == "OnProp1") handler = &GameControl::onMenuItemProp1Clicked;
+    if (name == "OnProp2") handler = &GameControl::onMenuItemProp2Clicked;
+    if (name == "OnProp3") handler = &GameControl::onMenuItemProp3Clicked;
+    if (name == "OnSkill") handler = &GameControl::onMenuItemSkillClicked;
+    if (name == "OnPause") handler = &GameControl::onMenuItemPauseClicked;
+    if (name == "OnGem") handler = &GameControl::onMenuItemGemClicked;
+    if (!handler) return {};
+    return [this, handler](Ref* sender) { (this->*handler)(sender); };
 }
 
 // -- set-up
