@@ -856,10 +856,7 @@ void GameControl::finishRoleSkillEffect() {
 
 void GameControl::gameOver() { settlement_->gameOver(); }
 
-void GameControl::finishDraw() {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    if (GameOverLayer* results = holder->getGameOverLayer(this, true)) holder->addLayerToRunningScene(results);
-}
+void GameControl::finishDraw() { settlement_->finishDraw(); }
 
 int GameControl::getCoinNum() const { return settlement_->getCoinNum(); }
 int GameControl::getIngotNum() const { return settlement_->getIngotNum(); }
