@@ -138,8 +138,13 @@ protected:
     /// Places the skeleton animation (or the target itself without one).
     void placeFigure(double x, double y);
 
-    /// The base reaction to a hook, told apart for the kinds that replace part of it.
+    /// True for the DynamicTargetStatus values 0..10.
+    static bool isKnownStatus(int status);
+
+    /// The parts of the base reaction to a hook, for the kinds that replace part of it: the hook
+    /// holds the target (status 2, given statusHook), or the fire hook burns it and returns empty.
     void catchBy(HookGame* game, Hanger* hook, Hanger* statusHook);
+    void burnBy(HookGame* game, Hanger* hook);
     /// A bomb carrier's explosion at its figure, the target destroyed, then the blast; afterHook:
     /// the hook set it off (a static target on another hook is then blasted too).
     void explode(HookGame* game, bool afterHook);
