@@ -143,8 +143,7 @@ TEST_F(SwimmersAndFlyersTest, EveryKindIsCaughtWeighedSoundedAndPaidOnTime) {
         if (c.sound >= 0) {
             EXPECT_EQ(effectsOf(c.sound), 1);
         }
-        ASSERT_GT(stepUntilSwinging(*hook), 0);
-        tickMovers();
+        ASSERT_GT(stepUntilSwinging(*hook), 0);  // the movers' tick of that frame finds it at rest
         EXPECT_EQ(mover->getStatus(), DynamicTarget::kCollected);
         EXPECT_EQ(hook->getGrabbedKind(), Hanger::kHoldsNothing);
         tickMovers(c.endTicks - 1);
