@@ -62,6 +62,8 @@ class DynamicTargetAnimal : public DynamicTarget {
 public:
     /// The kind of a row of this class's table at the level's corner x, y; null for other ids.
     static DynamicTargetAnimal* create(int id, int type, double x, double y);
+    /// The factory's builder of one of this class's kinds.
+    template <int Id> static DynamicTarget* build(int type, double x, double y) { return create(Id, type, x, y); }
     /// The row of a kind of this class's table, or null.
     static const AnimalKind* kindOf(int id);
     const char* className() const override { return kind_.className; }

@@ -27,7 +27,7 @@ bool hasLeftClam(int pearlStatus) {
 }
 } // namespace
 
-DynamicTargetPearlShell* DynamicTargetPearlShell::create(double x, double y) {
+DynamicTargetPearlShell* DynamicTargetPearlShell::create(int, double x, double y) {
     return makeAutoreleased<DynamicTargetPearlShell>(x, y);
 }
 

@@ -21,8 +21,8 @@ public:
     /// Tick of the open phase in which the opened clam starts its open loop.
     static constexpr int kOpenLoopTick = 20;
 
-    /// x, y: the level object's lower-left corner; the level's start type is not used.
-    static DynamicTargetPearlShell* create(double x, double y);
+    /// x, y: the level object's lower-left corner; the level's start type is not used: a clam is plain.
+    static DynamicTargetPearlShell* create(int type, double x, double y);
     ~DynamicTargetPearlShell() override;
 
     void doAction(float dt, HookGame* game) override;

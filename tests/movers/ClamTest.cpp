@@ -11,7 +11,7 @@ class ClamTest : public KindsTest {
 protected:
     /// A clam under the hook's pivot, its centre shifted by dx.
     DynamicTargetPearlShell* putClam(double dx = 0) {
-        return put(DynamicTargetPearlShell::create(kPivotX - 25 + dx, 200));
+        return put(DynamicTargetPearlShell::create(0, kPivotX - 25 + dx, 200));
     }
     static std::string shown(DynamicTarget* mover) {
         return static_cast<Armature*>(mover->getArmature())->getAnimation()->getCurrentMovementID();

@@ -33,7 +33,7 @@ protected:
     /// A kind built at the level corner x, y, as the factory builds it.
     static DynamicTarget* make(int id, double x, double y, int type = 0) {
         switch (id) {
-        case DynamicTargetPearlShell::kId: return DynamicTargetPearlShell::create(x, y);
+        case DynamicTargetPearlShell::kId: return DynamicTargetPearlShell::create(type, x, y);
         case DynamicTargetShell::kId: return DynamicTargetShell::create(x, y);
         case DynamicTargetHuoHuaLian::kId: return DynamicTargetHuoHuaLian::create(type, x, y);
         case DynamicTargetStar::kId: return DynamicTargetStar::create(type, x, y);
