@@ -55,6 +55,10 @@ Node* DynamicTarget::getArmature() const {
     return const_cast<DynamicTarget*>(this);
 }
 
+bool DynamicTarget::hasAnimation() const {
+    return armature_ && armature_->getAnimation()->getMovementCount() > 0;
+}
+
 Hanger* DynamicTarget::getHanger() const { return hanger_.get(); }
 
 // -- the kinds' helpers

@@ -93,6 +93,8 @@ public:
     int getPointCount() const { return pointCount_; }
     /// What the player sees, where hit tests look; the target itself for a kind without a skeleton.
     Node* getArmature() const;
+    /// True when the skeleton animation has movements to play.
+    bool hasAnimation() const;
     /// The hook that grabbed the target, or null once it is freed.
     Hanger* getHanger() const;
     /// A picture of the kind's own that the gate adds to the game layer right after the figure
