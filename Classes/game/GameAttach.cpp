@@ -100,7 +100,11 @@ void GameAttach::doJewelSkillEffect(int kind) {
         addChild(emitter.get(), -1);
     }
     Node* panel = getChildByTag(kPanelTag);
-    if (panel && kind >= 0 && kind < static_cast<int>(std::size(kCaptions))) panel->addChild(Sprite::create(kCaptions[kind]));
+    if (!panel || kind < 0 || kind >= static_cast<int>(std::size(kCaptions))) return;
+    Sprite* caption = Sprite::create(kCaptions[kind]);
+    const Size size = panel->getContentSize();
+    caption->setPosition(size.width / 2, size.height / 2);
+    panel->addChild(caption);
 }
 
 void GameAttach::calFangShe1() {
