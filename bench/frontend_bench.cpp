@@ -2,8 +2,8 @@
 // runs, acted through taps where the buttons are drawn: launch until the main
 // screen's button panel is up, and from a launched main screen through the
 // play menu, the world map, its gate list and the shop before a game until a
-// game runs. The shop's start is not built yet, so the road's last step makes
-// the game as the shop will, without a loading screen. Each case reports its
+// game runs. Where the shop has no start button yet, the road's last step makes
+// the game as the shop's start does, without a loading screen. Each case reports its
 // frames and wall time; its twin is a bare jsoncpp parse of the layouts the
 // case reads. "realtime_factor" is simulated seconds per real second.
 #include <benchmark/benchmark.h>
@@ -41,6 +41,7 @@ using namespace qh;
 namespace {
 
 constexpr int kStepLimit = 900;
+constexpr int kShopStartFrames = 120;
 
 const char* const kLaunchFiles[] = {"common/loading.lyti", "common/main.lyti", "common/mainAppend.lyti"};
 const char* const kRoadFiles[] = {"common/loading.lyti", "common/bigLevel.lyti", "common/slipGuide.lyti",
@@ -87,8 +88,8 @@ public:
     T* find() const {
         return dynamic_cast<T*>(host_->findNode([](Node* n) { return dynamic_cast<T*>(n) != nullptr; }));
     }
-    bool stepUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < kStepLimit; ++i) {
+    bool stepUntil(const std::function<bool()>& done, int limit = kStepLimit) {
+        for (int i = 0; i < limit; ++i) {
             host_->step(1);
             if (done()) return true;
         }
@@ -104,14 +105,15 @@ public:
         host_->tap(at);
         host_->step(2);
     }
-    /// Taps the visible button drawn with this normal picture; false when there is none.
-    bool press(const std::string& picture) {
-        Node* found = host_->findNode([&](Node* n) {
+    /// Taps the visible button drawn with this normal picture; false when there is none, or when
+    /// `bound` asks for a button whose screen has given it a handler and this one has none.
+    bool press(const std::string& picture, bool bound = false) {
+        auto* found = dynamic_cast<MenuItemImage*>(host_->findNode([&](Node* n) {
             auto* item = dynamic_cast<MenuItemImage*>(n);
             auto* normal = item ? dynamic_cast<Sprite*>(item->getNormalImage()) : nullptr;
             return normal && normal->getPictureName() == picture && item->isVisibleInTree();
-        });
-        if (!found) return false;
+        }));
+        if (!found || (bound && !found->hasCallback())) return false;
         const Size size = found->getContentSize();
         tap(found->convertToWorldSpace({size.width / 2, size.height / 2}));
         return true;
@@ -141,8 +143,14 @@ public:
         host_->step(10);
         tap({190, 330});
         if (!arrive<Shop>()) return "the shop did not come";
-        QuarryhookScene* holder = QuarryhookScene::getInstance();
-        holder->replaceScene(holder->getGameLayer(Global::getInstance()->getSelectGateId(), 1, nullptr));
+        Shop* shop = find<Shop>();
+        stepUntil([&] { return !shop->isBusy(); });
+        // The shop's start brings the game a second after the press.
+        const bool started = press("shop/s_kaishi.png", true) && stepUntil([&] { return find<GameControl>() != nullptr; }, kShopStartFrames);
+        if (!started) {
+            QuarryhookScene* holder = QuarryhookScene::getInstance();
+            holder->replaceScene(holder->getGameLayer(Global::getInstance()->getSelectGateId(), 1, nullptr));
+        }
         if (!arrive<GameControl>()) return "the game did not start";
         return nullptr;
     }

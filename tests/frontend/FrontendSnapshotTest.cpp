@@ -1,12 +1,14 @@
 // Pictures of the main road's screens through the off-screen renderer, each
 // written to $QH_SNAPSHOT_DIR when it is set so that it can be looked at: the
 // main screen with its buttons, the play pop-up, the exit dialog, the world
-// map and a gate list with stars. Known pixels check what must be seen.
+// map, a gate list with stars and the shop it opens. Known pixels check what
+// must be seen.
 #include <cstdlib>
 
 #include "Classes/frontend/ExitLayer.h"
 #include "Classes/frontend/SlipGuide.h"
 #include "Classes/shell/Global.h"
+#include "Classes/shop/Shop.h"
 #include "FrontendFixture.h"
 
 namespace qh {
@@ -67,6 +69,12 @@ TEST_F(FrontendSnapshotTest, TheMainRoadsScreensShowWhatTheyHold) {
     // Gate 2 (three stars) shows its light where gate 4, still closed, shows its lock.
     EXPECT_NE(host().pixelAt({kGatePlaces[1].x, kGatePlaces[1].y - 27}),
               host().pixelAt({kGatePlaces[3].x, kGatePlaces[3].y - 27}));
+
+    tapAt(kGatePlaces[1]);
+    Shop* shop = arrive<Shop>();
+    ASSERT_NE(shop, nullptr);
+    settle([&] { return shop->isBusy(); });
+    shoot("frontend_shop.png");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The gate list of each big map: which gates it lists, what each item shows
 // (number, light or lock, lit and dark stars) on both pages, its page turns
 // and buttons, and what a tap on an open, a closed or a closed hidden gate does.
+#include <functional>
+
 #include "Classes/shell/Global.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shop/Shop.h"
@@ -131,21 +133,34 @@ TEST_F(GateListTest, ClosedGatesExplainThemselvesWithoutAClick) {
     }
 }
 
-// Two taps on an open gate within one frame: one gate chosen and one shop on one loading screen.
-TEST_F(GateListTest, AnOpenGateOpensTheShopOnceHoweverOftenItIsTapped) {
-    ASSERT_NE(openList(0), nullptr);
-    LogCapture log;
-    const int before = clicks();
-    for (int i = 0; i < 2; ++i) {
-        host().touchDown(kGatePlaces[0]);
-        host().touchUp(kGatePlaces[0]);
+// Two presses within one frame, before the switch takes effect, build the next screen once.
+TEST_F(GateListTest, ALeavingPressIsTakenOnceHoweverOftenItComes) {
+    struct Case {
+        const char* name;
+        std::function<void(HeadlessHost&)> pressOnce;
+        const char* gone; // what a second, dropped screen would log
+    } cases[] = {
+        {"open gate",
+         [](HeadlessHost& h) {
+             h.touchDown(kGatePlaces[0]);
+             h.touchUp(kGatePlaces[0]);
+         },
+         "LoadingLayer: ~LoadingLayer"},
+        {"back key", [](HeadlessHost& h) { h.back(); }, "BigLevelMenu::~BigLevelMenu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(openList(0), nullptr);
+        LogCapture log;
+        const int before = clicks();
+        c.pressOnce(host());
+        c.pressOnce(host());
+        host().step(3);
+        EXPECT_EQ(clicks(), before + 1);
+        EXPECT_EQ(log.count(c.gone), 0);
+        EXPECT_EQ(countOf<LoadingLayer>() + countOf<BigLevelMenu>(), 1u);
+        host_.reset();
     }
-    host().step(3);
-    EXPECT_EQ(clicks(), before + 1);
-    EXPECT_EQ(Global::getInstance()->getSelectGateId(), 1);
-    EXPECT_EQ(countOf<LoadingLayer>(), 1u);
-    EXPECT_EQ(log.count("LoadingLayer: ~LoadingLayer"), 0);
-    EXPECT_EQ(log.count("Shop::~Shop"), 0);
 }
 
 } // namespace

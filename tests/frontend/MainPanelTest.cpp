@@ -3,6 +3,8 @@
 // a button that leaves the screen, and the egg spotlight.
 #include "Classes/frontend/ExitLayer.h"
 #include "Classes/frontend/SettingMenu.h"
+#include "Classes/game/GuideLayer.h"
+#include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/SpotLightLayer.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Sequence.h"
@@ -133,6 +135,39 @@ TEST_F(MainPanelTest, ALeavingButtonTakesOnlyItsFirstPress) {
         EXPECT_EQ(countOf<LoadingLayer>(), 1u);
         host_.reset();
     }
+}
+
+// On a new profile the play menu's story button starts the tutorial at its saved stage, silently.
+TEST_F(MainPanelTest, ANewProfilePlaysTheTutorialWithoutAClick) {
+    MainAttachLayer* panel = launchToPanel();
+    ASSERT_NE(panel, nullptr);
+    tapAt({400, 240});
+    settle([&] { return panel->isBusy(); });
+    ASSERT_TRUE(press(ButtonPicture::Play));
+    host().step(30);
+    const int before = clicks();
+    ASSERT_TRUE(press(ButtonPicture::Story));
+    EXPECT_EQ(clicks(), before);
+    GuideLayer* tutorial = arrive<GuideLayer>();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->getGuideStage(), 5);
+    EXPECT_EQ(find<BigLevelMenu>(), nullptr);
+}
+
+TEST_F(MainPanelTest, AClosedChallengeModeExplainsItselfOverTheDimmedPanel) {
+    MainAttachLayer* panel = startedPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(press(ButtonPicture::Play));
+    host().step(30);
+    ASSERT_TRUE(press(ButtonPicture::Battle));
+    ASSERT_EQ(countOf<PromptLayer>(), 1u);
+    EXPECT_TRUE(panel->isDimmed());
+    host().step(30);
+    backKey();
+    host().step(30);
+    EXPECT_EQ(countOf<PromptLayer>(), 0u);
+    EXPECT_FALSE(panel->isDimmed());
+    EXPECT_TRUE(panel->isPlayOpen()) << "the key went to the prompt alone";
 }
 
 TEST_F(MainPanelTest, OneSpotlightPointsAtThePetParkWhileAnEggIsBorn) {
