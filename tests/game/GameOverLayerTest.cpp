@@ -3,6 +3,7 @@
 // paid goods bought and declined, and its ways on, of which only the first
 // press counts.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -309,6 +310,19 @@ TEST_F(GameOverLayerTest, GoodsAlreadyHeldOpenTheirMessageInsteadOfAPurchase) {
         EXPECT_TRUE(screen->isBlocked());
         closeOverlay();
         EXPECT_FALSE(screen->isBlocked());
+        TearDown();
+    }
+}
+
+// Both screens drawn once settled, written to $QH_SNAPSHOT_DIR when it is set.
+TEST_F(GameOverLayerTest, SnapshotsOfTheWonAndTheLostScreen) {
+    for (bool won : {true, false}) {
+        SetUp();
+        ASSERT_NE(results(won ? 1234 : 50, 700), nullptr);
+        host().step(120);
+        const char* dir = std::getenv("QH_SNAPSHOT_DIR");
+        const std::string name = won ? "results_won.png" : "results_lost.png";
+        EXPECT_TRUE(host().snapshot(dir ? std::string(dir) + "/" + name : dir_.file(name)));
         TearDown();
     }
 }
