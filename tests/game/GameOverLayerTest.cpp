@@ -169,7 +169,7 @@ TEST_F(GameOverLayerTest, TheWaysOnLeadToTheirScreens) {
         SetUp();
         GameOverLayer* screen = results(500, 100, c.nextGate);
         ASSERT_NE(screen, nullptr);
-        auto* next = dynamic_cast<MenuItemImage*>(screen->getNode(-1));
+        MenuItemImage* next = screen->getNextButton();
         ASSERT_NE(next, nullptr);
         const bool home = c.nextGate == -1;
         EXPECT_EQ(picture(next->getNormalImage()), home ? "bi/b_huishouye1.png" : "bi/b_xiayiguan1.png");
