@@ -1070,12 +1070,12 @@ void GameControl::setValueTimes(int targetType, int times) { Global::getInstance
 
 // -- small helpers
 
+// Straight to the gate list, which starts itself: a game that never ran has nothing to hand over.
 void GameControl::goBackToGateList() {
     if (goneBack_) return;
     goneBack_ = true;
-    changeScreenThroughLoading(ScreenType::SimleLevel, [](QuarryhookScene& holder, LoadingLayer* loading) -> Layer* {
-        return holder.getSimleLevelMenu(loading);
-    });
+    QuarryhookScene* holder = QuarryhookScene::getInstance();
+    holder->replaceScene(holder->getSimleLevelMenu(nullptr));
 }
 
 Node* GameControl::nodeOfTag(int tag) const { return getChildByTag(tag); }

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "Classes/game/Explosive.h"
+#include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/game/PauseLayer.h"
+#include "Classes/game/ScoreAppendEffect.h"
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/Target.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/PromptLayer.h"
 #include "engine/bridge/ScriptedEndpoint.h"
+#include "engine/base/Log.h"
 #include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Sprite.h"
 #include "game/GameFixture.h"
 
 namespace qh {
@@ -28,6 +32,16 @@ std::string countOnButton(GameControl& game, int menuTag) {
     return label ? label->getString() : "";
 }
 
+/// The game's own digit label of a strip, placed last (the live one of a redrawn value).
+LabelAtlas* labelOf(GameControl& game, const std::string& strip) {
+    LabelAtlas* found = nullptr;
+    for (Node* child : game.getChildren()) {
+        auto* label = dynamic_cast<LabelAtlas*>(child);
+        if (label && label->getStripFile() == strip) found = label;
+    }
+    return found;
+}
+
 class GameControlTest : public GameTest {
 protected:
     CountingGame* playLevel(const char* settings, const std::vector<LevelObject>& objects = kTwoTargets) {
@@ -35,7 +49,7 @@ protected:
         level.push_back({0, 470, settings});
         writeLevel(1, level);
         CountingGame* game = buildGame(1);
-        if (game) stepUntil([&] { return countOf<CountDownEffect>() == 0 && !game->isBackGround() && frame_ > 2; }, 300);
+        if (game) settle(*game);
         return game;
     }
     static void destroyTargets(GameControl& game) {
@@ -48,8 +62,7 @@ TEST_F(GameControlTest, TheClockTakesOneSecondPerSecondAndAtMostOnePerFrame) {
     CountingGame* game = playGame(kTwoTargets);
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->getLeaveTime(), 60);
-    seconds(1);
-    step(); // a second of frames sums to a hair over a second
+    seconds(1); // the first tick of play was the second's first frame
     EXPECT_EQ(game->getLeaveTime(), 59) << "the first second shown lasts a second";
     game->doAction(2.5f);
     EXPECT_EQ(game->getLeaveTime(), 58) << "a long frame takes one second only";
@@ -252,6 +265,70 @@ TEST_F(GameControlTest, ATapThrowsTheHookOnceAndOnlyOnceTheGameRuns) {
     host().tap({400, 200});
     step();
     EXPECT_EQ(hook(*game).getStatus(), Hanger::kThrown);
+}
+
+TEST_F(GameControlTest, TheClockLabelShrinksWithItsDigitsAroundTheClock) {
+    CountingGame* game = playGame(kTwoTargets);
+    ASSERT_NE(game, nullptr);
+    const Vec2 clock = game->getChildByTag(GameControl::kClockTag)->getPosition();
+    const struct {
+        int seconds;
+        float scale, dx, dy;
+    } cases[] = {{9, 1.2f, -15.6f, -20.4f}, {60, 1.0f, -23, -17}, {100, 0.8f, -26.4f, -13.6f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        game->setLeaveTime(c.seconds);
+        LabelAtlas* label = labelOf(*game, "gam/g_shijianshuzi.png");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), std::to_string(c.seconds));
+        EXPECT_FLOAT_EQ(label->getScale(), c.scale);
+        EXPECT_NEAR(label->getPositionX() - clock.x, c.dx, 1e-3);
+        EXPECT_NEAR(label->getPositionY() - clock.y, c.dy, 1e-3);
+    }
+}
+
+// The bar keeps the full bar's left edge and never grows beyond full; each change of the coins
+// flies in once and is gone 1.5 s later.
+TEST_F(GameControlTest, TheCoinBarFillsFromTheLeftUpToFull) {
+    CountingGame* game = playGame(kTwoTargets);
+    ASSERT_NE(game, nullptr);
+    auto* bar = dynamic_cast<Sprite*>(game->getChildByTag(GameControl::kCoinBarTag));
+    ASSERT_NE(bar, nullptr);
+    // The layout's bar: 200 points wide, centred on x = 400 when full.
+    const float width = 200, fullX = 400;
+    const struct {
+        int coins;
+        float shown;
+    } cases[] = {{250, 0.5f}, {600, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.coins);
+        global().appendPropAwardGet(0, c.coins - global().getPropAwardNumById(0));
+        step();
+        EXPECT_EQ(labelOf(*game, "gam/g_guankashuzi.png")->getString(), std::to_string(c.coins));
+        EXPECT_NEAR(bar->getTextureRect().size.width, width * c.shown, 1e-3);
+        EXPECT_NEAR(bar->getPositionX() - width * c.shown / 2, fullX - width / 2, 1e-3) << "the left edge stays";
+        EXPECT_EQ(countOf<ScoreAppendEffect>(), 1u);
+        seconds(1.6f);
+        EXPECT_EQ(countOf<ScoreAppendEffect>(), 0u);
+    }
+}
+
+TEST_F(GameControlTest, APropCountAbove99Shows99) {
+    setProp(2, 150);
+    CountingGame* game = playGame(kTwoTargets);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(countOnButton(*game, GameControl::kBombMenuTag), "99");
+    EXPECT_EQ(player().getPropNum(2), 150);
+}
+
+TEST_F(GameControlTest, AGateWithoutALevelGoesBackToTheGateList) {
+    LogCapture log;
+    CountingGame* game = buildGame(5);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(log.countErrors("gate 5 cannot be played"), 1);
+    step(3);
+    EXPECT_NE(find<SimleLevelMenu>(), nullptr);
+    EXPECT_EQ(find<GameControl>(), nullptr);
 }
 
 } // namespace

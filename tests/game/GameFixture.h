@@ -90,10 +90,15 @@ protected:
         writeLevel(1, level);
         CountingGame* game = buildGame(1);
         if (!game) return nullptr;
-        stepUntil([&] { return countOf<CountDownEffect>() == 0 && !game->isBackGround() && frame_ > 2; }, 300);
+        settle(*game);
         return game;
     }
 
+    /// Steps past the count-down and through the first tick of play.
+    void settle(GameControl& game) {
+        stepUntil([&] { return countOf<CountDownEffect>() == 0 && !game.isBackGround() && frame_ > 2; }, 300);
+        step();
+    }
     /// Steps frames of 1/60 s, counting them.
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
