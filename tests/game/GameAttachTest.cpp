@@ -10,6 +10,7 @@
 #include "Classes/game/Finger.h"
 #include "Classes/game/GameAttach.h"
 #include "Classes/game/GuideLayer.h"
+#include "Classes/shell/Global.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 
@@ -84,7 +85,7 @@ TEST_F(GameAttachTest, SparklesSitOnTheSpinningGemsAndThenFollowThemAsTheyMove) 
         const Size size = gem->getContentSize();
         const double radius = std::hypot((0.5 - a.x) * size.width, (0.5 - a.y) * size.height);
         const double theta = std::atan2(0.5 - a.y, 0.5 - a.x);
-        const double r = gem->getRotation() * 3.1415926 / 180;
+        const double r = gem->getRotation() * Global::kPi / 180;
         EXPECT_NEAR(attach->getEmitter(i)->getPositionX(), gem->getPositionX() + radius * std::cos(r + theta), 1e-3);
         EXPECT_NEAR(attach->getEmitter(i)->getPositionY(), gem->getPositionY() + radius * std::sin(r + theta), 1e-3);
     }
