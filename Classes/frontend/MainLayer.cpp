@@ -30,4 +30,9 @@ void MainLayer::startSelf() {
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed(isFirst_ ? "cx" : "cx3");
 }
 
+void MainLayer::registerReBack(bool taken) {
+    ++registerAnswers_;
+    Log::debug("MainLayer::registerReBack(%s)", taken ? "true" : "false");
+}
+
 } // namespace qh

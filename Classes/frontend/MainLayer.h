@@ -25,6 +25,10 @@ public:
     void setAnimationManager(AnimationManager* manager);
     /// Shows the screen and plays "cx" (first showing) or "cx3".
     void startSelf() override;
+    /// The daily gift's answer: false, no gift is due; true, the gift was taken and its panel closed.
+    void registerReBack(bool taken);
+    /// The daily gift's answers so far (false 0, true 1), for the screen's own bookkeeping.
+    int getRegisterAnswers() const { return registerAnswers_; }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
@@ -33,6 +37,7 @@ protected:
 private:
     LayerColor* dimNode_ = nullptr; // a child: the tree keeps it
     bool isFirst_ = false;
+    int registerAnswers_ = 0;
 };
 
 } // namespace qh
