@@ -99,6 +99,8 @@ void DrawLayer::setAnimationManager(AnimationManager* manager) {
     popup->setLocalZOrder(999);
     dimLayer_ = createDimLayer();
     dimLayer_->setVisible(false);
+    // Full screen behind the popup wherever the layout puts the popup.
+    dimLayer_->setPosition(popup->convertToNodeSpace(convertToWorldSpace({0, 0})));
     popup->addChild(dimLayer_.get(), -1);
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("tanchu");
 }
