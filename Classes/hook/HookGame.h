@@ -48,6 +48,10 @@ public:
     virtual void setIsDynamicTargetMoving(bool moving) = 0;
     /// Runs or stops the game clock.
     virtual void setIsTiming(bool timing) = 0;
+    /// Hides a static target, or a moving target's figure, at the end of the gate's tick in this
+    /// frame (YuMianGongZhu's hiding); false when it is already hidden. A game without a gate hides nothing.
+    virtual bool addHideTarget(Target* target) { return false; }
+    virtual bool addHideDynamicTarget(DynamicTarget* mover) { return false; }
 };
 
 } // namespace qh
