@@ -9,16 +9,28 @@ namespace {
 constexpr int kBotTouchId = 7;
 } // namespace
 
+void BotInput::touch(TouchPhase phase, Vec2 point) {
+    Director::getInstance().eventDispatcher().queueTouch(phase, kBotTouchId, point);
+}
+
 void BotInput::beginFrame() {
-    if (!pending_) return;
-    Director::getInstance().eventDispatcher().queueTouch(TouchPhase::Ended, kBotTouchId, *pending_);
-    pending_.reset();
+    if (steps_.empty()) return;
+    touch(steps_.front().phase, steps_.front().point);
+    steps_.pop_front();
 }
 
 void BotInput::tap(Vec2 point) {
-    if (pending_) return;
-    Director::getInstance().eventDispatcher().queueTouch(TouchPhase::Began, kBotTouchId, point);
-    pending_ = point;
+    if (isFingerDown()) return;
+    touch(TouchPhase::Began, point);
+    steps_.push_back({TouchPhase::Ended, point});
+    ++taps_;
+}
+
+void BotInput::swipe(Vec2 from, Vec2 to) {
+    if (isFingerDown()) return;
+    touch(TouchPhase::Began, from);
+    steps_.push_back({TouchPhase::Moved, to});
+    steps_.push_back({TouchPhase::Ended, to});
     ++taps_;
 }
 

@@ -1,29 +1,40 @@
-// The bot's fingers: taps at design points and back-key releases, put into the
-// same input queue the hosts fill with a player's touches and keys. A tap goes
-// down in one frame and lifts in the next, as a quick finger does.
+// The bot's finger and back key: taps and swipes at design points and
+// back-key releases, put into the same input queue the hosts fill with a
+// player's touches and keys. A tap goes down in one frame and lifts in the
+// next, as a quick finger does; a swipe goes down, moves and lifts in three.
 #pragma once
 
-#include <optional>
+#include <deque>
 
 #include "engine/base/Vec2.h"
+#include "engine/input/Touch.h"
 
 namespace qh {
 
 class BotInput {
 public:
-    /// Lifts the finger put down in the frame before; call once before each frame.
+    /// Puts the finger's next step of a gesture under way into the queue; call once before each frame.
     void beginFrame();
-    /// Puts a finger down at the point; it lifts at the next beginFrame. Ignored while one is down.
+    /// Puts the finger down at the point now; it lifts in the next frame. Ignored during a gesture.
     void tap(Vec2 point);
+    /// Down at `from` now, at `to` in the next frame, lifted there in the one after. Ignored during a gesture.
+    void swipe(Vec2 from, Vec2 to);
     /// Releases the back key.
     void back();
-    bool isFingerDown() const { return pending_.has_value(); }
-    /// Taps and back-key releases so far.
+    /// True while a tap or swipe has steps to come.
+    bool isFingerDown() const { return !steps_.empty(); }
+    /// Gestures and back-key releases so far.
     int taps() const { return taps_; }
     int backs() const { return backs_; }
 
 private:
-    std::optional<Vec2> pending_;
+    struct Step {
+        TouchPhase phase;
+        Vec2 point;
+    };
+    void touch(TouchPhase phase, Vec2 point);
+
+    std::deque<Step> steps_;
     int taps_ = 0;
     int backs_ = 0;
 };

@@ -8,30 +8,58 @@
 #include "Classes/bot/SceneReader.h"
 #include "Classes/shell/ScreenLayer.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/scene/Sprite.h"
 
 namespace qh {
 
 namespace {
 
-using TapPoint = std::optional<Vec2> (*)(ScreenLayer& screen);
+/// A tap (from == to) or a swipe.
+struct Gesture {
+    Vec2 from, to;
+};
+/// What to do on the screen, given how many gestures it has had from the bot already.
+using GestureFor = std::optional<Gesture> (*)(ScreenLayer& screen, int made);
+
+Gesture tapAt(Vec2 p) { return {p, p}; }
 
 // The world map opens the map in its centre slot.
-std::optional<Vec2> centreMap(ScreenLayer& screen) {
+std::optional<Gesture> centreMap(ScreenLayer& screen, int) {
     constexpr int kCentreSlotTag = 2;
     Node* slot = screen.getChildByTag(kCentreSlotTag);
     if (!slot || !slot->isVisibleInTree()) return std::nullopt;
-    return slot->getWorldPosition();
+    return tapAt(slot->getWorldPosition());
+}
+
+// The gate list: the last open gate of the page in view, the way on for a player going through.
+std::optional<Gesture> lastOpenGate(ScreenLayer& screen, int) {
+    constexpr int kItemsOnAPage = 6;
+    constexpr std::string_view kLight = "sLevel/l_liang.png";
+    std::optional<Gesture> last;
+    for (int tag = 1; tag <= kItemsOnAPage; ++tag) {
+        Node* item = screen.getChildByTag(tag);
+        if (!item) continue;
+        for (Sprite* light : SceneReader::findAll<Sprite>(item)) {
+            if (light->getPictureName() == kLight && light->isVisibleInTree()) last = tapAt(item->getWorldPosition());
+        }
+    }
+    return last;
+}
+
+// The swipe tutorial asks for a swipe to the right, then one to the left; both are offered in turn.
+std::optional<Gesture> swipeAcross(ScreenLayer&, int made) {
+    return made % 2 == 0 ? Gesture{{250, 240}, {550, 240}} : Gesture{{550, 240}, {250, 240}};
 }
 
 // A panel that waits for a touch to go on.
-std::optional<Vec2> anywhere(ScreenLayer&) { return Vec2(400, 240); }
+std::optional<Gesture> anywhere(ScreenLayer&, int) { return tapAt({400, 240}); }
 
 struct ScreenPlan {
     std::string_view screen;
     /// Best first; a press that changes nothing moves on to the next.
     std::array<std::string_view, 3> buttons;
-    /// Where to tap when no button of the row is there.
-    TapPoint otherwise = nullptr;
+    /// What to do when no button of the row is there.
+    GestureFor otherwise = nullptr;
     /// Frames to let a press take effect before the next.
     int patience = 120;
 };
@@ -48,6 +76,8 @@ const ScreenPlan kPlans[] = {
     {"ExitLayer", {"OnContinue"}},
     {"RegisterLayer", {"OnReceive", "OnOff"}},
     {"BigLevelMenu", {}, centreMap},
+    {"SimleLevelMenu", {}, lastOpenGate},
+    {"SlipGuide", {}, swipeAcross, 60},
     {"Story", {}, anywhere},
 };
 
@@ -88,8 +118,9 @@ void MenuRoutine::pressNext(ScreenLayer& screen, BotInput& input) {
             }
         }
         if (plan->otherwise) {
-            if (auto point = plan->otherwise(screen)) {
-                input.tap(*point);
+            if (auto gesture = plan->otherwise(screen, pressed_++)) {
+                if (gesture->from == gesture->to) input.tap(gesture->from);
+                else input.swipe(gesture->from, gesture->to);
                 nextPressAt_ = framesOnScreen_ + plan->patience;
                 return;
             }
