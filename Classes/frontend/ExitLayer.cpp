@@ -1,16 +1,30 @@
 #include "Classes/frontend/ExitLayer.h"
 
 #include "Classes/frontend/MainLayer.h"
+#include "Classes/shell/MusicControl.h"
+#include "Classes/shell/Player.h"
 #include "Classes/shell/QuarryhookScene.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/scene/Director.h"
 
 namespace qh {
 
+namespace {
+constexpr int kClickEffect = 3;
+}
+
 ExitLayer::~ExitLayer() { Log::debug("ExitLayer::~ExitLayer"); }
 
+MenuItem::Callback ExitLayer::resolveMenuSelector(const std::string& name) {
+    if (name == "OnExit") return [this](Ref* sender) { onMenuItemExitClicked(sender); };
+    if (name == "OnContinue") return [this](Ref* sender) { onMenuItemContinueClicked(sender); };
+    return {};
+}
+
 bool ExitLayer::onKeyReleased(KeyCode) {
-    if (!busy_) QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    onMenuItemContinueClicked(nullptr);
     return true;
 }
 
@@ -22,8 +36,42 @@ void ExitLayer::setForwardLayer(MainLayer* owner) {
 void ExitLayer::setAnimationManager(AnimationManager* manager) {
     keepAnimationManagerAndListen(manager);
     if (!manager) return;
-    busy_ = true;
     manager->runAnimationsForSequenceNamed("chuxian");
+    busy_ = true;
+}
+
+void ExitLayer::onMenuItemExitClicked(Ref*) { close(true); }
+
+void ExitLayer::onMenuItemContinueClicked(Ref*) { close(false); }
+
+void ExitLayer::close(bool exit) {
+    if (busy_ || closed_) return;
+    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(kClickEffect);
+    exitChosen_ = exit;
+    closed_ = true;
+    if (!animationManager_) {
+        doAnimationCompleted();
+        return;
+    }
+    animationManager_->runAnimationsForSequenceNamed("xiaoshi");
+    busy_ = true;
+}
+
+void ExitLayer::doAnimationCompleted() {
+    busy_ = false;
+    if (!closed_) return;
+    if (animationManager_ && animationManager_->getLastCompletedSequenceName() != "xiaoshi") return;
+    if (exitChosen_) {
+        AudioEngine& audio = AudioEngine::shared();
+        audio.stopBackgroundMusic();
+        audio.stopAllEffects();
+        Director::getInstance().end();
+        return;
+    }
+    // The owner is read before the dialog leaves the scene, which may free it.
+    MainLayer* owner = owner_.get();
+    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    if (owner) owner->exitReBack(false);
 }
 
 } // namespace qh

@@ -1,8 +1,10 @@
-// The exit dialog in the least form the shell relies on: it opens with
-// "chuxian" over the main screen and any key (once the entrance has ended)
-// continues the game by closing it. Leaving the game comes with the front-end
-// subsystem.
+// The exit dialog over the main screen: "OnExit" ends the program once its
+// closing has played; "OnContinue", or any key let go, closes it and gives the
+// main screen back. Both buttons and the key rest while one of its sequences
+// runs. Depends on the shell's screen protocol.
 #pragma once
+
+#include <string>
 
 #include "Classes/shell/ScreenLayer.h"
 
@@ -16,14 +18,17 @@ public:
     ~ExitLayer() override;
     const char* className() const override { return "ExitLayer"; }
 
-    /// Any key continues the game: the dialog closes.
+    MenuItem::Callback resolveMenuSelector(const std::string& name) override;
+    /// Any key acts as "OnContinue"; the dialog takes every key while it is up.
     bool onKeyReleased(KeyCode key) override;
 
     /// Keeps the main screen and listens for keys.
     void setForwardLayer(MainLayer* owner);
     /// Keeps the manager and plays "chuxian" (busy until it ends).
     void setAnimationManager(AnimationManager* manager);
-    void doAnimationCompleted() override { busy_ = false; }
+    void onMenuItemExitClicked(Ref* sender);
+    void onMenuItemContinueClicked(Ref* sender);
+    void doAnimationCompleted() override;
 
     bool isBusy() const { return busy_; }
 
@@ -32,8 +37,12 @@ protected:
     ExitLayer() = default;
 
 private:
+    void close(bool exit);
+
     WeakRef<MainLayer> owner_;
     bool busy_ = false;
+    bool exitChosen_ = false;
+    bool closed_ = false;
 };
 
 } // namespace qh

@@ -1,23 +1,40 @@
 #include "Classes/frontend/MainLayer.h"
 
+#include "Classes/frontend/ExitLayer.h"
+#include "Classes/frontend/MainAttachLayer.h"
+#include "Classes/frontend/RegisterLayer.h"
+#include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
+#include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
+#include "engine/base/Value.h"
+#include "engine/bridge/Bridge.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/scene/LayerColor.h"
 
 namespace qh {
 
 // The main screen always arrives through a loading screen: it reports and never starts itself.
 MainLayer::MainLayer() : ScreenLayer({.enter = EnterRule::Report, .hide = HideRule::UntilStarted}) {}
 
-MainLayer::~MainLayer() { Log::debug("MainLayer::~MainLayer"); }
+MainLayer::~MainLayer() { Log::debug("MainLayer ~MainLayer"); }
 
 // Entering plays the menu music, which also brings the profile in at start-up.
 void MainLayer::onEnter() {
+    Log::debug("MainLayer::onEnter");
     ScreenLayer::onEnter();
     if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playOtherBackGround();
     Global::getInstance()->setChallengeLevel(0);
+    setKeypadEnabled(true);
+    Bridge::shared().send(BridgeMessage::kHome, Value());
+}
+
+void MainLayer::setIsFrist(bool first) {
+    isFirst_ = first;
+    giftHandled_ = !first;
+    giftPending_ = false;
 }
 
 void MainLayer::setAnimationManager(AnimationManager* manager) {
@@ -27,7 +44,91 @@ void MainLayer::setAnimationManager(AnimationManager* manager) {
 
 void MainLayer::startSelf() {
     showAsStarted();
-    if (animationManager_) animationManager_->runAnimationsForSequenceNamed(isFirst_ ? "cx" : "cx3");
+    const char* intro = isFirst_ ? "cx" : "cx3";
+    if (isFirst_) listenToTouches(true);
+    if (animationManager_) animationManager_->runAnimationsForSequenceNamed(intro);
+    Log::debug("MainLayer::startSelf  %s", intro);
+}
+
+void MainLayer::onTouchEnded(Touch&) {
+    if (!giftPending_ || giftHandled_) return;
+    RegisterLayer* gift = gift_.get();
+    if (MainAttachLayer* panel = panel_.get()) panel->setVisible(false);
+    if (gift) gift->startSelf();
+    giftPending_ = false;
+}
+
+MainAttachLayer* MainLayer::getMainAttachLayer() const { return panel_.get(); }
+
+void MainLayer::setIsBackGround(bool dim) {
+    if (dimNode_) dimNode_->setVisible(dim);
+}
+
+void MainLayer::exitInit() {
+    if (RegisterLayer* gift = gift_.get()) gift->setBackGround(true);
+    if (MainAttachLayer* panel = panel_.get()) panel->setBackGround(true);
+    listenToTouches(false);
+    exitOpen_ = true;
+    QuarryhookScene* holder = QuarryhookScene::getInstance();
+    holder->addLayerToRunningScene(holder->getExitLayer(this));
+}
+
+void MainLayer::registerReBack(bool afterGift) {
+    if (afterGift) {
+        gift_ = nullptr;
+        if (MainAttachLayer* panel = panel_.get()) {
+            panel->startSelf();
+            panel->setVisible(true);
+        }
+    }
+    giftHandled_ = true;
+}
+
+void MainLayer::exitReBack(bool) {
+    if (RegisterLayer* gift = gift_.get()) gift->setBackGround(false);
+    if (MainAttachLayer* panel = panel_.get()) panel->setBackGround(false);
+    // Only the screen of the first showing listens to touches (for the gift); later ones never did.
+    if (isFirst_) listenToTouches(true);
+    exitOpen_ = false;
+}
+
+void MainLayer::doAnimationCompleted() {
+    const std::string name = animationManager_->getLastCompletedSequenceName();
+    if (name == "cx2") {
+        animationManager_->runAnimationsForSequenceNamed("cx2");
+    } else if (name == "cx") {
+        addPanel();
+        if (!giftHandled_) {
+            QuarryhookScene* holder = QuarryhookScene::getInstance();
+            // The gift decides while it is built whether one is due, and may settle the question at once.
+            RegisterLayer* gift = holder->getRegisterLayer(this);
+            if (gift && !giftHandled_) {
+                gift_ = gift;
+                holder->addLayerToRunningScene(gift);
+                giftPending_ = true;
+            }
+        }
+        animationManager_->runAnimationsForSequenceNamed("cx2");
+    } else if (name == "cx3") {
+        if (addPanel()) panel_.get()->startSelf();
+        animationManager_->runAnimationsForSequenceNamed("cx2");
+    }
+}
+
+bool MainLayer::addPanel() {
+    QuarryhookScene* holder = QuarryhookScene::getInstance();
+    MainAttachLayer* panel = holder->getMainAttachLayer(this);
+    if (!panel) return false;
+    panel_ = panel;
+    holder->addLayerToRunningScene(panel);
+    return true;
+}
+
+void MainLayer::listenToTouches(bool on) {
+    setTouchMode(TouchMode::OneByOne);
+    // The screen only watches for the first touch: it must not hide the panel's buttons from it.
+    setSwallowsTouches(false);
+    setTouchEnabled(on);
 }
 
 } // namespace qh

@@ -15,9 +15,11 @@ bool RegisterLayer::onKeyReleased(KeyCode key) {
     return true;
 }
 
+// Until the daily check is built no gift is ever due, and the main screen is told so at once.
 void RegisterLayer::setForwardLayer(MainLayer* owner) {
     owner_ = owner;
     setKeypadEnabled(true);
+    if (owner) owner->registerReBack(false);
 }
 
 bool RegisterLayer::tempPromptReBack() {

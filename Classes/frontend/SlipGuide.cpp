@@ -8,7 +8,12 @@ namespace qh {
 
 SlipGuide::~SlipGuide() { Log::debug("SlipGuide::~SlipGuide"); }
 
-void SlipGuide::onTouchEnded(Touch&) { QuarryhookScene::getInstance()->removeLayerToRunningScene(this); }
+// The guided screen takes input again when the tutorial goes; its owner is read before the removal.
+void SlipGuide::onTouchEnded(Touch&) {
+    ScreenLayer* owner = forward_.owner.get();
+    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    if (owner) owner->setBackGround(false);
+}
 
 void SlipGuide::setAnimationManager(AnimationManager* manager) {
     keepAnimationManagerAndListen(manager);

@@ -1,6 +1,6 @@
 // The swipe tutorial in the least form the shell relies on: it lies over the
 // guided screen (ScreenType 6, 16 or 19), plays "xiangyou" and takes touches;
-// a touch that ends removes it. The swipe itself comes with the front-end
+// a touch that ends removes it and gives the guided screen its input back. The swipe itself comes with the front-end
 // subsystem.
 #pragma once
 

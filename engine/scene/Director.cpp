@@ -27,6 +27,7 @@ void Director::reset() {
     renderer_ = nullptr;
     hasView_ = false;
     animating_ = true;
+    ended_ = false;
     drawing_ = true;
     frames_ = 0;
     interval_ = 1.0 / 60.0;

@@ -44,6 +44,12 @@ public:
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
+    /// The program asks to end: the frame loop stops and the host closes after this frame.
+    void end() {
+        ended_ = true;
+        animating_ = false;
+    }
+    bool hasEnded() const { return ended_; }
 
     /// Seconds between frames.
     void setAnimationInterval(double seconds) { interval_ = seconds; }
@@ -98,6 +104,7 @@ private:
     Size designSize_{800, 480};
     Size frameSize_{800, 480};
     Color4B clear_{0, 0, 0, 255};
+    bool ended_ = false;
     double interval_ = 1.0 / 60.0;
     bool hasView_ = false;
     bool animating_ = true;

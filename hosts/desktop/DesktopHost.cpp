@@ -150,7 +150,7 @@ int DesktopHost::run(std::unique_ptr<Application> app) {
     Director& director = Director::getInstance();
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 next = SDL_GetPerformanceCounter();
-    while (!quit_ && (options_.frames == 0 || frame_ < options_.frames)) {
+    while (!quit_ && !director.hasEnded() && (options_.frames == 0 || frame_ < options_.frames)) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
         if (options_.frameStarter) options_.frameStarter(frame_);

@@ -54,7 +54,7 @@ TEST_F(LaunchRoadTest, HandsOverToTheMainScreenOnceAtTheDrawnCallback) {
         host().step(150); // further passes would show a second hand-over
         EXPECT_EQ(log.count("LoadingLayer: hand-over to ScreenType 3"), 1);
         EXPECT_EQ(log.count("LoadingLayer: ~LoadingLayer"), 1);
-        EXPECT_EQ(host().runningScene()->getChildrenCount(), 1u);
+        EXPECT_EQ(host().runningScene()->getChildrenCount(), 2u) << "the main screen and its button panel";
         EXPECT_EQ(log.countErrors("QuarryhookScene"), 0);
         EXPECT_EQ(log.countErrors("layout \""), 0);
     }
@@ -76,7 +76,7 @@ TEST_F(LaunchRoadTest, SnapshotsShowTheLoadingScreenThenTheMainScreen) {
     h.step(40);
     h.drawNow();
     EXPECT_NE(h.pixelAt({10, 10}), loadingBackground);
-    EXPECT_NE(h.dumpTree().find("Main screen"), std::string::npos);
+    EXPECT_NE(h.dumpTree().find("\"MainLayer\""), std::string::npos);
 }
 
 } // namespace

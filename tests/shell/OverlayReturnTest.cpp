@@ -9,6 +9,7 @@
 
 #include "Classes/frontend/HalpLayer.h"
 #include "Classes/frontend/MainAttachLayer.h"
+#include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/game/GameOverLayer.h"
 #include "Classes/game/PauseLayer.h"
 #include "Classes/shop/Shop.h"
@@ -53,7 +54,7 @@ void helpClose(HeadlessHost& host, ScreenLayer* owner, int type) {
 std::vector<ReturnCase> returnCases() {
     auto hiddenPause = owner<PauseLayer>([](PauseLayer* p) { p->setVisible(false); });
     auto pause = owner<PauseLayer>([](PauseLayer*) {});
-    auto blockedPanel = owner<MainAttachLayer>([](MainAttachLayer* m) { m->setBlocked(true); });
+    auto blockedPanel = owner<MainAttachLayer>([](MainAttachLayer* m) { m->setBackGround(true); });
     // The pause menu's reBack runs its entrance again, which makes it busy.
     auto pauseBack = [](ScreenLayer* o) {
         EXPECT_TRUE(o->isVisible());
@@ -70,8 +71,9 @@ std::vector<ReturnCase> returnCases() {
              EXPECT_TRUE(o->isVisible());
              EXPECT_FALSE(o->isBlocked());
          }},
-        {"shop over a screen without that return", ScreenType::Pause, blockedPanel, shopBack,
-         "Shop::onMenuItemBackClicked  owner type = 8  owner is MainAttachLayer, which has no reBackWithVisiable()",
+        {"shop over a screen without that return", ScreenType::Pause,
+         owner<SimleLevelMenu>([](SimleLevelMenu* s) { s->setBackGround(true); }), shopBack,
+         "Shop::onMenuItemBackClicked  owner type = 8  owner is SimleLevelMenu, which has no reBackWithVisiable()",
          [](ScreenLayer* o) { EXPECT_TRUE(o->isBlocked()); }},
         {"help over the pause menu", ScreenType::Pause, pause, helpClose, "", pauseBack},
         {"help over the main screen's panel", ScreenType::Main, blockedPanel, helpClose, "",

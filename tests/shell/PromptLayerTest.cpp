@@ -103,7 +103,7 @@ protected:
         }
         case ScreenType::MainAttach: {
             MainAttachLayer* panel = showOwner<MainAttachLayer>();
-            panel->setBlocked(true);
+            panel->setBackGround(true);
             return panel;
         }
         case ScreenType::Shop: {
@@ -443,7 +443,7 @@ std::vector<HandBackCase> handBackCases() {
             EXPECT_FALSE(s->isBlocked());
         }
         if (auto* s = dynamic_cast<MainAttachLayer*>(o)) {
-            EXPECT_TRUE(s->isTakingInput());
+            EXPECT_TRUE(!s->isDimmed());
         }
         if (auto* s = dynamic_cast<GameOverLayer*>(o)) {
             EXPECT_FALSE(s->isBlocked());
@@ -510,7 +510,7 @@ std::vector<HandBackCase> handBackCases() {
         {"role and prop menu, Off", 12, owner<SelectRoleAndPropMenu>(dim),
          [](PromptLayer* p) { p->miaoZhunXianInformation(); }, Answer::Off, "SelectRoleAndPropMenu::reBack(0, false)",
          unblocked},
-        {"main screen's panel, Off", 13, owner<MainAttachLayer>([](MainAttachLayer* s) { s->setBlocked(true); }),
+        {"main screen's panel, Off", 13, owner<MainAttachLayer>([](MainAttachLayer* s) { s->setBackGround(true); }),
          [](PromptLayer* p) { p->challengeGateNotOpen(); }, Answer::Off, "MainAttachLayer::reBack()", unblocked},
         {"shop, mark 2, Off", 14, shop, [](PromptLayer* p) { p->miaoZhunXianInformation(); }, Answer::Off,
          "Shop::setBackGround2(false)", shopBlocked2(false)},
