@@ -5,7 +5,9 @@
 #include "engine/base/Log.h"
 #include "engine/store/KeyValueStore.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <utility>
 #include <vector>
@@ -416,9 +418,12 @@ bool DateManger::getOpenNewRole() const { return readBool(kOpenNewRoleKey); }
 
 void DateManger::savePlayerPropNum(int propId, int count) {
     if (!checkIndex("savePlayerPropNum", propId, 0, kMaxSavedPropId)) return;
-    if ((propId == 2 || propId == 3 || propId == 4) && count > 99) count = 99;
-    if ((propId == 7 || propId == 8) && count > 99999) count = 99999;
-    saveInt(key(kPropNumKey, propId), count);
+    saveInt(key(kPropNumKey, propId), std::min(count, getSavedPropCap(propId)));
+}
+int DateManger::getSavedPropCap(int propId) {
+    if (propId == 2 || propId == 3 || propId == 4) return 99;
+    if (propId == 7 || propId == 8) return 99999;
+    return std::numeric_limits<int>::max();
 }
 int DateManger::getPlayerPropNum(int propId) const {
     return checkIndex("getPlayerPropNum", propId, 0, kMaxSavedPropId) ? readInt(key(kPropNumKey, propId)) : 0;
