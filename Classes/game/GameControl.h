@@ -87,6 +87,16 @@ private:
     int currMapId_ = 0;
     int currSceneId_ = 0;
     int roleSkillCount_ = 0;
+
+    // -- the gate's own coin target, which the Buddha reward records before it halves the target:
+    // a rewarded game's stars are counted against it, not against twice the half (odd targets).
+public:
+    /// Stored by the Buddha reward; 0 when no reward has run.
+    void setGateLeastCoin(int coins) { gateLeastCoin_ = coins; }
+    int getGateLeastCoin() const { return gateLeastCoin_; }
+
+private:
+    int gateLeastCoin_ = 0;
 };
 
 } // namespace qh
