@@ -4,6 +4,7 @@
 #include "Classes/bot/SceneReader.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GameOverLayer.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -18,6 +19,10 @@ void PlayerBot::beforeFrame() {
     Scene* scene = Director::getInstance().getRunningScene();
     ScreenLayer* top = SceneReader::topScreen(scene);
     if (!top) return;
+    if (top != lastTop_.get()) {
+        lastTop_ = top;
+        Log::debug("PlayerBot: %s on top", top->className());
+    }
     if (auto* game = dynamic_cast<GameControl*>(top)) {
         noticeGame(game);
         game_->play(*game, input_);

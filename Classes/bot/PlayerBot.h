@@ -20,6 +20,7 @@ namespace qh {
 class GameControl;
 class GameOverLayer;
 class GameRoutine;
+class ScreenLayer;
 
 class PlayerBot {
 public:
@@ -43,6 +44,7 @@ private:
     BotInput input_;
     MenuRoutine menus_;
     std::unique_ptr<GameRoutine> game_;
+    WeakRef<ScreenLayer> lastTop_;
     WeakRef<GameControl> playing_;
     WeakRef<GameOverLayer> results_;
     int gamesStarted_ = 0;

@@ -1,6 +1,7 @@
 #include "bot/BotRun.h"
 
 #include "Classes/bot/GateStart.h"
+#include "Classes/shell/Player.h"
 #include "Classes/shell/QuarryhookApplication.h"
 #include "Classes/shell/ShellState.h"
 #include "engine/base/Clock.h"
@@ -21,7 +22,13 @@ BotRun::BotRun(uint32_t seed, int gateId) {
     bot_ = std::make_unique<PlayerBot>(seed);
     host_->setFrameStarter([this](int) { bot_->beforeFrame(); });
     host_->launch(std::make_unique<QuarryhookApplication>());
-    GateStart::start(gateId);
+    // The tutorial game and the story episodes are still stand-ins that never end: the profile
+    // has seen them, so the road leads past them.
+    Player* player = Player::getInstance();
+    player->setGuideIsFrist(false);
+    for (int episode : {-999, 1, 2, 3, 4, 5, 999}) player->setCarttonIsPlay(episode, true);
+    if (gateId > 0) GateStart::start(gateId);
+
 }
 
 BotRun::~BotRun() {
@@ -38,6 +45,14 @@ bool BotRun::playUntilResults(int results, int maxFrames, const std::function<vo
         if (eachFrame) eachFrame(host_->frame());
     }
     return bot_->resultsReached() >= results;
+}
+
+bool BotRun::playUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        host_->step(1);
+        if (done()) return true;
+    }
+    return false;
 }
 
 ValueMap BotRun::profile() const { return KeyValueStore::shared().dump(); }

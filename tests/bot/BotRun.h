@@ -16,13 +16,16 @@ namespace qh {
 
 class BotRun {
 public:
-    /// A new process state and profile, the application launched and the gate's game started.
+    /// A new process state and profile, the application launched and the gate's game started;
+    /// gate 0 leaves the bot at the main screen. The profile is past the tutorial and the stories.
     BotRun(uint32_t seed, int gateId);
     ~BotRun();
 
     /// Steps until the bot has reached `results` results screens or the frames have run out;
     /// true when it got there. `eachFrame` runs after every frame.
     bool playUntilResults(int results, int maxFrames, const std::function<void(int)>& eachFrame = {});
+    /// Steps until `done` holds after a frame or the frames have run out; true when it held.
+    bool playUntil(const std::function<bool()>& done, int maxFrames);
     /// Whether playUntilResults hashes every frame's tree (costly; off for long runs).
     void setHashing(bool on) { hashing_ = on; }
     /// A new bot of the seed takes over; its count of results screens starts at 0.

@@ -5,7 +5,13 @@
 #include "bot/BotRun.h"
 #include "support/TestData.h"
 #include "Classes/bot/SceneReader.h"
+#include "Classes/game/GameControl.h"
 #include "Classes/game/GameOverLayer.h"
+#include "Classes/shell/Global.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace qh {
 namespace {
@@ -41,6 +47,25 @@ TEST(PlayerBotTest, ASeedGivesTheSameRunAndAnotherSeedAnother) {
     EXPECT_EQ(first.taps, again.taps);
     EXPECT_TRUE(first.profile == again.profile);
     EXPECT_NE(first.trail, other.trail) << "the bot's seed changes nothing it does";
+}
+
+TEST(PlayerBotTest, WalksFromLaunchThroughTheMenusIntoAGame) {
+    BotRun run(5, 0);
+    run.setHashing(false);
+    std::vector<std::string> seen;
+    bool inGame = run.playUntil(
+        [&] {
+            ScreenLayer* top = SceneReader::topScreen(run.host().runningScene());
+            if (top && (seen.empty() || seen.back() != top->className())) seen.push_back(top->className());
+            return dynamic_cast<GameControl*>(top) != nullptr;
+        },
+        kMaxFrames);
+    std::string road;
+    for (const std::string& s : seen) road += s + " ";
+    ASSERT_TRUE(inGame) << road;
+    for (const char* screen : {"MainAttachLayer", "BigLevelMenu", "SimleLevelMenu", "Shop"})
+        EXPECT_NE(std::find(seen.begin(), seen.end(), screen), seen.end()) << screen << " not on the road " << road;
+    EXPECT_EQ(Global::getInstance()->getSelectGateId(), 1);
 }
 
 } // namespace
