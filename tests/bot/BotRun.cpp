@@ -9,6 +9,11 @@
 
 namespace qh {
 
+namespace {
+// Hashing the whole tree costs more than the frame; every half second still shows a parting run.
+constexpr int kHashEvery = 30;
+} // namespace
+
 BotRun::BotRun(uint32_t seed, int gateId) {
     ShellState::reset();
     Clock::install(std::make_unique<FixedClock>(0, LocalDate{126, 11, 26}));
@@ -41,7 +46,7 @@ BotRun::~BotRun() {
 bool BotRun::playUntilResults(int results, int maxFrames, const std::function<void(int)>& eachFrame) {
     for (int i = 0; i < maxFrames && bot_->resultsReached() < results; ++i) {
         host_->step(1);
-        if (hashing_) trail_ = (trail_ ^ host_->treeHash()) * 1099511628211ull;
+        if (hashing_ && host_->frame() % kHashEvery == 0) trail_ = (trail_ ^ host_->treeHash()) * 1099511628211ull;
         if (eachFrame) eachFrame(host_->frame());
     }
     return bot_->resultsReached() >= results;

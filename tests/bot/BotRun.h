@@ -26,11 +26,11 @@ public:
     bool playUntilResults(int results, int maxFrames, const std::function<void(int)>& eachFrame = {});
     /// Steps until `done` holds after a frame or the frames have run out; true when it held.
     bool playUntil(const std::function<bool()>& done, int maxFrames);
-    /// Whether playUntilResults hashes every frame's tree (costly; off for long runs).
+    /// Whether playUntilResults hashes the tree (costly; off for long runs).
     void setHashing(bool on) { hashing_ = on; }
     /// A new bot of the seed takes over; its count of results screens starts at 0.
     void newBot(uint32_t seed) { bot_ = std::make_unique<PlayerBot>(seed); }
-    /// Hash of every frame's tree so far.
+    /// Hash of the trees seen so far, every half second.
     uint64_t trail() const { return trail_; }
     HeadlessHost& host() { return *host_; }
     PlayerBot& bot() { return *bot_; }

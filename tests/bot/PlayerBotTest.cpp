@@ -45,7 +45,13 @@ TEST(PlayerBotTest, ASeedGivesTheSameRunAndAnotherSeedAnother) {
     EXPECT_EQ(first.frames, again.frames);
     EXPECT_EQ(first.trail, again.trail);
     EXPECT_EQ(first.taps, again.taps);
-    EXPECT_TRUE(first.profile == again.profile);
+    // A fresh profile's device id is drawn once per device, not from the run's seed.
+    first.profile.erase("device_id"), again.profile.erase("device_id");
+    for (const auto& [key, value] : first.profile) {
+        auto it = again.profile.find(key);
+        EXPECT_TRUE(it != again.profile.end() && it->second == value) << "saved key " << key;
+    }
+    EXPECT_EQ(first.profile.size(), again.profile.size());
     EXPECT_NE(first.trail, other.trail) << "the bot's seed changes nothing it does";
 }
 

@@ -91,6 +91,9 @@ TEST(SoakTest, TwoHundredGamesKeepTheProfileWhole) {
         if (HasFailure()) break;
     }
     EXPECT_EQ(finished, kGames);
+    // The checks above mean something only if the games were played: stars were won.
+    EXPECT_GT(starsNow().sum, 0);
+    RecordProperty("frames", run.host().frame());
 }
 
 } // namespace
