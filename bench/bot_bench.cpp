@@ -6,7 +6,12 @@
 // - soak_memory/N: N games in a row on one profile, each gate drawn from the shipped
 //   ones and each game with a bot of a new seed; the resident memory after the first
 //   and after the last game, and the process's peak, in kB (it must not grow from game
-//   to game). The /5 case is there so the quick run of every benchmark stays quick.
+//   to game). The /5 case is there so the quick run of every benchmark stays quick;
+// - road_map_0: from launch, on a profile past the tutorial and the stories (still
+//   stand-ins that never end), the bot walks main screen, world map, gate list, shop,
+//   game, results and on to the next open gate, until every normal gate of map 0
+//   (gates 1..9 of GateIds 1..18) has stars or an hour of game time has passed;
+//   "realtime_factor" as above, with the games played and the gates won.
 // A case that cannot run fails the program (see bench/support/BenchMain.cpp).
 #include <benchmark/benchmark.h>
 
@@ -16,6 +21,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,6 +32,7 @@
 #include "Classes/bot/GateStart.h"
 #include "Classes/bot/PlayerBot.h"
 #include "Classes/shell/Global.h"
+#include "Classes/shell/Player.h"
 #include "Classes/shell/QuarryhookApplication.h"
 #include "Classes/shell/ShellState.h"
 #include "bench/support/BenchAssets.h"
@@ -40,6 +47,8 @@ namespace {
 constexpr int kGate = 1;
 // A gate's clock, its opening overlays and the end fit well inside this.
 constexpr int kMaxFramesPerGame = 60 * 200;
+constexpr int kNormalGatesOfAMap = 9;
+constexpr int kRoadFrames = 60 * 3600;
 
 std::vector<int> shippedGates() {
     std::vector<int> gates;
@@ -75,14 +84,24 @@ public:
     std::optional<int> play(int gate, uint32_t seed) {
         bot_ = std::make_unique<PlayerBot>(seed);
         if (!GateStart::start(gate)) return std::nullopt;
-        for (int frames = 1; frames <= kMaxFramesPerGame; ++frames) {
+        return stepUntil([this] { return bot_->resultsReached() > 0; }, kMaxFramesPerGame);
+    }
+    /// A bot of the seed plays from where the game stands until `done`; the frames it took, or none.
+    std::optional<int> walk(uint32_t seed, const std::function<bool()>& done, int maxFrames) {
+        bot_ = std::make_unique<PlayerBot>(seed);
+        return stepUntil(done, maxFrames);
+    }
+    const PlayerBot& bot() const { return *bot_; }
+
+private:
+    std::optional<int> stepUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int frames = 1; frames <= maxFrames; ++frames) {
             host_->step(1);
-            if (bot_->resultsReached() > 0) return frames;
+            if (done()) return frames;
         }
         return std::nullopt;
     }
 
-private:
     std::unique_ptr<HeadlessHost> host_;
     std::unique_ptr<PlayerBot> bot_;
     bool launched_ = false;
@@ -157,7 +176,41 @@ void soakMemory(benchmark::State& state) {
     state.counters["peak_kb"] = double(peakKb());
 }
 
+int gatesWonOfMap0() {
+    int won = 0;
+    for (int gate = 1; gate <= kNormalGatesOfAMap; ++gate) won += Player::getInstance()->getGateLeverStatusByGateId(gate) > 0;
+    return won;
+}
+
+void roadMap0(benchmark::State& state) {
+    Log::setEcho(false);
+    double seconds = 0;
+    long frames = 0;
+    int games = 0, won = 0;
+    for (auto _ : state) {
+        BotHost host(1);
+        if (!host.launched()) break;
+        Player* player = Player::getInstance();
+        player->setGuideIsFrist(false);
+        for (int episode : {-999, 1, 2, 3, 4, 5, 999}) player->setCarttonIsPlay(episode, true);
+        auto start = std::chrono::steady_clock::now();
+        auto played = host.walk(1, [] { return gatesWonOfMap0() == kNormalGatesOfAMap; }, kRoadFrames);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        frames += played.value_or(kRoadFrames);
+        games += host.bot().gamesStarted();
+        won = gatesWonOfMap0();
+    }
+    Log::setEcho(true);
+    if (games == 0) return state.SkipWithError("the bot started no game from launch");
+    state.SetIterationTime(seconds / double(state.iterations()));
+    state.counters["games"] = double(games) / double(state.iterations());
+    state.counters["gates_won"] = won;
+    state.counters["frames"] = double(frames) / double(state.iterations());
+    state.counters["realtime_factor"] = (double(frames) / 60.0) / seconds;
+}
+
 } // namespace
 
+BENCHMARK(roadMap0)->Name("road_map_0")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(wholeGame)->Name("bot_whole_game")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(soakMemory)->Name("soak_memory")->Arg(5)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);

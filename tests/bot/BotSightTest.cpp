@@ -138,6 +138,30 @@ TEST_F(BotSightTest, BombsACaughtStoneOnlyWhenTheButtonShowsOneHeld) {
     }
 }
 
+TEST_F(BotSightTest, TurnsTheHourglassOnceOnlyNearTheEndOfTheClock) {
+    for (int secondsLeft : {30, 8}) {
+        SCOPED_TRACE(secondsLeft);
+        for (Node* child : std::vector<Node*>(scene->getChildren().begin(), scene->getChildren().end()))
+            child->removeFromParent();
+        pressed.clear();
+        addGameWithHook(270);
+        Node* clockAnchor = Node::create();
+        clockAnchor->setTag(1);
+        clockAnchor->setPosition(Vec2(120, 440));
+        game->addChild(clockAnchor);
+        LabelAtlas* clock = LabelAtlas::create(std::to_string(secondsLeft), "", 10, 10, '0');
+        clock->setPosition(Vec2(100, 420));
+        game->addChild(clock);
+        addPropButton("OnProp3", Vec2(58, 96), 3);
+        PlayerBot bot(5);
+        for (int f = 0; f < 60; ++f) {
+            bot.beforeFrame();
+            Director::getInstance().mainLoop(1.0f / 60);
+        }
+        EXPECT_EQ(pressed["OnProp3"], secondsLeft <= 10 ? 1 : 0);
+    }
+}
+
 // A screen of the class name a test gives, with buttons of layout names that count their presses.
 class NamedScreen : public ScreenLayer {
 public:
