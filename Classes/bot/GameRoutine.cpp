@@ -12,8 +12,8 @@
 #include "Classes/game/GameControl.h"
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/Target.h"
-#include "Classes/movers/DynamicTarget.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/skeleton/Armature.h"
 
 namespace qh {
 
@@ -22,13 +22,15 @@ namespace {
 // What a player makes of each picture, by TargetId 4001..4017: stones and bones are hardly worth
 // the pull, gold by its size, the diamond, gems, chest and rice bag most.
 constexpr std::array<int, 17> kWorth = {1, 3, 2, 3, 4, 1, 1, 0, 4, 1, 2, 3, 3, 3, 3, 3, 3};
-constexpr int kMoverWorth = 2;
+constexpr int kCreatureWorth = 2;
 constexpr int kBestWorth = 4;
 // The count label on each prop button's menu.
 constexpr int kCountLabelTag = 10086;
 constexpr int kClockAnchorTag = 1;
 constexpr float kClockLabelReach = 80;
 constexpr int kHourglassAt = 10;
+// A player glances at the clock now and then, not every frame.
+constexpr int kClockEvery = 30;
 constexpr int kHeavyWeight = 9;
 // Places at the foot of the field to tap for a throw; the first not under a button is used.
 constexpr std::array<Vec2, 4> kThrowPoints = {Vec2(400, 30), Vec2(600, 30), Vec2(250, 30), Vec2(400, 150)};
@@ -50,6 +52,15 @@ std::optional<float> rayHits(Vec2 from, Vec2 dir, const Rect& r) {
         if (t0 > t1) return std::nullopt;
     }
     return t0;
+}
+
+// A skeleton figure's own rectangle can be empty (its pictures are its bones'); a player sees a
+// creature about this big round its place.
+Rect creatureRect(const Node& figure) {
+    constexpr float kCreatureSize = 60;
+    Rect r = SceneReader::screenRect(&figure, 8);
+    if (r.size.width > 0 && r.size.height > 0) return r;
+    return Rect::fromCentre(figure.getWorldPosition(), Size(kCreatureSize, kCreatureSize));
 }
 
 std::optional<int> clockShown(GameControl& game) {
@@ -78,9 +89,13 @@ int GameRoutine::worthAsked(int framesWaited) const { return std::max(0, kBestWo
 
 void GameRoutine::play(GameControl& game, BotInput& input) {
     if (game.isBackGround() || game.getIsGameOver() || input.isFingerDown()) return;
-    auto hooks = SceneReader::findAll<Hanger>(&game);
-    if (hooks.empty()) return;
-    Hanger& hook = *hooks.front();
+    ++frames_;
+    if (!hook_) {
+        auto hooks = SceneReader::findAll<Hanger>(&game);
+        if (hooks.empty()) return;
+        hook_ = hooks.front(); // the role's own hook, there for the whole game
+    }
+    Hanger& hook = *hook_.get();
     if (useProps(game, hook, input)) return;
     throwIfWorth(game, hook, input);
 }
@@ -99,20 +114,23 @@ int GameRoutine::bestWorthOnAim(GameControl& game, const Hanger& hook) const {
     Vec2 dir(static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians)));
     Vec2 from = hook.getWorldPosition();
     int best = -1;
-    for (Target* target : SceneReader::findAll<Target>(&game)) {
-        bool free = target->getStatus() == Target::kIdle || target->getStatus() == Target::kOnCloud;
-        if (free && target->isVisibleInTree() && rayHits(from, dir, SceneReader::screenRect(target, 8)))
-            best = std::max(best, worthOf(target->getId()));
-    }
-    for (DynamicTarget* mover : SceneReader::findAll<DynamicTarget>(&game)) {
-        if (mover->isCanCarried() && rayHits(from, dir, SceneReader::screenRect(mover->getArmature(), 8)))
-            best = std::max(best, kMoverWorth);
+    // The gate puts its targets, and the figures of its creatures, straight on the game layer;
+    // creatures are the figures below the hook (the role's own figure stands above it).
+    for (Node* n : game.getChildren()) {
+        if (!n->isVisible()) continue;
+        if (auto* target = dynamic_cast<Target*>(n)) {
+            bool free = target->getStatus() == Target::kIdle || target->getStatus() == Target::kOnCloud;
+            if (free && rayHits(from, dir, SceneReader::screenRect(target, 8)))
+                best = std::max(best, worthOf(target->getId()));
+        } else if (dynamic_cast<Armature*>(n) && n->getWorldPosition().y < from.y) {
+            if (rayHits(from, dir, creatureRect(*n))) best = std::max(best, kCreatureWorth);
+        }
     }
     return best;
 }
 
 bool GameRoutine::useProps(GameControl& game, Hanger& hook, BotInput& input) {
-    if (!hourglassUsed_) {
+    if (!hourglassUsed_ && frames_ % kClockEvery == 0) {
         auto seconds = clockShown(game);
         if (seconds && *seconds > 0 && *seconds <= kHourglassAt && tapProp(game, "OnProp3", input)) {
             hourglassUsed_ = true;

@@ -38,6 +38,8 @@ private:
     int bestWorthOnAim(GameControl& game, const Hanger& hook) const;
     Vec2 freePoint(GameControl& game) const;
 
+    WeakRef<Hanger> hook_;
+    int frames_ = 0;
     int waited_ = 0;
     int pace_ = 60;
     WeakRef<Node> lastCatch_;

@@ -72,7 +72,9 @@ std::optional<int> SceneReader::numberShown(const Node* node) {
     return value;
 }
 
-void SceneReader::collect(Node* root, const std::function<void(Node*)>& visit) { walk(root, visit); }
+void SceneReader::visit(Node* root, const std::function<void(Node*)>& see) {
+    if (root) walk(root, see);
+}
 
 bool SceneReader::isOnButton(Node* root, Vec2 point) {
     bool on = false;

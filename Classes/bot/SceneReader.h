@@ -35,16 +35,15 @@ public:
     template <typename T>
     static std::vector<T*> findAll(Node* root) {
         std::vector<T*> out;
-        if (root) collect(root, [&out](Node* n) {
+        visit(root, [&out](Node* n) {
             if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
         });
         return out;
     }
+    /// Calls `see` on every node under the root (the root included), parents first.
+    static void visit(Node* root, const std::function<void(Node*)>& see);
     /// True when a visible button anywhere under the root covers the point.
     static bool isOnButton(Node* root, Vec2 point);
-
-private:
-    static void collect(Node* root, const std::function<void(Node*)>& visit);
 };
 
 } // namespace qh

@@ -22,6 +22,8 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
+#include "engine/skeleton/Armature.h"
+#include "engine/skeleton/ArmatureData.h"
 #include "shell/ShellStateFixture.h"
 
 namespace qh {
@@ -92,6 +94,7 @@ TEST_F(BotSightTest, ThrowsAtOnceOnGoldAndSettlesForLessOnlyAfterWaiting) {
         {4006, 0, 120, 300}, // a small stone: after three steps of a pace of 40..100 frames
         {4008, 0, 0, 0},     // the big stone is never worth it
         {4005, 120, 0, 0},   // gold beside the line
+        {0, 0, 80, 200},     // a creature (a skeleton figure): after two steps
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.targetId);
@@ -99,9 +102,10 @@ TEST_F(BotSightTest, ThrowsAtOnceOnGoldAndSettlesForLessOnlyAfterWaiting) {
             child->removeFromParent();
         Hanger* hook = addGameWithHook(270);
         Vec2 below = hook->getWorldPosition() - Vec2(0, 200);
-        Target* target = Target::create(0, 0, c.targetId, 0, 0);
-        target->setPosition(below + Vec2(c.acrossAim, 0));
-        game->addChild(target);
+        Node* aimedAt = c.targetId ? static_cast<Node*>(Target::create(0, 0, c.targetId, 0, 0))
+                                   : Armature::createWithData(std::make_shared<ArmatureData>());
+        aimedAt->setPosition(below + Vec2(c.acrossAim, 0));
+        game->addChild(aimedAt);
         PlayerBot bot(3);
         auto tap = firstTap(bot, 400);
         if (c.earliest == 0) {
