@@ -22,7 +22,9 @@ Explosive::Explosive(Hanger* hook) : hanger_(hook) {
 
 void Explosive::setPearlPicture(PearlPicture picture) { pearlPicture() = std::move(picture); }
 
+// The arrival is told on the first tick that begins with the bomb already on the catch.
 bool Explosive::doAction(float dt) {
+    const bool wasOnCatch = time_ >= kFlightTime;
     time_ += dt;
     Vec2 target;
     if (!catchPosition(target)) return true;
@@ -30,7 +32,7 @@ bool Explosive::doAction(float dt) {
     const Global* global = Global::getInstance();
     const Vec2 pivot(static_cast<float>(global->getcentreX()), static_cast<float>(global->getcentreY()));
     setPosition(target.x + (pivot.x - target.x) * g, target.y + (pivot.y - target.y) * g);
-    return time_ >= kFlightTime && time_ - dt >= kFlightTime;
+    return wasOnCatch;
 }
 
 // The kind says what is held, but the catch itself may have gone since: only a live one is read.

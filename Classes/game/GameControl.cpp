@@ -856,10 +856,7 @@ void GameControl::finishRoleSkillEffect() {
 
 void GameControl::gameOver() { settlement_->gameOver(); }
 
-void GameControl::finishDraw() {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    if (GameOverLayer* results = holder->getGameOverLayer(this, true)) holder->addLayerToRunningScene(results);
-}
+void GameControl::finishDraw() { settlement_->finishDraw(); }
 
 int GameControl::getCoinNum() const { return settlement_->getCoinNum(); }
 int GameControl::getIngotNum() const { return settlement_->getIngotNum(); }
@@ -1073,12 +1070,12 @@ void GameControl::setValueTimes(int targetType, int times) { Global::getInstance
 
 // -- small helpers
 
+// Straight to the gate list, which starts itself: a game that never ran has nothing to hand over.
 void GameControl::goBackToGateList() {
     if (goneBack_) return;
     goneBack_ = true;
-    changeScreenThroughLoading(ScreenType::SimleLevel, [](QuarryhookScene& holder, LoadingLayer* loading) -> Layer* {
-        return holder.getSimleLevelMenu(loading);
-    });
+    QuarryhookScene* holder = QuarryhookScene::getInstance();
+    holder->replaceScene(holder->getSimleLevelMenu(nullptr));
 }
 
 Node* GameControl::nodeOfTag(int tag) const { return getChildByTag(tag); }

@@ -23,6 +23,7 @@ namespace {
 constexpr int kIngots = 1;
 constexpr int kLastProp = 13;
 constexpr int kMeat = 8;
+constexpr int kFirstGem = 9;
 constexpr int kLastCappedProp = 4;
 constexpr int kFirstCappedProp = 2;
 constexpr int kLastNormalGate = 9;
@@ -61,7 +62,7 @@ void GameSettlement::gameOver() {
     Player* player = Player::getInstance();
     player->setGameLayer(nullptr);
     player->setGameLayerIsPause(true);
-    if (settlePending_ && !settled_) settle();
+    if (!settled_) settle();
     const bool won = game_.getLastCoin() >= game_.getLeastCoin();
     if (!won) {
         settlePending_ = false;
@@ -106,6 +107,8 @@ void GameSettlement::settleProps() {
             (capped ? propsFullNotice_ : foodFullNotice_) = true;
         }
         player->savePropNum(id);
+        // Gems are moved, not copied, as the pause moves them: profile + counter stays what is held.
+        if (id >= kFirstGem) global->appendPropAwardGet(id, -won);
     }
 }
 

@@ -52,6 +52,10 @@ public:
     virtual void setIsTiming(bool timing) = 0;
     /// Takes the bomb a role has thrown; a game without bombs lets it go.
     virtual void addExplosive(Explosive* bomb) {}
+    /// Hides a static target, or a moving target's figure, at the end of the gate's tick in this
+    /// frame (YuMianGongZhu's hiding); false when it is already hidden. A game without a gate hides nothing.
+    virtual bool addHideTarget(Target* target) { return false; }
+    virtual bool addHideDynamicTarget(DynamicTarget* mover) { return false; }
 };
 
 } // namespace qh

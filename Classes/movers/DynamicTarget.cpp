@@ -135,6 +135,7 @@ void DynamicTarget::setAngle1() {
 }
 
 bool DynamicTarget::actionMove() {
+    if (moveVectorX_ == 0) return false;
     double nx = currX_ + moveVectorX_ * Global::getInstance()->getTimeRatio();
     const double left = minX_ + width_ / 2;
     const double right = maxX_ + width_ / 2;
@@ -213,6 +214,12 @@ void DynamicTarget::doIntersectWithHanger(HookGame* game, Hanger* hook) {
 }
 
 void DynamicTarget::catchBy(HookGame* game, Hanger* hook, Hanger* statusHook) {
+    // The hook divides its pull by the catch's speed type: a kind without one bounces the hook back empty.
+    if (getSpeedType() <= 0) {
+        hook->setStatus(Hanger::kReturning);
+        game->setRoleStatus(Role::kPullUnhaving);
+        return;
+    }
     hanger_ = hook;
     hook->grab(this);
     setStatus(kHooked, statusHook);

@@ -33,9 +33,35 @@ protected:
         manager->addTimeline(std::move(cx));
         reward->setForwardLayer(game_);
         reward->setAnimationManager(manager);
+        held_ = reward;
         return openOver(reward, true);
     }
+    RefPtr<BuddhaReward> held_;
 };
+
+TEST_F(BuddhaRewardTest, AGameWithABuddhaLightOpensTheRewardAfterTheCountDownAndOneWithoutNone) {
+    for (int lights : {1, 0}) {
+        SCOPED_TRACE(lights);
+        enterGame(lights);
+        const int target = game_->getLeastCoin();
+        ASSERT_GT(target, 1);
+        EXPECT_EQ(Player::getInstance()->getPropNum(kBuddhaLight), 0) << "spent by the gate's target";
+        EXPECT_EQ(countOf<BuddhaReward>(), 0u) << "not before the count-down ends";
+        int rewardsSeen = 0;
+        BuddhaReward* seen = nullptr;
+        stepUntil([&] {
+            BuddhaReward* now = find<BuddhaReward>();
+            if (now && now != seen) ++rewardsSeen;
+            seen = now;
+            if (now) EXPECT_TRUE(game_->isBackGround());
+            return false;
+        }, 400);
+        EXPECT_EQ(rewardsSeen, lights);
+        EXPECT_FALSE(game_->isBackGround());
+        EXPECT_EQ(game_->getLeastCoin(), lights ? target / 2 : target);
+        EXPECT_EQ(game_->getGateLeastCoin(), lights ? target : 0);
+    }
+}
 
 TEST_F(BuddhaRewardTest, TheTargetLaysOutOneColumnPerDigitAndHalvesOnceKeepingTheGatesOwn) {
     struct Case {
@@ -114,10 +140,10 @@ TEST_F(BuddhaRewardTest, TheEndOfTheShowRunsTheStepsWhoseCallbacksNeverFired) {
 
 TEST_F(BuddhaRewardTest, ALayoutWithoutTheShowHandsTheGameBackAtItsFirstFrame) {
     startGame(900);
-    BuddhaReward* reward = BuddhaReward::create();
+    RefPtr<BuddhaReward> reward(BuddhaReward::create());
     reward->setForwardLayer(game_);
-    reward->setAnimationManager(AnimationManager::create(reward, "budd.lyti"));
-    openOver(reward, true);
+    reward->setAnimationManager(AnimationManager::create(reward.get(), "budd.lyti"));
+    openOver(reward.get(), true);
     LogCapture log;
     host().step(2);
     EXPECT_EQ(log.countErrors("BuddhaReward::doAction"), 1);

@@ -4,6 +4,9 @@
 #include "game/OverlayFixture.h"
 
 #include "Classes/game/CountDownEffect.h"
+#include "Classes/game/PauseLayer.h"
+#include "Classes/hook/Hanger.h"
+#include "Classes/hook/Role.h"
 #include "engine/base/Log.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
@@ -12,6 +15,29 @@ namespace qh {
 namespace {
 
 class CountDownEffectTest : public OverlayTest {};
+
+TEST_F(CountDownEffectTest, AGameOpensWithItsCountDownOnceAndStandsStillUnderIt) {
+    enterGame();
+    ASSERT_EQ(countOf<CountDownEffect>(), 1u);
+    EXPECT_TRUE(game_->isBackGround());
+    const int clock = game_->getLeaveTime();
+    host().tap({400, 200});
+    host().step(60);
+    EXPECT_EQ(game_->getRole()->getHanger()->getStatus(), 0) << "the tap threw no hook";
+    EXPECT_EQ(game_->getLeaveTime(), clock);
+
+    ASSERT_GT(stepUntil([&] { return find<CountDownEffect>() == nullptr; }), 0);
+    EXPECT_FALSE(game_->isBackGround());
+    host().step(70);
+    EXPECT_LT(game_->getLeaveTime(), clock) << "the clock runs once the count-down has ended";
+
+    game_->onMenuItemPauseClicked(nullptr);
+    host().step(30);
+    find<PauseLayer>()->onMenuItemContinueClicked(nullptr);
+    ASSERT_GT(stepUntil([&] { return !game_->isBackGround(); }, 60), 0);
+    host().step(5);
+    EXPECT_EQ(countOf<CountDownEffect>(), 0u) << "a resumed game shows no second count-down";
+}
 
 TEST_F(CountDownEffectTest, TheTargetRidesThePanelUntilTheCountDownEndsAndHandsTheGameBack) {
     struct Case {

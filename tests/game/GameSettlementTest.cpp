@@ -121,6 +121,8 @@ TEST_F(GameSettlementTest, GemsReachTheProfileOnceAndTheEndedGameIgnoresTheBackg
     game->gameOver();
     host().step(1);
     EXPECT_EQ(player().getPropNum(11), held + 1);
+    EXPECT_EQ(player().getPropNum(11) + global().getPropAwardNumById(11), held + 1) << "profile + counter";
+    EXPECT_EQ(global().getGetJewelCount(), 1) << "still shown as picked up";
     EXPECT_EQ(countOf<GameOverLayer>(), 1u);
 }
 

@@ -6,7 +6,9 @@
 
 #include "shell/ScreensFixture.h"
 
+#include "Classes/game/CountDownEffect.h"
 #include "Classes/game/GameControl.h"
+#include "Classes/shell/Player.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/layout/AnimationManager.h"
 
@@ -14,14 +16,24 @@ namespace qh {
 
 class OverlayTest : public ScreensTest {
 protected:
-    /// A started game of gate 1 with the given coin target, running and unblocked.
-    GameControl* startGame(int target = 1000) {
+    static constexpr int kBuddhaLight = 6;
+
+    /// A game of gate 1 as the running scene, at its first ticks: its count-down is up. The
+    /// profile holds that many Buddha lights (PropId 6) when the game is made.
+    GameControl* enterGame(int buddhaLights = 0) {
         startHost(1);
         EXPECT_TRUE(launch());
         host().step(40);
+        Player::getInstance()->appendPropNum(kBuddhaLight, buddhaLights);
         game_ = holder().getGameLayer(1, 1, nullptr);
         holder().replaceScene(game_);
         host().step(2);
+        return game_;
+    }
+    /// A game past its opening overlays, running and unblocked, with the given coin target.
+    GameControl* startGame(int target = 1000) {
+        enterGame();
+        EXPECT_GT(stepUntil([&] { return find<CountDownEffect>() == nullptr && !game_->isBackGround(); }), 0);
         game_->setLeastCoin(target);
         return game_;
     }
