@@ -1,26 +1,20 @@
 #include "Classes/game/Explosive.h"
 
+#include <algorithm>
+
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/Target.h"
 #include "Classes/movers/DynamicTarget.h"
+#include "Classes/movers/DynamicTargetShell.h"
 #include "Classes/shell/Global.h"
 
 namespace qh {
-
-namespace {
-Explosive::PearlPicture& pearlPicture() {
-    static Explosive::PearlPicture picture;
-    return picture;
-}
-} // namespace
 
 Explosive::Explosive(Hanger* hook) : hanger_(hook) {
     setTexture("gam/g_zhadan.png");
     const Global* global = Global::getInstance();
     setPosition(static_cast<float>(global->getcentreX()), static_cast<float>(global->getcentreY()));
 }
-
-void Explosive::setPearlPicture(PearlPicture picture) { pearlPicture() = std::move(picture); }
 
 // The arrival is told on the first tick that begins with the bomb already on the catch.
 bool Explosive::doAction(float dt) {
@@ -58,10 +52,9 @@ bool Explosive::catchPosition(Vec2& at) const {
 // A pearl has no figure of its own; it is seen, and hit, where its picture lies in the clam.
 Vec2 Explosive::moverPosition(DynamicTarget& mover) {
     if (mover.getId() == kPearlId) {
-        if (pearlPicture()) {
-            if (Node* picture = pearlPicture()(mover)) return picture->getPosition();
-        }
-        return mover.getPosition();
+        auto* pearl = dynamic_cast<DynamicTargetShell*>(&mover);
+        Sprite* picture = pearl ? pearl->getShellSprite() : nullptr;
+        return picture ? picture->getPosition() : mover.getPosition();
     }
     Node* figure = mover.getArmature();
     return figure ? figure->getPosition() : mover.getPosition();

@@ -2,10 +2,9 @@
 // third of a second, following a catch that moves, and reports its arrival one
 // tick after it stands on the catch; the game then blasts the catch. A catch
 // that is no longer held (let go, taken, or freed) ends the flight where the
-// bomb stands. Depends on Hanger, Target, DynamicTarget and the shell's Global.
+// bomb stands. Depends on Hanger, Target, DynamicTarget, the pearl's
+// DynamicTargetShell and the shell's Global.
 #pragma once
-
-#include <functional>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
@@ -23,8 +22,6 @@ public:
     static constexpr int kPearlId = 5010;
     /// Seconds of the flight.
     static constexpr float kFlightTime = 1.0f / 3.0f;
-    /// The picture that shows a pearl, or null when it has none any more.
-    using PearlPicture = std::function<Node*(DynamicTarget& pearl)>;
 
     /// A bomb thrown for the hook, at the pivot.
     static Explosive* create(Hanger* hook) { return makeAutoreleased<Explosive>(hook); }
@@ -33,9 +30,6 @@ public:
     /// Moves the bomb by dt seconds; true when it has arrived, or at once when the hook holds nothing.
     bool doAction(float dt);
     Hanger* getHanger() const { return hanger_.get(); }
-
-    /// Where the pearl kind tells its picture; until it does, a pearl is read at its own position.
-    static void setPearlPicture(PearlPicture picture);
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

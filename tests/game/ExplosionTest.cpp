@@ -6,6 +6,7 @@
 
 #include "Classes/game/Explode.h"
 #include "Classes/game/Explosive.h"
+#include "Classes/movers/DynamicTargetShell.h"
 #include "Classes/shell/MusicControl.h"
 #include "engine/base/AutoreleasePool.h"
 #include "game/GateFixture.h"
@@ -15,10 +16,6 @@ namespace {
 
 class ExplosionTest : public HookTest {
 protected:
-    void TearDown() override {
-        Explosive::setPearlPicture({});
-        HookTest::TearDown();
-    }
     int explosionSounds() const {
         int n = 0;
         for (const AudioCall& call : audio_->calls()) n += call.op == "playEffect" && call.file == MusicControl::effectFile(2);
@@ -86,14 +83,12 @@ TEST_F(ExplosionTest, ACatchNoLongerHeldEndsTheFlightWhereTheBombStands) {
     }
 }
 
-// The pearl has no figure of its own: the bomb flies to its picture, which the pearl kind tells.
+// The pearl has no figure of its own: the bomb flies to its picture, where it lies in the clam.
 TEST_F(ExplosionTest, ABombThrownAtAPearlFollowsThePearlsPicture) {
     Hanger* hook = addHook();
-    TestMover* pearl = TestMover::create(Explosive::kPearlId, 100, 100);
+    DynamicTargetShell* pearl = DynamicTargetShell::create(100, 100);
     layer->addChild(pearl);
-    RefPtr<Sprite> picture = Sprite::create();
-    picture->setPosition(300, 200);
-    Explosive::setPearlPicture([&](DynamicTarget& mover) -> Node* { return &mover == pearl ? picture.get() : nullptr; });
+    pearl->getShellSprite()->setPosition(300, 200);
     hook->grab(pearl);
     Explosive* bomb = Explosive::create(hook);
     bomb->doAction(1.0f / 3);

@@ -97,6 +97,8 @@ TEST_F(GameControlTest, EveryWayToTheEndEntersGameOverOnce) {
         restartHost();
         CountingGame* game = playLevel("typeid=999 coins=500 time=2 map=11 scene=1 tips=0");
         ASSERT_NE(game, nullptr);
+        game->finishRoleSkillEffect(); // the role's skill runs longer than the game
+        ASSERT_EQ(game->getRole()->getSkillStatus(), Role::kSkillActive);
         if (c.way == kTargets) {
             destroyTargets(*game);
         } else if (c.way == kBoth) {
@@ -113,6 +115,7 @@ TEST_F(GameControlTest, EveryWayToTheEndEntersGameOverOnce) {
         EXPECT_EQ(game->gameOvers, 1);
         EXPECT_NEAR(game->gameOverFrame - endFrame, 90, 1);
         EXPECT_EQ(game->getLeaveTime(), secondsLeft) << "the clock stops at the end";
+        EXPECT_NE(game->getRole()->getSkillStatus(), Role::kSkillActive) << "the end ends the role's skill";
         EXPECT_EQ(countOf<PauseLayer>(), 0u) << "an ended game does not pause";
     }
 }
