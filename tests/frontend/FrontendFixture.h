@@ -13,6 +13,7 @@
 #include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/Player.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/base/Log.h"
 #include "engine/bridge/ScriptedEndpoint.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
@@ -48,9 +49,10 @@ protected:
     static constexpr Vec2 kGatePlaces[6] = {{190, 330}, {400, 330}, {610, 330}, {190, 170}, {400, 170}, {610, 170}};
 
     /// Launches (a seeded host, drawing off unless asked) and waits for the main screen's panel.
-    MainAttachLayer* launchToPanel(bool draw = false) {
+    MainAttachLayer* launchToPanel(bool draw = false, const std::string& storePath = {}) {
         HeadlessOptions options;
         options.config.seed = 1;
+        options.config.storePath = storePath;
         options.draw = draw;
         startHost(options);
         EXPECT_TRUE(launch());

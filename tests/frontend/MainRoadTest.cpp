@@ -67,8 +67,14 @@ TEST_F(MainRoadTest, LaunchToTheShopAndBackToTheMainScreen) {
     EXPECT_EQ(shop->getOwnerType(), 0);
     settle([&] { return shop->isBusy(); });
 
-    // Back: the shop's own back button (it leaves for the gate list through a loading screen) ...
-    ASSERT_TRUE(press(ButtonPicture::ShopBack));
+    // Back to the gate list through a loading screen: the built shop asks first and takes the key;
+    // the shop's least form takes no key, and its back button leaves at once.
+    backKey();
+    host().step(30);
+    if (find<PromptLayer>())
+        ASSERT_TRUE(press(ButtonPicture::PromptConfirm));
+    else
+        ASSERT_TRUE(press(ButtonPicture::ShopBack));
     gates = arrive<SimleLevelMenu>();
     ASSERT_NE(gates, nullptr);
     EXPECT_EQ(sent("level"), 2);
