@@ -92,6 +92,7 @@ void DynamicTargetAnimal::setStatus(int status, Hanger* hook) {
         if (const char* line = refusalOf(status)) Log::debug("%s%s", kind_.name, line);
         return;
     }
+    if (!isKnownStatus(status)) Log::error("moving target %d: unknown status %d, taken with no entry action", id_, status);
     if (hasEnded() && status != kGone) {
         Log::debug("moving target %d has ended (status %d); status %d ignored", id_, status_, status);
         return;

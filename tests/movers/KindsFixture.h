@@ -9,6 +9,7 @@
 #include "Classes/movers/DynamicTargetShell.h"
 #include "Classes/movers/DynamicTargetStar.h"
 #include "Classes/shell/MusicControl.h"
+#include "engine/base/Log.h"
 #include "hook/HookFixture.h"
 
 namespace qh {
