@@ -1,14 +1,14 @@
-// The bot playing the real game headless, drawing off, on the shipped level files:
+// The bot playing the real game headless, drawing off, on the shipped level files, on a
+// profile past the tutorial and the stories (still stand-ins that never end):
 // - bot_whole_game: one whole game of gate 1, from its start to the results screen;
 //   "realtime_factor" is the game's seconds per real second (the launch before it is not
-//   timed); its twin is a bare
-//   pugixml parse of the gate's level file, which the game reads once a game;
+//   timed); its twin is a bare pugixml parse of the gate's level file, which the game
+//   reads once a game;
 // - soak_memory/N: N games in a row on one profile, each gate drawn from the shipped
-//   ones and each game with a bot of a new seed; the resident memory after the first
-//   and after the last game, and the process's peak, in kB (it must not grow from game
+//   ones and each game with a bot of a new seed; the resident memory after the first,
+//   the middle and the last game, and the process's peak, in kB (it must not grow from game
 //   to game). The /5 case is there so the quick run of every benchmark stays quick;
-// - road_map_0: from launch, on a profile past the tutorial and the stories (still
-//   stand-ins that never end), the bot walks main screen, world map, gate list, shop,
+// - road_map_0: from launch the bot walks main screen, world map, gate list, shop,
 //   game, results and on to the next open gate, until every normal gate of map 0
 //   (gates 1..9 of GateIds 1..18) has stars or an hour of game time has passed;
 //   "realtime_factor" as above, with the games played and the gates won.
@@ -31,6 +31,8 @@
 
 #include "Classes/bot/GateStart.h"
 #include "Classes/bot/PlayerBot.h"
+#include "Classes/bot/SceneReader.h"
+#include "Classes/shell/ScreenLayer.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/QuarryhookApplication.h"
@@ -38,6 +40,7 @@
 #include "bench/support/BenchAssets.h"
 #include "bench/support/TwinTimer.h"
 #include "engine/base/Log.h"
+#include "engine/audio/SilentAudio.h"
 #include "hosts/headless/HeadlessHost.h"
 
 using namespace qh;
@@ -73,6 +76,7 @@ public:
             if (bot_) bot_->beforeFrame();
         });
         launched_ = host_->launch(std::make_unique<QuarryhookApplication>());
+        if (launched_) GateStart::passStandIns();
     }
     ~BotHost() {
         host_.reset();
@@ -82,6 +86,9 @@ public:
 
     /// A bot of the seed plays the gate to its results screen; the frames it took, or none.
     std::optional<int> play(int gate, uint32_t seed) {
+        // The silent backend keeps every call for tests to read; that record is the host's, not
+        // the game's, and would grow from game to game.
+        host_->audio().clearCalls();
         bot_ = std::make_unique<PlayerBot>(seed);
         if (!GateStart::start(gate)) return std::nullopt;
         return stepUntil([this] { return bot_->resultsReached() > 0; }, kMaxFramesPerGame);
@@ -92,6 +99,10 @@ public:
         return stepUntil(done, maxFrames);
     }
     const PlayerBot& bot() const { return *bot_; }
+    std::string topScreen() const {
+        ScreenLayer* top = SceneReader::topScreen(host_->runningScene());
+        return top ? top->className() : "nothing";
+    }
 
 private:
     std::optional<int> stepUntil(const std::function<bool()>& done, int maxFrames) {
@@ -156,29 +167,36 @@ void soakMemory(benchmark::State& state) {
     if (gates.empty()) return state.SkipWithError(BenchAssets::missing("common/tmx/<gate>.tmx").c_str());
     const int games = static_cast<int>(state.range(0));
     Log::setEcho(false);
-    long first = 0, last = 0;
+    long first = 0, middle = 0, last = 0;
     for (auto _ : state) {
         std::mt19937 random(20261226);
         BotHost host(random());
         if (!host.launched()) break;
         for (int game = 0; game < games; ++game) {
-            if (!host.play(gates[random() % gates.size()], random())) {
+            const int gate = gates[random() % gates.size()];
+            if (!host.play(gate, random())) {
                 Log::setEcho(true);
-                return state.SkipWithError("a soak game did not reach its results screen");
+                const std::string why = "soak game " + std::to_string(game + 1) + " on gate " + std::to_string(gate) +
+                                        " did not reach its results screen; on top: " + host.topScreen();
+                return state.SkipWithError(why.c_str());
             }
-            (game == 0 ? first : last) = residentKb();
+            if (game == 0) first = residentKb();
+            if (game == games / 2) middle = residentKb();
+            last = residentKb();
         }
     }
     Log::setEcho(true);
     if (first == 0) return state.SkipWithError("the game did not launch");
     state.counters["rss_first_game_kb"] = double(first);
-    state.counters["rss_last_game_kb"] = double(last ? last : first);
+    state.counters["rss_middle_game_kb"] = double(middle);
+    state.counters["rss_last_game_kb"] = double(last);
     state.counters["peak_kb"] = double(peakKb());
 }
 
 int gatesWonOfMap0() {
     int won = 0;
-    for (int gate = 1; gate <= kNormalGatesOfAMap; ++gate) won += Player::getInstance()->getGateLeverStatusByGateId(gate) > 0;
+    for (int gate = 1; gate <= kNormalGatesOfAMap; ++gate)
+        won += Player::getInstance()->getGateLeverStatusByGateId(gate) > 0;
     return won;
 }
 
@@ -190,9 +208,6 @@ void roadMap0(benchmark::State& state) {
     for (auto _ : state) {
         BotHost host(1);
         if (!host.launched()) break;
-        Player* player = Player::getInstance();
-        player->setGuideIsFrist(false);
-        for (int episode : {-999, 1, 2, 3, 4, 5, 999}) player->setCarttonIsPlay(episode, true);
         auto start = std::chrono::steady_clock::now();
         auto played = host.walk(1, [] { return gatesWonOfMap0() == kNormalGatesOfAMap; }, kRoadFrames);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -30,4 +30,10 @@ bool GateStart::start(int gateId) {
     return true;
 }
 
+void GateStart::passStandIns() {
+    Player* player = Player::getInstance();
+    player->setGuideIsFrist(false);
+    for (int episode : {-999, 1, 2, 3, 4, 5, 999}) player->setCarttonIsPlay(episode, true);
+}
+
 } // namespace qh

@@ -1,7 +1,6 @@
 #include "bot/BotRun.h"
 
 #include "Classes/bot/GateStart.h"
-#include "Classes/shell/Player.h"
 #include "Classes/shell/QuarryhookApplication.h"
 #include "Classes/shell/ShellState.h"
 #include "engine/base/Clock.h"
@@ -27,11 +26,7 @@ BotRun::BotRun(uint32_t seed, int gateId) {
     bot_ = std::make_unique<PlayerBot>(seed);
     host_->setFrameStarter([this](int) { bot_->beforeFrame(); });
     host_->launch(std::make_unique<QuarryhookApplication>());
-    // The tutorial game and the story episodes are still stand-ins that never end: the profile
-    // has seen them, so the road leads past them.
-    Player* player = Player::getInstance();
-    player->setGuideIsFrist(false);
-    for (int episode : {-999, 1, 2, 3, 4, 5, 999}) player->setCarttonIsPlay(episode, true);
+    GateStart::passStandIns();
     if (gateId > 0) GateStart::start(gateId);
 
 }
