@@ -41,6 +41,9 @@ public:
     static int currentDayStamp();
     /// A new device id: 16 hex digits from the operating system's entropy (never the game's seeded source).
     static std::string makeDeviceId();
+    /// The largest count of a prop the store keeps: 99 bombs, potions and hourglasses, 99999 rice and
+    /// meat; no bound (INT_MAX) for the others.
+    static int storedPropCap(int propId);
     /// An indexed key: the format with the index ("gate_on_%d", 7 gives "gate_on_7").
     static std::string key(const char* format, int index);
 
