@@ -1,25 +1,24 @@
 #include "Classes/game/GameControl.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
+#include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/game/BuddhaReward.h"
 #include "Classes/game/CountDownEffect.h"
 #include "Classes/game/Explode.h"
 #include "Classes/game/Explosive.h"
 #include "Classes/game/GameAttach.h"
 #include "Classes/game/GameOverLayer.h"
+#include "Classes/game/GameHud.h"
 #include "Classes/game/GameSettlement.h"
 #include "Classes/game/Gate.h"
-#include "Classes/game/HudActions.h"
 #include "Classes/game/JewelAttachEffect.h"
 #include "Classes/game/LastTimeCountEffect.h"
 #include "Classes/game/PauseLayer.h"
 #include "Classes/game/PowerBuff.h"
 #include "Classes/game/ScoreAppendEffect.h"
 #include "Classes/game/TimeAttachEffect.h"
-#include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/hook/Role.h"
 #include "Classes/hook/RoleSkillEffect.h"
 #include "Classes/hook/Sensitization.h"
@@ -33,24 +32,13 @@
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/FadeIn.h"
-#include "engine/actions/FadeOut.h"
-#include "engine/actions/FadeTo.h"
-#include "engine/actions/JumpTo.h"
-#include "engine/actions/RepeatForever.h"
-#include "engine/actions/Sequence.h"
-#include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Value.h"
 #include "engine/bridge/Bridge.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Sprite.h"
-#include "engine/skeleton/Armature.h"
-#include "engine/skeleton/ArmatureDataManager.h"
 
 namespace qh {
 
@@ -79,68 +67,11 @@ constexpr float kUnsetClock = -10000;
 // DynamicTargetStatus of the moving targets that can touch a static target.
 constexpr int kMoverMoving = 1;
 constexpr int kMoverOnCloud = 9;
-// Prop buttons, top to bottom: menu tag, PropId, picture and position (the highlight stands there too).
-struct PropButton {
-    int menuTag;
-    int propId;
-    const char* picture;
-    float x, y;
-};
-constexpr PropButton kPropButtons[] = {
-    {GameControl::kBombMenuTag, kBombProp, "gam/g_zhadan.png", 58, 281},
-    {GameControl::kStrengthMenuTag, kStrengthProp, "gam/g_liliang.png", 58, 191},
-    {GameControl::kHourglassMenuTag, kHourglassProp, "gam/g_shalou.png", 58, 96},
-};
-constexpr const char* kGemPictures[] = {"gam/g_lan.png", "gam/g_hong.png", "gam/g_lv.png", "gam/g_huang.png",
-                                        "gam/g_zi.png"};
+// Depth of the HUD's buttons and effects, of the explosions, of the bomb and of the coin fly-ins.
 constexpr int kHudZ = 999;
 constexpr int kEffectZ = 1000;
 constexpr int kBombZ = 998;
 constexpr int kFlyInZ = 1998;
-// Strips of the digit labels: file, cell width, cell height.
-struct Strip {
-    const char* file;
-    int width, height;
-};
-constexpr Strip kClockStrip = {"gam/g_shijianshuzi.png", 20, 27};
-constexpr Strip kCaptionStrip = {"gam/g_guankashuzi.png", 12, 15};
-constexpr Strip kPropStrip = {"gam/g_shuzi1.png", 9, 14};
-constexpr Strip kComboStrip = {"gam/g_daojushuzi.png", 25, 36};
-// Start-of-game talk by WordsId: the talk and the reply that follows it (none: null).
-struct Talk {
-    int wordsId;
-    const char* talk;
-    const char* reply;
-};
-constexpr Talk kTalks[] = {
-    {1, "talk/talk_1.png", nullptr},   {11, "talk/talk_5.png", "talk/talk_4.png"},
-    {12, "talk/talk_3.png", "talk/talk_2.png"}, {21, "talk/talk_6.png", nullptr},
-    {22, "talk/talk_7.png", nullptr},  {23, "talk/talk_8.png", nullptr},
-    {31, "talk/talk_9.png", nullptr},  {32, "talk/talk_10.png", nullptr},
-    {33, "talk/talk_11.png", nullptr}, {34, "talk/talk_12.png", nullptr},
-    {41, "talk/talk_14.png", nullptr}, {42, "talk/talk_15.png", nullptr},
-    {43, "talk/talk_16.png", nullptr}, {44, "talk/talk_17.png", nullptr},
-    {45, "talk/talk_18.png", nullptr},
-};
-// The cheering pet by PetElementId: its monster id, skeleton files, movement and holder positions.
-struct CheeringPet {
-    int pet;
-    int monsterId;
-    const char* folder;
-    const char* movement;
-    Vec2 normal;
-    Vec2 challenge;
-};
-constexpr CheeringPet kPets[] = {
-    {1, 5002, "jingxigui", "jxgchibang", {500, 410}, {380, 410}},
-    {3, 5004, "linggandawang", "lgdwpaopao", {485, 410}, {350, 410}},
-    {4, 5005, "yumiangongzhu", "ymchibang", {490, 410}, {355, 410}},
-    {5, 5006, "niumowang", "nmwchibang", {505, 410}, {330, 410}},
-};
-
-LabelAtlas* digitLabel(int value, const Strip& strip) {
-    return LabelAtlas::create(std::to_string(value), strip.file, strip.width, strip.height, '0');
-}
 
 template <typename T> void removeFromLayer(RefPtr<T>& node) {
     if (node) node->removeFromParent();
@@ -164,7 +95,8 @@ template <typename T> void stepAndCollect(std::vector<RefPtr<T>>& effects, float
 // A game registers itself as the running game, so that going to the background can pause it. It
 // reports to its loading screen at the end of its set-up, not when it enters.
 GameControl::GameControl()
-    : ScreenLayer({.showWithoutLoading = true}), settlement_(std::make_unique<GameSettlement>(*this)) {
+    : ScreenLayer({.showWithoutLoading = true}), settlement_(std::make_unique<GameSettlement>(*this)),
+      hud_(std::make_unique<GameHud>(*this)) {
     Player* player = Player::getInstance();
     player->setGameLayer(this);
     player->setGameLayerIsPause(false);
@@ -241,7 +173,7 @@ void GameControl::setGameControl(int gateId, int roleId) {
     }
     if (gate_) {
         addStartTalk();
-        addCheeringPet();
+        hud_->addCheeringPet(Player::getInstance()->getSelectPet(), type_ == kChallengeGame);
     }
     schedule([this](float dt) { doAction(dt); }, "GameControl::doAction");
     // The layer's own listeners are the only ones: each tap and each key release reaches the game once.
@@ -252,13 +184,6 @@ void GameControl::setGameControl(int gateId, int roleId) {
 }
 
 void GameControl::bindHud() {
-    for (int tag : {kClockTag, kCoinBarTag, kCaptionTag, kBombMenuTag, kStrengthMenuTag, kHourglassMenuTag, kGemMenuTag}) {
-        if (!nodeOfTag(tag)) Log::error("GameControl: guide1.lyti has no node of tag %d", tag);
-    }
-    const Vec2 caption = positionOfTag(kCaptionTag);
-    Sprite* slash = Sprite::create("gam/g_xiexian.png");
-    slash->setPosition(caption.x - 6, caption.y + 10);
-    addChild(slash);
     Player* player = Player::getInstance();
     if (role_) {
         const bool aimLine = player->getPropNum(kAimLineProp) == 1;
@@ -268,55 +193,18 @@ void GameControl::bindHud() {
             player->savePropNum(kAimLineProp);
         }
     }
-    addPropButtons();
-    const Vec2 clock = positionOfTag(kClockTag);
+    hud_->bind(heldGems_);
+    for (int i = 0; i < GameHud::kPropButtons; ++i) {
+        highlights_[i] = Sensitization::create(Sensitization::kButtonGlow);
+        highlights_[i]->setPosition(GameHud::propButtonAt(i));
+        highlights_[i]->setVisible(false);
+        addChild(highlights_[i].get(), kHudZ);
+    }
+    const Vec2 clock = hud_->positionOfTag(kClockTag);
     clockPulse_ = LastTimeCountEffect::create(0);
     clockPulse_->setPosition(clock.x - 3.5f, clock.y - 2);
     clockPulse_->setVisible(false);
     addChild(clockPulse_.get(), kHudZ);
-    addGemSlots();
-    emptyCoinBar();
-}
-
-void GameControl::addPropButtons() {
-    if (Node* gemMenu = nodeOfTag(kGemMenuTag)) gemMenu->setLocalZOrder(kHudZ);
-    for (size_t i = 0; i < std::size(kPropButtons); ++i) {
-        const PropButton& button = kPropButtons[i];
-        if (Node* menu = nodeOfTag(button.menuTag)) {
-            menu->setLocalZOrder(kHudZ);
-            redrawPropCount(button.menuTag, button.propId);
-        }
-        Sprite* picture = Sprite::create(button.picture);
-        picture->setPosition(button.x, button.y);
-        picture->setScale(0.6f);
-        addChild(picture, kHudZ);
-        highlights_[i] = Sensitization::create(Sensitization::kButtonGlow);
-        highlights_[i]->setPosition(button.x, button.y);
-        highlights_[i]->setVisible(false);
-        addChild(highlights_[i].get(), kHudZ);
-    }
-}
-
-void GameControl::addGemSlots() {
-    for (int gem = kFirstGem; gem <= kLastGem; ++gem) {
-        Vec2 slot;
-        JewelAttachEffect::slotOf(gem, slot);
-        RefPtr<Sprite>& sprite = gemSprites_[gem - kFirstGem];
-        sprite = Sprite::create(kGemPictures[gem - kFirstGem]);
-        sprite->setPosition(slot);
-        sprite->setVisible(heldGems_[gem] != 0);
-        addChild(sprite.get(), kHudZ);
-    }
-}
-
-void GameControl::emptyCoinBar() {
-    auto* bar = dynamic_cast<Sprite*>(nodeOfTag(kCoinBarTag));
-    if (!bar) return;
-    barWidth_ = bar->getContentSize().width;
-    barHeight_ = bar->getContentSize().height;
-    barX_ = bar->getPositionX();
-    bar->setPositionX(barX_ - barWidth_ / 2);
-    bar->setTextureRect(Rect(0, 0, 0, 0));
 }
 
 // The talk plays when the role differs from the one that last finished a game on this map.
@@ -326,36 +214,6 @@ void GameControl::addStartTalk() {
     const int map = Global::getMapIdByGateId(global->getSelectGateId());
     if (Player::getInstance()->getMapLastRoleId(map) == global->getSelectRoleId()) return;
     doWordsById(Global::getWordsIdByMapIdAndRoleId(map, roleId_));
-}
-
-void GameControl::addCheeringPet() {
-    const int petId = Player::getInstance()->getSelectPet();
-    const CheeringPet* pet = nullptr;
-    for (const CheeringPet& row : kPets) {
-        if (row.pet == petId) pet = &row;
-    }
-    if (!pet) return;
-    const std::string skeleton = std::string("animation/") + pet->folder + "/skeleton.xml";
-    Global* global = Global::getInstance();
-    if (!global->getCurrGameLayerLoadDynamicTarget(pet->monsterId)) {
-        if (!FileUtils::shared().isFileExist(skeleton)) {
-            static bool logged = false;
-            if (!logged) Log::error("GameControl: pet %d has no skeleton \"%s\" yet; no pet cheers", petId, skeleton.c_str());
-            logged = true;
-            return;
-        }
-        ArmatureDataManager::shared().addArmatureFile(skeleton);
-        global->setCurrGameLayerLoadDynamicTarget(pet->monsterId, true);
-    }
-    Armature* figure = Armature::create(skeleton, pet->folder);
-    if (!figure) return;
-    figure->setScale(0.4f);
-    figure->getAnimation()->play(pet->movement, 0, 1);
-    figure->runAction(RepeatForever::create(JumpTo::create(2.5f, figure->getPosition(), 15, 1)));
-    Node* holder = Node::create();
-    holder->setPosition(type_ == kChallengeGame ? pet->challenge : pet->normal);
-    holder->addChild(figure);
-    addChild(holder, kHudZ);
 }
 
 void GameControl::startSelf() {
@@ -376,7 +234,7 @@ bool GameControl::setBackGround(bool blocked) {
     }
     if (resumedAfterPause_) {
         resumedAfterPause_ = false;
-        for (const PropButton& button : kPropButtons) redrawPropCount(button.menuTag, button.propId);
+        hud_->redrawPropCounts();
     }
     setLiZiTeXiaoVisible(!blocked);
     isBackGround_ = blocked;
@@ -391,8 +249,7 @@ void GameControl::setBackGroundWithOutGreyLayer(bool blocked) {
 void GameControl::setLiZiTeXiaoVisible(bool visible) {
     for (const RefPtr<JewelAttachEffect>& effect : jewelAttachEffects_) effect->setVisible(visible);
     for (const RefPtr<ScoreAppendEffect>& effect : scoreAppendEffects_) effect->setVisible(visible);
-    if (comboSprite_) comboSprite_->setVisible(visible);
-    if (comboLabel_) comboLabel_->setVisible(visible);
+    hud_->setComboVisible(visible);
     jewelFlyFrozen_ = !visible;
     scoreFlyFrozen_ = !visible;
 }
@@ -587,7 +444,7 @@ void GameControl::onMenuItemProp1Clicked(Ref*) {
     if (!role_->canDoExplosive() || explosive_) return;
     playEffect(kClickSound);
     if (Player::getInstance()->getPropNum(kBombProp) <= 0) return;
-    spendProp(kBombProp, kBombMenuTag);
+    spendProp(kBombProp);
     doSkills(1);
 }
 
@@ -595,7 +452,7 @@ void GameControl::onMenuItemProp2Clicked(Ref*) {
     if (isGameOver_ || isBackGround_ || strengthActive_) return;
     playEffect(kClickSound);
     if (Player::getInstance()->getPropNum(kStrengthProp) <= 0) return;
-    spendProp(kStrengthProp, kStrengthMenuTag);
+    spendProp(kStrengthProp);
     doSkills(2);
 }
 
@@ -617,7 +474,7 @@ void GameControl::onMenuItemProp3Clicked(Ref*) {
     }
     playEffect(kClickSound);
     if (player->getPropNum(kHourglassProp) <= 0) return;
-    spendProp(kHourglassProp, kHourglassMenuTag);
+    spendProp(kHourglassProp);
     doSkills(3);
 }
 
@@ -659,12 +516,12 @@ void GameControl::payJewelSuccess() {
 
 void GameControl::payJewelFailed() { setBackGroundWithOutGreyLayer(false); }
 
-void GameControl::spendProp(int propId, int menuTag) {
+void GameControl::spendProp(int propId) {
     playEffect(kPropSound);
     Player* player = Player::getInstance();
     player->appendPropNum(propId, -1);
     player->savePropNum(propId);
-    redrawPropCount(menuTag, propId);
+    hud_->redrawPropCount(propId);
 }
 
 // -- props
@@ -790,9 +647,9 @@ void GameControl::finishJewelSkillEffect() {
         Global* global = Global::getInstance();
         for (int gem = kFirstGem; gem <= kLastGem; ++gem) {
             heldGems_[gem] = 0;
-            gemSprites_[gem - kFirstGem]->setVisible(false);
             global->appendPropAwardGet(gem, 0 - player->getPropNum(gem) - global->getPropAwardNumById(gem));
         }
+        hud_->hideGems();
     }
     jewelSkillBought_ = false;
 }
@@ -867,14 +724,7 @@ int GameControl::getStarNum() const { return settlement_->getStarNum(); }
 void GameControl::setLeaveTime(int seconds) {
     if (timeCount_ < -9999) timeCount_ = static_cast<float>(seconds + 1);
     leaveTime_ = seconds;
-    removeFromLayer(clockLabel_);
-    const int k = HudActions::extraDigits(seconds);
-    const float scale = 1.0f - (k - 1) * 0.2f;
-    const Vec2 clock = positionOfTag(kClockTag);
-    clockLabel_ = digitLabel(seconds, kClockStrip);
-    clockLabel_->setScale(scale);
-    clockLabel_->setPosition(clock.x - (10.0f * k + 13) * scale, clock.y - 17 * scale);
-    addChild(clockLabel_.get());
+    hud_->drawClock(seconds);
 }
 
 void GameControl::setLeastCoin(int coins) {
@@ -885,34 +735,13 @@ void GameControl::setLeastCoin(int coins) {
         player->appendPropNum(kBuddhaProp, -1);
         player->savePropNum(kBuddhaProp);
     }
-    removeFromLayer(targetLabel_);
     leastCoin_ = coins;
-    const Vec2 caption = positionOfTag(kCaptionTag);
-    targetLabel_ = digitLabel(coins, kCaptionStrip);
-    targetLabel_->setPosition(caption.x, caption.y + 3);
-    addChild(targetLabel_.get());
+    hud_->drawTarget(coins);
 }
 
-void GameControl::setGetCoinLabel() {
-    removeFromLayer(coinLabel_);
-    const Vec2 caption = positionOfTag(kCaptionTag);
-    coinLabel_ = digitLabel(lastCoin_, kCaptionStrip);
-    coinLabel_->setPosition(caption.x - 23 - 12.0f * HudActions::extraDigits(lastCoin_), caption.y + 3);
-    if (auto* bar = dynamic_cast<Sprite*>(nodeOfTag(kCoinBarTag))) {
-        // The left edge stays where the full bar's left edge is; the bar fills to the right.
-        if (leastCoin_ > 0 && lastCoin_ < leastCoin_) {
-            const float missing = static_cast<float>(leastCoin_ - lastCoin_) / static_cast<float>(leastCoin_);
-            bar->setPositionX(barX_ - barWidth_ * missing / 2);
-            bar->setTextureRect(Rect(0, 0, barWidth_ * lastCoin_ / leastCoin_, barHeight_));
-        } else {
-            bar->setPositionX(barX_);
-            bar->setTextureRect(Rect(0, 0, barWidth_, barHeight_));
-        }
-    }
-    addChild(coinLabel_.get());
-}
+void GameControl::setGetCoinLabel() { hud_->drawCoins(lastCoin_, leastCoin_); }
 
-Vec2 GameControl::getGetCoinLabelPosition() const { return coinLabel_ ? coinLabel_->getPosition() : Vec2(); }
+Vec2 GameControl::getGetCoinLabelPosition() const { return hud_->coinLabelPosition(); }
 
 void GameControl::scoreAppend(float dt) {
     if (!scoreFlyFrozen_) stepAndCollect(scoreAppendEffects_, dt);
@@ -927,53 +756,19 @@ void GameControl::scoreAppend(float dt) {
     setGetCoinLabel();
 }
 
-LabelAtlas* GameControl::getPropNumLable(int propId) const {
-    const int n = std::min(Player::getInstance()->getPropNum(propId), 99);
-    LabelAtlas* label = digitLabel(n, kPropStrip);
-    label->setPosition(7.0f - 4.0f * HudActions::extraDigits(n), 5);
-    return label;
-}
-
-void GameControl::redrawPropCount(int menuTag, int propId) {
-    Node* menu = nodeOfTag(menuTag);
-    if (!menu) return;
-    menu->removeChildByTag(kPropCountTag);
-    menu->addChild(getPropNumLable(propId), 1, kPropCountTag);
-}
+LabelAtlas* GameControl::getPropNumLable(int propId) const { return GameHud::propCountLabel(propId); }
 
 void GameControl::setCurrMapId(int mapId) {
-    const Vec2 caption = positionOfTag(kCaptionTag);
-    Sprite* map = Sprite::create("gam/g_diduosg.png");
-    map->setPosition(caption.x - 14, caption.y - 14);
-    addChild(map);
-    Sprite* line = Sprite::create("gam/g_henxian.png");
-    line->setPosition(caption.x - 19, caption.y - 14);
-    addChild(line);
-    // A trial level (map above 10) shows 0.
-    LabelAtlas* number = digitLabel(mapId > 10 ? 0 : mapId, kCaptionStrip);
-    number->setPosition(caption.x - 34, caption.y - 21);
-    addChild(number);
+    hud_->drawMapNumber(mapId);
     currMapId_ = mapId;
 }
 
 void GameControl::setCurrSceneId(int sceneId) {
     currSceneId_ = sceneId;
-    const Vec2 caption = positionOfTag(kCaptionTag);
-    LabelAtlas* number = digitLabel(sceneId, kCaptionStrip);
-    number->setPosition(caption.x - 11 - 6.0f * HudActions::extraDigits(sceneId), caption.y - 21);
-    addChild(number);
+    hud_->drawSceneNumber(sceneId);
 }
 
-void GameControl::addJewelBomb(int gemId) {
-    Vec2 slot;
-    if (!JewelAttachEffect::slotOf(gemId, slot)) return;
-    if (ParticleSystem* old = jewelSparkle_.get()) old->removeFromParent();
-    gemSprites_[gemId - kFirstGem]->setVisible(true);
-    ParticleSystem* sparkle = ParticleSystem::create("particle/xingxingsankai/xingxingsankai.plist");
-    sparkle->setPosition(slot);
-    addChild(sparkle, kFlyInZ);
-    jewelSparkle_ = sparkle;
-}
+void GameControl::addJewelBomb(int gemId) { hud_->showGem(gemId); }
 
 // A new combo shows once the hook swings again; a broken one flies its picture in once.
 void GameControl::checkContinueCount(float) {
@@ -988,52 +783,13 @@ void GameControl::checkContinueCount(float) {
         return;
     }
     if (shownCombo_ == 0 || !swinging) return;
-    if (!comboFailSprite_) {
-        comboFailSprite_ = Sprite::create("gam/g_lianjishibai.png");
-        addChild(comboFailSprite_.get(), kEffectZ);
-    }
-    comboFailSprite_->stopAllActions();
-    comboFailSprite_->setPosition(900, 300);
-    comboFailSprite_->runAction(HudActions::flyIn(Vec2(600, 300)));
+    hud_->showComboBroken();
     shownCombo_ = 0;
 }
 
-void GameControl::setContinueCount(int count) {
-    removeFromLayer(comboSprite_);
-    removeFromLayer(comboLabel_);
-    comboSprite_ = Sprite::create("effect/lianji.png");
-    comboSprite_->setPosition(900, 300);
-    comboSprite_->runAction(HudActions::flyIn(Vec2(600, 300)));
-    addChild(comboSprite_.get());
-    const float shift = 20.0f * HudActions::extraDigits(count);
-    comboLabel_ = digitLabel(count, kComboStrip);
-    comboLabel_->setPosition(830 - shift, 285);
-    comboLabel_->runAction(HudActions::flyIn(Vec2(530 - shift, 285)));
-    addChild(comboLabel_.get());
-}
+void GameControl::setContinueCount(int count) { hud_->showCombo(count); }
 
-bool GameControl::doWordsById(int wordsId) {
-    removeFromLayer(talkSprite_);
-    removeFromLayer(replySprite_);
-    const Talk* talk = nullptr;
-    for (const Talk& row : kTalks) {
-        if (row.wordsId == wordsId) talk = &row;
-    }
-    if (!talk) return false;
-    talkSprite_ = Sprite::create(talk->talk);
-    talkSprite_->setPosition(510, 440);
-    talkSprite_->runAction(Sequence::create(FadeIn::create(0.3f), FadeTo::create(3.0f, 255), FadeOut::create(0.3f)));
-    addChild(talkSprite_.get(), kEffectZ);
-    if (talk->reply) {
-        replySprite_ = Sprite::create(talk->reply);
-        replySprite_->setOpacity(0);
-        replySprite_->setPosition(260, 395);
-        replySprite_->runAction(Sequence::create(FadeTo::create(3.5f, 0), FadeIn::create(0.3f),
-                                                 FadeTo::create(1.0f, 255), FadeOut::create(0.3f)));
-        addChild(replySprite_.get(), kEffectZ);
-    }
-    return true;
-}
+bool GameControl::doWordsById(int wordsId) { return hud_->talk(wordsId); }
 
 // -- what the hook, the targets and the roles call
 
@@ -1076,14 +832,6 @@ void GameControl::goBackToGateList() {
     goneBack_ = true;
     QuarryhookScene* holder = QuarryhookScene::getInstance();
     holder->replaceScene(holder->getSimleLevelMenu(nullptr));
-}
-
-Node* GameControl::nodeOfTag(int tag) const { return getChildByTag(tag); }
-
-// A layout without the node draws that part of the HUD from the origin (bindHud logs it).
-Vec2 GameControl::positionOfTag(int tag) const {
-    Node* node = nodeOfTag(tag);
-    return node ? node->getPosition() : Vec2();
 }
 
 void GameControl::playEffect(int soundId) const {

@@ -7,7 +7,7 @@
 // settlement. Every overlay of a game blocks it while it is up. The tutorial
 // and the challenge game derive from it and differ only in the eight virtual
 // operations of the block marked below, kept in that order.
-// Depends on Gate, Role, the HUD effects, Explode, Explosive, the shell's
+// Depends on Gate, Role, GameHud, the HUD effects, Explode, Explosive, the shell's
 // Global, Player, MusicControl and QuarryhookScene, and engine/scene.
 #pragma once
 
@@ -25,13 +25,13 @@ namespace qh {
 class Explode;
 class Explosive;
 class Gate;
+class GameHud;
 class GameSettlement;
 class JewelAttachEffect;
 class LabelAtlas;
 class LastTimeCountEffect;
 class LayerColor;
 class Menu;
-class ParticleSystem;
 class PowerBuff;
 class Role;
 class ScoreAppendEffect;
@@ -243,15 +243,8 @@ protected:
 private:
     // Set-up and HUD pieces.
     void bindHud();
-    void addPropButtons();
-    void addGemSlots();
-    void emptyCoinBar();
-    void addCheeringPet();
     void addStartTalk();
-    void redrawPropCount(int menuTag, int propId);
     void goBackToGateList();
-    Vec2 positionOfTag(int tag) const;
-    Node* nodeOfTag(int tag) const;
     // Tick pieces.
     bool runOpeners();
     void intersectCheck();
@@ -266,17 +259,14 @@ private:
     void checkJewelSkill(float dt);
     void updateJewelSkill(float dt);
     /// Spends one of a prop: sound, profile count, redrawn button count.
-    void spendProp(int propId, int menuTag);
+    void spendProp(int propId);
     void playEffect(int soundId) const;
 
     std::unique_ptr<GameSettlement> settlement_;
     int gateId_ = 0;
     int roleId_ = 0;
     int roleSkillCount_ = 0;
-    RefPtr<LabelAtlas> targetLabel_;
-    RefPtr<LabelAtlas> clockLabel_;
-    RefPtr<LabelAtlas> coinLabel_;
-    RefPtr<Sprite> gemSprites_[kLastGem - kFirstGem + 1];
+    std::unique_ptr<GameHud> hud_;
     std::vector<RefPtr<Explode>> explodes_;
     RefPtr<Sensitization> highlights_[3];
     RefPtr<PowerBuff> powerBuff_;
@@ -285,31 +275,23 @@ private:
     RefPtr<Explosive> explosive_;
     bool jewelFlyFrozen_ = false;
     std::vector<RefPtr<JewelAttachEffect>> jewelAttachEffects_;
-    WeakRef<ParticleSystem> jewelSparkle_;
     bool scoreFlyFrozen_ = false;
     std::vector<RefPtr<ScoreAppendEffect>> scoreAppendEffects_;
     int shownCombo_ = 0;
-    RefPtr<Sprite> comboSprite_;
-    RefPtr<LabelAtlas> comboLabel_;
-    RefPtr<Sprite> comboFailSprite_;
     std::vector<RefPtr<TimeAttachEffect>> timeAttachEffects_;
-    RefPtr<Sprite> talkSprite_;
-    RefPtr<Sprite> replySprite_;
-    float barWidth_ = 0;
-    float barHeight_ = 0;
-    float barX_ = 0;
     bool gateMissing_ = false;
     bool goneBack_ = false;
 
     // -- the gate's own coin target, which the Buddha reward records before it halves the target:
     // a rewarded game's stars are counted against it, not against twice the half (odd targets).
 public:
-    /// Stored by the Buddha reward; 0 when no reward has run.
+    /// Stored by the Buddha reward.
     void setGateLeastCoin(int coins) { gateLeastCoin_ = coins; }
-    int getGateLeastCoin() const { return gateLeastCoin_; }
+    /// The target the gate set: the stored one, or the coin target when no reward has run.
+    int getGateLeastCoin() const { return gateLeastCoin_ >= 0 ? gateLeastCoin_ : leastCoin_; }
 
 private:
-    int gateLeastCoin_ = 0;
+    int gateLeastCoin_ = -1;
 };
 
 } // namespace qh

@@ -4,6 +4,7 @@
 // part, the blinking tap picture, closed by the first touch once it has
 // opened) and the tutorial's finger.
 #include "game/OverlayFixture.h"
+#include "support/EngineTest.h"
 
 #include <cmath>
 
@@ -159,7 +160,9 @@ TEST_F(GameAttachTest, TheTapPictureFirstSwapsAfterMoreThanThreeTenthsOfASecond)
     EXPECT_TRUE(hidden->isVisible());
 }
 
-TEST(FingerTest, EachFrameStaysATwelfthOfASecondAndLaterPassesSkipTheFirstFrame) {
+class FingerTest : public EngineTest {};
+
+TEST_F(FingerTest, EachFrameStaysATwelfthOfASecondAndLaterPassesSkipTheFirstFrame) {
     RefPtr<Finger> finger(Finger::create());
     auto shownFrame = [&] {
         int shown = -1;
