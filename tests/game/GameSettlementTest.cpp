@@ -39,7 +39,8 @@ protected:
     static int nextGateOfLevel(int gateId) {
         char file[32];
         std::snprintf(file, sizeof file, "tmx/%d.tmx", gateId);
-        if (FileUtils::shared().fullPathForFilename(file).empty()) return gateId + 10;
+        if (FileUtils::shared().fullPathForFilename(file).empty())
+            return Global::getMapIdByGateId(gateId + 10) >= 0 ? gateId + 10 : -1;
         std::unique_ptr<TileMap> map = TmxReader::read(file);
         const TileMapObjectGroup* logic = map ? map->objectGroup("logic") : nullptr;
         if (logic)
@@ -191,8 +192,9 @@ TEST_F(GameSettlementTest, TheLastNormalGateOfEachMapOpensTheNextMap) {
         }
     }
     SetUp();
-    EndedGame* game = startGame(Global::getGateId(4, 9), 82);
-    game->finish(500, 400);
+    player().setCarttonIsPlay(GameSettlement::kEndingStory, true);
+    const int last = Global::getGateId(4, 9);
+    startGame(last, nextGateOfLevel(last))->finish(500, 400);
     EXPECT_EQ(walkChain(), Stops{"results won"}) << "the last map opens nothing";
 }
 
@@ -250,8 +252,8 @@ TEST_F(GameSettlementTest, AHiddenGateWonLeadsToItsLotteryOnceADay) {
         EXPECT_FALSE(player().getHideGateDraw(10));
         EXPECT_EQ(player().getHideGateDay(), 1140501);
         if (DrawLayer* draw = find<DrawLayer>()) {
-            draw->onMenuItemOffClicked(nullptr); // the lottery's close button
-            host().step(60);
+            draw->onMenuItemOffClicked(nullptr);
+            EXPECT_TRUE(stepUntil([&] { return !find<DrawLayer>(); }));
             EXPECT_EQ(shown(), "results won");
         }
         EXPECT_EQ(countOf<GameOverLayer>(), 1u);
