@@ -112,17 +112,18 @@ Node* Shop::nodeAt(std::initializer_list<int> tags) const {
     return const_cast<Node*>(node);
 }
 
-bool Shop::isOverlay() const { return !getLoadingLayer() && forward_.type != ScreenType::None; }
+bool Shop::isOverlay() const { return !preGame_ && forward_.type != ScreenType::None; }
 
 void Shop::setLoadingLayer(LoadingLayer* loading) {
     ScreenLayer::setLoadingLayer(loading);
+    preGame_ = loading != nullptr;
     if (!loading) hideNodeByTags({kTopTag, kStartGroupTag, kStartTag});
 }
 
 void Shop::setForwardLayer(ScreenLayer* owner, int type) {
     forward_ = {owner, type};
-    if (!getLoadingLayer() && type == ScreenType::Pause) hideNodeByTags({kGoodsTag, kRoleGroupTag, kRoleButtonTag});
-    if (getLoadingLayer() && type == ScreenType::SelectChallenge)
+    if (!preGame_ && type == ScreenType::Pause) hideNodeByTags({kGoodsTag, kRoleGroupTag, kRoleButtonTag});
+    if (preGame_ && type == ScreenType::SelectChallenge)
         hideNodeByTags({kGoodsTag, kRoleGroupTag, kChallengeHintTag});
 }
 

@@ -149,6 +149,8 @@ private:
     bool isSpotLight_ = false;
     bool leaving_ = false;
     bool built_ = false;
+    // Kept apart from the loading screen, which is gone once it has started the shop.
+    bool preGame_ = false;
     WeakRef<SpotLightLayer> spotLightLayer_;
     RefPtr<LayerColor> backGroundLayer_;
     std::vector<RefPtr<ShopCeil>> payCeils_;
