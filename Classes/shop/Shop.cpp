@@ -442,7 +442,6 @@ void Shop::onMenuItemBackClicked(Ref*) {
     playEffect(kClick);
     if (isOverlay()) {
         leaving_ = true;
-        blockInput(true);
         ScreenLayer* owner = forward_.owner.get();
         switch (forward_.type) {
         case ScreenType::Main:

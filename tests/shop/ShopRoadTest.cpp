@@ -9,6 +9,7 @@
 #include "Classes/frontend/Story.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/shell/PromptLayer.h"
+#include "engine/base/Log.h"
 #include "ShopFixture.h"
 
 namespace qh {
@@ -127,12 +128,14 @@ TEST_F(ShopTest, EachWayOutTakesTheFirstPressOnly) {
         Shop* shop = preGameShop();
         pressBack(shop);
         ASSERT_NE(find<PromptLayer>(), nullptr);
+        LogCapture log;
         find<PromptLayer>()->onMenuItemConfirmClicked(nullptr);
         shop->onMenuItemBackClicked(nullptr);
         shop->onMenuItemPlayClicked(nullptr);
         shop->reBackBackClicked(true);
         EXPECT_EQ(countOfPrompts(), 0) << "no second question";
-        EXPECT_GT(stepUntil([&] { return find<SimleLevelMenu>() != nullptr; }), 0);
+        EXPECT_GT(stepUntil([&] { return find<SimleLevelMenu>() != nullptr && !find<LoadingLayer>(); }), 0);
+        EXPECT_EQ(log.count("LoadingLayer: ~LoadingLayer"), 1) << "one way out was built";
         host().step(90);
         EXPECT_EQ(find<GameControl>(), nullptr) << "no game was started";
         EXPECT_NE(find<SimleLevelMenu>(), nullptr);
