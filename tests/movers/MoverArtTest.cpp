@@ -16,13 +16,20 @@ TEST_F(MoverArtTest, EveryKindsSkeletonHoldsItsAnimations) {
         const char* armature;
         int movements;
     } cases[] = {
-        {"flash/xiaozuanfeng/skeleton.xml", "xiaozuanfeng", 11}, {"flash/jingxigui/skeleton.xml", "jingxigui", 13},
-        {"flash/linglichong/skeleton.xml", "linglichong", 13},   {"flash/linggandawang/skeleton.xml", "linggandawang", 5},
-        {"flash/yumiangongzhu/skeleton.xml", "yumiangongzhu", 10}, {"flash/niumowang/skeleton.xml", "niumowang", 5},
-        {"flash/xiaochouyu/skeleton.xml", "xiaochouyu", 3},      {"flash/niao/skeleton.xml", "niao", 3},
-        {"flash/bianfu/skeleton.xml", "bianfu", 3},              {"flash/zhizhu/skeleton.xml", "zhizhu", 3},
-        {"flash/beike/skeleton.xml", "dabeike", 4},              {"flash/huolianhua/skeleton.xml", "huolianhua", 3},
-        {"flash/xingxing/skeleton.xml", "xingxing", 2},          {"flash/bajie.xml", "bajie", 3},
+        {"flash/xiaozuanfeng/skeleton.xml", "xiaozuanfeng", 11},
+        {"flash/jingxigui/skeleton.xml", "jingxigui", 13},
+        {"flash/linglichong/skeleton.xml", "linglichong", 13},
+        {"flash/linggandawang/skeleton.xml", "linggandawang", 5},
+        {"flash/yumiangongzhu/skeleton.xml", "yumiangongzhu", 10},
+        {"flash/niumowang/skeleton.xml", "niumowang", 5},
+        {"flash/xiaochouyu/skeleton.xml", "xiaochouyu", 3},
+        {"flash/niao/skeleton.xml", "niao", 3},
+        {"flash/bianfu/skeleton.xml", "bianfu", 3},
+        {"flash/zhizhu/skeleton.xml", "zhizhu", 3},
+        {"flash/beike/skeleton.xml", "dabeike", 4},
+        {"flash/huolianhua/skeleton.xml", "huolianhua", 3},
+        {"flash/xingxing/skeleton.xml", "xingxing", 2},
+        {"flash/bajie.xml", "bajie", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
