@@ -12,9 +12,11 @@
 
 #include "bot/BotRun.h"
 #include "Classes/bot/GateStart.h"
+#include "Classes/bot/SceneReader.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/Player.h"
+#include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 namespace {
@@ -82,10 +84,14 @@ TEST(SoakTest, TwoHundredGamesKeepTheProfileWhole) {
         // About one game in three goes to the background for a while at a frame of its own.
         int awayAt = random() % 3 == 0 ? run.host().frame() + 1 + int(random() % 3000) : -1;
         int awayFor = 1 + int(random() % 120);
-        finished += run.playUntilResults(1, kMaxFramesPerGame, [&](int frame) {
+        const bool done = run.playUntilResults(1, kMaxFramesPerGame, [&](int frame) {
             if (frame == awayAt) run.host().enterBackground();
             if (frame == awayAt + awayFor) run.host().enterForeground();
         });
+        ScreenLayer* top = SceneReader::topScreen(run.host().runningScene());
+        EXPECT_TRUE(done) << "game " << game << " on gate " << Global::getInstance()->getSelectGateId()
+                          << " ended on " << (top ? top->className() : "nothing");
+        finished += done;
         if (awayAt > 0 && run.host().frame() < awayAt + awayFor) run.host().enterForeground();
         expectConsistent(game, before, starsNow());
         if (HasFailure()) break;
