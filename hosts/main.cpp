@@ -13,6 +13,8 @@
 #include "hosts/common/TreeDump.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "Classes/bot/GateStart.h"
+#include "Classes/bot/PlayerBot.h"
 #include "Classes/shell/QuarryhookApplication.h"
 
 using namespace qh;
@@ -71,6 +73,9 @@ int runHeadless(const RunOptions& o, HostConfig config, BridgeEndpoint* endpoint
         Log::error("quarryhook-run: the application did not start");
         return 1;
     }
+    if (o.gate > 0 && !GateStart::start(o.gate)) return 1;
+    std::unique_ptr<PlayerBot> bot = o.autoplay ? std::make_unique<PlayerBot>(o.seed) : nullptr;
+    if (bot) host.setFrameStarter([&bot](int) { bot->beforeFrame(); });
     writeFor(0);
     host.setFrameObserver(writeFor);
     host.step(frames);
@@ -110,6 +115,9 @@ int main(int argc, char** argv) {
     options.frames = o.frames > 0 ? o.frames : 0;
     options.recordPath = o.recordPath;
     options.endpoint = &endpoint;
+    std::unique_ptr<PlayerBot> bot = o.autoplay ? std::make_unique<PlayerBot>(o.seed) : nullptr;
+    if (bot) options.frameStarter = [&bot](int) { bot->beforeFrame(); };
+    if (o.gate > 0) options.launched = [&o] { GateStart::start(o.gate); };
     DesktopHost host(options);
     if (!host.open()) {
         Log::error("quarryhook-run: no window; running headless");

@@ -325,7 +325,7 @@ bool Shop::refusePayGoods(int payId) {
     // The store keeps no more than the cap, so a grant beyond it would be money for nothing.
     for (const GrantCap& cap : kGrantCaps) {
         const int granted = Global::getPayAwardNumByPayId(payId, cap.propId);
-        if (granted > 0 && player.getPropNum(cap.propId) + granted > DateManger::getSavedPropCap(cap.propId)) {
+        if (granted > 0 && player.getPropNum(cap.propId) + granted > DateManger::storedPropCap(cap.propId)) {
             notice(cap.notice, InterimPromptLayer::kShopClearPropInformation);
             return true;
         }

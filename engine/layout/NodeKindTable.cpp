@@ -93,6 +93,7 @@ Node* buildMenuItemImage(LayoutBuilder& b, const Json::Value& json, const std::s
         if (selector->rfind("On", 0) != 0) {
             ctx.error(where, "selector \"" + *selector + "\" does not start with \"On\"; not bound");
         } else {
+            item->setSelectorName(*selector);
             MenuItem::Callback callback;
             if (LayoutOwner* owner = ctx.owner())
                 callback = owner->resolveMenuSelector(*selector);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/Node.h"
 
@@ -15,6 +16,9 @@ public:
     const char* className() const override { return "MenuItem"; }
     void setCallback(Callback callback) { callback_ = std::move(callback); }
     bool hasCallback() const { return static_cast<bool>(callback_); }
+    /// The layout's name of the callback ("OnPlay"), so that a player bot can find the button.
+    void setSelectorName(std::string name) { selectorName_ = std::move(name); }
+    const std::string& getSelectorName() const { return selectorName_; }
     virtual void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
     bool isSelected() const { return selected_; }
@@ -31,6 +35,7 @@ protected:
 
 private:
     Callback callback_;
+    std::string selectorName_;
     bool enabled_ = true;
     bool selected_ = false;
 };

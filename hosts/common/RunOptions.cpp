@@ -42,6 +42,8 @@ const char* RunOptions::usage() {
            "  --purchases MODE      approve|decline|ignore purchase requests (default approve)\n"
            "  --log FILE            also write the log to FILE\n"
            "  --assets DIR          asset folder (default ./assets or $QH_ASSET_ROOT)\n"
+           "  --autoplay            the game plays itself (a bot seeded from --seed taps and presses back)\n"
+           "  --gate N              start gate N (1..90) at once, with the profile's role and props\n"
            "  --help                this text\n";
 }
 
@@ -53,12 +55,13 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             error = why;
             return std::nullopt;
         };
-        bool takesValue = a != "--headless" && a != "--help" && a != "-h";
+        bool takesValue = a != "--headless" && a != "--help" && a != "-h" && a != "--autoplay";
         if (takesValue && i + 1 >= args.size()) return fail(a + " needs a value");
         const std::string v = takesValue ? args[++i] : std::string();
         long long n = 0;
         FrameFile f;
         if (a == "--headless") o.headless = true;
+        else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") {
             if (!parseInt(v, 0, 100000000, n)) return fail("--frames takes a count");
@@ -66,6 +69,9 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
         } else if (a == "--seed") {
             if (!parseInt(v, 0, 4294967295ll, n)) return fail("--seed takes a number from 0 to 4294967295");
             o.seed = static_cast<uint32_t>(n);
+        } else if (a == "--gate") {
+            if (!parseInt(v, 1, 90, n)) return fail("--gate takes a gate from 1 to 90");
+            o.gate = static_cast<int>(n);
         } else if (a == "--lang") {
             if (v != "CH" && v != "EN") return fail("--lang takes CH or EN");
             o.language = Application::languageFromCode(v);

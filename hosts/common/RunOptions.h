@@ -27,6 +27,8 @@ struct RunOptions {
     std::string recordPath;
     std::string purchases = "approve";
     std::string assetRoot;
+    bool autoplay = false;
+    int gate = 0; ///< 0: start at the main screen
     bool help = false;
 
     /// Parses argv; nothing (with the reason in `error`) when an option is wrong.

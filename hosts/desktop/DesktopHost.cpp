@@ -146,12 +146,14 @@ int DesktopHost::run(std::unique_ptr<Application> app) {
         Log::error("DesktopHost: the application did not start");
         return 1;
     }
+    if (options_.launched) options_.launched();
     Director& director = Director::getInstance();
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 next = SDL_GetPerformanceCounter();
     while (!quit_ && !director.hasEnded() && (options_.frames == 0 || frame_ < options_.frames)) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
+        if (options_.frameStarter) options_.frameStarter(frame_);
         float dt = static_cast<float>(director.getAnimationInterval());
         director.mainLoop(dt);
         ++frame_;

@@ -4,6 +4,7 @@
 // input script.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,10 @@ struct DesktopOptions {
     /// Write the player's input here when the window closes (empty: no recording).
     std::string recordPath;
     BridgeEndpoint* endpoint = nullptr; ///< not owned
+    /// Called before every frame, after the window's events, with the frames run so far.
+    std::function<void(int)> frameStarter;
+    /// Called once the application has launched, before the first frame.
+    std::function<void()> launched;
 };
 
 class DesktopHost {

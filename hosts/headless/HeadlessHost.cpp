@@ -67,6 +67,7 @@ void HeadlessHost::step(int frames) {
         ups.swap(pendingUps_);
         for (Vec2 p : ups) touchUp(p);
         while (scriptNext_ < script_.size() && script_[scriptNext_].frame <= frame_) inject(script_[scriptNext_++]);
+        if (starter_) starter_(frame_);
         director.mainLoop(kFrameSeconds);
         ++frame_;
         if (observer_) observer_(frame_);

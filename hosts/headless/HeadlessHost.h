@@ -53,6 +53,9 @@ public:
     void play(const InputScript& script);
     /// Called after every frame with the number of the frame just run.
     void setFrameObserver(std::function<void(int)> observer) { observer_ = std::move(observer); }
+    /// Called before every frame, after the script's events for it, with the number of frames run
+    /// so far: a player bot puts its input in here.
+    void setFrameStarter(std::function<void(int)> starter) { starter_ = std::move(starter); }
 
     // Input at design coordinates, delivered in the next frame.
     void touchDown(Vec2 point, int id = 0);
@@ -97,6 +100,7 @@ private:
     size_t scriptNext_ = 0;
     std::vector<Vec2> pendingUps_;
     std::function<void(int)> observer_;
+    std::function<void(int)> starter_;
     int frame_ = 0;
 };
 

@@ -94,7 +94,9 @@ TEST_F(ShippedLevelsTest, EveryGateHasALevelThatLoadsWithoutAnErrorLine) {
         EXPECT_GT(l.time, 0);
         EXPECT_EQ(l.style, id >= 1 && id <= 90 ? mapOf(id) : 0) << "the scenery of the gate's map";
         EXPECT_EQ(l.style == Gate::kCloudStyle, l.clouds > 0) << "clouds where the scenery has them";
-        if (l.style == Gate::kCloudStyle) EXPECT_TRUE(l.allOnClouds) << "every static target rides a cloud";
+        if (l.style == Gate::kCloudStyle) {
+            EXPECT_TRUE(l.allOnClouds) << "every static target rides a cloud";
+        }
         for (int kind : l.kinds)
             EXPECT_TRUE((kind >= 4001 && kind <= 4017) || (kind >= 5001 && kind <= 5017 && kind != 5010 && kind != 5016))
                 << "kind " << kind << " has no class";
@@ -128,7 +130,9 @@ TEST_F(ShippedLevelsTest, TheCoinTargetRisesAndTheClockFallsThroughAMap) {
         }
         for (int hidden = first + 9; hidden < first + 12; ++hidden)
             EXPECT_GE(level(hidden).coins, level(first + 8).coins) << "hidden gate " << hidden;
-        if (m > 0) EXPECT_GT(level(first).coins, level(first - kGatesPerMap).coins) << "each map starts harder";
+        if (m > 0) {
+            EXPECT_GT(level(first).coins, level(first - kGatesPerMap).coins) << "each map starts harder";
+        }
     }
 }
 
@@ -152,7 +156,9 @@ TEST_F(ShippedLevelsTest, EachKindMeetsThePlayerWithItsTipOnTheGateThatBringsIt)
         auto kind = std::find_if(tips.begin(), tips.end(), [&](const auto& row) { return row.second == tip; });
         ASSERT_NE(kind, tips.end()) << "gate " << id << " shows tip " << tip;
         EXPECT_TRUE(level(id).kinds.count(kind->first)) << "gate " << id << " shows the tip of a kind it lacks";
-        if (kind->first >= 5000) EXPECT_EQ(firstGate[kind->first], id) << "the tip of kind " << kind->first;
+        if (kind->first >= 5000) {
+            EXPECT_EQ(firstGate[kind->first], id) << "the tip of kind " << kind->first;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/assets/FileUtils.h"
 #include "hosts/common/InputScript.h"
@@ -59,6 +60,24 @@ TEST(DesktopHostTest, RecordsThePlayersInputAsAScript) {
     EXPECT_EQ(events[1].kind, ScriptEvent::Kind::Up);
     EXPECT_EQ(events[2].kind, ScriptEvent::Kind::Back);
     std::filesystem::remove(record);
+    ShellState::reset();
+}
+
+// What a player bot hangs on the window host: one call once the game has launched, then one
+// before every frame with the frames run so far.
+TEST(DesktopHostTest, CallsTheLaunchedHookOnceAndTheFrameStarterBeforeEachFrame) {
+    ShellState::reset();
+    std::vector<int> calls; // -1 for the launch
+    DesktopOptions options;
+    options.frames = 4;
+    options.launched = [&] { calls.push_back(-1); };
+    options.frameStarter = [&](int frame) { calls.push_back(frame); };
+    {
+        DesktopHost host(options);
+        ASSERT_TRUE(host.open());
+        EXPECT_EQ(host.run(std::make_unique<QuarryhookApplication>()), 0);
+    }
+    EXPECT_EQ(calls, (std::vector<int>{-1, 0, 1, 2, 3}));
     ShellState::reset();
 }
 

@@ -9,7 +9,7 @@ TEST(RunOptionsTest, ReadsEveryOption) {
     std::string error;
     auto o = RunOptions::parse({"--headless", "--frames", "120", "--seed", "42", "--lang", "CH", "--store", "s.db",
                                 "--snapshot", "10:a.png", "--snapshot", "20:b.png", "--dump", "5:t.json", "--input",
-                                "in.txt", "--log", "l.txt", "--purchases", "decline"},
+                                "in.txt", "--log", "l.txt", "--purchases", "decline", "--autoplay", "--gate", "90"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -22,12 +22,15 @@ TEST(RunOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->snapshots[1].file, "b.png");
     EXPECT_EQ(o->dumps[0].file, "t.json");
     EXPECT_EQ(o->purchases, "decline");
+    EXPECT_TRUE(o->autoplay);
+    EXPECT_EQ(o->gate, 90);
 }
 
 TEST(RunOptionsTest, RejectsBadValues) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "-1"}, {"--frames", "ten"}, {"--seed", "99999999999"}, {"--lang", "FR"},
         {"--snapshot", "10"}, {"--snapshot", "x:a.png"}, {"--snapshot", "10:"}, {"--purchases", "maybe"},
+        {"--gate", "0"}, {"--gate", "91"}, {"--gate"},
         {"--bogus"},
     };
     for (const auto& args : bad) {

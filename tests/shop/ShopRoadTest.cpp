@@ -9,6 +9,9 @@
 #include "Classes/frontend/Story.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/shell/PromptLayer.h"
+#include "Classes/shell/SpotLightLayer.h"
+#include "engine/actions/CallFunc.h"
+#include "Classes/shop/SelectRoleAndPet.h"
 #include "engine/base/Log.h"
 #include "ShopFixture.h"
 
@@ -90,8 +93,10 @@ TEST_F(ShopTest, BackBeforeAGameAsksThenLeavesForTheGateListOrTheMainScreen) {
         pressBack(shop);
         ASSERT_NE(find<PromptLayer>(), nullptr);
         find<PromptLayer>()->onMenuItemConfirmClicked(nullptr);
-        if (challengeLevel) EXPECT_GT(stepUntil([&] { return find<MainLayer>() != nullptr; }), 0);
-        else EXPECT_GT(stepUntil([&] { return find<SimleLevelMenu>() != nullptr; }), 0);
+        const bool left = stepUntil([&] {
+            return challengeLevel ? find<MainLayer>() != nullptr : find<SimleLevelMenu>() != nullptr;
+        }) > 0;
+        EXPECT_TRUE(left) << (challengeLevel ? "to the main screen" : "to the gate list");
         EXPECT_EQ(find<Shop>(), nullptr);
     }
 }
@@ -151,6 +156,34 @@ TEST_F(ShopTest, EachWayOutTakesTheFirstPressOnly) {
         EXPECT_EQ(countOfPrompts(), 0);
         EXPECT_GT(stepUntil([&] { return find<GameControl>() != nullptr; }), 0);
     }
+}
+
+// After a role has opened, the spotlight on the role button comes with every shop that has the
+// button; while it shows the back key does nothing, and the role button closes it and opens role
+// selection in one step.
+TEST_F(ShopTest, TheNewRoleSpotlightPointsAtTheRoleButton) {
+    player().setOpenNewRole(true);
+    {
+        SCOPED_TRACE("over the pause menu, without the role button");
+        ShopOwner* owner = showOwner<ShopOwner>();
+        Shop* shop = overlayShop(owner, ScreenType::Pause);
+        host().step(5);
+        EXPECT_FALSE(shop->isSpotLight());
+        EXPECT_EQ(find<SpotLightLayer>(), nullptr);
+    }
+    Shop* shop = preGameShop();
+    host().step(5);
+    ASSERT_TRUE(shop->isSpotLight());
+    ASSERT_NE(find<SpotLightLayer>(), nullptr);
+    host().back();
+    host().step(2);
+    EXPECT_EQ(find<PromptLayer>(), nullptr) << "the back key does nothing under the spotlight";
+    shop->onMenuItemPersonClicked(nullptr);
+    host().step(2);
+    EXPECT_FALSE(shop->isSpotLight());
+    EXPECT_EQ(find<SpotLightLayer>(), nullptr);
+    EXPECT_NE(find<SelectRoleAndPet>(), nullptr);
+    EXPECT_FALSE(shop->isVisible()) << "role selection hides the shop";
 }
 
 } // namespace

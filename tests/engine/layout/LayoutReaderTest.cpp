@@ -125,6 +125,9 @@ TEST_F(LayoutReaderTest, BuildsTheTreeAndBindsMembersSelectorsAndCallbacks) {
     back->activate();
     EXPECT_EQ(shop->backs, 1);
     EXPECT_FALSE(buy->hasCallback());
+    // Each button keeps its layout name, bound or not, for whoever looks for it by name.
+    EXPECT_EQ(back->getSelectorName(), "OnBack");
+    EXPECT_EQ(buy->getSelectorName(), "OnBuy");
 
     // The owner got the same manager the result hands over, already running the autoplay sequence.
     EXPECT_EQ(shop->manager.get(), result.animationManager.get());

@@ -1,0 +1,18 @@
+// The hosts' shortcut past the front end: starts a gate's game at once, as the
+// shop's start button does, with the role the profile last chose and the props
+// it holds. Gates are 1..90.
+#pragma once
+
+namespace qh {
+
+class GateStart {
+public:
+    /// Selects the gate and replaces the running scene by its game; false (logged) for a gate
+    /// outside 1..90 or a game that cannot be built.
+    static bool start(int gateId);
+    /// Marks the tutorial played and every story episode seen in the profile: both are still
+    /// stand-ins that never end, so long runs of the bot (the soak, the road) go on past them.
+    static void passStandIns();
+};
+
+} // namespace qh

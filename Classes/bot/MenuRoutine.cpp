@@ -1,0 +1,137 @@
+#include "Classes/bot/MenuRoutine.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "Classes/bot/BotInput.h"
+#include "Classes/bot/SceneReader.h"
+#include "Classes/shell/ScreenLayer.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/Sprite.h"
+
+namespace qh {
+
+namespace {
+
+/// A tap (from == to) or a swipe.
+struct Gesture {
+    Vec2 from, to;
+};
+/// What to do on the screen, given how many gestures it has had from the bot already.
+using GestureFor = std::optional<Gesture> (*)(ScreenLayer& screen, int made);
+
+Gesture tapAt(Vec2 p) { return {p, p}; }
+
+// The world map opens the map in its centre slot.
+std::optional<Gesture> centreMap(ScreenLayer& screen, int) {
+    constexpr int kCentreSlotTag = 2;
+    Node* slot = screen.getChildByTag(kCentreSlotTag);
+    if (!slot || !slot->isVisibleInTree()) return std::nullopt;
+    return tapAt(slot->getWorldPosition());
+}
+
+// The gate list: the last open gate of the page in view, the way on for a player going through.
+std::optional<Gesture> lastOpenGate(ScreenLayer& screen, int) {
+    constexpr int kItemsOnAPage = 6;
+    constexpr std::string_view kLight = "sLevel/l_liang.png";
+    std::optional<Gesture> last;
+    for (int tag = 1; tag <= kItemsOnAPage; ++tag) {
+        Node* item = screen.getChildByTag(tag);
+        if (!item) continue;
+        for (Sprite* light : SceneReader::findAll<Sprite>(item)) {
+            if (light->getPictureName() == kLight && light->isVisibleInTree()) last = tapAt(item->getWorldPosition());
+        }
+    }
+    return last;
+}
+
+// The swipe tutorial asks for a swipe to the right, then one to the left; both are offered in turn.
+std::optional<Gesture> swipeAcross(ScreenLayer&, int made) {
+    return made % 2 == 0 ? Gesture{{250, 240}, {550, 240}} : Gesture{{550, 240}, {250, 240}};
+}
+
+// A panel that waits for a touch to go on.
+std::optional<Gesture> anywhere(ScreenLayer&, int) { return tapAt({400, 240}); }
+
+struct ScreenPlan {
+    std::string_view screen;
+    /// Best first; a press that changes nothing moves on to the next.
+    std::array<std::string_view, 3> buttons;
+    /// What to do when no button of the row is there.
+    GestureFor otherwise = nullptr;
+    /// Frames to let a press take effect before the next.
+    int patience = 120;
+};
+
+const ScreenPlan kPlans[] = {
+    {"GameOverLayer", {"OnNext", "OnReplay", "OnMenu"}},
+    {"PromptLayer", {"OnConfirm", "OnOff"}},
+    {"InterimPromptLayer", {}},
+    {"PauseLayer", {"OnContinue"}},
+    {"PayInfoLayer", {"OnBuy", "OnOff"}},
+    {"Shop", {"OnStart", "OnBack"}, nullptr, 240},
+    {"BuddhaReward", {"OnStart3"}},
+    {"MainAttachLayer", {"OnStory", "OnPlay"}, anywhere},
+    {"ExitLayer", {"OnContinue"}},
+    {"RegisterLayer", {"OnReceive", "OnKnow"}, anywhere},
+    {"DrawLayer", {"OnOff", "OnConfirm"}},
+    {"BigLevelMenu", {}, centreMap},
+    {"SimleLevelMenu", {}, lastOpenGate},
+    {"SlipGuide", {}, swipeAcross, 60},
+    {"Story", {}, anywhere},
+};
+
+const ScreenPlan* planFor(const ScreenLayer& screen) {
+    for (const ScreenPlan& plan : kPlans) {
+        if (plan.screen == screen.className()) return &plan;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void MenuRoutine::answer(ScreenLayer& screen, BotInput& input) {
+    if (screen_.get() != &screen) {
+        screen_ = &screen;
+        framesOnScreen_ = 0;
+        pressed_ = 0;
+        // A player's reaction time, so that the runs of two seeds part.
+        nextPressAt_ = std::uniform_int_distribution<int>(15, 45)(random_);
+    }
+    ++framesOnScreen_;
+    if (input.isFingerDown() || framesOnScreen_ < nextPressAt_) return;
+    pressNext(screen, input);
+}
+
+void MenuRoutine::pressNext(ScreenLayer& screen, BotInput& input) {
+    const ScreenPlan* plan = planFor(screen);
+    if (plan) {
+        int count = 0;
+        while (count < int(plan->buttons.size()) && !plan->buttons[count].empty()) ++count;
+        for (int i = 0; i < count; ++i) {
+            std::string_view name = plan->buttons[(pressed_ + i) % count];
+            if (MenuItem* button = SceneReader::findButton(&screen, name)) {
+                input.tap(SceneReader::tapPointOf(button));
+                pressed_ += i + 1;
+                nextPressAt_ = framesOnScreen_ + plan->patience;
+                return;
+            }
+        }
+        if (plan->otherwise) {
+            if (auto gesture = plan->otherwise(screen, pressed_++)) {
+                if (gesture->from == gesture->to) input.tap(gesture->from);
+                else input.swipe(gesture->from, gesture->to);
+                nextPressAt_ = framesOnScreen_ + plan->patience;
+                return;
+            }
+        }
+    }
+    if (framesOnScreen_ >= kStuckFrames) {
+        input.back();
+        framesOnScreen_ = 0;
+        nextPressAt_ = 0;
+    }
+}
+
+} // namespace qh

@@ -1,0 +1,49 @@
+// What the bot can see of the running scene, as a player sees the screen: the
+// screen on top, the buttons of a screen found by their layout names with the
+// point to tap them, the numbers their digit labels show, and nodes of a class.
+// It only reads the tree; it never calls into the game.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Rect.h"
+#include "engine/base/Vec2.h"
+#include "engine/scene/Node.h"
+
+namespace qh {
+
+class MenuItem;
+class Scene;
+class ScreenLayer;
+
+class SceneReader {
+public:
+    /// The visible screen drawn last among the scene's layers, or null.
+    static ScreenLayer* topScreen(const Scene* scene);
+    /// A visible, enabled button of that layout name under the root, or null.
+    static MenuItem* findButton(Node* root, std::string_view selectorName);
+    /// Where a finger lands on the node: the middle of its rectangle on the screen.
+    static Vec2 tapPointOf(const Node* node);
+    /// The node's rectangle on the screen, shrunk by `inset` points on each side's width and height.
+    static Rect screenRect(const Node* node, float inset = 0);
+    /// The whole number a digit label shows, or nothing for another node or a non-number.
+    static std::optional<int> numberShown(const Node* node);
+    /// Every node of the type under the root (the root included), in drawing-tree order.
+    template <typename T>
+    static std::vector<T*> findAll(Node* root) {
+        std::vector<T*> out;
+        visit(root, [&out](Node* n) {
+            if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
+        });
+        return out;
+    }
+    /// Calls `see` on every node under the root (the root included), parents first.
+    static void visit(Node* root, const std::function<void(Node*)>& see);
+    /// True when a visible button anywhere under the root covers the point.
+    static bool isOnButton(Node* root, Vec2 point);
+};
+
+} // namespace qh
