@@ -822,6 +822,10 @@ void GameControl::setIsDynamicTargetMoving(bool moving) {
     if (gate_) gate_->setIsDynamicTargetMoving(moving);
 }
 
+bool GameControl::addHideTarget(Target* target) { return gate_ && gate_->addHideTarget(target); }
+
+bool GameControl::addHideDynamicTarget(DynamicTarget* mover) { return gate_ && gate_->addHideDynamicTarget(mover); }
+
 void GameControl::setValueTimes(int targetType, int times) { Global::getInstance()->setValueTimes(targetType, times); }
 
 // -- small helpers

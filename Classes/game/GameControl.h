@@ -162,6 +162,9 @@ public:
     bool hasFrames() const override;
     void setIsFrameMoving(bool moving) override;
     void setIsDynamicTargetMoving(bool moving) override;
+    /// The princess hides what stands near her through the gate.
+    bool addHideTarget(Target* target) override;
+    bool addHideDynamicTarget(DynamicTarget* mover) override;
     void setIsTiming(bool timing) override { isTiming_ = timing; }
     /// Forwards to Global::setValueTimes.
     void setValueTimes(int targetType, int times);

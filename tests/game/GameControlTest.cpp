@@ -9,6 +9,7 @@
 #include "Classes/game/ScoreAppendEffect.h"
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/Target.h"
+#include "Classes/movers/DynamicTarget.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/PromptLayer.h"
@@ -332,6 +333,21 @@ TEST_F(GameControlTest, AGateWithoutALevelGoesBackToTheGateList) {
     step(3);
     EXPECT_NE(find<SimleLevelMenu>(), nullptr);
     EXPECT_EQ(find<GameControl>(), nullptr);
+}
+
+TEST_F(GameControlTest, ThePrincessHidesWhatStandsNearHerInARealGame) {
+    CountingGame* game = playGame({{300, 200, "typeid=5005"}, {0, 0, "typeid=4003"}, {0, 0, "typeid=4003"}});
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->getDynamicTargets().size(), 1u);
+    ASSERT_EQ(game->getTargets().size(), 2u);
+    const Vec2 at = game->getDynamicTargets()[0]->getArmature()->getPosition();
+    Target* near = game->getTargets()[0].get();
+    Target* far = game->getTargets()[1].get();
+    near->setPosition(at.x + 100, at.y);
+    far->setPosition(at.x, at.y - 200);
+    step(2);
+    EXPECT_FALSE(near->isVisible()) << "the game hands her hiding on to its gate";
+    EXPECT_TRUE(far->isVisible());
 }
 
 } // namespace
