@@ -51,6 +51,26 @@ std::optional<Gesture> swipeAcross(ScreenLayer&, int made) {
     return made % 2 == 0 ? Gesture{{250, 240}, {550, 240}} : Gesture{{550, 240}, {250, 240}};
 }
 
+// The lottery: a closed box while picks are left and no prize is shown, a tap beside the boxes while
+// they are shown and shuffled; two dozen tries at most, so that a player short of ingots closes it
+// in the end. With no pick left, or a prize shown, the buttons answer.
+std::optional<Gesture> closedBox(ScreenLayer& screen, int made) {
+    constexpr int kSlotsTag = 1;
+    constexpr int kPicksLeftTag = 7;
+    constexpr int kPrizePopupTag = 2;
+    constexpr int kMaxTries = 24;
+    Node* popup = screen.getChildByTag(kPrizePopupTag);
+    Node* slots = screen.getChildByTag(kSlotsTag);
+    Node* picksLeft = slots ? slots->getChildByTag(kPicksLeftTag) : nullptr;
+    if (made >= kMaxTries || !picksLeft || !picksLeft->isVisibleInTree() || (popup && popup->isVisibleInTree()))
+        return std::nullopt;
+    for (int tag = 1; tag <= 5; ++tag) {
+        Node* slot = slots->getChildByTag(tag);
+        if (slot && slot->isVisibleInTree()) return tapAt(slot->getWorldPosition());
+    }
+    return tapAt({400, 460});
+}
+
 // A panel that waits for a touch to go on.
 std::optional<Gesture> anywhere(ScreenLayer&, int) { return tapAt({400, 240}); }
 
@@ -62,6 +82,8 @@ struct ScreenPlan {
     GestureFor otherwise = nullptr;
     /// Frames to let a press take effect before the next.
     int patience = 120;
+    /// The gesture is tried before the buttons, for as long as it offers one.
+    bool gestureFirst = false;
 };
 
 const ScreenPlan kPlans[] = {
@@ -75,7 +97,7 @@ const ScreenPlan kPlans[] = {
     {"MainAttachLayer", {"OnStory", "OnPlay"}, anywhere},
     {"ExitLayer", {"OnContinue"}},
     {"RegisterLayer", {"OnReceive", "OnKnow"}, anywhere},
-    {"DrawLayer", {"OnOff", "OnConfirm"}},
+    {"DrawLayer", {"OnConfirm", "OnOff"}, closedBox, 120, true},
     {"BigLevelMenu", {}, centreMap},
     {"SimleLevelMenu", {}, lastOpenGate},
     {"SlipGuide", {}, swipeAcross, 60},
@@ -96,6 +118,7 @@ void MenuRoutine::answer(ScreenLayer& screen, BotInput& input) {
         screen_ = &screen;
         framesOnScreen_ = 0;
         pressed_ = 0;
+        gestures_ = 0;
         // A player's reaction time, so that the runs of two seeds part.
         nextPressAt_ = std::uniform_int_distribution<int>(15, 45)(random_);
     }
@@ -106,6 +129,17 @@ void MenuRoutine::answer(ScreenLayer& screen, BotInput& input) {
 
 void MenuRoutine::pressNext(ScreenLayer& screen, BotInput& input) {
     const ScreenPlan* plan = planFor(screen);
+    // The plan's gesture, when it has one to offer now; true when made.
+    auto tryGesture = [&] {
+        if (!plan->otherwise) return false;
+        auto gesture = plan->otherwise(screen, gestures_++);
+        if (!gesture) return false;
+        if (gesture->from == gesture->to) input.tap(gesture->from);
+        else input.swipe(gesture->from, gesture->to);
+        nextPressAt_ = framesOnScreen_ + plan->patience;
+        return true;
+    };
+    if (plan && plan->gestureFirst && tryGesture()) return;
     if (plan) {
         int count = 0;
         while (count < int(plan->buttons.size()) && !plan->buttons[count].empty()) ++count;
@@ -118,14 +152,7 @@ void MenuRoutine::pressNext(ScreenLayer& screen, BotInput& input) {
                 return;
             }
         }
-        if (plan->otherwise) {
-            if (auto gesture = plan->otherwise(screen, pressed_++)) {
-                if (gesture->from == gesture->to) input.tap(gesture->from);
-                else input.swipe(gesture->from, gesture->to);
-                nextPressAt_ = framesOnScreen_ + plan->patience;
-                return;
-            }
-        }
+        if (!plan->gestureFirst && tryGesture()) return;
     }
     if (framesOnScreen_ >= kStuckFrames) {
         input.back();

@@ -32,6 +32,7 @@ private:
     int framesOnScreen_ = 0;
     int nextPressAt_ = 0;
     int pressed_ = 0;
+    int gestures_ = 0;
 };
 
 } // namespace qh

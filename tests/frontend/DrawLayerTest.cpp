@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/bot/PlayerBot.h"
 #include "Classes/frontend/DrawBox.h"
 #include "Classes/frontend/DrawLayer.h"
 #include "Classes/game/GameControl.h"
@@ -264,6 +265,21 @@ TEST_F(DrawLayerTest, ClosingIsFinalAndHandsBackOnceFromEveryStep) {
         EXPECT_EQ(resultsShown(), 1);
         if (step == 5) EXPECT_EQ(heldPrizes(), before) << "a box closed while it opened grants nothing";
     }
+}
+
+TEST_F(DrawLayerTest, TheBotPlaysTheLotteryThroughAndClosesIt) {
+    setIngots(500);
+    DrawLayer* lottery = openLottery();
+    PlayerBot bot(5);
+    int draws = 0;
+    for (int frame = 0; frame < 6000 && isShown<DrawLayer>(); ++frame) {
+        draws = lottery->getDrawsDone();
+        bot.beforeFrame();
+        host().step(1);
+    }
+    EXPECT_FALSE(isShown<DrawLayer>());
+    EXPECT_EQ(draws, DrawLayer::kBoxCount) << "every box opened before it closed";
+    EXPECT_EQ(resultsShown(), 1);
 }
 
 } // namespace
