@@ -1,37 +1,93 @@
 #include "Classes/game/CountDownEffect.h"
 
+#include <cstdio>
+
+#include "Classes/game/DigitCount.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Sprite.h"
 
 namespace qh {
 
+namespace {
+const char* const kSequence = "daojishi";
+const char* const kUpdateKey = "CountDownEffect::doAction";
+} // namespace
+
+CountDownEffect::CountDownEffect() = default;
+
 CountDownEffect::~CountDownEffect() { Log::debug("CountDownEffect::~CountDownEffect"); }
 
-// The button and the four callbacks of the layout are bound and do nothing.
 MenuItem::Callback CountDownEffect::resolveMenuSelector(const std::string& name) {
-    if (name == "OnShop") return [](Ref*) {};
+    if (name == "OnShop") return [this](Ref* s) { onMenuItemShopClicked(s); };
     return {};
 }
 
 std::function<void()> CountDownEffect::resolveCallback(const std::string& name) {
-    if (name == "calThree" || name == "calTwo" || name == "calOne" || name == "calStart") return [] {};
+    if (name == "calThree") return [this] { calThree(); };
+    if (name == "calTwo") return [this] { calTwo(); };
+    if (name == "calOne") return [this] { calOne(); };
+    if (name == "calStart") return [this] { calStart(); };
     return {};
 }
 
-void CountDownEffect::setForwardLayer(GameControl* game) { game_ = game; }
+void CountDownEffect::setForwardLayer(GameControl* game) {
+    game_ = game;
+    Node* panel = getChildByTag(kPanelTag);
+    if (!panel) {
+        Log::error("CountDownEffect::setForwardLayer  countDown.lyti has no target panel (tag %d)", kPanelTag);
+        return;
+    }
+    const int target = game ? game->getLeastCoin() : 0;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", target);
+    extraDigits_ = decimalDigits(target) - 1;
+    huode_ = Sprite::create("text/i_huode.png");
+    targetLabel_ = LabelAtlas::create(text, "text/i_shuzi.png", 21, 30, '0');
+    jifen_ = Sprite::create("text/i_jifen.png");
+    panel->addChild(huode_.get());
+    panel->addChild(targetLabel_.get());
+    panel->addChild(jifen_.get());
+}
 
 void CountDownEffect::setAnimationManager(AnimationManager* manager) {
     keepAnimationManagerAndListen(manager);
 }
 
 void CountDownEffect::doCountDownEffect(int) {
-    if (animationManager_) animationManager_->runAnimationsForSequenceNamed("daojishi");
+    if (!animationManager_ || !animationManager_->hasSequence(kSequence)) {
+        Log::error("CountDownEffect::doCountDownEffect  countDown.lyti has no sequence \"%s\"", kSequence);
+        finish();
+        return;
+    }
+    animationManager_->runAnimationsForSequenceNamed(kSequence);
+    schedule([this](float dt) { doAction(dt); }, kUpdateKey);
+    doAction(0);
+}
+
+void CountDownEffect::doAction(float) {
+    Node* panel = getChildByTag(kPanelTag);
+    if (!panel || !huode_) return;
+    const float s = panel->getScale();
+    const uint8_t opacity = panel->getOpacity();
+    huode_->setPosition(100 * s, 120 * s);
+    targetLabel_->setPosition(190 - (10.0f * extraDigits_ + 21) * s, 105 * s);
+    jifen_->setPosition(260 * s, 120 * s);
+    for (Node* node : {static_cast<Node*>(huode_.get()), static_cast<Node*>(targetLabel_.get()),
+                       static_cast<Node*>(jifen_.get())})
+        node->setOpacity(opacity);
 }
 
 void CountDownEffect::doAnimationCompleted() {
-    if (animationManager_->getLastCompletedSequenceName() != "daojishi") return;
+    if (animationManager_->getLastCompletedSequenceName() == kSequence) finish();
+}
+
+void CountDownEffect::finish() {
+    if (finished_) return;
+    finished_ = true;
     setVisible(false);
     if (GameControl* game = game_.get()) game->setBackGroundWithOutGreyLayer(false);
     QuarryhookScene::getInstance()->removeLayerToRunningScene(this);

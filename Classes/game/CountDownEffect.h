@@ -1,7 +1,10 @@
-// The count-down that opens a normal or challenge game, in the least form the
-// shell and the dialogs rely on: it plays "daojishi" over the game (blocked
-// without its grey layer) and, when that ends, unblocks the game and removes
-// itself. The target display comes with the game-control subsystem.
+// The count-down that opens a normal or challenge game: over the game (blocked
+// without its grey layer) it shows the gate's coin target on the layout's
+// target panel, which zooms and fades as "daojishi" plays, and when that
+// sequence ends it unblocks the game and removes itself. A layout that cannot
+// play "daojishi" ends the count-down at once, so the game is never left
+// blocked. Depends on GameControl, the shell's QuarryhookScene and
+// engine/layout.
 #pragma once
 
 #include <string>
@@ -11,9 +14,14 @@
 namespace qh {
 
 class GameControl;
+class LabelAtlas;
+class Sprite;
 
 class CountDownEffect : public ScreenLayer {
 public:
+    /// Tag of the target panel, whose scale and opacity the layout animates.
+    static constexpr int kPanelTag = 2;
+
     static CountDownEffect* create() { return makeAutoreleased<CountDownEffect>(); }
     ~CountDownEffect() override;
     const char* className() const override { return "CountDownEffect"; }
@@ -21,20 +29,41 @@ public:
     MenuItem::Callback resolveMenuSelector(const std::string& name) override;
     std::function<void()> resolveCallback(const std::string& name) override;
 
-    /// Keeps the game that the end of the count-down unblocks.
+    /// Keeps the game and puts its coin target on the target panel.
     void setForwardLayer(GameControl* game);
     /// Keeps the manager and listens for the ends of its sequences.
     void setAnimationManager(AnimationManager* manager);
-    /// Runs "daojishi"; the argument is not read.
+    /// Runs "daojishi" and places the target every frame; the argument is not read.
     void doCountDownEffect(int unused);
+    /// Follows the target panel's scale and opacity; dt in seconds, not read.
+    void doAction(float dt);
     void doAnimationCompleted() override;
+
+    // The four callbacks and the button of the layout are bound and do nothing.
+    void calThree() {}
+    void calTwo() {}
+    void calOne() {}
+    void calStart() {}
+    void onMenuItemShopClicked(Ref*) {}
+
+    Sprite* getHuodePicture() const { return huode_.get(); }
+    LabelAtlas* getTargetLabel() const { return targetLabel_.get(); }
+    Sprite* getJifenPicture() const { return jifen_.get(); }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
-    CountDownEffect() = default;
+    CountDownEffect();
 
 private:
+    /// Hides, unblocks the game and removes the layer; only the first call does anything.
+    void finish();
+
     WeakRef<GameControl> game_;
+    RefPtr<Sprite> huode_;
+    RefPtr<Sprite> jifen_;
+    RefPtr<LabelAtlas> targetLabel_;
+    int extraDigits_ = 0;
+    bool finished_ = false;
 };
 
 } // namespace qh

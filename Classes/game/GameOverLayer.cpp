@@ -1,27 +1,264 @@
 #include "Classes/game/GameOverLayer.h"
 
+#include <cstdlib>
+
+#include "Classes/frontend/MainLayer.h"
 #include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/game/GameControl.h"
+#include "Classes/shell/BridgeMessage.h"
+#include "Classes/shell/Global.h"
+#include "Classes/shell/InterimPromptLayer.h"
+#include "Classes/shell/MusicControl.h"
+#include "Classes/shell/PayInfoLayer.h"
+#include "Classes/shell/Player.h"
+#include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shop/Shop.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
+#include "engine/base/Value.h"
+#include "engine/bridge/Bridge.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/ArmatureDataManager.h"
 
 namespace qh {
+namespace {
 
-GameOverLayer::~GameOverLayer() { Log::debug("GameOverLayer::~GameOverLayer"); }
+constexpr int kClickEffect = 3;
+constexpr int kBoughtEffect = 4;
+constexpr int kPayFailedEffect = 5;
+constexpr int kWinEffect = 9;
+constexpr int kFailEffect = 10;
+constexpr int kBuddhaLight = 6;
+constexpr int kMeat = 8;
+constexpr int kBuddhaPayId = 4;
+constexpr int kIngotsAndMeatPayId = 6;
+constexpr int kMostMeatToBuy = 99998;
+constexpr int kFireworkFrames = 40;
+constexpr int kTopZ = 999;
+
+constexpr const char* kFirework = "particle/yanhua/yanhua.plist";
+constexpr const char* kSnow = "particle/xuehua/xuehua.plist";
+constexpr const char* kStarBurst = "particle/baoxingxing/baoxingxing.plist";
+constexpr const char* kSelectionFrame = "bi/b_anniu2.png";
+
+// The digit strips of the reels and value labels, by kind.
+struct Strip {
+    const char* file;
+    int width;
+    int height;
+};
+constexpr Strip kStrips[] = {
+    {"bi/b_defenshuzi.png", 24, 37},
+    {"bi/b_yuanbaoshuzi.png", 24, 37},
+    {"bi/b_shuzi.png", 18, 26},
+};
+
+struct Offer {
+    int cellTag;
+    const char* price;
+    const char* goods;
+    int payId;
+    const char* label;
+};
+constexpr Offer kOffers[GameOverLayer::kOfferCount] = {
+    {10, "shop/shops_jifei2.png", "bi/b_foguang.png", kBuddhaPayId, "bi/b_kaiqi2.png"},
+    {11, "shop/shops_jifei3.png", "bi/b_huangjin.png", kIngotsAndMeatPayId, "bi/b_kaiqi4.png"},
+};
+
+// Where the fireworks go, by rand() % 5.
+constexpr float kFireworkPlaces[][2] = {{100, 120}, {700, 400}, {585, 378}, {100, 400}, {440, 387}};
+
+int decimalDigits(int value) {
+    int digits = 1;
+    for (int rest = value / 10; rest != 0; rest /= 10) ++digits;
+    return digits;
+}
+
+} // namespace
+
+GameOverLayer::GameOverLayer() = default;
+
+GameOverLayer::~GameOverLayer() {
+    unscheduleUpdate();
+    ArmatureDataManager::shared().removeAll();
+    TextureCache::shared().removeAllTextures();
+    SpriteFrameCache::shared().removeAllSpriteFrames();
+    Log::debug("GameOverLayer::~GameOverLayer");
+}
 
 MenuItem::Callback GameOverLayer::resolveMenuSelector(const std::string& name) {
-    if (name == "OnMenu") return [this](Ref* s) { onMenuItemMenuClicked(s); };
     if (name == "OnShop") return [this](Ref* s) { onMenuItemShopClicked(s); };
+    if (name == "OnBuy") return [this](Ref* s) { onMenuItemBuyClicked(s); };
+    if (name == "OnMenu") return [this](Ref* s) { onMenuItemMenuClicked(s); };
+    if (name == "OnReplay") return [this](Ref* s) { onMenuItemReplayClicked(s); };
+    if (name == "OnNext") return [this](Ref* s) { onMenuItemNextClicked(s); };
+    if (name == "OnSelect2") return [this](Ref* s) { onMenuItemSelect2Clicked(s); };
+    if (name == "OnSelect3") return [this](Ref* s) { onMenuItemSelect3Clicked(s); };
+    return {};
+}
+
+std::function<void()> GameOverLayer::resolveCallback(const std::string& name) {
+    if (name == "calStar1") return [this] { calStar1(); };
+    if (name == "calStar2") return [this] { calStar2(); };
+    if (name == "calStar3") return [this] { calStar3(); };
     return {};
 }
 
 void GameOverLayer::setAnimationManager(AnimationManager* manager, GameControl* game, bool won) {
     keepAnimationManager(manager);
-    if (won) game_ = game;
-    result_ = won ? 1 : 0;
-    if (manager) manager->runAnimationsForSequenceNamed(won ? "win" : "fail");
+    buildOffers();
+    won ? buildWon(game) : buildLost();
+    keepAnimationManagerAndListen(manager);
+}
+
+void GameOverLayer::buildOffers() {
+    for (const Offer& offer : kOffers) {
+        Sprite* price = Sprite::create(offer.price);
+        price->setScale(0.8f);
+        if (Node* cell = boardChild(offer.cellTag)) cell->addChild(price);
+        Sprite* label = Sprite::create(offer.label);
+        label->setPositionX(20);
+        offerPrices_.emplace_back(price);
+        offerGoods_.emplace_back(Sprite::create(offer.goods));
+        offerPayIds_.push_back(offer.payId);
+        offerLabels_.emplace_back(label);
+    }
+    chosen_ = kNoOffer;
+    if (Node* buy = getNode(kBuyIndex)) buy->setVisible(false);
+}
+
+void GameOverLayer::buildWon(GameControl* game) {
+    Bridge::shared().send(BridgeMessage::kWin, Value());
+    const Global* global = Global::getInstance();
+    if (global->getSelectGateNextGateId() == -1) {
+        if (auto* next = dynamic_cast<MenuItemImage*>(getNode(-1))) {
+            next->setNormalSpriteFile("bi/b_huishouye1.png");
+            next->setDisabledSpriteFile("bi/b_huishouye1.png");
+            next->setSelectedSpriteFile("bi/b_huishouye2.png");
+        }
+    }
+    result_ = 1;
+    playEffect(kWinEffect);
+    if (animationManager_) animationManager_->runAnimationsForSequenceNamed("win");
+    game_ = game;
+    rolling_ = spinning_ = true;
+    starNum_ = game ? game->getStarNum() : 0;
+    showStars(starNum_);
+    addCounter(kIngots, game ? game->getIngotNum() : 0, 1, kIngotBoxTag, 80, -10);
+    addCounter(kCombo, global->getMaxContinusesCount(), 2, kScoreBoxTag, 36, -16);
+    addCounter(kGems, global->getGetJewelCount(), 2, kScoreBoxTag, 36, -50);
+    addCounter(kCoins, game ? game->getCoinNum() : 0, 0, kScoreBoxTag, 50, 20);
+    plus_ = Sprite::create("bi/b_+.png");
+    plus_->setPosition(-18, 5);
+    if (Node* box = boardChild(kIngotBoxTag)) box->addChild(plus_.get(), 1);
+    schedule([this](float dt) { doAction(dt); }, "GameOverLayer::doAction");
+    elapsed_ = 0;
+    frames_ = 0;
+    placeFirework(-1);
+}
+
+void GameOverLayer::buildLost() {
+    Bridge::shared().send(BridgeMessage::kFail, Value());
+    result_ = 0;
+    playEffect(kFailEffect);
+    if (animationManager_) animationManager_->runAnimationsForSequenceNamed("fail");
+    snow_ = ParticleSystem::create(kSnow);
+    snow_->setPosition(400, 480);
+    addChild(snow_.get(), kTopZ);
+}
+
+void GameOverLayer::showStars(int stars) {
+    Node* holder = getChildByTag(kStarsTag);
+    if (!holder) return;
+    for (int i = 0; i < 3; ++i)
+        if (Node* star = holder->getChildByTag(kFirstStarTag + i)) star->setVisible(i < stars);
+}
+
+// Reel k (1 = the last digit) stands k cells left of x; the value label, shown when the reels
+// stop, stands where the first digit's reel stood.
+void GameOverLayer::addCounter(Counter counter, int value, int kind, int holderTag, float x, float y) {
+    Node* holder = boardChild(holderTag);
+    const Strip& strip = kStrips[kind];
+    const int digits = decimalDigits(value);
+    for (int k = 1; k <= digits; ++k) reels_[counter].push_back(makeZhuan(x - strip.width * k, y, kind, holder));
+    LabelAtlas* label = LabelAtlas::create(std::to_string(value), strip.file, strip.width, strip.height, '0');
+    label->setPosition(x - strip.width * digits, y);
+    label->setVisible(false);
+    if (holder) holder->addChild(label, 1);
+    values_[counter] = label;
+}
+
+std::vector<RefPtr<LabelAtlas>> GameOverLayer::makeZhuan(double x, double y, int kind, Node* holder) {
+    const Strip& strip = kStrips[kind];
+    std::vector<RefPtr<LabelAtlas>> reel;
+    for (int digit = 0; digit < 10; ++digit) {
+        LabelAtlas* label = LabelAtlas::create(std::to_string(digit), strip.file, strip.width, strip.height, '0');
+        label->setPosition(static_cast<float>(x), static_cast<float>(y));
+        label->setVisible(digit == 0);
+        if (holder) holder->addChild(label);
+        reel.emplace_back(label);
+    }
+    return reel;
+}
+
+void GameOverLayer::doAction(float dt) {
+    if (!rolling_) return;
+    ++frames_;
+    elapsed_ += dt;
+    const int shown = frames_ % 10;
+    const int last = (frames_ + 9) % 10;
+    if (spinning_ && elapsed_ >= 1) {
+        for (auto& reels : reels_)
+            for (auto& reel : reels) reel[last]->setVisible(false);
+        for (auto& value : values_)
+            if (value) value->setVisible(true);
+        spinning_ = false;
+    } else if (spinning_) {
+        for (auto& reels : reels_)
+            for (auto& reel : reels) {
+                reel[last]->setVisible(false);
+                reel[shown]->setVisible(true);
+            }
+    }
+    if (frames_ % kFireworkFrames == 0) placeFirework(std::rand() % 5);
+}
+
+// A new firework replaces the old one; place -1 leaves it at the screen's origin.
+void GameOverLayer::placeFirework(int place) {
+    if (firework_) firework_->removeFromParentAndCleanup(true);
+    firework_ = ParticleSystem::create(kFirework);
+    if (place >= 0) firework_->setPosition(kFireworkPlaces[place][0], kFireworkPlaces[place][1]);
+    addChild(firework_.get(), kTopZ);
+}
+
+void GameOverLayer::calStar1() { burstStar(starNum_, 1, 173, 23); }
+
+void GameOverLayer::calStar2() { burstStar(starNum_, 2, 253, 24); }
+
+void GameOverLayer::calStar3() {
+    burstStar(starNum_, 3, 333, 25);
+    if (animationManager_) animationManager_->runAnimationsForSequenceNamed("xingxing2");
+}
+
+void GameOverLayer::burstStar(int stars, int needed, float x, int sound) {
+    if (stars < needed) return;
+    if (starBurst_) starBurst_->removeFromParentAndCleanup(true);
+    starBurst_ = ParticleSystem::create(kStarBurst);
+    starBurst_->setPosition(x, 330);
+    addChild(starBurst_.get());
+    playEffect(sound);
+}
+
+void GameOverLayer::doAnimationCompleted() {
+    if (animationManager_ && animationManager_->getLastCompletedSequenceName() == "xingxing2")
+        animationManager_->runAnimationsForSequenceNamed("xingxing2");
 }
 
 bool GameOverLayer::reBackWithVisiable() {
@@ -30,15 +267,9 @@ bool GameOverLayer::reBackWithVisiable() {
     return true;
 }
 
-void GameOverLayer::onMenuItemMenuClicked(Ref*) {
-    if (isBlocked() || result_ == -1) return;
-    changeScreenThroughLoading(ScreenType::SimleLevel, [](QuarryhookScene& holder, LoadingLayer* loading) {
-        return holder.getSimleLevelMenu(loading);
-    });
-}
-
 void GameOverLayer::onMenuItemShopClicked(Ref*) {
-    if (isBlocked() || result_ == -1) return;
+    if (!buttonsWork()) return;
+    playEffect(kClickEffect);
     QuarryhookScene* holder = QuarryhookScene::getInstance();
     Shop* shop = holder->getShopLayer(nullptr, this, ScreenType::GameOver);
     if (!shop) return;
@@ -46,5 +277,131 @@ void GameOverLayer::onMenuItemShopClicked(Ref*) {
     blockInput(true);
     holder->addLayerToRunningScene(shop);
 }
+
+void GameOverLayer::onMenuItemMenuClicked(Ref*) {
+    if (!buttonsWork()) return;
+    playEffect(kClickEffect);
+    leaveFor(ScreenType::SimleLevel,
+             [](QuarryhookScene& holder, LoadingLayer* loading) { return holder.getSimleLevelMenu(loading); });
+}
+
+void GameOverLayer::onMenuItemReplayClicked(Ref*) {
+    if (!buttonsWork()) return;
+    playEffect(kClickEffect);
+    leaveFor(ScreenType::Shop, [](QuarryhookScene& holder, LoadingLayer* loading) {
+        return holder.getShopLayer(loading, nullptr, ScreenType::None);
+    });
+}
+
+void GameOverLayer::onMenuItemNextClicked(Ref*) {
+    if (!buttonsWork() || result_ != 1) return;
+    playEffect(kClickEffect);
+    Global* global = Global::getInstance();
+    const int next = global->getSelectGateNextGateId();
+    if (next == -1) {
+        leaveFor(ScreenType::Main,
+                 [](QuarryhookScene& holder, LoadingLayer* loading) { return holder.getMainLayer(loading); });
+        return;
+    }
+    global->setSelectGateType(Global::getMapIdByGateId(next));
+    global->setSelectGateId(next);
+    Player::getInstance()->setLastMapId(global->getSelectGateType());
+    leaveFor(ScreenType::Shop, [](QuarryhookScene& holder, LoadingLayer* loading) {
+        return holder.getShopLayer(loading, nullptr, ScreenType::None);
+    });
+}
+
+void GameOverLayer::leaveFor(int type, const std::function<Layer*(QuarryhookScene&, LoadingLayer*)>& build) {
+    leaving_ = changeScreenThroughLoading(type, build);
+}
+
+void GameOverLayer::onMenuItemSelect2Clicked(Ref*) { chooseOffer(0); }
+
+void GameOverLayer::onMenuItemSelect3Clicked(Ref*) { chooseOffer(1); }
+
+void GameOverLayer::chooseOffer(int offer) {
+    if (!buttonsWork() || chosen_ == offer) return;
+    if (Node* buy = getNode(kBuyIndex)) buy->setVisible(true);
+    if (selectionFrame_) selectionFrame_->removeFromParentAndCleanup(true);
+    removeInformationAboutGoods();
+    chosen_ = offer;
+    selectionFrame_ = Sprite::create(kSelectionFrame);
+    if (Node* cell = boardChild(kOffers[offer].cellTag)) cell->addChild(selectionFrame_.get(), -1);
+    addInformationAboutGoods();
+}
+
+void GameOverLayer::addInformationAboutGoods() {
+    if (chosen_ == kNoOffer) return;
+    if (Node* holder = boardChild(kGoodsHolderTag)) holder->addChild(offerGoods_[chosen_].get());
+    if (Node* holder = boardChild(kLabelHolderTag)) holder->addChild(offerLabels_[chosen_].get());
+}
+
+void GameOverLayer::removeInformationAboutGoods() {
+    if (chosen_ == kNoOffer) return;
+    offerGoods_[chosen_]->removeFromParentAndCleanup(true);
+    offerLabels_[chosen_]->removeFromParentAndCleanup(true);
+}
+
+void GameOverLayer::onMenuItemBuyClicked(Ref*) {
+    if (!buttonsWork() || chosen_ == kNoOffer) return;
+    playEffect(kClickEffect);
+    blockInput(true);
+    QuarryhookScene* holder = QuarryhookScene::getInstance();
+    const Player* player = Player::getInstance();
+    const int payId = offerPayIds_[chosen_];
+    if (payId == kBuddhaPayId && player->getPropNum(kBuddhaLight) > 0) {
+        if (PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::GameOver)) {
+            prompt->miaoZhunXianInformation();
+            holder->addLayerToRunningScene(prompt);
+            return;
+        }
+    } else if (payId == kIngotsAndMeatPayId && player->getPropNum(kMeat) > kMostMeatToBuy) {
+        if (InterimPromptLayer* notice = holder->getTempPromptLayer(this, ScreenType::GameOver)) {
+            notice->setPromptType2(InterimPromptLayer::kShopClearPropInformation);
+            notice->doPromptByType(InterimPromptLayer::kFoodFull);
+            holder->addLayerToRunningScene(notice);
+            return;
+        }
+    } else if (PayInfoLayer* pay = holder->getPayInfoLayer(this, ScreenType::GameOver)) {
+        pay->costById(payId, CallFunc::create([this] { onMenuItemPaySuccess(); }),
+                      CallFunc::create([this] { onMenuItemPayFailed(); }));
+        holder->addLayerToRunningScene(pay);
+        return;
+    }
+    blockInput(false); // the dialog could not be built
+}
+
+void GameOverLayer::onMenuItemPaySuccess() {
+    if (chosen_ != kNoOffer) Global::getInstance()->getPayAwardByPayId(offerPayIds_[chosen_]);
+    playEffect(kBoughtEffect);
+    QuarryhookScene* holder = QuarryhookScene::getInstance();
+    if (InterimPromptLayer* notice = holder->getTempPromptLayer(this, ScreenType::GameOver)) {
+        notice->setPromptType2(InterimPromptLayer::kShopClearPropInformation);
+        notice->doPromptByType(InterimPromptLayer::kBought);
+        holder->addLayerToRunningScene(notice);
+    } else {
+        blockInput(false);
+    }
+}
+
+void GameOverLayer::onMenuItemPayFailed() {
+    playEffect(kPayFailedEffect);
+    blockInput(false);
+}
+
+Node* GameOverLayer::getNode(int i) const {
+    const auto& rootChildren = getChildren();
+    if (rootChildren.size() < 2 || rootChildren[1]->getChildren().empty()) return nullptr;
+    Node* menu = rootChildren[1]->getChildren()[0];
+    if (i == -1) return menu->getChildByTag(kNextTag);
+    return i >= 0 && i < static_cast<int>(menu->getChildren().size()) ? menu->getChildren()[i] : nullptr;
+}
+
+Node* GameOverLayer::boardChild(int tag) const {
+    Node* board = getChildByTag(kBoardTag);
+    return board ? board->getChildByTag(tag) : nullptr;
+}
+
+void GameOverLayer::playEffect(int soundId) const { Player::getInstance()->getMusicControl()->playEffect(soundId); }
 
 } // namespace qh

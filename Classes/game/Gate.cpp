@@ -8,6 +8,7 @@
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/Target.h"
 #include "Classes/movers/DynamicTarget.h"
+#include "Classes/movers/DynamicTargetControl.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
@@ -86,7 +87,8 @@ std::unique_ptr<Gate> Gate::getInstance(int gateId, GateGame* game, MoverFactory
     return gate;
 }
 
-Gate::Gate(int gateId, MoverFactory movers) : gateId_(gateId), movers_(std::move(movers)), file_(fileOf(gateId)) {}
+Gate::Gate(int gateId, MoverFactory movers)
+    : gateId_(gateId), movers_(movers ? std::move(movers) : DynamicTargetControl::factory()), file_(fileOf(gateId)) {}
 
 Gate::~Gate() = default;
 
@@ -174,7 +176,12 @@ void Gate::readMovingTarget(const TileMapObject& object, int typeId) {
         Log::error("%s: \"pointcount\" %d held to %d", where(object).c_str(), count, held);
         count = held;
     }
-    // The path itself is read by the moving targets' own movement; the count is already safe for it.
+    double xs[kMaxPointCount] = {x}, ys[kMaxPointCount] = {y};
+    for (int i = 1; i < kMaxPointCount; ++i) {
+        xs[i] = intOf(object, ("pointx" + std::to_string(i)).c_str());
+        ys[i] = intOf(object, ("pointy" + std::to_string(i)).c_str());
+    }
+    mover->setMove(count, xs, ys);
     dynamicTargets_.emplace_back(mover);
     if (isGroundMover(typeId)) {
         ++canGoundDynamicTargetNum_;
@@ -317,8 +324,8 @@ void Gate::addDepthList(Node* layer) {
 }
 
 void Gate::addMover(DynamicTarget* mover, Node* layer) {
-    // Pearls and pens are the moving targets' own parts; they come with those kinds.
     layer->addChild(mover->getArmature());
+    if (Node* part = mover->getAttachedFigure()) layer->addChild(part);
 }
 
 double Gate::yOf(const Placed& entry) {

@@ -45,7 +45,7 @@ public:
     static constexpr int kMaxPointCount = 4;
 
     /// Makes the moving target of a DynamicTargetId at a level position; null for a kind it
-    /// cannot make. The moving targets' factory plugs in here.
+    /// cannot make. None given: the moving targets' own factory, DynamicTargetControl.
     using MoverFactory = std::function<DynamicTarget*(int id, int startType, double x, double y)>;
 
     /// True for the gate ids that have a level: 0, 1..90 and 994..999.

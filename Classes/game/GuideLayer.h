@@ -28,6 +28,19 @@ protected:
 
 private:
     int stage_ = 0;
+
+    // -- what the tutorial's dialogs (GameAttach) report when they are closed
+public:
+    /// The step's explanation dialog has been read.
+    void setStepExplained(bool explained) { stepExplained_ = explained; }
+    bool getStepExplained() const { return stepExplained_; }
+    /// An instruction dialog is on screen.
+    void setDialogOpen(bool open) { dialogOpen_ = open; }
+    bool getDialogOpen() const { return dialogOpen_; }
+
+private:
+    bool stepExplained_ = false;
+    bool dialogOpen_ = false;
 };
 
 } // namespace qh

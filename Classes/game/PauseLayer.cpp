@@ -1,10 +1,13 @@
 #include "Classes/game/PauseLayer.h"
 
+#include <cstdio>
+
 #include "Classes/challenge/SelectChallenge.h"
 #include "Classes/frontend/HalpLayer.h"
 #include "Classes/frontend/MainLayer.h"
 #include "Classes/frontend/SettingMenu.h"
 #include "Classes/frontend/SimleLevelMenu.h"
+#include "Classes/game/DigitCount.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GuideLayer.h"
 #include "Classes/shell/Global.h"
@@ -15,9 +18,25 @@
 #include "Classes/shop/Shop.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
 
 namespace qh {
+
+namespace {
+constexpr int kClickSound = 3;
+// Maps below this "map" value are the normal maps; the others are trial levels.
+constexpr int kFirstTrialMap = 11;
+constexpr int kTrialScenePictures = 6;
+
+bool isTutorial(const GameControl* game) { return game && game->getType() == GameControl::kTutorialGame; }
+bool isChallenge() { return Global::getInstance()->getChallengeLevel() != 0; }
+
+MusicControl* music() { return Player::getInstance()->getMusicControl(); }
+} // namespace
+
+PauseLayer::PauseLayer() = default;
 
 PauseLayer::~PauseLayer() { Log::debug("PauseLayer::~PauseLayer"); }
 
@@ -40,7 +59,58 @@ GameControl* PauseLayer::getGame() const { return game_.get(); }
 
 void PauseLayer::setForwardLayer(GameControl* game) {
     game_ = game;
+    if (Node* holder = getChildByTag(kCaptionTag)) buildCaption(holder);
+    else Log::error("PauseLayer::setForwardLayer  pause.lyti has no caption holder (tag %d)", kCaptionTag);
     setKeypadEnabled(true);
+}
+
+RefPtr<Sprite> PauseLayer::addPicture(Node* holder, const std::string& file, float x, float y) {
+    Sprite* sprite = Sprite::create(file);
+    sprite->setPosition(x, y);
+    holder->addChild(sprite);
+    return RefPtr<Sprite>(sprite);
+}
+
+RefPtr<LabelAtlas> PauseLayer::addDigits(Node* holder, int value, float x, float y) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    LabelAtlas* label = LabelAtlas::create(text, "pause/p_shuzi.png", 40, 55, '0');
+    label->setPosition(x, y);
+    holder->addChild(label);
+    return RefPtr<LabelAtlas>(label);
+}
+
+void PauseLayer::buildCaption(Node* holder) {
+    GameControl* game = game_.get();
+    const int level = Global::getInstance()->getChallengeLevel();
+    if (level != 0) {
+        isChallenge_ = true;
+        challengePicture_ = addPicture(holder, "pause/p_dic.png", 0, 0);
+        challengeLevelLabel_ = addDigits(holder, level, level < 10 ? -18 : -40, -30);
+        return;
+    }
+    const int map = game ? game->getCurrMapId() : 0;
+    const int scene = game ? game->getCurrSceneId() : 0;
+    if (map < kFirstTrialMap) {
+        extraDigits_ = decimalDigits(scene) - 1;
+        mapLabel_ = addDigits(holder, map, -77, -25);
+        sceneLabel_ = addDigits(holder, scene, extraDigits_ * 5.0f + 13, -25);
+        dashPicture_ = addPicture(holder, "pause/p_henxian.png", -15, 0);
+        return;
+    }
+    isTrial_ = true;
+    trialPicture_ = addPicture(holder, "pause/p_shilian.png", -30, 0);
+    if (scene >= 1 && scene <= kTrialScenePictures)
+        scenePicture_ = addPicture(holder, "pause/p_" + std::to_string(scene) + ".png", 60, 0);
+}
+
+void PauseLayer::setCaptionVisible(bool visible) {
+    for (Node* node : {static_cast<Node*>(trialPicture_.get()), static_cast<Node*>(scenePicture_.get()),
+                       static_cast<Node*>(challengePicture_.get()), static_cast<Node*>(challengeLevelLabel_.get()),
+                       static_cast<Node*>(mapLabel_.get()), static_cast<Node*>(sceneLabel_.get()),
+                       static_cast<Node*>(dashPicture_.get())}) {
+        if (node) node->setVisible(visible);
+    }
 }
 
 void PauseLayer::setAnimationManager(AnimationManager* manager) {
@@ -56,12 +126,23 @@ void PauseLayer::setIsDoAction(bool busy) {
 }
 
 void PauseLayer::choose(Action action) {
-    if (busy_) return;
-    MusicControl* music = Player::getInstance()->getMusicControl();
-    if (action == kContinue && music) music->recoverLoopEffect();
-    if (music) music->playEffect(3);
+    if (busy_ || leaving_) return;
+    setIsDoAction(true);
+    if (action == kContinue && music()) music()->recoverLoopEffect();
+    if (music()) music()->playEffect(kClickSound);
+    if (action == kContinue) restartGameMusic();
     pendingAction_ = action;
     doXiaoShiAnimation();
+}
+
+void PauseLayer::restartGameMusic() {
+    MusicControl* control = music();
+    if (!control) return;
+    Global* global = Global::getInstance();
+    const int stage = global->getCurrGuideId();
+    MusicType type = Global::getMapIdByGateId(global->getSelectGateId());
+    if (stage != -1) type = stage == 6 ? 4 : stage == 7 ? 3 : 0;
+    control->playGameBackGround(type);
 }
 
 void PauseLayer::onMenuItemContinueClicked(Ref*) { choose(kContinue); }
@@ -73,12 +154,15 @@ void PauseLayer::onMenuItemHelpClicked(Ref*) { choose(kHelp); }
 
 void PauseLayer::doXiaoShiAnimation() {
     setIsDoAction(true);
+    setCaptionVisible(false);
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("xiaoshi");
 }
 
 bool PauseLayer::reBack() {
+    if (leaving_) return true;
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("chuxian");
     setIsDoAction(true);
+    setCaptionVisible(true);
     return true;
 }
 
@@ -89,23 +173,25 @@ bool PauseLayer::reBackWithVisiable() {
 }
 
 bool PauseLayer::reBack2(bool confirmed) {
-    if (!confirmed) {
-        reBack();
-        return true;
-    }
-    if (pendingAction_ != kMenu && pendingAction_ != kReplay) return true;
+    if (!confirmed) return reBack();
+    if (leaving_ || (pendingAction_ != kMenu && pendingAction_ != kReplay)) return true;
+    if (MusicControl* control = music()) control->stopLoopEffect();
+    leaveGame();
+    return true;
+}
+
+void PauseLayer::leaveGame() {
     Player* player = Player::getInstance();
-    if (MusicControl* music = player->getMusicControl()) music->stopLoopEffect();
     player->setGameLayer(nullptr);
     player->setGameLayerIsPause(true);
-    Global* global = Global::getInstance();
-    GameControl* game = game_.get();
-    const bool tutorial = game && game->getType() == GameControl::kTutorialGame;
-    const bool challenge = global->getChallengeLevel() != 0;
+    const bool tutorial = isTutorial(game_.get());
+    const bool challenge = isChallenge();
     int type = ScreenType::Shop;
     if (pendingAction_ == kMenu) type = tutorial || challenge ? ScreenType::Main : ScreenType::SimleLevel;
     else if (challenge) type = ScreenType::SelectChallenge;
-    const bool moved = changeScreenThroughLoading(type, [type](QuarryhookScene& holder, LoadingLayer* loading) -> Layer* {
+    // Only the normal game's ways click; the others leave silently.
+    if (!tutorial && !challenge && music()) music()->playEffect(kClickSound);
+    leaving_ = changeScreenThroughLoading(type, [type](QuarryhookScene& holder, LoadingLayer* loading) -> Layer* {
         switch (type) {
         case ScreenType::Main: return holder.getMainLayer(loading);
         case ScreenType::SimleLevel: return holder.getSimleLevelMenu(loading);
@@ -113,23 +199,22 @@ bool PauseLayer::reBack2(bool confirmed) {
         default: return holder.getShopLayer(loading, nullptr, ScreenType::None);
         }
     });
-    if (!moved) return true;
-    if (tutorial) global->setCurrGuideId(-1);
-    if (challenge) global->setChallengeLevel(0);
-    return true;
+    if (!leaving_) return;
+    if (tutorial) Global::getInstance()->setCurrGuideId(-1);
+    if (challenge) Global::getInstance()->setChallengeLevel(0);
 }
 
 void PauseLayer::askOrReplay() {
     QuarryhookScene* holder = QuarryhookScene::getInstance();
-    GameControl* game = game_.get();
-    const bool tutorial = game && game->getType() == GameControl::kTutorialGame;
-    const bool challenge = Global::getInstance()->getChallengeLevel() != 0;
-    if (pendingAction_ == kReplay && tutorial) {
+    const bool challenge = isChallenge();
+    if (pendingAction_ == kReplay && isTutorial(game_.get())) {
         // A tutorial stage starts again at once, without a question or a loading screen.
-        if (GuideLayer* again = holder->getGuideLayer(Global::getInstance()->getCurrGuideId(), nullptr))
+        if (GuideLayer* again = holder->getGuideLayer(Global::getInstance()->getCurrGuideId(), nullptr)) {
+            leaving_ = true;
             holder->replaceScene(again);
-        else
+        } else {
             reBack();
+        }
         return;
     }
     PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::PauseQuestion);
@@ -146,6 +231,10 @@ void PauseLayer::doAnimationCompleted() {
     setIsDoAction(false);
     if (!animationManager_ || animationManager_->getLastCompletedSequenceName() != "xiaoshi") return;
     setIsDoAction(true);
+    if (!leaving_) carryOut();
+}
+
+void PauseLayer::carryOut() {
     QuarryhookScene* holder = QuarryhookScene::getInstance();
     switch (pendingAction_) {
     case kContinue:

@@ -1,7 +1,8 @@
 // What the hook, the static targets and the moving targets need of the running
 // game: the gate's target lists, explosions, the button highlights, the
 // smallest missing gem, the role's status, the game layer and the map, and the
-// switches a role skill turns: the clouds, the moving targets and the clock.
+// switches a role skill turns: the clouds, the moving targets and the clock;
+// and the bomb a role throws.
 // The game controller provides it; tests provide a small one of their own.
 #pragma once
 
@@ -12,6 +13,7 @@
 namespace qh {
 
 class DynamicTarget;
+class Explosive;
 class Node;
 class Target;
 
@@ -48,6 +50,12 @@ public:
     virtual void setIsDynamicTargetMoving(bool moving) = 0;
     /// Runs or stops the game clock.
     virtual void setIsTiming(bool timing) = 0;
+    /// Takes the bomb a role has thrown; a game without bombs lets it go.
+    virtual void addExplosive(Explosive* bomb) {}
+    /// Hides a static target, or a moving target's figure, at the end of the gate's tick in this
+    /// frame (YuMianGongZhu's hiding); false when it is already hidden. A game without a gate hides nothing.
+    virtual bool addHideTarget(Target* target) { return false; }
+    virtual bool addHideDynamicTarget(DynamicTarget* mover) { return false; }
 };
 
 } // namespace qh

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/game/Explosive.h"
 #include "Classes/hook/HookGame.h"
 #include "Classes/hook/Shaheshang.h"
 #include "Classes/hook/Sunwukong.h"
@@ -201,6 +202,10 @@ void Role::throwHanger(HookGame*) {
 }
 
 bool Role::canDoExplosive() { return hanger_->getGrabbedKind() != Hanger::kHoldsNothing; }
+
+void Role::doExplosive(HookGame* game) {
+    if (game) game->addExplosive(Explosive::create(hanger_.get()));
+}
 
 void Role::releaseExplosive(HookGame* game) {
     if (Target* target = hanger_->getGrabbedTarget()) {

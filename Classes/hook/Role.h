@@ -57,7 +57,8 @@ public:
     virtual void throwHanger(HookGame* game);
     /// True while the hook holds something for the bomb to hit.
     virtual bool canDoExplosive();
-    virtual void doExplosive(HookGame* game) {}
+    /// Throws a bomb at the catch and hands it to the game.
+    virtual void doExplosive(HookGame* game);
     /// The bomb has reached the catch: the catch is blasted and the hook goes back empty.
     virtual void releaseExplosive(HookGame* game);
     /// Changes the hook's own pull speed (the strength potion).

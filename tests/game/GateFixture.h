@@ -33,6 +33,8 @@ public:
     void setIsFrameMoving(bool moving) override { if (gate) gate->setIsFrameMoving(moving); }
     void setIsDynamicTargetMoving(bool moving) override { if (gate) gate->setIsDynamicTargetMoving(moving); }
     void setIsTiming(bool) override {}
+    bool addHideTarget(Target* t) override { return gate && gate->addHideTarget(t); }
+    bool addHideDynamicTarget(DynamicTarget* m) override { return gate && gate->addHideDynamicTarget(m); }
     int getType() const override { return type; }
     void setLeastCoin(int c) override { coins = c; }
     void setLeaveTime(int s) override { time = s; }

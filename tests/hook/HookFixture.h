@@ -22,7 +22,8 @@
 
 namespace qh {
 
-struct Explode {
+/// An explosion the game was asked for.
+struct ExplodeCall {
     int type;
     double x, y;
 };
@@ -48,13 +49,13 @@ public:
     /// Explosions of one ExplodeType so far.
     int explodesOf(int type) const {
         int n = 0;
-        for (const Explode& e : explodes) n += e.type == type;
+        for (const ExplodeCall& e : explodes) n += e.type == type;
         return n;
     }
 
     std::vector<RefPtr<Target>> targets;
     std::vector<RefPtr<DynamicTarget>> movers;
-    std::vector<Explode> explodes;
+    std::vector<ExplodeCall> explodes;
     std::vector<int> roleStatuses;
     /// Hands the status on to the game's role, where a test has one.
     std::function<void(int)> onRoleStatus;

@@ -33,9 +33,10 @@ protected:
     }
     /// Replaces the scene by a game of the given kind, started at once.
     GameControl* playGame(bool tutorial) {
+        if (tutorial) provideLevel(997);
         GameControl* game = tutorial ? holder().getGuideLayer(5, nullptr) : holder().getGameLayer(1, 1, nullptr);
         holder().replaceScene(game);
-        host().step(2);
+        stepPastCountDown(game);
         return game;
     }
 };

@@ -68,7 +68,7 @@ TEST_F(LoadingLayerTest, AQueuedGameIsStartedAtTheFirstMatchingCallback) {
     loading->addLoadingLayer(0, game);
     scene->addChild(loading);
     int callback = -loading->getPassCounter();
-    int frames = stepUntil([&] { return !game->isBackGround(); }, 120);
+    int frames = stepUntil([&] { return game->isStarted(); }, 120);
     EXPECT_GE(frames, 12 * callback);
     EXPECT_LE(frames, 12 * callback + 1);
     host().step(1);

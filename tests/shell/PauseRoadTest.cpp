@@ -30,9 +30,10 @@ protected:
         EXPECT_TRUE(launch());
         host().step(40);
         if (kind == Kind::Challenge) Global::getInstance()->setChallengeLevel(3);
+        if (kind == Kind::Tutorial) provideLevel(998);
         game_ = kind == Kind::Tutorial ? holder().getGuideLayer(6, nullptr) : holder().getGameLayer(1, 1, nullptr);
         holder().replaceScene(game_);
-        host().step(2);
+        stepPastCountDown(game_);
         game_->onMenuItemPauseClicked(nullptr);
         host().step(30);
         PauseLayer* pause = find<PauseLayer>();

@@ -238,7 +238,7 @@ TEST_F(BrokenLayoutTest, CallersGoOnWithoutTheScreen) {
     GameControl* game = holder().getGameLayer(1, 1, nullptr);
     ASSERT_NE(game, nullptr);
     scene->addChild(game);
-    host().step(2);
+    stepPastCountDown(game);
     writeLayout("pause.lyti", "{\"class\": ");
     writeLayout("simlegate.lyti", "");
 

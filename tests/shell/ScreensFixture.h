@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "Classes/game/CountDownEffect.h"
+#include "Classes/game/GameControl.h"
 #include "Classes/shell/QuarryhookApplication.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shell/ShellState.h"
@@ -18,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "engine/app/EngineState.h"
+#include "support/TempDirectory.h"
 
 namespace qh {
 
@@ -56,6 +62,30 @@ protected:
     }
     bool launch() { return host_->launch(std::make_unique<QuarryhookApplication>()); }
 
+    /// Writes a plain level (one target, a minute) for a gate that ships no level file yet (the
+    /// tutorial's) into a temporary folder searched before the others.
+    void provideLevel(int gateId) {
+        if (!levels_) levels_ = std::make_unique<TempDirectory>("qh-levels");
+        std::filesystem::create_directories(levels_->file("tmx"));
+        std::ofstream(levels_->file("tmx/" + std::to_string(gateId) + ".tmx"))
+            << R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.8" orientation="orthogonal" renderorder="right-down" width="1" height="1" tilewidth="800" tileheight="480" infinite="0">
+ <objectgroup id="1" name="logic">
+  <object id="1" x="300" y="380"><properties><property name="typeid" type="int" value="4006"/></properties></object>
+  <object id="2" x="0" y="10"><properties><property name="typeid" type="int" value="999"/><property name="coins" type="int" value="500"/><property name="time" type="int" value="60"/><property name="map" type="int" value="11"/><property name="scene" type="int" value="1"/></properties></object>
+ </objectgroup>
+</map>
+)";
+        std::vector<std::string> paths = FileUtils::shared().getSearchPaths();
+        if (paths.empty() || paths.front() != levels_->path()) paths.insert(paths.begin(), levels_->path());
+        FileUtils::shared().setSearchPaths(paths);
+    }
+    /// Steps a game that has just been started past its count-down, until it takes input.
+    int stepPastCountDown(GameControl* game) {
+        host_->step(2);
+        return stepUntil([&] { return !game->isBackGround() && find<CountDownEffect>() == nullptr; }, 300);
+    }
+
     HeadlessHost& host() { return *host_; }
     static QuarryhookScene& holder() { return *QuarryhookScene::getInstance(); }
 
@@ -77,6 +107,7 @@ protected:
     }
 
     std::unique_ptr<HeadlessHost> host_;
+    std::unique_ptr<TempDirectory> levels_;
 };
 
 } // namespace qh

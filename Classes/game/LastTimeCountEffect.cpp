@@ -1,0 +1,33 @@
+#include "Classes/game/LastTimeCountEffect.h"
+
+namespace qh {
+
+namespace {
+constexpr int kFrames = 6;
+constexpr float kFrameTime = 0.1f;
+constexpr float kPeriod = 1.0f;
+} // namespace
+
+LastTimeCountEffect::LastTimeCountEffect(int) {
+    frames_.build(*this, FrameRow::numberedFiles("effect/daoshu/daoshu%d.png", kFrames), {0});
+}
+
+bool LastTimeCountEffect::doAction(float dt) {
+    frameTime_ += dt;
+    secondTime_ += dt;
+    bool passEnded = false;
+    if (playing_ && frameTime_ >= kFrameTime) {
+        passEnded = frames_.advance();
+        if (passEnded) playing_ = false;
+        frameTime_ = 0;
+    }
+    if (secondTime_ >= kPeriod) {
+        playing_ = true;
+        if (Sprite* frame = frames_.frameAt(frames_.getFrameIndex())) frame->setVisible(true);
+        frameTime_ = 0;
+        secondTime_ = 0;
+    }
+    return passEnded;
+}
+
+} // namespace qh
