@@ -144,7 +144,8 @@ protected:
     static bool isKnownStatus(int status);
 
     /// The parts of the base reaction to a hook, for the kinds that replace part of it: the hook
-    /// holds the target (status 2, given statusHook), or the fire hook burns it and returns empty.
+    /// holds the target (status 2, given statusHook; a kind without a speed type bounces the hook
+    /// back empty instead), or the fire hook burns it and returns empty.
     void catchBy(HookGame* game, Hanger* hook, Hanger* statusHook);
     void burnBy(HookGame* game, Hanger* hook);
     /// A bomb carrier's explosion at its figure, the target destroyed, then the blast; afterHook:
