@@ -20,6 +20,7 @@
 #include "bench/support/TwinTimer.h"
 #include "Classes/frontend/BigLevelMenu.h"
 #include "Classes/frontend/MainAttachLayer.h"
+#include "Classes/frontend/RegisterLayer.h"
 #include "Classes/frontend/MainLayer.h"
 #include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/frontend/SlipGuide.h"
@@ -31,6 +32,7 @@
 #include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shell/ShellState.h"
 #include "Classes/shop/Shop.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
@@ -81,7 +83,12 @@ public:
         options.draw = false;
         host_ = std::make_unique<HeadlessHost>(options);
     }
-    bool launch() { return host_->launch(std::make_unique<QuarryhookApplication>()); }
+    /// Launches with the day's gift already taken, so that the first tap goes on along the road.
+    bool launch() {
+        if (!host_->launch(std::make_unique<QuarryhookApplication>())) return false;
+        Player::getInstance()->setRegisterDay(RegisterLayer::dayStamp(Clock::shared().today()));
+        return true;
+    }
     int frames() const { return host_->frame(); }
 
     template <typename T>

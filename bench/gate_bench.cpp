@@ -3,8 +3,10 @@
 // - gate_load_busy reads the level into a game layer (map, targets, settings, depth
 //   order), against a bare pugixml parse of the same file;
 // - busy_gate_tick is one frame of that gate with a hook in flight, as a fraction of
-//   the 1/60 s frame budget.
-// The game has no level files of its own yet; the busiest fixture stands in.
+//   the 1/60 s frame budget;
+// - gate_load_shipped reads every shipped level (gates 0, 1..90 and 994..999 from
+//   assets/common/tmx) into a fresh game, one pass over all of them per iteration,
+//   against a bare pugixml parse of the same files.
 // A case that cannot run fails the program (see bench/support/BenchMain.cpp).
 #include <benchmark/benchmark.h>
 
@@ -122,6 +124,62 @@ void loadBusy(benchmark::State& state) {
     twin.report(state);
 }
 
+/// The shipped gate ids: gate 0, the 90 gates of the maps and the tutorial gates.
+std::vector<int> shippedGates() {
+    std::vector<int> ids{0};
+    for (int id = 1; id <= 90; ++id) ids.push_back(id);
+    for (int id = 994; id <= 999; ++id) ids.push_back(id);
+    return ids;
+}
+
+/// A shipped gate loaded into a fresh game, or a game without a gate when it does not load.
+std::unique_ptr<BenchGame> loadShippedGate(int id) {
+    auto game = std::make_unique<BenchGame>();
+    TileMapNode* map = TileMapNode::create(Gate::fileOf(id));
+    if (!map) return game;
+    game->gate = std::make_unique<Gate>(id);
+    game->gate->initSelf(game.get(), map);
+    return game;
+}
+
+void loadShipped(benchmark::State& state) {
+    Log::setEcho(false);
+    const std::string common = BenchAssets::root() + "/common";
+    std::vector<std::string> paths;
+    FileUtils::shared().setSearchPaths({common});
+    Global::getInstance()->setTimeRatio(1);
+    for (int id : shippedGates()) {
+        const std::string path = FileUtils::shared().fullPathForFilename(Gate::fileOf(id));
+        std::unique_ptr<BenchGame> game = path.empty() ? nullptr : loadShippedGate(id);
+        if (!game || !game->gate || game->gate->getTargetTotalNum() == 0) {
+            cleanUp(game);
+            state.SkipWithError(BenchAssets::missing("shipped level " + Gate::fileOf(id)).c_str());
+            return;
+        }
+        paths.push_back(path);
+        cleanUp(game);
+        FileUtils::shared().setSearchPaths({common});
+        Log::setEcho(false);
+    }
+    TwinTimer twin("pugixml");
+    for (auto _ : state) {
+        twin.timeOurs(state, [&] {
+            for (int id : shippedGates()) benchmark::DoNotOptimize(loadShippedGate(id));
+        });
+        twin.timeTwin([&] {
+            for (const std::string& path : paths) {
+                pugi::xml_document doc;
+                benchmark::DoNotOptimize(doc.load_file(path.c_str()));
+            }
+        });
+        AutoreleasePool::current().drain();
+    }
+    std::unique_ptr<BenchGame> none;
+    cleanUp(none);
+    state.counters["levels"] = static_cast<double>(paths.size());
+    twin.report(state);
+}
+
 /// A hook thrown straight down from the top middle, on the game's layer.
 Hanger* throwHook(BenchGame& game) {
     Global::getInstance()->setcentreX(400);
@@ -165,3 +223,4 @@ void tickBusy(benchmark::State& state) {
 
 BENCHMARK(loadBusy)->Name("gate_load_busy")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(tickBusy)->Name("busy_gate_tick")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(loadShipped)->Name("gate_load_shipped")->UseManualTime()->Unit(benchmark::kMillisecond);

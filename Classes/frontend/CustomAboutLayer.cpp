@@ -1,34 +1,23 @@
 #include "Classes/frontend/CustomAboutLayer.h"
 
-#include "Classes/frontend/PanelOwner.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
-#include "engine/layout/AnimationManager.h"
+#include "engine/scene/Sprite.h"
 
 namespace qh {
 
 CustomAboutLayer::~CustomAboutLayer() { Log::debug("CustomAboutLayer::~CustomAboutLayer"); }
 
-bool CustomAboutLayer::onKeyReleased(KeyCode) {
-    close();
-    return true;
-}
-
 void CustomAboutLayer::setAnimationManager(AnimationManager* manager) {
-    keepAnimationManager(manager);
-    if (manager) manager->runAnimationsForSequenceNamed("chuxian");
-}
-
-void CustomAboutLayer::setForwardLayer(ScreenLayer* owner, int type) {
-    forward_ = {owner, type};
-    setKeypadEnabled(true);
-}
-
-void CustomAboutLayer::close() {
-    if (closed_) return;
-    closed_ = true;
-    PanelOwner::reBack(forward_, "CustomAboutLayer::close");
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    keepAnimationManagerAndListen(manager);
+    runBusy("chuxian");
+    Node* holder = getChildByTag(1);
+    if (!holder) {
+        Log::error("CustomAboutLayer::setAnimationManager  the layout has no node 1 for the picture");
+        return;
+    }
+    Sprite* picture = Sprite::create("bangzhuguanyu/guanyu2.png");
+    picture->setPosition({0, -20});
+    holder->addChild(picture);
 }
 
 } // namespace qh

@@ -1,16 +1,34 @@
 #include "Classes/frontend/SettingMenu.h"
 
 #include "Classes/frontend/PanelOwner.h"
+#include "Classes/shell/Player.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/ui/ControlSwitch.h"
 
 namespace qh {
 
+namespace {
+constexpr const char* kMask = "sets/s_di.png";
+constexpr const char* kOn = "sets/s_kai.png";
+constexpr const char* kOff = "sets/s_guan.png";
+constexpr const char* kEffectThumb = "sets/s_tuo.png";
+constexpr const char* kMusicThumb = "sets/s_tuo2.png";
+constexpr Vec2 kEffectSwitchAt{470, 280};
+constexpr Vec2 kMusicSwitchAt{470, 170};
+constexpr int kClickSound = 3;
+} // namespace
+
 SettingMenu::~SettingMenu() { Log::debug("SettingMenu::~SettingMenu"); }
 
+MenuItem::Callback SettingMenu::resolveMenuSelector(const std::string& name) {
+    if (name == "OnOff") return [this](Ref* sender) { onMenuItemOffClicked(sender); };
+    return {};
+}
+
 bool SettingMenu::onKeyReleased(KeyCode) {
-    if (!busy_) close();
+    onMenuItemOffClicked(nullptr);
     return true;
 }
 
@@ -21,23 +39,72 @@ void SettingMenu::setForwardLayer(ScreenLayer* owner, int type) {
 
 void SettingMenu::setAnimationManager(AnimationManager* manager) {
     keepAnimationManagerAndListen(manager);
-    if (!manager) return;
-    busy_ = true;
-    manager->runAnimationsForSequenceNamed("chuxian");
+    PlayAnimation(0);
 }
 
-void SettingMenu::close() {
-    busy_ = true;
-    closing_ = true;
+void SettingMenu::PlayAnimation(int) {
+    if (!animationManager_) return;
+    animationManager_->runAnimationsForSequenceNamed("chuxian");
+    setBusy(true);
+}
+
+void SettingMenu::onEnter() {
+    ScreenLayer::onEnter();
+    if (effectSwitch_) return;
+    Player& player = *Player::getInstance();
+    effectSwitch_ = addSwitch(kEffectThumb, kEffectSwitchAt, player.getMusicEffect());
+    effectSwitch_->setValueChangedCallback([this](ControlSwitch* s, bool) { musicValueChanged(s); });
+    musicValueChanged(effectSwitch_);
+    musicSwitch_ = addSwitch(kMusicThumb, kMusicSwitchAt, player.getMusicBackGround());
+    musicSwitch_->setValueChangedCallback([this](ControlSwitch* s, bool) { backMusicValueChanged(s); });
+    backMusicValueChanged(musicSwitch_);
+    setBusy(busy_);
+}
+
+ControlSwitch* SettingMenu::addSwitch(const char* thumb, Vec2 position, bool on) {
+    ControlSwitch* control = ControlSwitch::create(kMask, kOn, kOff, thumb);
+    control->setPosition(position);
+    control->setOn(on);
+    addChild(control);
+    return control;
+}
+
+void SettingMenu::musicValueChanged(ControlSwitch* effectSwitch) {
+    effectOn_ = effectSwitch->isOn();
+    Player::getInstance()->setMusicEffect(effectOn_);
+    Player::getInstance()->saveMusic();
+}
+
+void SettingMenu::backMusicValueChanged(ControlSwitch* musicSwitch) {
+    musicOn_ = musicSwitch->isOn();
+    Player::getInstance()->setMusicBackGround(musicOn_);
+    Player::getInstance()->saveMusic();
+}
+
+void SettingMenu::onMenuItemOffClicked(Ref*) {
+    if (busy_) return;
+    PanelOwner::playEffect(kClickSound);
+    if (effectSwitch_) effectSwitch_->setVisible(false);
+    if (musicSwitch_) musicSwitch_->setVisible(false);
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("xiaoshi");
+    setBusy(true);
 }
 
 void SettingMenu::doAnimationCompleted() {
-    busy_ = false;
-    if (!closing_ || animationManager_->getLastCompletedSequenceName() != "xiaoshi") return;
-    closing_ = false;
+    setBusy(false);
+    if (animationManager_->getLastCompletedSequenceName() != "xiaoshi") return;
+    // Keeps the close final: nothing of the panel answers once it has handed back.
+    setBusy(true);
+    Player::getInstance()->saveMusic();
     PanelOwner::reBack(forward_, "SettingMenu::doAnimationCompleted");
     QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+}
+
+void SettingMenu::setBusy(bool busy) {
+    busy_ = busy;
+    // A hidden switch would still take taps: the switches answer only while the panel is idle.
+    for (ControlSwitch* control : {effectSwitch_, musicSwitch_})
+        if (control) control->setEnabled(!busy && control->isVisible());
 }
 
 } // namespace qh

@@ -6,6 +6,7 @@
 
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GuideLayer.h"
+#include "Classes/shell/Global.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
@@ -20,7 +21,6 @@ const char* const kDialogOpening = "duihuakuang1";
 const char* const kUpdateKey = "GameAttach::doAction";
 const char* const kSparkle = "particle/gouzi1/gouzi1.plist";
 const char* const kBurst = "particle/fangshe1/fangshe1.plist";
-constexpr double kPi = 3.1415926;
 // A gem's spin has ended when it stands at four full turns.
 constexpr float kSpinEnd = 1440;
 
@@ -100,7 +100,11 @@ void GameAttach::doJewelSkillEffect(int kind) {
         addChild(emitter.get(), -1);
     }
     Node* panel = getChildByTag(kPanelTag);
-    if (panel && kind >= 0 && kind < static_cast<int>(std::size(kCaptions))) panel->addChild(Sprite::create(kCaptions[kind]));
+    if (!panel || kind < 0 || kind >= static_cast<int>(std::size(kCaptions))) return;
+    Sprite* caption = Sprite::create(kCaptions[kind]);
+    const Size size = panel->getContentSize();
+    caption->setPosition(size.width / 2, size.height / 2);
+    panel->addChild(caption);
 }
 
 void GameAttach::calFangShe1() {
@@ -125,8 +129,8 @@ void GameAttach::placeEmitters(bool skipEndedSpins) {
         if (!gem || !emitters_[i] || (skipEndedSpins && gem->getRotation() == kSpinEnd)) continue;
         const Vec2 a = gem->getAnchorPoint();
         const double theta = std::atan2(0.5 - a.y, 0.5 - a.x);
-        const double x = gem->getPositionX() + radius * std::cos(gem->getRotationX() * kPi / 180 + theta);
-        const double y = gem->getPositionY() + radius * std::sin(gem->getRotationY() * kPi / 180 + theta);
+        const double x = gem->getPositionX() + radius * std::cos(gem->getRotationX() * Global::kPi / 180 + theta);
+        const double y = gem->getPositionY() + radius * std::sin(gem->getRotationY() * Global::kPi / 180 + theta);
         emitters_[i]->setPosition(static_cast<float>(x), static_cast<float>(y));
     }
 }

@@ -207,9 +207,6 @@ void GameControl::bindHud() {
     addChild(clockPulse_.get(), kHudZ);
 }
 
-
-
-
 // The talk plays when the role differs from the one that last finished a game on this map.
 void GameControl::addStartTalk() {
     if (type_ != kNormalGame) return;
@@ -218,7 +215,6 @@ void GameControl::addStartTalk() {
     if (Player::getInstance()->getMapLastRoleId(map) == global->getSelectRoleId()) return;
     doWordsById(Global::getWordsIdByMapIdAndRoleId(map, roleId_));
 }
-
 
 void GameControl::startSelf() {
     showAsStarted();
@@ -774,7 +770,6 @@ void GameControl::scoreAppend(float dt) {
 
 LabelAtlas* GameControl::getPropNumLable(int propId) const { return GameHud::propCountLabel(propId); }
 
-
 void GameControl::setCurrMapId(int mapId) {
     hud_->drawMapNumber(mapId);
     currMapId_ = mapId;
@@ -850,7 +845,6 @@ void GameControl::goBackToGateList() {
     QuarryhookScene* holder = QuarryhookScene::getInstance();
     holder->replaceScene(holder->getSimleLevelMenu(nullptr));
 }
-
 
 void GameControl::playEffect(int soundId) const {
     if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(soundId);

@@ -288,12 +288,13 @@ private:
     // -- the gate's own coin target, which the Buddha reward records before it halves the target:
     // a rewarded game's stars are counted against it, not against twice the half (odd targets).
 public:
-    /// Stored by the Buddha reward; 0 when no reward has run.
+    /// Stored by the Buddha reward.
     void setGateLeastCoin(int coins) { gateLeastCoin_ = coins; }
-    int getGateLeastCoin() const { return gateLeastCoin_; }
+    /// The target the gate set: the stored one, or the coin target when no reward has run.
+    int getGateLeastCoin() const { return gateLeastCoin_ >= 0 ? gateLeastCoin_ : leastCoin_; }
 
 private:
-    int gateLeastCoin_ = 0;
+    int gateLeastCoin_ = -1;
 };
 
 } // namespace qh

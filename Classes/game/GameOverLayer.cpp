@@ -86,7 +86,6 @@ int decimalDigits(int value) {
 GameOverLayer::GameOverLayer() = default;
 
 GameOverLayer::~GameOverLayer() {
-    unscheduleUpdate();
     ArmatureDataManager::shared().removeAll();
     TextureCache::shared().removeAllTextures();
     SpriteFrameCache::shared().removeAllSpriteFrames();
@@ -112,10 +111,9 @@ std::function<void()> GameOverLayer::resolveCallback(const std::string& name) {
 }
 
 void GameOverLayer::setAnimationManager(AnimationManager* manager, GameControl* game, bool won) {
-    keepAnimationManager(manager);
+    keepAnimationManagerAndListen(manager);
     buildOffers();
     won ? buildWon(game) : buildLost();
-    keepAnimationManagerAndListen(manager);
 }
 
 void GameOverLayer::buildOffers() {
@@ -138,7 +136,7 @@ void GameOverLayer::buildWon(GameControl* game) {
     Bridge::shared().send(BridgeMessage::kWin, Value());
     const Global* global = Global::getInstance();
     if (global->getSelectGateNextGateId() == -1) {
-        if (auto* next = dynamic_cast<MenuItemImage*>(getNode(-1))) {
+        if (MenuItemImage* next = getNextButton()) {
             next->setNormalSpriteFile("bi/b_huishouye1.png");
             next->setDisabledSpriteFile("bi/b_huishouye1.png");
             next->setSelectedSpriteFile("bi/b_huishouye2.png");
@@ -392,9 +390,14 @@ void GameOverLayer::onMenuItemPayFailed() {
 Node* GameOverLayer::getNode(int i) const {
     const auto& rootChildren = getChildren();
     if (rootChildren.size() < 2 || rootChildren[1]->getChildren().empty()) return nullptr;
-    Node* menu = rootChildren[1]->getChildren()[0];
-    if (i == -1) return menu->getChildByTag(kNextTag);
-    return i >= 0 && i < static_cast<int>(menu->getChildren().size()) ? menu->getChildren()[i] : nullptr;
+    const auto& buttons = rootChildren[1]->getChildren()[0]->getChildren();
+    return i >= 0 && i < static_cast<int>(buttons.size()) ? buttons[i] : nullptr;
+}
+
+MenuItemImage* GameOverLayer::getNextButton() const {
+    Node* holder = getChildByTag(kButtonsTag);
+    Node* menu = holder ? holder->getChildByTag(kMenuTag) : nullptr;
+    return menu ? dynamic_cast<MenuItemImage*>(menu->getChildByTag(kNextTag)) : nullptr;
 }
 
 Node* GameOverLayer::boardChild(int tag) const {

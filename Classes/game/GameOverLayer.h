@@ -24,6 +24,7 @@ namespace qh {
 class GameControl;
 class LabelAtlas;
 class MenuItem;
+class MenuItemImage;
 class ParticleSystem;
 class Sprite;
 
@@ -95,6 +96,8 @@ public:
     static std::vector<RefPtr<LabelAtlas>> makeZhuan(double x, double y, int kind, Node* holder);
     /// The i-th child of the buttons' menu (kBuyIndex: the buy button), or none.
     Node* getNode(int i) const;
+    /// The next button (tag 3 of the buttons' menu), or none.
+    MenuItemImage* getNextButton() const;
 
     /// -1 not set, 0 lost, 1 won.
     int getResult() const { return result_; }

@@ -62,7 +62,7 @@ void GameSettlement::gameOver() {
     Player* player = Player::getInstance();
     player->setGameLayer(nullptr);
     player->setGameLayerIsPause(true);
-    if (settlePending_ && !settled_) settle();
+    if (!settled_) settle();
     const bool won = game_.getLastCoin() >= game_.getLeastCoin();
     if (!won) {
         settlePending_ = false;

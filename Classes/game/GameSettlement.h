@@ -51,10 +51,6 @@ public:
     int getCoinNum() const { return coinNum_; }
     int getStarNum() const { return starNum_; }
     int getIngotNum() const { return ingotNum_; }
-    /// The settlement has reached the profile.
-    bool isSettled() const { return settled_; }
-    /// The chain has handed the game over to the lottery, the story or the results screen.
-    bool isHandedOver() const { return handedOver_; }
 
 private:
     void settle();
@@ -84,6 +80,7 @@ private:
     int gateId_ = 0;
     int nextGateId_ = -1;
     bool settled_ = false;
+    /// The chain has handed the game over to the lottery, the story or the results screen.
     bool handedOver_ = false;
     bool settlePending_ = true;
     bool challengeCheckPending_ = true;

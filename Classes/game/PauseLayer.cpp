@@ -127,7 +127,6 @@ void PauseLayer::setIsDoAction(bool busy) {
 
 void PauseLayer::choose(Action action) {
     if (busy_ || leaving_) return;
-    setIsDoAction(true);
     if (action == kContinue && music()) music()->recoverLoopEffect();
     if (music()) music()->playEffect(kClickSound);
     if (action == kContinue) restartGameMusic();

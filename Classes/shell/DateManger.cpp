@@ -1,11 +1,16 @@
 #include "Classes/shell/DateManger.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Classes/shell/Global.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/KeyValueStore.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <utility>
 #include <vector>
@@ -264,6 +269,12 @@ void DateManger::fillInProfile(bool writeMarker) {
 
 int DateManger::dayStamp(const LocalDate& date) { return date.yearsSince1900 * 10000 + date.month * 100 + date.day; }
 
+int DateManger::storedPropCap(int propId) {
+    if (propId == 2 || propId == 3 || propId == 4) return 99;
+    if (propId == 7 || propId == 8) return 99999;
+    return std::numeric_limits<int>::max();
+}
+
 int DateManger::currentDayStamp() { return dayStamp(Clock::shared().today()); }
 
 std::string DateManger::makeDeviceId() {
@@ -416,10 +427,9 @@ bool DateManger::getOpenNewRole() const { return readBool(kOpenNewRoleKey); }
 
 void DateManger::savePlayerPropNum(int propId, int count) {
     if (!checkIndex("savePlayerPropNum", propId, 0, kMaxSavedPropId)) return;
-    if ((propId == 2 || propId == 3 || propId == 4) && count > 99) count = 99;
-    if ((propId == 7 || propId == 8) && count > 99999) count = 99999;
-    saveInt(key(kPropNumKey, propId), count);
+    saveInt(key(kPropNumKey, propId), std::min(count, storedPropCap(propId)));
 }
+int DateManger::getSavedPropCap(int propId) { return storedPropCap(propId); }
 int DateManger::getPlayerPropNum(int propId) const {
     return checkIndex("getPlayerPropNum", propId, 0, kMaxSavedPropId) ? readInt(key(kPropNumKey, propId)) : 0;
 }

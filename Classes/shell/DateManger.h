@@ -41,6 +41,9 @@ public:
     static int currentDayStamp();
     /// A new device id: 16 hex digits from the operating system's entropy (never the game's seeded source).
     static std::string makeDeviceId();
+    /// The largest count of a prop the store keeps: 99 bombs, potions and hourglasses, 99999 rice and
+    /// meat; no bound (INT_MAX) for the others.
+    static int storedPropCap(int propId);
     /// An indexed key: the format with the index ("gate_on_%d", 7 gives "gate_on_7").
     static std::string key(const char* format, int index);
 
@@ -122,7 +125,11 @@ public:
     void saveOpenNewRole(bool pending);
     bool getOpenNewRole() const;
     /// "player_propid_%d", PropId 0..14: prop count; bombs, potions and hourglasses held to 99, rice and meat to 99999.
+    /// Saves a prop count held to the prop's cap.
     void savePlayerPropNum(int propId, int count);
+    /// The most of a PropId the store keeps (bomb, potion, hourglass 99; rice, meat 99999); the largest int
+    /// for a prop without a cap.
+    static int getSavedPropCap(int propId);
     int getPlayerPropNum(int propId) const;
 
     /// "MusicBackGround": music on.

@@ -315,6 +315,14 @@ void Global::getPayAwardByPayId(int payId) {
     player.setPay(payId, true);
 }
 
+int Global::getPayAwardNumByPayId(int payId, int propId) {
+    int granted = 0;
+    for (const PayGrant& grant : kPayGrants) {
+        if (grant.payId == payId && grant.propId == propId) granted += grant.count;
+    }
+    return granted;
+}
+
 int Global::getPetElementIdByHideGateId(int gateId, std::vector<int>& petElementIds) const {
     for (const HideGatePets& entry : kHideGatePets) {
         if (entry.gateId != gateId) continue;

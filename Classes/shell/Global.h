@@ -213,6 +213,8 @@ public:
     int getSimleGateNumAndGateIdBySelectBigGateType(std::vector<int>& gateIds) const;
     /// Grants the goods of a completed purchase to the profile and marks the PayId bought.
     void getPayAwardByPayId(int payId);
+    /// How many of a PropId the purchase of a PayId grants; 0 when it grants none of it.
+    static int getPayAwardNumByPayId(int payId, int propId);
     /// Appends the pets a closed hidden gate needs and returns their number; 0 when open or unknown.
     int getPetElementIdByHideGateId(int gateId, std::vector<int>& petElementIds) const;
     /// A random open normal gate (never a hidden one) for the next challenge game.

@@ -51,6 +51,8 @@ const HandBack kHandBacks[] = {
     {ScreenType::SelectRoleAndPet, kAnySubType, "SelectRoleAndPet::reBack(0, false)", reBackSelection},
     {ScreenType::Register, kAnySubType, "RegisterLayer::tempPromptReBack()",
      [](ScreenLayer& o, PromptType2) { return o.tempPromptReBack(); }},
+    {ScreenType::Draw, kAnySubType, "DrawLayer::tempPromptReBack()",
+     [](ScreenLayer& o, PromptType2) { return o.tempPromptReBack(); }},
     {ScreenType::RoleInformation, kAnySubType, "RoleInformation::InformationReBack()",
      [](ScreenLayer& o, PromptType2) { return o.InformationReBack(); }},
 };

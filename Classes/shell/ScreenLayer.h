@@ -108,7 +108,7 @@ public:
     virtual bool reBackBackClicked(bool leave) { return false; }
     /// The shop forgets the chosen goods and takes input again.
     virtual bool clearPropInformation() { return false; }
-    /// A notice over the daily gift has ended.
+    /// A notice over the daily gift or the lottery has ended.
     virtual bool tempPromptReBack() { return false; }
     /// A notice over the role information has ended.
     virtual bool InformationReBack() { return false; }

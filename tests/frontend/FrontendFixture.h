@@ -8,6 +8,8 @@
 
 #include "Classes/frontend/BigLevelMenu.h"
 #include "Classes/frontend/MainAttachLayer.h"
+#include "Classes/frontend/RegisterLayer.h"
+#include "engine/base/Clock.h"
 #include "Classes/frontend/MainLayer.h"
 #include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/shell/LoadingLayer.h"
@@ -48,7 +50,8 @@ protected:
     static constexpr Vec2 kMapCentre{400, 250};
     static constexpr Vec2 kGatePlaces[6] = {{190, 330}, {400, 330}, {610, 330}, {190, 170}, {400, 170}, {610, 170}};
 
-    /// Launches (a seeded host, drawing off unless asked) and waits for the main screen's panel.
+    /// Launches (a seeded host, drawing off unless asked) and waits for the main screen's panel. The
+    /// day's gift counts as taken, so the first tap goes on along the road (the gift has tests of its own).
     MainAttachLayer* launchToPanel(bool draw = false, const std::string& storePath = {}) {
         HeadlessOptions options;
         options.config.seed = 1;
@@ -56,6 +59,7 @@ protected:
         options.draw = draw;
         startHost(options);
         EXPECT_TRUE(launch());
+        Player::getInstance()->setRegisterDay(RegisterLayer::dayStamp(Clock::shared().today()));
         stepUntil([&] { return find<LoadingLayer>() == nullptr && find<MainAttachLayer>() != nullptr; });
         return find<MainAttachLayer>();
     }

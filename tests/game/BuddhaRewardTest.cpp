@@ -59,7 +59,7 @@ TEST_F(BuddhaRewardTest, AGameWithABuddhaLightOpensTheRewardAfterTheCountDownAnd
         EXPECT_EQ(rewardsSeen, lights);
         EXPECT_FALSE(game_->isBackGround());
         EXPECT_EQ(game_->getLeastCoin(), lights ? target / 2 : target);
-        EXPECT_EQ(game_->getGateLeastCoin(), lights ? target : 0);
+        EXPECT_EQ(game_->getGateLeastCoin(), target);
     }
 }
 

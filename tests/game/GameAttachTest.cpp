@@ -4,12 +4,14 @@
 // part, the blinking tap picture, closed by the first touch once it has
 // opened) and the tutorial's finger.
 #include "game/OverlayFixture.h"
+#include "support/EngineTest.h"
 
 #include <cmath>
 
 #include "Classes/game/Finger.h"
 #include "Classes/game/GameAttach.h"
 #include "Classes/game/GuideLayer.h"
+#include "Classes/shell/Global.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 
@@ -84,7 +86,7 @@ TEST_F(GameAttachTest, SparklesSitOnTheSpinningGemsAndThenFollowThemAsTheyMove) 
         const Size size = gem->getContentSize();
         const double radius = std::hypot((0.5 - a.x) * size.width, (0.5 - a.y) * size.height);
         const double theta = std::atan2(0.5 - a.y, 0.5 - a.x);
-        const double r = gem->getRotation() * 3.1415926 / 180;
+        const double r = gem->getRotation() * Global::kPi / 180;
         EXPECT_NEAR(attach->getEmitter(i)->getPositionX(), gem->getPositionX() + radius * std::cos(r + theta), 1e-3);
         EXPECT_NEAR(attach->getEmitter(i)->getPositionY(), gem->getPositionY() + radius * std::sin(r + theta), 1e-3);
     }
@@ -158,7 +160,9 @@ TEST_F(GameAttachTest, TheTapPictureFirstSwapsAfterMoreThanThreeTenthsOfASecond)
     EXPECT_TRUE(hidden->isVisible());
 }
 
-TEST(FingerTest, EachFrameStaysATwelfthOfASecondAndLaterPassesSkipTheFirstFrame) {
+class FingerTest : public EngineTest {};
+
+TEST_F(FingerTest, EachFrameStaysATwelfthOfASecondAndLaterPassesSkipTheFirstFrame) {
     RefPtr<Finger> finger(Finger::create());
     auto shownFrame = [&] {
         int shown = -1;

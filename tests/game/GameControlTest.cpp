@@ -326,9 +326,9 @@ TEST_F(GameControlTest, APropCountAbove99Shows99) {
 
 TEST_F(GameControlTest, AGateWithoutALevelGoesBackToTheGateList) {
     LogCapture log;
-    CountingGame* game = buildGame(5);
+    CountingGame* game = buildGame(91);
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(log.countErrors("gate 5 cannot be played"), 1);
+    EXPECT_EQ(log.countErrors("gate 91 cannot be played"), 1);
     step(3);
     EXPECT_NE(find<SimleLevelMenu>(), nullptr);
     EXPECT_EQ(find<GameControl>(), nullptr);

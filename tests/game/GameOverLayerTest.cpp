@@ -3,6 +3,7 @@
 // paid goods bought and declined, and its ways on, of which only the first
 // press counts.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -168,7 +169,7 @@ TEST_F(GameOverLayerTest, TheWaysOnLeadToTheirScreens) {
         SetUp();
         GameOverLayer* screen = results(500, 100, c.nextGate);
         ASSERT_NE(screen, nullptr);
-        auto* next = dynamic_cast<MenuItemImage*>(screen->getNode(-1));
+        MenuItemImage* next = screen->getNextButton();
         ASSERT_NE(next, nullptr);
         const bool home = c.nextGate == -1;
         EXPECT_EQ(picture(next->getNormalImage()), home ? "bi/b_huishouye1.png" : "bi/b_xiayiguan1.png");
@@ -309,6 +310,19 @@ TEST_F(GameOverLayerTest, GoodsAlreadyHeldOpenTheirMessageInsteadOfAPurchase) {
         EXPECT_TRUE(screen->isBlocked());
         closeOverlay();
         EXPECT_FALSE(screen->isBlocked());
+        TearDown();
+    }
+}
+
+// Both screens drawn once settled, written to $QH_SNAPSHOT_DIR when it is set.
+TEST_F(GameOverLayerTest, SnapshotsOfTheWonAndTheLostScreen) {
+    for (bool won : {true, false}) {
+        SetUp();
+        ASSERT_NE(results(won ? 1234 : 50, 700), nullptr);
+        host().step(120);
+        const char* dir = std::getenv("QH_SNAPSHOT_DIR");
+        const std::string name = won ? "results_won.png" : "results_lost.png";
+        EXPECT_TRUE(host().snapshot(dir ? std::string(dir) + "/" + name : dir_.file(name)));
         TearDown();
     }
 }

@@ -250,8 +250,8 @@ TEST_F(GameSettlementTest, AHiddenGateWonLeadsToItsLotteryOnceADay) {
         EXPECT_FALSE(player().getHideGateDraw(10));
         EXPECT_EQ(player().getHideGateDay(), 1140501);
         if (DrawLayer* draw = find<DrawLayer>()) {
-            draw->close();
-            host().step(2);
+            draw->onMenuItemOffClicked(nullptr); // the lottery's close button
+            host().step(60);
             EXPECT_EQ(shown(), "results won");
         }
         EXPECT_EQ(countOf<GameOverLayer>(), 1u);

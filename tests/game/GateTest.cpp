@@ -244,11 +244,11 @@ TEST_F(GateTest, CloudStyleCarriesRidersAndShowsThoseThatRideNoCloud) {
 TEST_F(GateTest, GetInstanceRefusesUnknownIdsAndUnreadableMaps) {
     TempDirectory dir;
     std::filesystem::create_directories(dir.file("tmx"));
-    // Ids that no shipped level uses, which the asset folder would answer first.
+    // Every gate ships a level, so the folder stands alone in the search (87 has no file there).
     std::ofstream(dir.file("tmx/85.tmx")) << "<map><layer";
     std::ofstream(dir.file("tmx/86.tmx")) << levelText({{0, 0, kSettings}, {100, 100, "typeid=4003"}});
     std::ofstream(dir.file("tmx/994.tmx")) << levelText({}, false);
-    FileUtils::shared().addSearchPath(dir.path());
+    FileUtils::shared().setSearchPaths({dir.path()});
     struct Case {
         int id;
         bool loads;

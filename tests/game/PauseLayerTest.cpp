@@ -18,6 +18,8 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/bridge/ScriptedEndpoint.h"
 #include "engine/base/Log.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Sprite.h"
 
 namespace qh {
 namespace {
@@ -50,6 +52,46 @@ protected:
         return files;
     }
 };
+
+TEST_F(PauseLayerTest, TheCaptionShowsTheChallengeLevelTheMapAndSceneOrTheTrial) {
+    struct Case {
+        const char* label;
+        int challengeLevel, map, scene;
+        float levelX, sceneX;          // 0: no such label
+        const char* scenePicture;      // of a trial level, or null
+    } cases[] = {
+        {"challenge level 12", 12, 2, 3, -40, 0, nullptr},
+        {"challenge level 9", 9, 2, 3, -18, 0, nullptr},
+        {"map 2 scene 10", 0, 2, 10, 0, 18, nullptr},
+        {"map 2 scene 3", 0, 2, 3, 0, 13, nullptr},
+        {"trial scene 3", 0, 11, 3, 0, 0, "pause/p_3.png"},
+        {"trial scene 7", 0, 11, 7, 0, 0, nullptr},
+    };
+    startGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        game_->setCurrMapId(c.map);
+        game_->setCurrSceneId(c.scene);
+        Global::getInstance()->setChallengeLevel(c.challengeLevel);
+        RefPtr<PauseLayer> pause(holder().getPauseLayer(game_));
+        Global::getInstance()->setChallengeLevel(0);
+        ASSERT_NE(pause, nullptr);
+        EXPECT_EQ(pause->isChallengeCaption(), c.challengeLevel != 0);
+        EXPECT_EQ(pause->isTrialCaption(), c.map >= 11 && c.challengeLevel == 0);
+        if (c.levelX != 0) {
+            ASSERT_NE(pause->getChallengeLevelLabel(), nullptr);
+            EXPECT_EQ(pause->getChallengeLevelLabel()->getPosition(), Vec2(c.levelX, -30));
+        }
+        EXPECT_EQ(pause->getSceneLabel() != nullptr, c.sceneX != 0);
+        if (c.sceneX != 0) {
+            EXPECT_EQ(pause->getSceneLabel()->getPosition(), Vec2(c.sceneX, -25));
+            EXPECT_EQ(pause->getSceneLabel()->getString(), std::to_string(c.scene));
+            EXPECT_EQ(pause->getMapLabel()->getPosition(), Vec2(-77, -25));
+        }
+        EXPECT_EQ(pause->getScenePicture() ? pause->getScenePicture()->getPictureName() : "",
+                  c.scenePicture ? c.scenePicture : "");
+    }
+}
 
 TEST_F(PauseLayerTest, ContinueResumesTheGameOnceWithTheMusicOfItsMapOrTutorialStage) {
     struct Case {

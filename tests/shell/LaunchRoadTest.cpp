@@ -54,7 +54,8 @@ TEST_F(LaunchRoadTest, HandsOverToTheMainScreenOnceAtTheDrawnCallback) {
         host().step(150); // further passes would show a second hand-over
         EXPECT_EQ(log.count("LoadingLayer: hand-over to ScreenType 3"), 1);
         EXPECT_EQ(log.count("LoadingLayer: ~LoadingLayer"), 1);
-        EXPECT_EQ(host().runningScene()->getChildrenCount(), 2u) << "the main screen and its button panel";
+        EXPECT_EQ(host().runningScene()->getChildrenCount(), 3u)
+            << "the main screen, its button panel and the day's gift waiting for a touch";
         EXPECT_EQ(log.countErrors("QuarryhookScene"), 0);
         EXPECT_EQ(log.countErrors("layout \""), 0);
     }

@@ -47,8 +47,11 @@ void helpClose(HeadlessHost& host, ScreenLayer* owner, int type) {
     HalpLayer* help = QuarryhookScene::getInstance()->getHalpLayer(owner, type);
     ASSERT_NE(help, nullptr);
     QuarryhookScene::getInstance()->addLayerToRunningScene(help);
-    host.step(2);
-    help->close();
+    // Its close button waits for the entrance; the hand-back comes at the end of "xiaoshi".
+    for (int frame = 0; frame < 120 && help->isBusy(); ++frame) host.step(1);
+    ASSERT_FALSE(help->isBusy());
+    help->onMenuItemOffClicked(nullptr);
+    for (int frame = 0; frame < 120 && help->isBusy(); ++frame) host.step(1);
 }
 
 std::vector<ReturnCase> returnCases() {
@@ -80,10 +83,10 @@ std::vector<ReturnCase> returnCases() {
          [](ScreenLayer* o) { EXPECT_FALSE(o->isBlocked()); }},
         {"help over a screen without reBack", ScreenType::Main,
          owner<GameOverLayer>([](GameOverLayer* g) { g->setBackGround(true); }), helpClose,
-         "HalpLayer::close  owner type = 3  owner is GameOverLayer, which has no reBack()",
+         "HalpLayer::calXiaoShiFinish  owner type = 3  owner is GameOverLayer, which has no reBack()",
          [](ScreenLayer* o) { EXPECT_TRUE(o->isBlocked()); }},
         {"help with a type without a return", ScreenType::BigLevel, blockedPanel, helpClose,
-         "HalpLayer::close  owner type = 6  has no return", [](ScreenLayer* o) { EXPECT_TRUE(o->isBlocked()); }},
+         "HalpLayer::calXiaoShiFinish  owner type = 6  has no return", [](ScreenLayer* o) { EXPECT_TRUE(o->isBlocked()); }},
     };
 }
 

@@ -21,6 +21,7 @@
 #include "Classes/pets/PetParkLayer.h"
 #include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/PromptLayer.h"
+#include "Classes/shop/RoleInformation.h"
 #include "Classes/shop/SelectRoleAndPet.h"
 #include "Classes/shop/SelectRoleAndPropMenu.h"
 #include "Classes/shop/Shop.h"
@@ -654,15 +655,14 @@ TEST_F(PromptLayerTest, ATutorialGameIsUnblockedThroughItsOwnVersion) {
 }
 
 TEST_F(PromptLayerTest, AnOwnerOfAnotherClassIsLoggedAndNotCalled) {
-    Shop* shop = showOwner<Shop>();
-    shop->setBackGround2(true);
+    // The role information has none of the world map's returns.
+    RoleInformation* info = showOwner<RoleInformation>();
     LogCapture log;
-    PromptLayer* prompt = open(shop, ScreenType::BigLevel);
+    PromptLayer* prompt = open(info, ScreenType::BigLevel);
     prompt->bigGateNotOpen();
     prompt->onMenuItemOffClicked(nullptr);
     host().step(1);
-    EXPECT_EQ(log.countErrors("Quarryhook2 PromptLayer onMenuItemOffClicked  _type = 6  owner is Shop"), 1);
-    EXPECT_TRUE(shop->isBlocked2());
+    EXPECT_EQ(log.countErrors("Quarryhook2 PromptLayer onMenuItemOffClicked  _type = 6  owner is RoleInformation"), 1);
     EXPECT_FALSE(isShown<PromptLayer>());
 }
 

@@ -7,6 +7,7 @@ import importlib.machinery
 import importlib.util
 import json
 import os
+import shutil
 import struct
 import unittest
 import xml.etree.ElementTree as ElementTree
@@ -100,6 +101,11 @@ class LevelFiles(unittest.TestCase):
             with self.subTest(file=name):
                 with open(os.path.join(LEVELS, name), "rb") as f:
                     self.assertEqual(f.read(), data, "%s differs from tools/make_levels' output: run it" % name)
+
+    @unittest.skipIf(shutil.which("tiled") is None, "the map editor is not installed (tools/deps --editor)")
+    def test_every_file_opens_in_the_map_editor(self):
+        names = sorted(os.path.basename(p) for p in glob.glob(os.path.join(LEVELS, "*.tmx")))
+        self.assertEqual(make_levels.editor_problems(LEVELS, names), [])
 
     def test_every_file_is_a_gate_with_one_settings_object_and_a_logic_group(self):
         self.assertTrue(levels(), "no level files")

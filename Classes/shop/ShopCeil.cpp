@@ -1,0 +1,113 @@
+#include "Classes/shop/ShopCeil.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Classes/shell/Player.h"
+#include "Classes/shop/Shop.h"
+#include "engine/base/Log.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Sprite.h"
+
+namespace qh {
+
+namespace {
+
+struct GoodsPicture {
+    bool isPay;
+    int id;
+    const char* picture;
+};
+constexpr GoodsPicture kGoodsPictures[] = {
+    {true, 4, "shop/shops_jifei2.png"}, {true, 6, "shop/shops_jifei3.png"},
+    {true, 8, "shop/shops_jifei4.png"}, {true, 9, "shop/shops_jifei6.png"},
+    {false, 2, "heros/h_zd.png"},       {false, 3, "heros/h_llys.png"},
+    {false, 4, "heros/h_sl.png"},       {false, 5, "heros/h_miaozhunjing.png"},
+};
+
+const char* goodsPictureOf(bool isPay, int id) {
+    for (const GoodsPicture& row : kGoodsPictures) {
+        if (row.isPay == isPay && row.id == id) return row.picture;
+    }
+    return nullptr;
+}
+
+constexpr const char* kButtonPicture = "shop/shops_anniu1.png";
+constexpr const char* kButtonSelectedPicture = "shop/shops_anniu2.png";
+constexpr const char* kRecommendPicture = "shop/shops_tuijian.png";
+constexpr const char* kDisCountPicture = "shop/shops_tejia.png";
+constexpr float kBadgeX = -20, kBadgeY = 20;
+constexpr float kCountY = -38, kOneDigitX = 20, kTwoDigitsX = 11;
+
+} // namespace
+
+ShopCeil* ShopCeil::create(int, int id, Shop* shop, bool isPay) {
+    const char* picture = goodsPictureOf(isPay, id);
+    if (!picture || !shop) {
+        Log::error("ShopCeil::create  %s %d  %s", isPay ? "PayId" : "PropId", id,
+                   picture ? "has no shop" : "is not sold in the shop");
+        return nullptr;
+    }
+    ShopCeil* cell = makeAutoreleased<ShopCeil>(id, shop, isPay);
+    return cell && cell->build(picture) ? cell : nullptr;
+}
+
+ShopCeil::ShopCeil(int id, Shop* shop, bool isPay) : isPay_(isPay), id_(id), shop_(shop) {}
+
+ShopCeil::~ShopCeil() = default;
+
+bool ShopCeil::build(const char* goodsPicture) {
+    content_ = Node::create();
+    recommendSprite_ = Sprite::create(kRecommendPicture);
+    disCountSprite_ = Sprite::create(kDisCountPicture);
+    menuItem_ = MenuItemImage::create(kButtonPicture, kButtonSelectedPicture, kButtonPicture,
+                                      [this](Ref*) { menuButtonCallback(); });
+    Sprite* goods = Sprite::create(goodsPicture);
+    Menu* pageMenu = shop_ ? shop_.get()->getPageMenu() : nullptr;
+    if (!content_ || !recommendSprite_ || !disCountSprite_ || !menuItem_ || !goods || !pageMenu) return false;
+    setContentSize({kWidth, kHeight});
+    disCountSprite_->setVisible(false);
+    recommendSprite_->setVisible(isPay_);
+    content_->setContentSize({kWidth, kHeight});
+    addChild(content_.get());
+    pageMenu->addItem(menuItem_.get());
+    content_->addChild(goods);
+    content_->addChild(disCountSprite_.get());
+    content_->addChild(recommendSprite_.get());
+    disCountSprite_->setPosition(kBadgeX, kBadgeY);
+    recommendSprite_->setPosition(kBadgeX, kBadgeY);
+    updateNum();
+    return true;
+}
+
+void ShopCeil::setIsRecommend(bool shown) { recommendSprite_->setVisible(shown); }
+
+void ShopCeil::setIsDisCount(bool shown) { disCountSprite_->setVisible(shown); }
+
+void ShopCeil::updateNum() {
+    if (isPay_) return;
+    if (numLabel_) numLabel_->removeFromParentAndCleanup(true);
+    const int held = Player::getInstance()->getPropNum(id_);
+    numLabel_ = LabelAtlas::create(std::to_string(std::clamp(held, 0, kShownCountCap)), "shop/shops_shuzi.png", 15,
+                                   20, '0');
+    if (!numLabel_) return;
+    content_->addChild(numLabel_.get());
+    numLabel_->setPosition(held < 10 ? kOneDigitX : kTwoDigitsX, kCountY);
+}
+
+void ShopCeil::setTouchEnabled(bool enabled) {
+    Layer::setTouchEnabled(enabled);
+    menuItem_->setEnabled(enabled);
+}
+
+void ShopCeil::menuButtonCallback() {
+    Shop* shop = shop_.get();
+    if (!shop) return;
+    shop->setPropInformation(id_, this, isPay_);
+    if (isPay_) shop->onMenuItemPayButtonClicked();
+    else shop->onMenuItemButtonClicked();
+}
+
+} // namespace qh
