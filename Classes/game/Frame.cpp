@@ -117,18 +117,24 @@ void Frame::addSelfToLayer(Node* layer) {
         }
         for (const Mover& rider : movers_) {
             setDynamicTargetPositionByPointIndex(rider.point, rider.mover.get());
-            layer->addChild(rider.mover->getArmature());
+            addRider(rider.mover.get(), layer);
         }
     } else if (!movers_.empty()) {
         // A dark cloud was made at its mover's centre: it goes under the mover.
         DynamicTarget* mover = movers_.front().mover.get();
-        layer->addChild(mover->getArmature());
+        addRider(mover, layer);
         x_ -= width_ / 2;
         y_ -= mover->getHeight() / 2;
         placeSprites();
     }
     layer->addChild(spriteMiddle_.get());
     layer->addChild(spriteUp_.get());
+}
+
+void Frame::addRider(DynamicTarget* mover, Node* layer) {
+    layer->addChild(mover->getArmature());
+    // A rider's own picture (the princess's ring) goes on with it, as the gate adds it off the clouds.
+    if (Node* part = mover->getAttachedFigure()) layer->addChild(part);
 }
 
 int Frame::weightOf(int point) const {

@@ -83,6 +83,8 @@ protected:
 
 private:
     void placeSprites();
+    /// Puts a rider's figure and its own picture on the layer.
+    static void addRider(DynamicTarget* mover, Node* layer);
     void upDateSelfPosition();
     void turnMover();
     void upDateCarriedTarget();

@@ -25,23 +25,31 @@ const char* refusalOf(int status) {
 
 using Path = AnimalKind::Path;
 constexpr int kEnd = DynamicTarget::kEndTicks;
-constexpr unsigned kAnimalRefuses = AnimalKind::refuse({DynamicTarget::kStill, DynamicTarget::kSkill, DynamicTarget::kOnCloud});
+constexpr int kMoving = DynamicTarget::kMoving;
+constexpr int kStill = DynamicTarget::kStill;
+constexpr unsigned kAnimalRefuses = AnimalKind::refuse({kStill, DynamicTarget::kSkill, DynamicTarget::kOnCloud});
 constexpr unsigned kStillRefuses =
-    AnimalKind::refuse({DynamicTarget::kMoving, DynamicTarget::kDizzy, DynamicTarget::kSkill, DynamicTarget::kOnCloud});
+    AnimalKind::refuse({kMoving, DynamicTarget::kDizzy, DynamicTarget::kSkill, DynamicTarget::kOnCloud});
 
 constexpr AnimalKind::Animations kTemplate{0, 0, 1, 2, 1, 1};
 
 // The spider paces as the bat does. The golden and the stone stand still in the
 // skeleton of their own file, with the box of its picture.
 constexpr AnimalKind kKinds[] = {
-    // id, class, skeleton file, armature, name, w, h, speed, hang, coins, weight, sound, path, end ticks, start,
-    // refused, animations (still, moving, hooked, ended, drawn, dizzy)
-    {5007, "DynamicTargetXiaoChouYu", "flash/xiaochouyu/skeleton.xml", "xiaochouyu", "小丑鱼", 50, 50, 5.0, 0, 120, 4, 2, 30, Path::Glide, kEnd, DynamicTarget::kMoving, kAnimalRefuses, kTemplate},
-    {5008, "DynamicTargetBrid", "flash/niao/skeleton.xml", "niao", "鸟", 50, 50, 5.0, 0, 160, 4, 2, 31, Path::Glide, kEnd, DynamicTarget::kMoving, kAnimalRefuses, kTemplate},
-    {5013, "DynamicTargetBat", "flash/bianfu/skeleton.xml", "bianfu", "蝙蝠", 50, 50, 4.0, 5, 160, 4, 2, 32, Path::Bouncer, kEnd, DynamicTarget::kMoving, kAnimalRefuses, kTemplate},
-    {5014, "DynamicTargetSpider", "flash/zhizhu/skeleton.xml", "zhizhu", "蜘蛛", 50, 50, 4.0, 30, 160, 4, 2, -1, Path::Bouncer, kEnd, DynamicTarget::kMoving, kAnimalRefuses, kTemplate},
-    {5011, "DynamicTargetGolden", "flash/bajie.xml", "bajie", "金块", 60, 80, 0, 30, 150, 7, 2, -1, Path::Bouncer, 1, DynamicTarget::kStill, kStillRefuses, kTemplate},
-    {5012, "DynamicTargetStone", "flash/bajie.xml", "bajie", "石块", 60, 80, 0, 30, 50, 7, 2, -1, Path::Bouncer, 1, DynamicTarget::kStill, kStillRefuses, kTemplate},
+    // id, class, skeleton file, armature, name,
+    //     w, h, speed, hang, coins, weight, sound, path, end ticks, start, refused, animations
+    {5007, "DynamicTargetXiaoChouYu", "flash/xiaochouyu/skeleton.xml", "xiaochouyu", "小丑鱼",
+     50, 50, 5.0, 0, 120, 4, 2, 30, Path::Glide, kEnd, kMoving, kAnimalRefuses, kTemplate},
+    {5008, "DynamicTargetBrid", "flash/niao/skeleton.xml", "niao", "鸟",
+     50, 50, 5.0, 0, 160, 4, 2, 31, Path::Glide, kEnd, kMoving, kAnimalRefuses, kTemplate},
+    {5013, "DynamicTargetBat", "flash/bianfu/skeleton.xml", "bianfu", "蝙蝠",
+     50, 50, 4.0, 5, 160, 4, 2, 32, Path::Bouncer, kEnd, kMoving, kAnimalRefuses, kTemplate},
+    {5014, "DynamicTargetSpider", "flash/zhizhu/skeleton.xml", "zhizhu", "蜘蛛",
+     50, 50, 4.0, 30, 160, 4, 2, -1, Path::Bouncer, kEnd, kMoving, kAnimalRefuses, kTemplate},
+    {5011, "DynamicTargetGolden", "flash/bajie.xml", "bajie", "金块",
+     60, 80, 0, 30, 150, 7, 2, -1, Path::Bouncer, 1, kStill, kStillRefuses, kTemplate},
+    {5012, "DynamicTargetStone", "flash/bajie.xml", "bajie", "石块",
+     60, 80, 0, 30, 50, 7, 2, -1, Path::Bouncer, 1, kStill, kStillRefuses, kTemplate},
 };
 
 bool isRefused(const AnimalKind& kind, int status) {
@@ -91,6 +99,9 @@ void DynamicTargetAnimal::setStatus(int status, Hanger* hook) {
     if (isRefused(kind_, status)) {
         if (const char* line = refusalOf(status)) Log::debug("%s%s", kind_.name, line);
         return;
+    }
+    if (!isKnownStatus(status)) {
+        Log::error("moving target %d: unknown status %d, taken with no entry action", id_, status);
     }
     if (hasEnded() && status != kGone) {
         Log::debug("moving target %d has ended (status %d); status %d ignored", id_, status_, status);
@@ -196,7 +207,9 @@ void DynamicTargetAnimal::endStep() {
 
 void DynamicTargetAnimal::getAwards() { Global::getInstance()->appendPropAwardGet(0, kind_.coins); }
 
-void DynamicTargetAnimal::place(double x, double y) { figure()->setPosition(static_cast<float>(x), static_cast<float>(y)); }
+void DynamicTargetAnimal::place(double x, double y) {
+    figure()->setPosition(static_cast<float>(x), static_cast<float>(y));
+}
 
 void DynamicTargetAnimal::play(int index) {
     if (armature_ && index != AnimalKind::kKeep) playAnimation(index);

@@ -2,8 +2,9 @@
 // apart, and the statuses, tick and awards are the same for all of them unless a
 // kind overrides a step. The clownfish (5007), the bird (5008), the bat (5013),
 // the spider (5014), the golden (5011) and the stone (5012) are this class with
-// their rows; the clam, the pearl, the fire lotus and the star derive from it. Depends on DynamicTarget, Hanger, the shell's Global and
-// MusicControl, and engine/skeleton.
+// their rows; the clam, the pearl, the fire lotus and the star derive from it.
+// Depends on DynamicTarget, Hanger, the shell's Global and MusicControl, and
+// engine/skeleton.
 #pragma once
 
 #include <initializer_list>

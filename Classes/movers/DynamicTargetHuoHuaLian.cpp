@@ -5,11 +5,26 @@
 namespace qh {
 
 namespace {
-constexpr AnimalKind kKind{DynamicTargetHuoHuaLian::kId, "DynamicTargetHuoHuaLian", "flash/huolianhua/skeleton.xml",
-                           "huolianhua", "或莲花", 50, 50, 0, 2, 50, 7, 3, -1, AnimalKind::Path::Bouncer, 1,
-                           DynamicTarget::kStill,
-                           AnimalKind::refuse({DynamicTarget::kMoving, DynamicTarget::kDizzy, DynamicTarget::kSkill}),
-                           kNoAnimations};
+constexpr AnimalKind kKind{
+    .id = DynamicTargetHuoHuaLian::kId,
+    .className = "DynamicTargetHuoHuaLian",
+    .file = "flash/huolianhua/skeleton.xml",
+    .armature = "huolianhua",
+    .name = "或莲花",
+    .width = 50,
+    .height = 50,
+    .moveSpeed = 0,
+    .hangOffset = 2,
+    .coins = 50,
+    .speed = 7,
+    .speedType = 3,
+    .hookedSound = -1,
+    .path = AnimalKind::Path::Bouncer,
+    .endTicks = 1,
+    .startStatus = DynamicTarget::kStill,
+    .refused = AnimalKind::refuse({DynamicTarget::kMoving, DynamicTarget::kDizzy, DynamicTarget::kSkill}),
+    .animations = kNoAnimations,
+};
 constexpr int kBurningAnimation = 0;
 constexpr int kQuietAnimation = 2;
 constexpr int kFireCoins = 1;
@@ -19,7 +34,8 @@ DynamicTargetHuoHuaLian* DynamicTargetHuoHuaLian::create(int type, double x, dou
     return makeAutoreleased<DynamicTargetHuoHuaLian>(type, x, y);
 }
 
-DynamicTargetHuoHuaLian::DynamicTargetHuoHuaLian(int type, double x, double y) : DynamicTargetAnimal(kKind, type, x, y) {
+DynamicTargetHuoHuaLian::DynamicTargetHuoHuaLian(int type, double x, double y)
+    : DynamicTargetAnimal(kKind, type, x, y) {
     setArmatureByTypeAndStatus(type);
     setStatus(status_, nullptr);
 }
@@ -55,6 +71,8 @@ void DynamicTargetHuoHuaLian::burn(bool fire) {
     fireCount_ = 0;
 }
 
-void DynamicTargetHuoHuaLian::getAwards() { Global::getInstance()->appendPropAwardGet(0, isFire_ ? kFireCoins : kind_.coins); }
+void DynamicTargetHuoHuaLian::getAwards() {
+    Global::getInstance()->appendPropAwardGet(0, isFire_ ? kFireCoins : kind_.coins);
+}
 
 } // namespace qh

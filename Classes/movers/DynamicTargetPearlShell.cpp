@@ -11,11 +11,27 @@
 namespace qh {
 
 namespace {
-constexpr AnimalKind kKind{DynamicTargetPearlShell::kId, "DynamicTargetPearlShell", "flash/beike/skeleton.xml", "dabeike",
-                           "珍珠贝", 50, 50, 0, 22, 50, 7, 3, -1, AnimalKind::Path::Bouncer, 1, DynamicTarget::kStill,
-                           AnimalKind::refuse({DynamicTarget::kMoving, DynamicTarget::kDizzy, DynamicTarget::kSkill,
-                                               DynamicTarget::kOnCloud}),
-                           kNoAnimations};
+constexpr AnimalKind kKind{
+    .id = DynamicTargetPearlShell::kId,
+    .className = "DynamicTargetPearlShell",
+    .file = "flash/beike/skeleton.xml",
+    .armature = "dabeike",
+    .name = "珍珠贝",
+    .width = 50,
+    .height = 50,
+    .moveSpeed = 0,
+    .hangOffset = 22,
+    .coins = 50,
+    .speed = 7,
+    .speedType = 3,
+    .hookedSound = -1,
+    .path = AnimalKind::Path::Bouncer,
+    .endTicks = 1,
+    .startStatus = DynamicTarget::kStill,
+    .refused = AnimalKind::refuse(
+        {DynamicTarget::kMoving, DynamicTarget::kDizzy, DynamicTarget::kSkill, DynamicTarget::kOnCloud}),
+    .animations = kNoAnimations,
+};
 constexpr int kClosedAnimation = 0;
 constexpr int kOpeningAnimation = 1;
 constexpr int kOpenAnimation = 2;

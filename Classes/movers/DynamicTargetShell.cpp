@@ -5,17 +5,35 @@
 namespace qh {
 
 namespace {
-constexpr AnimalKind kKind{DynamicTargetShell::kId, "DynamicTargetShell", nullptr, nullptr, "珍珠", 0, 0, 0, 5, 600, 4, 2, -1,
-                           AnimalKind::Path::Bouncer, 1, DynamicTarget::kStill,
-                           AnimalKind::refuse({DynamicTarget::kMoving, DynamicTarget::kDizzy, DynamicTarget::kSkill,
-                                               DynamicTarget::kOnCloud}),
-                           kNoAnimations};
+constexpr AnimalKind kKind{
+    .id = DynamicTargetShell::kId,
+    .className = "DynamicTargetShell",
+    .file = nullptr,
+    .armature = nullptr,
+    .name = "珍珠",
+    .width = 0,
+    .height = 0,
+    .moveSpeed = 0,
+    .hangOffset = 5,
+    .coins = 600,
+    .speed = 4,
+    .speedType = 2,
+    .hookedSound = -1,
+    .path = AnimalKind::Path::Bouncer,
+    .endTicks = 1,
+    .startStatus = DynamicTarget::kStill,
+    .refused = AnimalKind::refuse(
+        {DynamicTarget::kMoving, DynamicTarget::kDizzy, DynamicTarget::kSkill, DynamicTarget::kOnCloud}),
+    .animations = kNoAnimations,
+};
 // From the clam's corner to the pearl's centre.
 constexpr double kOffsetX = 25;
 constexpr double kOffsetY = 33;
 } // namespace
 
-DynamicTargetShell* DynamicTargetShell::create(double x, double y) { return makeAutoreleased<DynamicTargetShell>(x, y); }
+DynamicTargetShell* DynamicTargetShell::create(double x, double y) {
+    return makeAutoreleased<DynamicTargetShell>(x, y);
+}
 
 DynamicTargetShell::DynamicTargetShell(double x, double y) : DynamicTargetAnimal(kKind, DynamicTarget::kPlain, x, y) {
     currX_ = x + kOffsetX;

@@ -5,11 +5,27 @@
 namespace qh {
 
 namespace {
-constexpr AnimalKind kKind{DynamicTargetStar::kId, "DynamicTargetStar", "flash/xingxing/skeleton.xml", "xingxing", "星星",
-                           24, 24, 0, 5, 100, 4, 2, 33, AnimalKind::Path::Bouncer, 1, DynamicTarget::kStill,
-                           AnimalKind::refuse({DynamicTarget::kMoving, DynamicTarget::kSkill}),
-                           // still, moving, hooked, ended, drawn, dizzy
-                           {0, AnimalKind::kKeep, 1, AnimalKind::kKeep, 0, 1}};
+constexpr AnimalKind kKind{
+    .id = DynamicTargetStar::kId,
+    .className = "DynamicTargetStar",
+    .file = "flash/xingxing/skeleton.xml",
+    .armature = "xingxing",
+    .name = "星星",
+    .width = 24,
+    .height = 24,
+    .moveSpeed = 0,
+    .hangOffset = 5,
+    .coins = 100,
+    .speed = 4,
+    .speedType = 2,
+    .hookedSound = 33,
+    .path = AnimalKind::Path::Bouncer,
+    .endTicks = 1,
+    .startStatus = DynamicTarget::kStill,
+    .refused = AnimalKind::refuse({DynamicTarget::kMoving, DynamicTarget::kSkill}),
+    .animations = {.still = 0, .moving = AnimalKind::kKeep, .hooked = 1, .ended = AnimalKind::kKeep, .drawn = 0,
+                   .dizzy = 1},
+};
 } // namespace
 
 DynamicTargetStar* DynamicTargetStar::create(int type, double x, double y) {

@@ -21,7 +21,8 @@ TEST_F(FireLotusTest, BurnsAndGoesOutOnItsClockStillAndOnACloud) {
         {1, DynamicTarget::kOnCloud, 480, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "start type " << c.startType << ", status " << c.status << ", tick " << c.tick);
+        SCOPED_TRACE(testing::Message() << "start type " << c.startType << ", status " << c.status << ", tick "
+                                        << c.tick);
         restartGame();
         auto* lotus = static_cast<DynamicTargetHuoHuaLian*>(put(DynamicTargetHuoHuaLian::kId, 300, 100, c.startType));
         lotus->setStatus(c.status, nullptr);

@@ -9,6 +9,7 @@
 #include "Classes/movers/DynamicTargetShell.h"
 #include "Classes/movers/DynamicTargetStar.h"
 #include "Classes/shell/MusicControl.h"
+#include "engine/base/Log.h"
 #include "hook/HookFixture.h"
 
 namespace qh {
@@ -73,7 +74,8 @@ protected:
     static int coins() { return Global::getInstance()->getPropAwardNumById(0); }
     int effectsOf(int sound) const {
         int n = 0;
-        for (const AudioCall& call : audio_->calls()) n += call.op == "playEffect" && call.file == MusicControl::effectFile(sound);
+        for (const AudioCall& call : audio_->calls())
+            n += call.op == "playEffect" && call.file == MusicControl::effectFile(sound);
         return n;
     }
 };

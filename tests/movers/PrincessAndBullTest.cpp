@@ -63,7 +63,7 @@ using PrincessAndBullTest = KindsTest;
 
 TEST_F(PrincessAndBullTest, CaughtPrincessLosesHerRingForGood) {
     Hanger* hook = addHook();
-    auto* princess = static_cast<DynamicTargetYuMianGongZhu*>(put(DynamicTargetYuMianGongZhu::create(0, kPivotX - 23.5, 200)));
+    DynamicTargetYuMianGongZhu* princess = put(DynamicTargetYuMianGongZhu::create(0, kPivotX - 23.5, 200));
     Sprite* ring = princess->getPen();
     ASSERT_EQ(ring->getParent(), layer);
     EXPECT_FLOAT_EQ(ring->getContentSize().width * ring->getScaleX(), 240);

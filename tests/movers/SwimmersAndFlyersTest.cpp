@@ -51,6 +51,18 @@ TEST_F(SwimmersAndFlyersTest, EachKindAcceptsAndRefusesItsStatuses) {
     }
 }
 
+TEST_F(SwimmersAndFlyersTest, UnknownStatusIsLoggedAndTakenWithNoEntryAction) {
+    for (const StatusCase& c : kStatusCases) {
+        DynamicTarget* mover = put(c.id, 300, 200);
+        const bool catchable = mover->isCanCarried();
+        LogCapture log;
+        mover->setStatus(11, nullptr);
+        EXPECT_EQ(mover->getStatus(), 11) << c.id;
+        EXPECT_EQ(mover->isCanCarried(), catchable) << c.id;
+        EXPECT_EQ(log.errors().size(), 1u) << c.id;
+    }
+}
+
 TEST_F(SwimmersAndFlyersTest, RefusedStatusLeavesTheStepBackWhereItWas) {
     DynamicTarget* fish = put(5007, 300, 200);
     fish->setStatus(DynamicTarget::kDizzy, nullptr);
