@@ -51,7 +51,9 @@ void helpClose(HeadlessHost& host, ScreenLayer* owner, int type) {
     for (int frame = 0; frame < 120 && help->isBusy(); ++frame) host.step(1);
     ASSERT_FALSE(help->isBusy());
     help->onMenuItemOffClicked(nullptr);
-    for (int frame = 0; frame < 120 && help->isBusy(); ++frame) host.step(1);
+    // The help frees itself once it has handed back: only the scene is asked from here on.
+    auto shown = [&] { return host.findNode([](Node* n) { return dynamic_cast<HalpLayer*>(n) != nullptr; }); };
+    for (int frame = 0; frame < 120 && shown(); ++frame) host.step(1);
 }
 
 std::vector<ReturnCase> returnCases() {
