@@ -116,8 +116,6 @@ void JewelSkillBall::collect(HookGame* game) {
 
 void JewelSkillBall::releaseSkill(HookGame* game) {
     if (!markReleased()) return;
-    // The game's reference keeps the ball alive through its own removal.
-    RefPtr<JewelSkillBall> self(this);
     game->setJewelSkillType(kNone);
     Hanger* hook = hook_.get();
     if (hook) {

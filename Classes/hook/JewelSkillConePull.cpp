@@ -96,8 +96,6 @@ void JewelSkillConePull::updateSkill(float dt, HookGame* game) {
 
 bool JewelSkillConePull::removeEffects(HookGame* game) {
     if (!markReleased()) return false;
-    // The owner's reference keeps the skill alive through its own removal.
-    RefPtr<Node> self(this);
     Hanger* hook = hook_.get();
     if (hook) hook->setStatus(Hanger::kSwinging);
     if (particle_) particle_->removeFromParent();

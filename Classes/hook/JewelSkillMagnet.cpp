@@ -55,7 +55,6 @@ void JewelSkillMagnet::updateSkill(float dt, HookGame* game) {
 }
 
 void JewelSkillMagnet::releaseSkill(HookGame* game) {
-    RefPtr<Node> self(this);
     game->setJewelSkillType(kNone);
     if (!removeEffects(game)) return;
     if (Role* role = game->getRole()) role->releaseJewelSkill();

@@ -280,5 +280,26 @@ TEST_F(JewelSkillTest, TheHolderFreesEachSkillAfterItsRelease) {
     expectHookBackInItsSwing();
 }
 
+// Owned by the layer alone, the ball and the magnet are freed once their release has taken them
+// off it, and not before.
+TEST_F(JewelSkillTest, ASkillOwnedOnlyByTheLayerIsFreedByItsRelease) {
+    for (int type : {JewelSkillSprite::kBall, JewelSkillSprite::kMagnet}) {
+        addTargetOff(0, 150);
+        JewelSkillSprite* skill = JewelSkillSprite::createByType(type, &game);
+        ASSERT_NE(skill, nullptr);
+        WeakRef<Node> node(skill->getNode());
+        AutoreleasePool::current().drain();
+        ASSERT_NE(node.get(), nullptr) << "the layer keeps it";
+        skill->doSkill(&game);
+        for (int i = 0; i < 2000 && node.get(); ++i) {
+            skill->updateSkill(kFrame, &game);
+            for (size_t t = 0; t < game.targets.size(); ++t) game.targets[t]->doAction(kFrame, &game);
+            AutoreleasePool::current().drain();
+        }
+        EXPECT_EQ(node.get(), nullptr) << "type " << type;
+        expectHookBackInItsSwing();
+    }
+}
+
 } // namespace
 } // namespace qh
