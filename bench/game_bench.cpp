@@ -25,6 +25,7 @@
 #include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shell/ShellState.h"
 #include "bench/support/BenchAssets.h"
+#include "bench/support/BusyGame.h"
 #include "bench/support/FrameBudget.h"
 #include "bench/support/TwinTimer.h"
 #include "engine/app/EngineState.h"
@@ -39,48 +40,8 @@ using namespace qh;
 
 namespace {
 
-constexpr const char* kBusyGate = "tmx/busy_gate.tmx";
-constexpr int kTargets = 60;
+constexpr int kTargets = BusyGame::kTargets;
 constexpr float kFrame = 1.0f / 60;
-
-/// The busy gate served as gate 1 from a folder of its own, searched before the game's assets.
-class BusyLevel {
-public:
-    BusyLevel() : folder_(std::filesystem::temp_directory_path() / ("qh-game-bench-" + std::to_string(::getpid()))) {}
-    ~BusyLevel() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    bool install() {
-        const std::filesystem::path source = std::filesystem::path(QH_TEST_DATA_DIR) / kBusyGate;
-        const std::string common = BenchAssets::root() + "/common";
-        if (!std::filesystem::exists(source) || !std::filesystem::is_directory(common)) return false;
-        std::error_code ec;
-        std::filesystem::create_directories(folder_ / "tmx", ec);
-        std::filesystem::copy_file(source, folder_ / "tmx/1.tmx", std::filesystem::copy_options::overwrite_existing, ec);
-        std::filesystem::copy(source.parent_path() / "pictures", folder_ / "tmx/pictures",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-                              ec);
-        FileUtils::shared().setSearchPaths({folder_.string(), common});
-        return !ec;
-    }
-
-private:
-    std::filesystem::path folder_;
-};
-
-/// A game on the busy gate in the running scene, started and past its count-down; null when it cannot be.
-GameControl* startBusyGame(HeadlessHost& host) {
-    Scene* scene = Scene::create();
-    Director::getInstance().runWithScene(scene);
-    Player* player = Player::getInstance();
-    for (int prop : {3, 4}) player->appendPropNum(prop, 99 - player->getPropNum(prop));
-    GameControl* game = QuarryhookScene::getInstance()->getGameLayer(1, Role::kTangseng, nullptr);
-    if (!game || !game->getGate() || !game->getRole()) return nullptr;
-    scene->addChild(game);
-    for (int i = 0; i < 300 && (game->isBackGround() || i < 3); ++i) host.step(1);
-    return game->isBackGround() ? nullptr : game;
-}
 
 /// Keeps the game busy: the hook thrown, a strength glow and an hourglass running, a few blasts.
 void keepBusy(GameControl& game, int frame) {
@@ -101,14 +62,14 @@ void tickBusyGame(benchmark::State& state) {
     options.draw = false;
     options.config.assetRoot = BenchAssets::root();
     auto host = std::make_unique<HeadlessHost>(options);
-    BusyLevel level;
-    GameControl* game = level.install() ? startBusyGame(*host) : nullptr;
+    BusyGame level;
+    GameControl* game = level.install() ? BusyGame::start(*host) : nullptr;
     if (!game || game->getGate()->getTargetTotalNum() != kTargets) {
         host.reset();
         resetEngineState();
         ShellState::reset();
         Log::setEcho(true);
-        state.SkipWithError(BenchAssets::missing(std::string("busy test gate ") + kBusyGate + " as a game").c_str());
+        state.SkipWithError(BenchAssets::missing(std::string("busy test gate ") + BusyGame::kGate + " as a game").c_str());
         return;
     }
     RefPtr<GameControl> held(game);
@@ -119,7 +80,7 @@ void tickBusyGame(benchmark::State& state) {
         if (game->getIsGameOver() || game->getGate()->getTargetTotalNum() < kTargets / 2) {
             game->removeFromParent();
             AutoreleasePool::current().drain();
-            game = startBusyGame(*host);
+            game = BusyGame::start(*host);
             if (!game) break;
             held = game;
         }

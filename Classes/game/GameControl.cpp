@@ -264,8 +264,11 @@ void GameControl::doAction(float dt) {
     if (isBackGround_) return;
     Global::getInstance()->setTimeRatio(std::min(dt * 60, 2.0f));
     if (!firstTickDone_ && runOpeners()) return;
-    // While the coin rain runs nothing else moves; its skill comes with the gem skills.
-    if (jewelSkillType_ == 0) return;
+    // While the coin rain runs nothing else moves.
+    if (jewelSkillType_ == JewelSkillSprite::kDrop) {
+        jewelSkill_.update(dt, this);
+        return;
+    }
     intersectCheck();
     if (role_) role_->doAction(dt, this);
     gate_->doAction(dt, this);
@@ -361,8 +364,10 @@ void GameControl::tickGems(float dt) {
         checkJewelSkill(dt);
         return;
     }
-    // A running gem skill steps itself; it comes with the gem skills.
-    if (jewelSkillType_ != -1) return;
+    if (jewelSkillType_ != JewelSkillSprite::kNone) {
+        jewelSkill_.update(dt, this);
+        return;
+    }
     if (jewelAttachEffects_.empty()) {
         if (!jewelWaitingTap_) doJewelSkill();
     } else {
@@ -389,6 +394,7 @@ void GameControl::endGame() {
     isGameOver_ = true;
     timeCount_ = 0;
     if (role_) role_->endSkill(this);
+    jewelSkill_.end(this);
 }
 
 // At most one second goes per frame, and each second starts when the counter falls below it.
@@ -427,7 +433,7 @@ void GameControl::tickProps(float dt) {
 void GameControl::onTouchesEnded(const std::vector<Touch*>&) {
     if (isGameOver_ || !firstTickDone_ || isBackGround_) return;
     if (isJewel_) {
-        // The gem skill that waits for this tap comes with the gem skills.
+        if (jewelWaitingTap_ && jewelSkill_.tap(this)) jewelWaitingTap_ = false;
         return;
     }
     if (role_) role_->throwHanger(this);
@@ -627,18 +633,24 @@ void GameControl::updateJewelSkill(float dt) {
     }
 }
 
-// The gem skills themselves come later: the kind is chosen as it will be, and until a skill of that
-// kind exists the gems are spent (unless bought) and gem mode ends, so the game plays on.
 void GameControl::doJewelSkill() {
     playEffect(kSkillSound);
     int kind = Random::shared().next() % 4;
-    if (gate_->getTargetTotalNum() == 0 || leaveTime_ <= 2 || jewelSkillBought_) kind = 0;
-    static bool logged = false;
-    if (!logged) Log::error("GameControl::doJewelSkill  gem skill %d is not built yet; none starts", kind);
-    logged = true;
-    finishJewelSkillEffect();
-    jewelSkillType_ = -1;
-    setIsJewel(false);
+    if (gate_->getTargetTotalNum() == 0 || leaveTime_ <= 2 || jewelSkillBought_) kind = JewelSkillSprite::kDrop;
+    jewelSkillType_ = kind;
+    if (!jewelSkill_.start(kind, this)) {
+        jewelSkillType_ = JewelSkillSprite::kNone;
+        setIsJewel(false);
+    }
+    QuarryhookScene* holder = QuarryhookScene::getInstance();
+    GameAttach* announcement = holder->getGameAttachLayer(this);
+    if (!announcement) {
+        finishJewelSkillEffect();
+        return;
+    }
+    setBackGround(true);
+    holder->addLayerToRunningScene(announcement);
+    announcement->doJewelSkillEffect(kind);
 }
 
 void GameControl::finishJewelSkillEffect() {

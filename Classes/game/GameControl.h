@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Classes/game/GateGame.h"
+#include "Classes/hook/JewelSkillHolder.h"
 #include "Classes/shell/ScreenLayer.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
@@ -216,6 +217,8 @@ protected:
     std::unique_ptr<Gate> gate_;
     RefPtr<Role> role_;
     int jewelSkillType_ = -1;
+    /// The running gem skill of jewelSkillType_.
+    JewelSkillHolder jewelSkill_;
     bool jewelSkillBought_ = false;
     bool buddhaUsed_ = false;
     bool buddhaPending_ = false;

@@ -15,6 +15,7 @@ namespace qh {
 class DynamicTarget;
 class Explosive;
 class Node;
+class Role;
 class Target;
 
 class HookGame {
@@ -56,6 +57,16 @@ public:
     /// frame (YuMianGongZhu's hiding); false when it is already hidden. A game without a gate hides nothing.
     virtual bool addHideTarget(Target* target) { return false; }
     virtual bool addHideDynamicTarget(DynamicTarget* mover) { return false; }
+
+    // -- the gem mode a gem skill turns on and off; a game without one ignores them.
+    /// Gem mode on (waiting for the tap that fires the skill) or off.
+    virtual void setIsJewel(bool on) {}
+    /// The JewelSkillType running: -1 none, 0 coin rain, 1 ball, 2 five hooks, 3 magnet.
+    virtual void setJewelSkillType(int type) {}
+    /// Shows, or hides and freezes, the gem and coin fly-ins.
+    virtual void setLiZiTeXiaoVisible(bool visible) {}
+    /// The game's role, whose hook a gem skill takes; none in a game without one.
+    virtual Role* getRole() const { return nullptr; }
 };
 
 } // namespace qh

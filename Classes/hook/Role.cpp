@@ -4,6 +4,7 @@
 
 #include "Classes/game/Explosive.h"
 #include "Classes/hook/HookGame.h"
+#include "Classes/hook/HuLuWa.h"
 #include "Classes/hook/Shaheshang.h"
 #include "Classes/hook/Sunwukong.h"
 #include "Classes/hook/Tangseng.h"
@@ -80,9 +81,8 @@ Role::~Role() = default;
 
 Role* Role::getInstance(int roleId, HookGame* game, double x, double y, double centreX, double centreY,
                         double scale) {
-    // HuLuWa swings two hooks in turn; a role of one hook would play it wrongly.
-    if (roleId <= kHuLuWa || roleId > kXiaolongnv) {
-        Log::error("Role: no role of id %d yet", roleId);
+    if (roleId < kHuLuWa || roleId > kXiaolongnv) {
+        Log::error("Role: no role of id %d", roleId);
         return nullptr;
     }
     Node* layer = game ? game->getGameLayer() : nullptr;
@@ -96,8 +96,7 @@ Role* Role::getInstance(int roleId, HookGame* game, double x, double y, double c
     role->armature_ = Armature::create(kind.skeleton, kind.armature);
     role->initSelf(x, y, centreX, centreY, scale);
     role->initSkill(kind.duration, kind.cooldown, kSkillReady);
-    const int sceneSpeed = Global::getSceneSpeedByMapId(game->getCurrMapId());
-    role->hanger_ = Hanger::create(32, 10, kind.speedAngle, kind.speedSelf, sceneSpeed, 0, "gam/g_gouzi.png");
+    role->hanger_ = role->initHangers(game);
     role->readyGlow_ = Sensitization::create(Sensitization::kSkillGlow);
     role->skillIcon_ = Sprite::create(kind.icon);
     role->skillCover_ = Sprite::create(kind.cover);
@@ -108,6 +107,7 @@ Role* Role::getInstance(int roleId, HookGame* game, double x, double y, double c
 
 Role* Role::makeOfId(int roleId) {
     switch (roleId) {
+    case kHuLuWa: return makeAutoreleased<HuLuWa>();
     case kTangseng: return makeAutoreleased<Tangseng>();
     case kZhubajie: return makeAutoreleased<Zhubajie>();
     case kShaheshang: return makeAutoreleased<Shaheshang>();
@@ -161,6 +161,12 @@ void Role::initSelf(double x, double y, double centreX, double centreY, double s
     Global::getInstance()->setcentreX(centreX);
     Global::getInstance()->setcentreY(centreY);
     setStatus(kStand);
+}
+
+Hanger* Role::initHangers(HookGame* game) {
+    const RoleKind& kind = kRoles[type_];
+    const int sceneSpeed = Global::getSceneSpeedByMapId(game->getCurrMapId());
+    return Hanger::create(32, 10, kind.speedAngle, kind.speedSelf, sceneSpeed, 0, "gam/g_gouzi.png");
 }
 
 void Role::initSkill(int duration, int cooldown, int skillStatus) {
@@ -231,6 +237,10 @@ void Role::appendHangerSpeed(int n) { hanger_->appendSpeedSelf(n); }
 void Role::wearSkillHook(HookGame* game, const char* picture, double distanceToCentre, double distanceToRope,
                          int functionType) {
     hanger_->resetHangerBitmap(picture, distanceToCentre, distanceToRope, functionType);
+    addHookFlare(game);
+}
+
+void Role::addHookFlare(HookGame* game) {
     ExchangeHangerEffect* flare = ExchangeHangerEffect::create(hanger_.get());
     hookFlare_ = flare;
     if (Node* layer = game ? game->getGameLayer() : nullptr) layer->addChild(flare, kHookFlareZ);
@@ -245,7 +255,8 @@ void Role::endSkill(HookGame* game) {
 void Role::doAction(float dt, HookGame* game) {
     hanger_->doAction(dt, game);
     readyGlow_->doAction(dt);
-    const int hookStatus = Global::getInstance()->getHangerStatus();
+    // The role's own hook: other hooks (a gem skill's) write Global's mirror too.
+    const int hookStatus = hanger_->getStatus();
     if (hookStatus == Hanger::kReturning && status_ != kPullUnhaving) setStatus(kPullUnhaving);
     if (hookStatus == Hanger::kSwinging) {
         if (status_ == kPullHaving) {
@@ -297,8 +308,10 @@ void Role::finishSkill(HookGame* game) {
     skillTime_ = 0;
     cooldownTime_ = 0;
     // A skill that ends before its frames have run leaves no hook half faded.
-    hanger_->stopActionByTag(kBlinkTag);
-    hanger_->setOpacity(255);
+    if (Node* blinking = getBlinkNode()) {
+        blinking->stopActionByTag(kBlinkTag);
+        blinking->setOpacity(255);
+    }
     releaseSkill(game);
     skillStatus_ = kSkillCooling;
     readyGlow_->setVisible(false);
@@ -306,11 +319,12 @@ void Role::finishSkill(HookGame* game) {
 
 void Role::startClosingBlink() {
     const int times = static_cast<int>(skillDuration_ / 60 - skillTime_);
-    if (times <= 0) return;
+    Node* blinking = getBlinkNode();
+    if (times <= 0 || !blinking) return;
     Action* blink = Repeat::create(Sequence::create(FadeTo::create(0.5f, 76), FadeTo::create(0.5f, 255)),
                                    static_cast<unsigned>(times));
     blink->setTag(kBlinkTag);
-    hanger_->runAction(blink);
+    blinking->runAction(blink);
 }
 
 void Role::redrawCover() {

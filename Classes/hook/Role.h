@@ -43,7 +43,7 @@ public:
     static constexpr int kSkillCooling = 2;
 
     /// A new role of the RoleId, its parts on the game's layer and its pivot in Global; null (logged)
-    /// for an id without a role of its own yet or a game without a layer.
+    /// for an unknown id or a game without a layer.
     static Role* getInstance(int roleId, HookGame* game, double x, double y, double centreX, double centreY,
                              double scale);
     ~Role() override;
@@ -69,6 +69,8 @@ public:
     virtual void doSkill(HookGame* game);
     /// Ends the skill: the hook flare plays its closing row.
     virtual void releaseSkill(HookGame* game);
+    /// Builds the role's hook (HuLuWa builds two and returns the first); the caller puts it on the layer.
+    virtual Hanger* initHangers(HookGame* game);
     /// Skill duration and cooldown in frames, and a RoleSkillStatus.
     virtual void initSkill(int duration, int cooldown, int skillStatus);
 
@@ -111,6 +113,12 @@ protected:
     void wearNormalHook();
     /// Lets the catch go: the hook back empty, the figure pulling nothing, the catch not counted.
     void dropCatch();
+    /// Makes the hook the role's active one.
+    void setActiveHanger(Hanger* hook) { hanger_ = hook; }
+    /// Plays the skill's flare on the hook, closed again by releaseSkill.
+    void addHookFlare(HookGame* game);
+    /// What the closing blink of the skill fades.
+    virtual Node* getBlinkNode() const { return hanger_.get(); }
 
 private:
     static Role* makeOfId(int roleId);

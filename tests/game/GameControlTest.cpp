@@ -198,8 +198,8 @@ TEST_F(GameControlTest, StrengthAndHourglassRunFifteenSeconds) {
     EXPECT_EQ(game->getLeaveTime(), 60) << "the added seconds count down like the others";
 }
 
-// Gems picked up fly to their slots; a duplicate is dropped; the fifth starts gem mode, which with
-// no gem skill built spends the five. Profile + counter = gems held between frames throughout.
+// Gems picked up fly to their slots; a duplicate is dropped; the fifth starts gem mode and a gem
+// skill, whose announcement spends the five. Profile + counter = gems held between frames throughout.
 TEST_F(GameControlTest, GemsCollectedToFiveKeepTheirCount) {
     CountingGame* game = playGame(kTwoTargets);
     ASSERT_NE(game, nullptr);
@@ -223,8 +223,8 @@ TEST_F(GameControlTest, GemsCollectedToFiveKeepTheirCount) {
     step();
     EXPECT_TRUE(game->getIsJewel());
     EXPECT_EQ(game->getHeldGem(13), 1) << "held at once; the skill waits for its fly-in";
-    seconds(1);
-    EXPECT_FALSE(game->getIsJewel());
+    ASSERT_GT(stepUntil([&] { return game->getHeldGem(13) == 0; }, 600), 0);
+    EXPECT_NE(game->getJewelSkillType(), -1);
     EXPECT_TRUE(invariantHolds());
     for (int gem = 9; gem <= 13; ++gem) EXPECT_EQ(game->getHeldGem(gem), 0) << "the five are spent";
 }

@@ -45,6 +45,10 @@ public:
     void setIsFrameMoving(bool moving) override { framesMoving = moving; }
     void setIsDynamicTargetMoving(bool moving) override { moversMoving = moving; }
     void setIsTiming(bool timing) override { clockRunning = timing; }
+    void setIsJewel(bool on) override { jewel = on; }
+    void setJewelSkillType(int type) override { jewelSkillType = type; }
+    void setLiZiTeXiaoVisible(bool visible) override { flyInsVisible = visible; }
+    Role* getRole() const override { return role; }
 
     /// Explosions of one ExplodeType so far.
     int explodesOf(int type) const {
@@ -67,6 +71,10 @@ public:
     bool framesMoving = true;
     bool moversMoving = true;
     bool clockRunning = true;
+    bool jewel = false;
+    int jewelSkillType = -1;
+    bool flyInsVisible = true;
+    Role* role = nullptr;
 };
 
 class HookTest : public ShellStateTest {

@@ -12,6 +12,7 @@ protected:
     /// The normal game's role, kept as the game keeps it.
     Role* makeRole(int roleId) {
         role = Role::getInstance(roleId, &game, 325, 383, 400, 356, 0.8);
+        game.role = role.get();
         game.onRoleStatus = [this](int status) { role->setStatus(status); };
         return role.get();
     }

@@ -51,12 +51,12 @@ TEST_F(RoleTest, CloudStyleShowsTwoCloudsUnderTheFigure) {
     EXPECT_EQ(childrenAtZ(997), 2);
 }
 
-TEST_F(RoleTest, RolesWithoutAClassOfTheirOwnOrAGameLayerAreNotMade) {
+TEST_F(RoleTest, RolesOfAnUnknownIdOrWithoutAGameLayerAreNotMade) {
     LogCapture log;
-    for (int roleId : {0, 6, -1}) EXPECT_EQ(makeRole(roleId), nullptr);
+    for (int roleId : {6, -1}) EXPECT_EQ(makeRole(roleId), nullptr);
     game.layer = nullptr;
     EXPECT_EQ(makeRole(1), nullptr);
-    EXPECT_EQ(log.countErrors("Role:"), 4);
+    EXPECT_EQ(log.countErrors("Role:"), 3);
 }
 
 TEST_F(RoleTest, FigurePosesAfterACatchAndAnEmptyPull) {

@@ -1,0 +1,145 @@
+// Gem skills in a busy game: the game controller on the busiest test gate (see
+// bench/support/BusyGame.h) with a gem skill running, started through the game's
+// own doJewelSkill with the random source seeded to pick the kind.
+// Each case times one whole frame of 1/60 s of the headless host with drawing off
+// (the game's tick, the particles, the actions), against the frame budget.
+// - five_hanger_frame: while the five hooks fly, beside its bare twin: five
+//   plain hooks stepped alone.
+// - coin_rain_frame: while the coin rain falls (the game stands still but for
+//   the rain), beside its bare twin: the rain's particle system updated alone.
+// A case that cannot run fails the program (see bench/support/BenchMain.cpp).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/game/GameControl.h"
+#include "Classes/game/Gate.h"
+#include "Classes/hook/Hanger.h"
+#include "Classes/hook/JewelSkillSprite.h"
+#include "Classes/shell/ShellState.h"
+#include "bench/support/BenchAssets.h"
+#include "bench/support/BusyGame.h"
+#include "bench/support/FrameBudget.h"
+#include "bench/support/TwinTimer.h"
+#include "engine/app/EngineState.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/particles/ParticleSystem.h"
+#include "hosts/headless/HeadlessHost.h"
+
+using namespace qh;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+/// A seed whose first draw makes doJewelSkill pick the kind.
+uint32_t seedForKind(int kind) {
+    for (uint32_t seed = 1;; ++seed) {
+        Random draw;
+        draw.seed(seed);
+        if (draw.next() % 4 == kind) return seed;
+    }
+}
+
+/// Starts the skill through the game and waits, untimed, until its announcement has closed; false
+/// when no skill of the kind runs then.
+bool startSkill(HeadlessHost& host, GameControl& game, int kind) {
+    Random::shared().seed(seedForKind(kind));
+    game.doJewelSkill();
+    for (int i = 0; i < 600 && game.isBackGround(); ++i) host.step(1);
+    return !game.isBackGround() && game.getJewelSkillType() == kind;
+}
+
+struct Session {
+    std::unique_ptr<HeadlessHost> host;
+    BusyGame level;
+    RefPtr<GameControl> game;
+
+    explicit Session(int kind) {
+        Log::setEcho(false);
+        HeadlessOptions options;
+        options.draw = false;
+        options.config.assetRoot = BenchAssets::root();
+        host = std::make_unique<HeadlessHost>(options);
+        GameControl* started = level.install() ? BusyGame::start(*host) : nullptr;
+        if (started && started->getGate()->getTargetTotalNum() == BusyGame::kTargets && startSkill(*host, *started, kind))
+            game = started;
+    }
+    ~Session() {
+        game = nullptr;
+        host.reset();
+        resetEngineState();
+        ShellState::reset();
+        Log::setEcho(true);
+    }
+    /// Keeps a skill of the kind running on a game with targets left; false when it cannot.
+    bool keepRunning(int kind) {
+        if (game->getJewelSkillType() == kind) return true;
+        if (game->getIsGameOver() || game->getGate()->getTargetTotalNum() < BusyGame::kTargets / 2) {
+            game->removeFromParent();
+            AutoreleasePool::current().drain();
+            game = BusyGame::start(*host);
+            if (!game) return false;
+        }
+        return startSkill(*host, *game, kind);
+    }
+};
+
+void fail(benchmark::State& state, const char* what) {
+    state.SkipWithError(BenchAssets::missing(std::string("busy test gate ") + BusyGame::kGate + " " + what).c_str());
+}
+
+void fiveHangerFrame(benchmark::State& state) {
+    Session session(JewelSkillSprite::kFiveHanger);
+    if (!session.game) return fail(state, "with the five-hook skill running");
+    // The twin: five plain hooks thrown on the same game, rethrown when home.
+    std::vector<RefPtr<Hanger>> bare;
+    for (int i = 0; i < 5; ++i) bare.emplace_back(Hanger::create(32, 10, 0, 30, 0, 1));
+    TwinTimer twin("five_plain_hooks");
+    for (auto _ : state) {
+        if (!session.keepRunning(JewelSkillSprite::kFiveHanger)) {
+            fail(state, "lost its game");
+            return;
+        }
+        for (int i = 0; i < 5; ++i) {
+            if (bare[i]->getStatus() != Hanger::kSwinging) continue;
+            bare[i]->setAngle(210 + 30 * i);
+            bare[i]->setStatus(Hanger::kThrown);
+        }
+        twin.timeOurs(state, [&] { session.host->step(1); });
+        twin.timeTwin([&] {
+            for (const RefPtr<Hanger>& hook : bare) hook->doAction(kFrame, nullptr);
+        });
+        AutoreleasePool::current().drain();
+    }
+    bare.clear();
+    reportFrameBudget(state, twin.oursSeconds());
+    twin.report(state);
+}
+
+void coinRainFrame(benchmark::State& state) {
+    Session session(JewelSkillSprite::kDrop);
+    if (!session.game) return fail(state, "with the coin rain running");
+    RefPtr<ParticleSystem> rain = ParticleSystem::create("particle/tongqian/tongqian.plist");
+    TwinTimer twin("rain_particles");
+    for (auto _ : state) {
+        if (!session.keepRunning(JewelSkillSprite::kDrop)) {
+            fail(state, "lost its game");
+            return;
+        }
+        twin.timeOurs(state, [&] { session.host->step(1); });
+        twin.timeTwin([&] { rain->update(kFrame); });
+        AutoreleasePool::current().drain();
+    }
+    reportFrameBudget(state, twin.oursSeconds());
+    twin.report(state);
+}
+
+} // namespace
+
+BENCHMARK(fiveHangerFrame)->Name("five_hanger_frame")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(coinRainFrame)->Name("coin_rain_frame")->UseManualTime()->Unit(benchmark::kMicrosecond);

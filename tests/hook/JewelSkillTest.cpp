@@ -1,0 +1,305 @@
+// The gem skills on the hook side, driven as the game layer drives them: the
+// ball's bounces and what it takes, the cone pulls' shapes, the five hooks, the
+// coin rain's pay, and the holder that frees a skill after its release.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Classes/hook/JewelSkillBall.h"
+#include "Classes/hook/JewelSkillDrop.h"
+#include "Classes/hook/JewelSkillFiveHanger.h"
+#include "Classes/hook/JewelSkillGourd.h"
+#include "Classes/hook/JewelSkillHolder.h"
+#include "Classes/hook/JewelSkillMagnet.h"
+#include "Classes/movers/DynamicTargetAnimal.h"
+#include "Classes/movers/DynamicTargetPearlShell.h"
+#include "engine/base/AutoreleasePool.h"
+#include "hook/RoleFixture.h"
+
+namespace qh {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr double kPi = 3.1415926;
+
+class JewelSkillTest : public RoleTest {
+protected:
+    void SetUp() override {
+        RoleTest::SetUp();
+        Global::getInstance()->initPropAwardGet();
+        makeRole(Role::kTangseng);
+        hook().setSpeedAngle(0);
+        hook().setAngle(270);
+    }
+    Hanger& hook() { return *role->getHanger(); }
+
+    /// A mover of the kind whose figure stands centred on (x, y), on the layer and in the game.
+    DynamicTarget* addMover(int id, double x, double y) {
+        DynamicTarget* mover = id == DynamicTargetPearlShell::kId ? DynamicTargetPearlShell::create(0, 0, 0)
+                                                                   : DynamicTargetAnimal::create(id, 0, 0, 0);
+        mover->getArmature()->setPosition(static_cast<float>(x), static_cast<float>(y));
+        layer->addChild(mover->getArmature());
+        game.movers.emplace_back(mover);
+        return mover;
+    }
+    /// A gold nugget at the distance from the tip, turned off the hook's direction by the degrees.
+    Target* addTargetOff(double degreesOff, double distance) {
+        const double a = (hook().getAngle() + degreesOff) * kPi / 180;
+        return addTarget(4006, hook().getCurrX() + distance * std::cos(a), hook().getCurrY() + distance * std::sin(a));
+    }
+    /// Frames of the skill, and with them of the targets' own steps, until it is released; -1 past the limit.
+    int runUntilReleased(JewelSkillSprite& skill, int limit = 2000, bool stepTargets = true) {
+        for (int i = 1; i <= limit; ++i) {
+            skill.updateSkill(kFrame, &game);
+            for (size_t t = 0; stepTargets && t < game.targets.size(); ++t) game.targets[t]->doAction(kFrame, &game);
+            for (size_t m = 0; stepTargets && m < game.movers.size(); ++m) game.movers[m]->doAction(kFrame, &game);
+            if (skill.isReleased()) return i;
+        }
+        return -1;
+    }
+    void expectHookBackInItsSwing() {
+        EXPECT_EQ(hook().getStatus(), Hanger::kSwinging);
+        EXPECT_TRUE(hook().isVisible());
+        EXPECT_FALSE(game.jewel);
+        EXPECT_EQ(game.jewelSkillType, JewelSkillSprite::kNone);
+    }
+};
+
+TEST_F(JewelSkillTest, TheBallFiredStraightDownBouncesFourTimesAndGivesTheHookBack) {
+    RefPtr<JewelSkillBall> ball = JewelSkillBall::create(&game, &hook());
+    layer->addChild(ball.get());
+    EXPECT_TRUE(game.jewel);
+    EXPECT_FALSE(hook().isVisible());
+    ball->updateSkill(kFrame, &game);
+    EXPECT_FLOAT_EQ(ball->getPositionY(), static_cast<float>(hook().getCurrY())) << "waits at the tip";
+    ball->doSkill(&game);
+    EXPECT_EQ(hook().getStatus(), Hanger::kHeld);
+    const double top = hook().getCurrY();
+    double lowest = top;
+    int frames = 0;
+    while (ball->getStatus() == JewelSkillSprite::kRunning && frames < 500) {
+        ball->updateSkill(kFrame, &game);
+        lowest = std::min<double>(lowest, ball->getPositionY());
+        EXPECT_LE(ball->getPositionY(), top + 10) << "shown for a frame past its turn, never further";
+        ++frames;
+    }
+    EXPECT_EQ(ball->getBouncesLeft(), 0);
+    EXPECT_LT(lowest, ball->getContentSize().height / 2 + 10) << "reached the bottom";
+    // Down, up, down, up: four legs of the height from the tip to the bottom.
+    EXPECT_NEAR(frames, 4 * (top - ball->getContentSize().height / 2) / 10, 6);
+    ball->updateSkill(kFrame, &game);
+    EXPECT_TRUE(ball->isReleased());
+    EXPECT_EQ(ball->getParent(), nullptr);
+    expectHookBackInItsSwing();
+}
+
+// What lies on the ball's path is taken only while it can still be caught: a destroyed, hooked,
+// drawn or collected target keeps its state, so nothing is paid twice or brought back.
+TEST_F(JewelSkillTest, TheBallTakesWhatItCrossesThatCanStillBeCaught) {
+    struct Case {
+        int status;
+        int expected;
+    };
+    const Case statics[] = {{Target::kIdle, Target::kCollected},      {Target::kOnCloud, Target::kCollected},
+                            {Target::kCarried, Target::kCarried},      {Target::kDrawn, Target::kDrawn},
+                            {Target::kCollected, Target::kCollected}, {Target::kDestroyed, Target::kDestroyed}};
+    const Case movers[] = {{DynamicTarget::kStill, DynamicTarget::kCollected},
+                           {DynamicTarget::kHooked, DynamicTarget::kHooked},
+                           {DynamicTarget::kDestroyed, DynamicTarget::kDestroyed},
+                           {DynamicTarget::kGone, DynamicTarget::kGone}};
+    std::vector<Target*> targets;
+    for (size_t i = 0; i < std::size(statics); ++i) {
+        targets.push_back(addTarget(4006, 400, 280 - 40.0 * i));
+        targets.back()->setStatus(statics[i].status, statics[i].status == Target::kIdle ? nullptr : &hook());
+    }
+    Target* aside = addTarget(4006, 650, 150);
+    std::vector<DynamicTarget*> figures;
+    for (size_t i = 0; i < std::size(movers); ++i) {
+        figures.push_back(addMover(5011, 400, 60 + 1.0 * i));
+        figures.back()->setStatus(movers[i].status, nullptr);
+    }
+    RefPtr<JewelSkillBall> ball = JewelSkillBall::create(&game, &hook());
+    layer->addChild(ball.get());
+    ball->doSkill(&game);
+    // The targets are not stepped, so each keeps the state the ball leaves it in.
+    ASSERT_GT(runUntilReleased(*ball, 2000, false), 0);
+    for (size_t i = 0; i < std::size(statics); ++i)
+        EXPECT_EQ(targets[i]->getStatus(), statics[i].expected) << "static target in state " << statics[i].status;
+    for (size_t i = 0; i < std::size(movers); ++i)
+        EXPECT_EQ(figures[i]->getStatus(), movers[i].expected) << "mover in state " << movers[i].status;
+    EXPECT_EQ(aside->getStatus(), Target::kIdle) << "off the ball's path";
+    EXPECT_EQ(game.explodesOf(HookGame::kCatchExplode), 2) << "a flash for each static target, none for movers";
+}
+
+// The cone's half-angle: 30 degrees for the magnet, 22 for the gourd; nothing outside, and nothing
+// inside that can no longer be caught.
+TEST_F(JewelSkillTest, EachConeDrawsWhatLiesInsideItsHalfAngle) {
+    struct Case {
+        double off;
+        bool magnet, gourd;
+    } cases[] = {{0, true, true}, {30, true, false}, {-30, true, false}, {40, false, false}, {-40, false, false}};
+    for (bool isMagnet : {true, false}) {
+        for (const Case& c : cases) {
+            layer->removeAllChildren();
+            game.targets.clear();
+            makeRole(Role::kTangseng);
+            hook().setSpeedAngle(0);
+            hook().setAngle(270);
+            Target* target = addTargetOff(c.off, 250);
+            Target* gone = addTargetOff(0, 200);
+            gone->setStatus(Target::kDestroyed, nullptr);
+            RefPtr<JewelSkillConePull> cone;
+            if (isMagnet) cone = JewelSkillMagnet::create(&game, &hook());
+            else cone = JewelSkillGourd::create(&game, &hook());
+            layer->addChild(cone.get());
+            cone->doSkill(&game);
+            const bool inside = isMagnet ? c.magnet : c.gourd;
+            EXPECT_EQ(target->getStatus(), inside ? Target::kDrawn : Target::kIdle)
+                << (isMagnet ? "magnet" : "gourd") << " at " << c.off << " degrees off";
+            EXPECT_EQ(gone->getStatus(), Target::kDestroyed);
+            cone->releaseSkill(&game);
+        }
+    }
+}
+
+// A cone with nothing in it that can still be caught ends at once, with no NaN anywhere.
+TEST_F(JewelSkillTest, AConeWithNothingToTakeEndsAtOnce) {
+    for (int status : {-1, Target::kDestroyed, Target::kCollected}) {
+        game.targets.clear();
+        if (status >= 0) addTargetOff(0, 200)->setStatus(status, nullptr);
+        RefPtr<JewelSkillMagnet> magnet = JewelSkillMagnet::create(&game, &hook());
+        layer->addChild(magnet.get());
+        magnet->doSkill(&game);
+        EXPECT_EQ(magnet->getStatus(), JewelSkillSprite::kFinished) << "cone holding a target in state " << status;
+        EXPECT_EQ(runUntilReleased(*magnet, 2), 1);
+        EXPECT_TRUE(std::isfinite(Global::getInstance()->getJewelSkillScale()));
+        expectHookBackInItsSwing();
+    }
+}
+
+// The magnet's pull runs 180 frames of real time; every drawn target arrives and is collected once,
+// and the fly-ins and the aim line come back with the hook.
+TEST_F(JewelSkillTest, TheMagnetsPullCollectsItsTargetsAndGivesTheHookBack) {
+    Target* near = addTargetOff(0, 120);
+    Target* far = addTargetOff(10, 300);
+    DynamicTarget* mover = addMover(5011, 400, 150);
+    RefPtr<JewelSkillMagnet> magnet = JewelSkillMagnet::create(&game, &hook());
+    layer->addChild(magnet.get());
+    magnet->updateSkill(kFrame, &game);
+    EXPECT_TRUE(magnet->getCone()->isVisible() && magnet->isVisible());
+    EXPECT_FALSE(hook().isVisible());
+    magnet->doSkill(&game);
+    EXPECT_FALSE(game.flyInsVisible);
+    EXPECT_EQ(mover->getStatus(), DynamicTarget::kDrawn);
+    const int frames = runUntilReleased(*magnet);
+    EXPECT_NEAR(frames, 180, 3);
+    EXPECT_EQ(near->getStatus(), Target::kCollected);
+    EXPECT_EQ(far->getStatus(), Target::kCollected);
+    EXPECT_TRUE(mover->getStatus() == DynamicTarget::kCollected || mover->getStatus() == DynamicTarget::kGone);
+    EXPECT_TRUE(game.flyInsVisible);
+    EXPECT_EQ(magnet->getParent(), nullptr);
+    EXPECT_EQ(magnet->getCone()->getParent(), nullptr);
+    expectHookBackInItsSwing();
+}
+
+// Thrown in the first frame, each of the five hooks catches on its own line; the role's pose and
+// the shared hook state follow the role's held hook, not the five.
+TEST_F(JewelSkillTest, TheFiveHooksCatchOnTheirOwnLinesWhileTheRoleHoldsItsHook) {
+    std::vector<Target*> targets;
+    for (int i = 0; i < 5; ++i) {
+        const double a = (210 + 30 * i) * kPi / 180;
+        targets.push_back(addTarget(4006, 400 + 200 * std::cos(a), 356 + 200 * std::sin(a)));
+    }
+    RefPtr<JewelSkillFiveHanger> five = JewelSkillFiveHanger::create(&game);
+    EXPECT_EQ(hook().getStatus(), Hanger::kHeld);
+    EXPECT_FALSE(hook().isVisible());
+    five->updateSkill(kFrame, &game);
+    for (const RefPtr<Hanger>& h : five->getHangers()) EXPECT_EQ(h->getStatus(), Hanger::kThrown);
+    int frames = 0;
+    bool roleKeptStill = true, mirrorFollowedRole = true;
+    while (!five->isReleased() && frames++ < 2000) {
+        role->doAction(kFrame, &game);
+        five->updateSkill(kFrame, &game);
+        for (size_t t = 0; t < game.targets.size(); ++t) game.targets[t]->doAction(kFrame, &game);
+        roleKeptStill &= role->getStatus() == Role::kStand;
+        mirrorFollowedRole &= Global::getInstance()->getHangerStatus() == hook().getStatus();
+    }
+    ASSERT_TRUE(five->isReleased());
+    // Any other hook's state change, seen by the role's next step, leaves its pose alone.
+    RefPtr<Hanger> stray = Hanger::create(32, 10, 0, 30, 0, 1);
+    stray->setStatus(Hanger::kReturning);
+    role->doAction(kFrame, &game);
+    roleKeptStill &= role->getStatus() == Role::kStand;
+    EXPECT_TRUE(roleKeptStill) << "the role's pose followed another hook";
+    EXPECT_TRUE(mirrorFollowedRole) << "the shared hook state was left at another hook's";
+    for (Target* target : targets) EXPECT_EQ(target->getStatus(), Target::kCollected);
+    EXPECT_TRUE(five->getHangers().empty());
+    expectHookBackInItsSwing();
+}
+
+// The coin rain pays 500..1000 coins once, after its four seconds, showing the amount at three.
+TEST_F(JewelSkillTest, TheCoinRainPaysOnceAfterFourSeconds) {
+    RefPtr<JewelSkillDrop> rain = JewelSkillDrop::create(&game);
+    EXPECT_TRUE(game.jewel);
+    EXPECT_GE(rain->getCoins(), 500);
+    EXPECT_LE(rain->getCoins(), 1000);
+    int frames = 0;
+    while (!rain->getAmountLabel() && frames < 300) {
+        rain->updateSkill(kFrame, &game);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 180, 1) << "the amount shows at three seconds";
+    EXPECT_EQ(Global::getInstance()->getPropAwardNumById(0), 0) << "nothing paid while it rains";
+    EXPECT_NEAR(frames + runUntilReleased(*rain), 242, 2);
+    rain->releaseSkill(&game);
+    EXPECT_EQ(Global::getInstance()->getPropAwardNumById(0), rain->getCoins());
+    EXPECT_FALSE(game.jewel);
+}
+
+// The holder frees a skill once its release has returned, frees the one running when the next
+// starts, and ends a running skill with the game.
+TEST_F(JewelSkillTest, TheHolderFreesEachSkillAfterItsRelease) {
+    JewelSkillHolder holder;
+    ASSERT_TRUE(holder.start(JewelSkillSprite::kBall, &game));
+    WeakRef<Node> first(holder.get()->getNode());
+    AutoreleasePool::current().drain();
+    ASSERT_TRUE(holder.start(JewelSkillSprite::kMagnet, &game));
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(first.get(), nullptr) << "the ball outlived the start of the magnet";
+    EXPECT_EQ(hook().getStatus(), Hanger::kSwinging);
+    WeakRef<Node> second(holder.get()->getNode());
+    addTargetOff(0, 200);
+    EXPECT_TRUE(holder.tap(&game));
+    EXPECT_FALSE(holder.tap(&game)) << "one tap fires it";
+    for (int i = 0; i < 3; ++i) holder.update(kFrame, &game);
+    EXPECT_NE(holder.get(), nullptr);
+    holder.end(&game);
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(holder.get(), nullptr);
+    EXPECT_EQ(second.get(), nullptr);
+    expectHookBackInItsSwing();
+}
+
+// Owned by the layer alone, the ball and the magnet are freed once their release has taken them
+// off it, and not before.
+TEST_F(JewelSkillTest, ASkillOwnedOnlyByTheLayerIsFreedByItsRelease) {
+    for (int type : {JewelSkillSprite::kBall, JewelSkillSprite::kMagnet}) {
+        addTargetOff(0, 150);
+        JewelSkillSprite* skill = JewelSkillSprite::createByType(type, &game);
+        ASSERT_NE(skill, nullptr);
+        WeakRef<Node> node(skill->getNode());
+        AutoreleasePool::current().drain();
+        ASSERT_NE(node.get(), nullptr) << "the layer keeps it";
+        skill->doSkill(&game);
+        for (int i = 0; i < 2000 && node.get(); ++i) {
+            skill->updateSkill(kFrame, &game);
+            for (size_t t = 0; t < game.targets.size(); ++t) game.targets[t]->doAction(kFrame, &game);
+            AutoreleasePool::current().drain();
+        }
+        EXPECT_EQ(node.get(), nullptr) << "type " << type;
+        expectHookBackInItsSwing();
+    }
+}
+
+} // namespace
+} // namespace qh
