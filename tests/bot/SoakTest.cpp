@@ -5,6 +5,8 @@
 // (nor their sum) lower than before.
 #include <gtest/gtest.h>
 
+#include "Classes/game/GameControl.h"
+
 #include <array>
 #include <filesystem>
 #include <random>
@@ -75,6 +77,7 @@ TEST(SoakTest, TwoHundredGamesKeepTheProfileWhole) {
     BotRun run(random(), gates.front());
     run.setHashing(false);
     int finished = 0;
+    int gemModeGames = 0;
     for (int game = 0; game < kGames; ++game) {
         if (game > 0) {
             run.newBot(random());
@@ -84,10 +87,17 @@ TEST(SoakTest, TwoHundredGamesKeepTheProfileWhole) {
         // About one game in three goes to the background for a while at a frame of its own.
         int awayAt = random() % 3 == 0 ? run.host().frame() + 1 + int(random() % 3000) : -1;
         int awayFor = 1 + int(random() % 120);
+        bool gemMode = false;
         const bool done = run.playUntilResults(1, kMaxFramesPerGame, [&](int frame) {
             if (frame == awayAt) run.host().enterBackground();
             if (frame == awayAt + awayFor) run.host().enterForeground();
+            if (frame % 30 == 0 && !gemMode) {
+                auto* game = dynamic_cast<GameControl*>(
+                    run.host().findNode([](Node* n) { return dynamic_cast<GameControl*>(n) != nullptr; }));
+                gemMode = game && game->getJewelSkillType() >= 0;
+            }
         });
+        gemModeGames += gemMode;
         ScreenLayer* top = SceneReader::topScreen(run.host().runningScene());
         EXPECT_TRUE(done) << "game " << game << " on gate " << Global::getInstance()->getSelectGateId()
                           << " ended on " << (top ? top->className() : "nothing");
@@ -97,8 +107,11 @@ TEST(SoakTest, TwoHundredGamesKeepTheProfileWhole) {
         if (HasFailure()) break;
     }
     EXPECT_EQ(finished, kGames);
-    // The checks above mean something only if the games were played: stars were won.
+    // The checks above mean something only if the games were played: stars were won, and the five
+    // gems of some games started their skill.
     EXPECT_GT(starsNow().sum, 0);
+    EXPECT_GT(gemModeGames, 0);
+    RecordProperty("gem_mode_games", gemModeGames);
     RecordProperty("frames", run.host().frame());
 }
 
