@@ -429,7 +429,6 @@ void DateManger::savePlayerPropNum(int propId, int count) {
     if (!checkIndex("savePlayerPropNum", propId, 0, kMaxSavedPropId)) return;
     saveInt(key(kPropNumKey, propId), std::min(count, storedPropCap(propId)));
 }
-int DateManger::getSavedPropCap(int propId) { return storedPropCap(propId); }
 int DateManger::getPlayerPropNum(int propId) const {
     return checkIndex("getPlayerPropNum", propId, 0, kMaxSavedPropId) ? readInt(key(kPropNumKey, propId)) : 0;
 }

@@ -125,11 +125,7 @@ public:
     void saveOpenNewRole(bool pending);
     bool getOpenNewRole() const;
     /// "player_propid_%d", PropId 0..14: prop count; bombs, potions and hourglasses held to 99, rice and meat to 99999.
-    /// Saves a prop count held to the prop's cap.
     void savePlayerPropNum(int propId, int count);
-    /// The most of a PropId the store keeps (bomb, potion, hourglass 99; rice, meat 99999); the largest int
-    /// for a prop without a cap.
-    static int getSavedPropCap(int propId);
     int getPlayerPropNum(int propId) const;
 
     /// "MusicBackGround": music on.

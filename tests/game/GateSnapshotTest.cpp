@@ -88,6 +88,10 @@ TEST_F(GateSnapshotTest, ShippedGatesDrawTheirBackgroundUnderTheirTargets) {
         const Color4B background = at({5, 5});
         EXPECT_FALSE(same(background, Color4B{0, 0, 0, 255})) << "no \"bg\" drawn";
         draw(("gate_" + std::to_string(id) + ".png").c_str());
+        // Moving targets walk over the static ones; each static picture is looked at past them.
+        for (const RefPtr<DynamicTarget>& mover : loaded->getDynamicTargets()) {
+            if (Node* figure = mover->getArmature()) figure->setVisible(false);
+        }
         for (const RefPtr<Target>& target : loaded->getTargets()) {
             const Color4B shown = at(target->getPosition());
             target->setVisible(false);
