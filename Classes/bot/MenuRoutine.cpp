@@ -118,7 +118,6 @@ void MenuRoutine::answer(ScreenLayer& screen, BotInput& input) {
         screen_ = &screen;
         framesOnScreen_ = 0;
         pressed_ = 0;
-        gestures_ = 0;
         // A player's reaction time, so that the runs of two seeds part.
         nextPressAt_ = std::uniform_int_distribution<int>(15, 45)(random_);
     }
@@ -132,6 +131,11 @@ void MenuRoutine::pressNext(ScreenLayer& screen, BotInput& input) {
     // The plan's gesture, when it has one to offer now; true when made.
     auto tryGesture = [&] {
         if (!plan->otherwise) return false;
+        // Counted per screen across the dialogs it opens, so that a lottery short of ingots ends.
+        if (gestureScreen_.get() != &screen) {
+            gestureScreen_ = &screen;
+            gestures_ = 0;
+        }
         auto gesture = plan->otherwise(screen, gestures_++);
         if (!gesture) return false;
         if (gesture->from == gesture->to) input.tap(gesture->from);

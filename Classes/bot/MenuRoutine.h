@@ -32,6 +32,7 @@ private:
     int framesOnScreen_ = 0;
     int nextPressAt_ = 0;
     int pressed_ = 0;
+    WeakRef<ScreenLayer> gestureScreen_;
     int gestures_ = 0;
 };
 

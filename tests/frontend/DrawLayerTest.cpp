@@ -267,19 +267,25 @@ TEST_F(DrawLayerTest, ClosingIsFinalAndHandsBackOnceFromEveryStep) {
     }
 }
 
-TEST_F(DrawLayerTest, TheBotPlaysTheLotteryThroughAndClosesIt) {
-    setIngots(500);
-    DrawLayer* lottery = openLottery();
-    PlayerBot bot(5);
-    int draws = 0;
-    for (int frame = 0; frame < 6000 && isShown<DrawLayer>(); ++frame) {
-        draws = lottery->getDrawsDone();
-        bot.beforeFrame();
-        host().step(1);
+TEST_F(DrawLayerTest, TheBotPlaysTheLotteryThroughAndClosesItAlsoWhenShortOfIngots) {
+    // With no ingots only the free box opens; the refused picks must not keep the bot there.
+    for (auto [ingots, expectedDraws] : {std::pair{500, DrawLayer::kBoxCount}, std::pair{0, 1}}) {
+        SCOPED_TRACE(ingots);
+        game_ = showOwner<GameControl>();
+        setIngots(ingots);
+        DrawLayer* lottery = openLottery();
+        PlayerBot bot(5);
+        int draws = 0;
+        for (int frame = 0; frame < 12000 && isShown<DrawLayer>(); ++frame) {
+            draws = lottery->getDrawsDone();
+            bot.beforeFrame();
+            host().step(1);
+        }
+        EXPECT_FALSE(isShown<DrawLayer>());
+        EXPECT_EQ(draws, expectedDraws);
+        host().step(5);
+        EXPECT_EQ(resultsShown(), 1);
     }
-    EXPECT_FALSE(isShown<DrawLayer>());
-    EXPECT_EQ(draws, DrawLayer::kBoxCount) << "every box opened before it closed";
-    EXPECT_EQ(resultsShown(), 1);
 }
 
 } // namespace
