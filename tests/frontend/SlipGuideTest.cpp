@@ -44,13 +44,18 @@ protected:
         host_->step(1);
         return {roles, guide};
     }
-    /// Strokes that never count, in either step: too short, a tap, and each direction's wrong one.
+    /// Strokes that never count: 50 points either way, a tap, the wrong way, a lift with no move.
     void strokesThatDoNothing(SlipGuide* guide, Vec2 wrongWay) {
         const int step = guide->getStep();
         swipe({400, 240}, {450, 240});
         swipe({400, 240}, {350, 240});
         tapAt({400, 240});
         swipe({400, 240}, {400 + wrongWay.x, 240});
+        // Far apart, but with no move between: a second finger's lift, not a swipe.
+        host_->touchDown({400, 240});
+        host_->step(1);
+        host_->touchUp({400 - wrongWay.x, 240});
+        host_->step(1);
         EXPECT_EQ(guide->getStep(), step);
         EXPECT_EQ(find<SlipGuide>(), guide);
     }
