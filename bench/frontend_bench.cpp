@@ -112,6 +112,14 @@ public:
         host_->tap(at);
         host_->step(2);
     }
+    void swipe(Vec2 from, Vec2 to) {
+        host_->touchDown(from);
+        host_->step(1);
+        host_->touchMove(to);
+        host_->step(1);
+        host_->touchUp(to);
+        host_->step(1);
+    }
     /// Taps the visible button drawn with this normal picture; false when there is none, or when
     /// `bound` asks for a button whose screen has given it a handler and this one has none.
     bool press(const std::string& picture, bool bound = false) {
@@ -142,8 +150,10 @@ public:
         if (!press("main/m_gushi1.png")) return "no world map button";
         BigLevelMenu* map = arrive<BigLevelMenu>();
         if (!map) return "the world map did not come";
-        if (stepUntil([&] { return find<SlipGuide>() != nullptr || !map->isBusy(); }) && find<SlipGuide>())
-            tap({400, 100});
+        if (stepUntil([&] { return find<SlipGuide>() != nullptr || !map->isBusy(); }) && find<SlipGuide>()) {
+            swipe({300, 240}, {500, 240});
+            swipe({500, 240}, {300, 240});
+        }
         if (!stepUntil([&] { return !map->isBusy() && !map->isBlocked(); })) return "the world map stayed busy";
         tap({400, 250});
         if (!arrive<SimleLevelMenu>()) return "the gate list did not come";

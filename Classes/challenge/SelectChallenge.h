@@ -28,6 +28,9 @@ public:
     bool reBackBackClicked(bool leave) override;
     /// Lifts the dimming; neither argument is read.
     bool reBack(int unused, bool unusedToo) override { return setBackGround(false); }
+    /// Turns the carousel by one choice: true as a swipe to the left, false to the right. The least
+    /// form has no carousel, so nothing turns.
+    void setCurrProp(bool toLeft) {}
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

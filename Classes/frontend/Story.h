@@ -1,17 +1,28 @@
-// The story screen in the least form the shell relies on: it keeps its
-// episode, reports to its loading screen (or starts itself without one) and
-// plays the episode's timeline. The touches between pages and the return from
-// the closing episode come with the front-end subsystem.
+// The story cartoon: one episode played as a timeline of "cartoon.lyti", then a
+// pulsing tap hint; the tap after it moves on (the prologue to episode 1, an
+// episode to its game, the ending through its last picture to the won game's
+// results). Built hidden; it starts itself when it has entered. Depends on the
+// shell (scene holder, profile, music) and on the game controller it hands over.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
 
+class Sprite;
+
 class Story : public ScreenLayer {
 public:
+    /// The prologue, shown before episode 1 of the first map.
+    static constexpr int kPrologue = -999;
+    /// The ending, laid over the won game that completes the last map.
+    static constexpr int kEnding = 999;
+    static constexpr const char* kTapHint = "story/dianjijixu.png";
+    static constexpr const char* kToBeContinued = "gam/g_weiwan.png";
+
     static Story* create() { return makeAutoreleased<Story>(); }
     ~Story() override;
     const char* className() const override { return "Story"; }
@@ -20,14 +31,18 @@ public:
     /// "cartoon7" for 999; "" for any other id.
     static std::string sequenceOfEpisode(int storyId);
 
-    /// The episode: -999, 1..5 or 999.
+    /// The episode: -999, 1..5 or 999; the cartoon listens to touches from now on.
     void setId(int storyId);
     /// Keeps the manager and listens for the ends of its sequences.
     void setAnimationManager(AnimationManager* manager) { keepAnimationManagerAndListen(manager); }
-    /// The ScreenType and the layer to return to after the episode.
+    /// The won game under the ending; the type is kept and not read.
     void setNextLayer(int type, ScreenLayer* layer) { next_ = {layer, type}; }
-    /// Shows the screen and runs the episode's timeline (an unknown episode is logged).
+    /// Shows the cartoon, plays the selected gate's map music and runs the episode's timeline.
     void startSelf() override;
+    /// Once an episode's timeline has ended the tap hint pulses and taps count.
+    void doAnimationCompleted() override;
+
+    void onTouchesEnded(const std::vector<Touch*>& touches) override;
 
     int getId() const { return storyId_; }
 
@@ -36,8 +51,18 @@ protected:
     Story();
 
 private:
+    void showTapHint();
+    void playFirstEpisode();
+    void startGame();
+    void finishEnding();
+
     ForwardLink next_;
+    Sprite* hint_ = nullptr;
     int storyId_ = 0;
+    Sprite* toBeContinued_ = nullptr;
+    // Set by the tap that leaves: the scene switches only at the next frame, and a second tap before
+    // it would build a second episode or game.
+    bool leaving_ = false;
 };
 
 } // namespace qh

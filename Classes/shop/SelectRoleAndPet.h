@@ -33,6 +33,9 @@ public:
     bool onKeyReleased(KeyCode key) override;
 
     int getBackType() const { return back_.type; }
+    /// Turns the carousel by one role: true as a swipe to the left, false to the right. The least
+    /// form has no carousel, so nothing turns.
+    void setCurrRole(bool toLeft) {}
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

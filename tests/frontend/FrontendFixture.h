@@ -110,6 +110,11 @@ protected:
         host_->touchUp(to);
         host_->step(1);
     }
+    /// The two swipes the swipe tutorial asks for: to the right, then to the left.
+    void swipeThroughTutorial() {
+        swipe({300, 240}, {500, 240});
+        swipe({500, 240}, {300, 240});
+    }
     void backKey() {
         host_->back();
         host_->step(1);

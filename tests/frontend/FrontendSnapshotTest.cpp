@@ -55,7 +55,7 @@ TEST_F(FrontendSnapshotTest, TheMainRoadsScreensShowWhatTheyHold) {
     BigLevelMenu* map = arrive<BigLevelMenu>();
     ASSERT_NE(map, nullptr);
     settle([&] { return find<SlipGuide>() == nullptr; }, 60);
-    tapAt({400, 100});
+    swipeThroughTutorial();
     settle([&] { return map->isBusy(); });
     shoot("frontend_worldmap.png");
     // A part of each picture clear of its lock: the side slots are tinted grey, the centre is not.

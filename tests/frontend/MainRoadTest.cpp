@@ -38,13 +38,14 @@ TEST_F(MainRoadTest, LaunchToTheShopAndBackToTheMainScreen) {
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(sent("bigMap"), 1);
     EXPECT_EQ(find<MainLayer>(), nullptr);
-    // A new profile still has the swipe tutorial due: it lies over the map until touched away.
+    // A new profile still has the swipe tutorial due: it lies over the map until swiped away.
     settle([&] { return find<SlipGuide>() == nullptr; }, 60);
     ASSERT_NE(find<SlipGuide>(), nullptr);
     EXPECT_TRUE(map->isBlocked());
-    tapAt({400, 100});
+    swipeThroughTutorial();
     EXPECT_EQ(find<SlipGuide>(), nullptr);
     EXPECT_FALSE(map->isBlocked());
+    settle([&] { return map->isBusy(); });
 
     swipe({600, 250}, {300, 250});
     EXPECT_EQ(map->getCurrentMap(), 1);
@@ -85,9 +86,8 @@ TEST_F(MainRoadTest, LaunchToTheShopAndBackToTheMainScreen) {
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getCurrentMap(), 1);
     EXPECT_EQ(sent("bigMap"), 2);
-    settle([&] { return find<SlipGuide>() == nullptr; }, 60);
-    tapAt({400, 100});
     settle([&] { return map->isBusy(); });
+    EXPECT_EQ(find<SlipGuide>(), nullptr) << "the tutorial, once finished, does not come back";
 
     // The back key asks whether to leave; a second one is the prompt's "Off" and nothing else.
     backKey();
