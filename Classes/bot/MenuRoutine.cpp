@@ -23,12 +23,24 @@ using GestureFor = std::optional<Gesture> (*)(ScreenLayer& screen, int made);
 
 Gesture tapAt(Vec2 p) { return {p, p}; }
 
-// The world map opens the map in its centre slot.
+// The world map opens the map standing in its centre: of its four slots, the one nearest the
+// middle of the screen (a turn moves the slots about).
 std::optional<Gesture> centreMap(ScreenLayer& screen, int) {
-    constexpr int kCentreSlotTag = 2;
-    Node* slot = screen.getChildByTag(kCentreSlotTag);
-    if (!slot || !slot->isVisibleInTree()) return std::nullopt;
-    return tapAt(slot->getWorldPosition());
+    constexpr int kSlotCount = 4;
+    constexpr Vec2 kMiddle{400, 240};
+    std::optional<Gesture> nearest;
+    float best = 0;
+    for (int tag = 1; tag <= kSlotCount; ++tag) {
+        Node* slot = screen.getChildByTag(tag);
+        if (!slot || !slot->isVisibleInTree()) continue;
+        const Vec2 at = slot->getWorldPosition();
+        const float distance = (at - kMiddle).length();
+        if (!nearest || distance < best) {
+            nearest = tapAt(at);
+            best = distance;
+        }
+    }
+    return nearest;
 }
 
 // The gate list: the last open gate of the page in view, the way on for a player going through.
