@@ -3,6 +3,7 @@
 #include "Classes/frontend/MainLayer.h"
 #include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/frontend/SlipGuide.h"
+#include "Classes/frontend/Swipe.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
@@ -147,10 +148,9 @@ void BigLevelMenu::onTouchMoved(Touch&) {
 void BigLevelMenu::onTouchEnded(Touch& touch) {
     if (!takesInput()) return;
     const Vec2 end = touch.getLocation();
-    if (moved_ && touchStart_.x - end.x > kSwipeDistance)
-        setCurrPageIndex(true);
-    else if (moved_ && end.x - touchStart_.x > kSwipeDistance)
-        setCurrPageIndex(false);
+    const Swipe swipe = swipeOf(touchStart_, end, moved_, kSwipeDistance);
+    if (swipe != Swipe::None)
+        setCurrPageIndex(swipe == Swipe::ToLeft);
     else if (touchOnCentre_)
         checkButtonEvent(end);
     moved_ = false;

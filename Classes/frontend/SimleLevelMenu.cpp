@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/frontend/BigLevelMenu.h"
+#include "Classes/frontend/Swipe.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/LoadingLayer.h"
@@ -183,10 +184,9 @@ void SimleLevelMenu::onTouchMoved(Touch&) {
 void SimleLevelMenu::onTouchEnded(Touch& touch) {
     if (!takesInput()) return;
     const Vec2 end = touch.getLocation();
-    if (moved_ && touchStart_.x - end.x > kSwipeDistance)
-        setCurrPageIndex(true);
-    else if (moved_ && end.x - touchStart_.x > kSwipeDistance)
-        setCurrPageIndex(false);
+    const Swipe swipe = swipeOf(touchStart_, end, moved_, kSwipeDistance);
+    if (swipe != Swipe::None)
+        setCurrPageIndex(swipe == Swipe::ToLeft);
     else if (touchedItem_ >= 0)
         checkButtonEvent(end);
     moved_ = false;

@@ -1,5 +1,7 @@
 #include "Classes/frontend/SlipGuide.h"
 
+#include "Classes/frontend/Swipe.h"
+
 #include "Classes/challenge/SelectChallenge.h"
 #include "Classes/frontend/BigLevelMenu.h"
 #include "Classes/shell/Player.h"
@@ -71,13 +73,10 @@ void SlipGuide::onTouchesMoved(const std::vector<Touch*>&) { moved_ = true; }
 void SlipGuide::onTouchesEnded(const std::vector<Touch*>& touches) {
     if (touches.empty()) return;
     touchEnd_ = touches.front()->getLocation();
-    if (moved_) {
-        if (touchStart_.x - touchEnd_.x > kSwipeDistance) {
-            if (step_ == 2) setIsLeft(3);
-        } else if (touchEnd_.x - touchStart_.x > kSwipeDistance) {
-            if (step_ == 1) setIsLeft(2);
-        }
-    }
+    // A swipe to the right first, then one to the left.
+    const Swipe swipe = swipeOf(touchStart_, touchEnd_, moved_, kSwipeDistance);
+    if (swipe == Swipe::ToRight && step_ == 1) setIsLeft(2);
+    else if (swipe == Swipe::ToLeft && step_ == 2) setIsLeft(3);
     moved_ = false;
 }
 
