@@ -25,6 +25,7 @@
 #include "Classes/movers/DynamicTarget.h"
 #include "Classes/shell/Global.h"
 #include "bench/support/BenchAssets.h"
+#include "bench/support/BenchGateGame.h"
 #include "bench/support/FrameBudget.h"
 #include "bench/support/TwinTimer.h"
 #include "Classes/shell/ShellState.h"
@@ -42,31 +43,6 @@ namespace {
 constexpr const char* kLevel = "tmx/busy_gate.tmx";
 constexpr int kTargets = 60;
 
-class BenchGame : public GateGame {
-public:
-    const std::vector<RefPtr<Target>>& getTargets() const override { return gate->getTargets(); }
-    const std::vector<RefPtr<DynamicTarget>>& getDynamicTargets() const override { return gate->getDynamicTargets(); }
-    void addExplode(int, double, double) override {}
-    void setLiuGuangVisiable(int, bool) override {}
-    int getMinUnhavingJewelId() const override { return 9; }
-    void setRoleStatus(int) override {}
-    Node* getGameLayer() const override { return layer.get(); }
-    int getCurrMapId() const override { return mapId; }
-    bool hasFrames() const override { return !gate->getFrames().empty(); }
-    void setIsFrameMoving(bool moving) override { gate->setIsFrameMoving(moving); }
-    void setIsDynamicTargetMoving(bool moving) override { gate->setIsDynamicTargetMoving(moving); }
-    void setIsTiming(bool) override {}
-    int getType() const override { return 1; }
-    void setLeastCoin(int) override {}
-    void setLeaveTime(int) override {}
-    void setCurrMapId(int m) override { mapId = m; }
-    void setCurrSceneId(int) override {}
-    void setTipId(int) override {}
-
-    std::unique_ptr<Gate> gate;
-    RefPtr<Layer> layer = Layer::create();
-    int mapId = 0;
-};
 
 /// The game's assets behind the test data, or false when either is missing.
 bool findFiles() {
@@ -79,8 +55,8 @@ bool findFiles() {
 }
 
 /// The busy gate loaded into a fresh game, or a game without a gate when it does not load.
-std::unique_ptr<BenchGame> loadBusyGate() {
-    auto game = std::make_unique<BenchGame>();
+std::unique_ptr<BenchGateGame> loadBusyGate() {
+    auto game = std::make_unique<BenchGateGame>();
     TileMapNode* map = TileMapNode::create(kLevel);
     if (!map) return game;
     game->gate = std::make_unique<Gate>(1);
@@ -89,7 +65,7 @@ std::unique_ptr<BenchGame> loadBusyGate() {
 }
 
 /// Frees what a case made (the pool, the caches, the shell's singletons) so that nothing outlives it.
-void cleanUp(std::unique_ptr<BenchGame>& game) {
+void cleanUp(std::unique_ptr<BenchGateGame>& game) {
     game.reset();
     resetEngineState();
     ShellState::reset();
@@ -105,7 +81,7 @@ void failToLoad(benchmark::State& state) {
 void loadBusy(benchmark::State& state) {
     Log::setEcho(false);
     const bool found = findFiles();
-    std::unique_ptr<BenchGame> first = found ? loadBusyGate() : nullptr;
+    std::unique_ptr<BenchGateGame> first = found ? loadBusyGate() : nullptr;
     if (!first || !first->gate || first->gate->getTargetTotalNum() != kTargets) {
         cleanUp(first);
         return failToLoad(state);
@@ -133,8 +109,8 @@ std::vector<int> shippedGates() {
 }
 
 /// A shipped gate loaded into a fresh game, or a game without a gate when it does not load.
-std::unique_ptr<BenchGame> loadShippedGate(int id) {
-    auto game = std::make_unique<BenchGame>();
+std::unique_ptr<BenchGateGame> loadShippedGate(int id) {
+    auto game = std::make_unique<BenchGateGame>();
     TileMapNode* map = TileMapNode::create(Gate::fileOf(id));
     if (!map) return game;
     game->gate = std::make_unique<Gate>(id);
@@ -150,7 +126,7 @@ void loadShipped(benchmark::State& state) {
     Global::getInstance()->setTimeRatio(1);
     for (int id : shippedGates()) {
         const std::string path = FileUtils::shared().fullPathForFilename(Gate::fileOf(id));
-        std::unique_ptr<BenchGame> game = path.empty() ? nullptr : loadShippedGate(id);
+        std::unique_ptr<BenchGateGame> game = path.empty() ? nullptr : loadShippedGate(id);
         if (!game || !game->gate || game->gate->getTargetTotalNum() == 0) {
             cleanUp(game);
             state.SkipWithError(BenchAssets::missing("shipped level " + Gate::fileOf(id)).c_str());
@@ -174,14 +150,14 @@ void loadShipped(benchmark::State& state) {
         });
         AutoreleasePool::current().drain();
     }
-    std::unique_ptr<BenchGame> none;
+    std::unique_ptr<BenchGateGame> none;
     cleanUp(none);
     state.counters["levels"] = static_cast<double>(paths.size());
     twin.report(state);
 }
 
 /// A hook thrown straight down from the top middle, on the game's layer.
-Hanger* throwHook(BenchGame& game) {
+Hanger* throwHook(BenchGateGame& game) {
     Global::getInstance()->setcentreX(400);
     Global::getInstance()->setcentreY(440);
     Hanger* hook = Hanger::create(32, 10, 2, 9, 10, 0);
@@ -194,7 +170,7 @@ Hanger* throwHook(BenchGame& game) {
 
 void tickBusy(benchmark::State& state) {
     Log::setEcho(false);
-    std::unique_ptr<BenchGame> game = findFiles() ? loadBusyGate() : nullptr;
+    std::unique_ptr<BenchGateGame> game = findFiles() ? loadBusyGate() : nullptr;
     if (!game || !game->gate) {
         cleanUp(game);
         return failToLoad(state);

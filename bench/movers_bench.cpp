@@ -26,6 +26,7 @@
 #include "Classes/shell/Global.h"
 #include "Classes/shell/ShellState.h"
 #include "bench/support/BenchAssets.h"
+#include "bench/support/BenchGateGame.h"
 #include "bench/support/FrameBudget.h"
 #include "bench/support/TwinTimer.h"
 #include "engine/app/EngineState.h"
@@ -47,31 +48,6 @@ constexpr int kMixedKinds[] = {5002, 5004, 5005, 5006, 5007, 5008, 5013, 5014};
 constexpr int kFirstId = 5001;
 constexpr int kLastId = 5017;
 
-class BenchGame : public GateGame {
-public:
-    const std::vector<RefPtr<Target>>& getTargets() const override { return gate->getTargets(); }
-    const std::vector<RefPtr<DynamicTarget>>& getDynamicTargets() const override { return gate->getDynamicTargets(); }
-    void addExplode(int, double, double) override {}
-    void setLiuGuangVisiable(int, bool) override {}
-    int getMinUnhavingJewelId() const override { return 9; }
-    void setRoleStatus(int) override {}
-    Node* getGameLayer() const override { return layer.get(); }
-    int getCurrMapId() const override { return mapId; }
-    bool hasFrames() const override { return !gate->getFrames().empty(); }
-    void setIsFrameMoving(bool moving) override { gate->setIsFrameMoving(moving); }
-    void setIsDynamicTargetMoving(bool moving) override { gate->setIsDynamicTargetMoving(moving); }
-    void setIsTiming(bool) override {}
-    int getType() const override { return 1; }
-    void setLeastCoin(int) override {}
-    void setLeaveTime(int) override {}
-    void setCurrMapId(int m) override { mapId = m; }
-    void setCurrSceneId(int) override {}
-    void setTipId(int) override {}
-
-    std::unique_ptr<Gate> gate;
-    RefPtr<Layer> layer = Layer::create();
-    int mapId = 0;
-};
 
 /// A level of 800×480 whose "logic" group holds the 40 movers, five of each mixed kind, each
 /// walking or flying a 150-point path.
@@ -119,9 +95,9 @@ bool findFiles(std::string& missing) {
     return true;
 }
 
-std::unique_ptr<BenchGame> loadMoverGate() {
+std::unique_ptr<BenchGateGame> loadMoverGate() {
     Global::getInstance()->initCurrGameLayerLoadDynamicTarget();
-    auto game = std::make_unique<BenchGame>();
+    auto game = std::make_unique<BenchGateGame>();
     TileMapNode* map = TileMapNode::create(TmxReader::parse(busyMoverLevel(), "tmx/movers_bench.tmx"));
     if (!map) return game;
     game->gate = std::make_unique<Gate>(1);
@@ -129,7 +105,7 @@ std::unique_ptr<BenchGame> loadMoverGate() {
     return game;
 }
 
-void cleanUp(std::unique_ptr<BenchGame>& game) {
+void cleanUp(std::unique_ptr<BenchGateGame>& game) {
     game.reset();
     resetEngineState();
     ShellState::reset();
@@ -150,7 +126,7 @@ std::vector<Armature*> playingSkeletons(const Gate& gate) {
 void moverGateTick(benchmark::State& state) {
     Log::setEcho(false);
     std::string missing;
-    std::unique_ptr<BenchGame> game = findFiles(missing) ? loadMoverGate() : nullptr;
+    std::unique_ptr<BenchGateGame> game = findFiles(missing) ? loadMoverGate() : nullptr;
     if (!game || !game->gate || game->gate->getDynamicTargets().size() != kMovers) {
         cleanUp(game);
         return state.SkipWithError(BenchAssets::missing(missing.empty() ? "a gate of 40 movers" : missing).c_str());
@@ -179,7 +155,7 @@ void registerAllKinds(benchmark::State& state) {
     Log::setEcho(false);
     std::string missing;
     if (!findFiles(missing)) {
-        std::unique_ptr<BenchGame> none;
+        std::unique_ptr<BenchGateGame> none;
         cleanUp(none);
         return state.SkipWithError(BenchAssets::missing(missing).c_str());
     }
@@ -203,7 +179,7 @@ void registerAllKinds(benchmark::State& state) {
     }
     state.counters["kinds"] = static_cast<double>(built) / static_cast<double>(state.iterations());
     state.counters["files"] = static_cast<double>(files.size());
-    std::unique_ptr<BenchGame> none;
+    std::unique_ptr<BenchGateGame> none;
     cleanUp(none);
     twin.report(state);
 }
