@@ -8,8 +8,6 @@
 // case reads. "realtime_factor" is simulated seconds per real second.
 #include <benchmark/benchmark.h>
 
-#include <json/json.h>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "bench/support/BenchAssets.h"
+#include "bench/support/LayoutTexts.h"
 #include "bench/support/TwinTimer.h"
 #include "Classes/frontend/BigLevelMenu.h"
 #include "Classes/frontend/MainAttachLayer.h"
@@ -48,31 +47,6 @@ constexpr int kShopStartFrames = 120;
 const char* const kLaunchFiles[] = {"common/loading.lyti", "common/main.lyti", "common/mainAppend.lyti"};
 const char* const kRoadFiles[] = {"common/loading.lyti", "common/bigLevel.lyti", "common/slipGuide.lyti",
                                   "common/simlegate.lyti", "common/shop.lyti", "common/guide1.lyti"};
-
-template <size_t N>
-std::optional<std::vector<std::string>> texts(benchmark::State& state, const char* const (&files)[N]) {
-    std::vector<std::string> out;
-    for (const char* file : files) {
-        auto text = BenchAssets::read(file);
-        if (!text) {
-            state.SkipWithError(BenchAssets::missing(file).c_str());
-            return std::nullopt;
-        }
-        out.push_back(std::move(*text));
-    }
-    return out;
-}
-
-void parseBare(const std::vector<std::string>& texts) {
-    Json::CharReaderBuilder builder;
-    Json::CharReaderBuilder::strictMode(&builder.settings_);
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    for (const std::string& text : texts) {
-        Json::Value doc;
-        std::string error;
-        benchmark::DoNotOptimize(reader->parse(text.data(), text.data() + text.size(), &doc, &error));
-    }
-}
 
 // A launched game and the finger that walks it; every step counts its frames.
 class Road {
@@ -185,7 +159,7 @@ void report(benchmark::State& state, long frames, const TwinTimer& twin) {
 
 template <size_t N>
 void walk(benchmark::State& state, const char* const (&files)[N], bool throughTheRoad) {
-    auto read = texts(state, files);
+    auto read = readLayoutTexts(state, files);
     if (!read) return;
     Log::setEcho(false);
     TwinTimer twin("jsoncpp");
@@ -211,7 +185,7 @@ void walk(benchmark::State& state, const char* const (&files)[N], bool throughTh
             state.SkipWithError(error);
             break;
         }
-        twin.timeTwin([&] { parseBare(*read); });
+        twin.timeTwin([&] { parseLayoutsBare(*read); });
     }
     ShellState::reset();
     Log::setEcho(true);

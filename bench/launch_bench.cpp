@@ -6,14 +6,13 @@
 // second (above 1 is faster than a device shows the frames).
 #include <benchmark/benchmark.h>
 
-#include <json/json.h>
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/support/BenchAssets.h"
+#include "bench/support/LayoutTexts.h"
 #include "bench/support/TwinTimer.h"
 #include "Classes/frontend/MainLayer.h"
 #include "Classes/shell/LoadingLayer.h"
@@ -32,31 +31,6 @@ constexpr int kMaxHandOverFrames = 600;
 // The files a launch and a hand-over read each time: both screens' layouts (the picture
 // catalogue is read once, not per launch).
 const char* const kLaunchFiles[] = {"common/loading.lyti", "common/main.lyti"};
-
-// Their texts, or nothing (the case failed) when one cannot be read.
-std::optional<std::vector<std::string>> launchTexts(benchmark::State& state) {
-    std::vector<std::string> texts;
-    for (const char* file : kLaunchFiles) {
-        auto text = BenchAssets::read(file);
-        if (!text) {
-            state.SkipWithError(BenchAssets::missing(file).c_str());
-            return std::nullopt;
-        }
-        texts.push_back(std::move(*text));
-    }
-    return texts;
-}
-
-void parseBare(const std::vector<std::string>& texts) {
-    Json::CharReaderBuilder builder;
-    Json::CharReaderBuilder::strictMode(&builder.settings_);
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    for (const std::string& text : texts) {
-        Json::Value doc;
-        std::string error;
-        benchmark::DoNotOptimize(reader->parse(text.data(), text.data() + text.size(), &doc, &error));
-    }
-}
 
 HeadlessOptions hostOptions(uint32_t seed) {
     HeadlessOptions options;
@@ -90,7 +64,7 @@ void reportFrames(benchmark::State& state, long totalFrames, const TwinTimer& tw
 const char* const kNoHandOver = "the loading screen did not hand over to the main screen";
 
 void coldLaunch(benchmark::State& state) {
-    auto texts = launchTexts(state);
+    auto texts = readLayoutTexts(state, kLaunchFiles);
     if (!texts) return;
     Log::setEcho(false);
     TwinTimer twin("jsoncpp");
@@ -108,7 +82,7 @@ void coldLaunch(benchmark::State& state) {
             state.SkipWithError(error);
             break;
         }
-        twin.timeTwin([&] { parseBare(*texts); });
+        twin.timeTwin([&] { parseLayoutsBare(*texts); });
     }
     ShellState::reset();
     Log::setEcho(true);
@@ -116,7 +90,7 @@ void coldLaunch(benchmark::State& state) {
 }
 
 void loadingHandOver(benchmark::State& state) {
-    auto texts = launchTexts(state);
+    auto texts = readLayoutTexts(state, kLaunchFiles);
     if (!texts) return;
     Log::setEcho(false);
     ShellState::reset();
@@ -146,7 +120,7 @@ void loadingHandOver(benchmark::State& state) {
                 state.SkipWithError(error);
                 break;
             }
-            twin.timeTwin([&] { parseBare(*texts); });
+            twin.timeTwin([&] { parseLayoutsBare(*texts); });
         }
     }
     ShellState::reset();

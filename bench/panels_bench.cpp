@@ -5,8 +5,6 @@
 // (five boxes ticking and the box's particles), against the 16.7 ms budget.
 #include <benchmark/benchmark.h>
 
-#include <json/json.h>
-
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "bench/support/BenchAssets.h"
+#include "bench/support/LayoutTexts.h"
 #include "bench/support/FrameBudget.h"
 #include "bench/support/TwinTimer.h"
 #include "Classes/frontend/DrawLayer.h"
@@ -63,22 +62,13 @@ struct PanelHost {
     }
 };
 
-bool parseBare(const std::string& text) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value doc;
-    std::string error;
-    return reader->parse(text.data(), text.data() + text.size(), &doc, &error);
-}
-
 /// Times the opening frame of a panel built by `open` over a screen of class T.
 template <typename T>
 void openingFrame(benchmark::State& state, const char* layout, std::function<Layer*(QuarryhookScene&, T*)> open) {
-    auto text = BenchAssets::read(std::string("common/") + layout);
-    if (!text) {
-        state.SkipWithError(BenchAssets::missing(layout).c_str());
-        return;
-    }
+    const std::string file = std::string("common/") + layout;
+    auto read = readLayoutTexts(state, std::vector<const char*>{file.c_str()});
+    if (!read) return;
+    const std::vector<std::string>& texts = *read;
     PanelHost<T> panels;
     if (!panels.start()) {
         state.SkipWithError("the game did not launch");
@@ -99,7 +89,7 @@ void openingFrame(benchmark::State& state, const char* layout, std::function<Lay
         }
         holder.removeLayerToRunningScene(panel);
         panels.host->step(1);
-        twin.timeTwin([&] { benchmark::DoNotOptimize(parseBare(*text)); });
+        twin.timeTwin([&] { parseLayoutsBare(texts); });
     }
     if (!state.error_occurred()) {
         twin.report(state);
