@@ -30,8 +30,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMaxHandOverFrames = 600;
-// The layouts a launch to the main screen builds; their pictures are the twin's files.
-const char* const kLaunchLayouts[] = {"common/loading.lyti", "common/main.lyti", "common/mainAppend.lyti"};
+// The layouts a launch builds up to the main screen; their pictures are the twin's files (the
+// main screen's buttons wait for a tap).
+const char* const kLaunchLayouts[] = {"common/loading.lyti", "common/main.lyti"};
 const char* const kPictureKeys[] = {"file", "normal", "selected", "disabled"};
 const char* const kLanguageFolder = "EN";
 
