@@ -22,6 +22,10 @@ public:
     void setAnimationManager(AnimationManager* manager) { keepAnimationManagerAndListen(manager); }
     /// Marks that a role was just recruited (the next InformationReBack closes the dialog).
     void setRecruited(bool recruited) { recruited_ = recruited; }
+    /// The unlock-conditions view of the role. The least form shows nothing.
+    void getRoleAboutInfromationByRoleId(int roleId) {}
+    /// The recruit view of the role, with its price. The least form shows nothing.
+    void getRoleGetInfromationByRoleId(int roleId) {}
     /// A notice of the dialog has ended.
     bool InformationReBack() override;
 
