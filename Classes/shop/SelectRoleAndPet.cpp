@@ -190,7 +190,9 @@ void SelectRoleAndPet::onEnter() {
     for (int i = 0; i < kSlotCount; ++i) makeSlotDecorations(slots_[i], i);
     setNodeBySelectIndex(true);
     showLargePicture(getCentreRole());
-    scheduleUpdate();
+    // A timed callback, not the update: those run after the updates, and the layout's timeline,
+    // scheduled when the layout was read, moves the anchors first in each frame.
+    schedule([this](float dt) { doAction(dt); }, "SelectRoleAndPet::doAction");
     setTouchMode(TouchMode::AllAtOnce);
     setTouchEnabled(true);
     setKeypadEnabled(true);
