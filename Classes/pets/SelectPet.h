@@ -47,12 +47,6 @@ public:
     /// null sprite or an element without a pet.
     static void exchangeSpriteByTypeId(Sprite* sprite, int element);
 
-    /// Opens (true, "chuxian") or closes (false, "xiaoshi") the drawer; false, doing nothing, while busy.
-    bool outOrBack(bool open);
-    /// Swaps the other pet of slot 2..4 in as the cheering pet when it is grown; false, doing nothing,
-    /// while busy, true otherwise whether or not a pet was swapped.
-    bool selectOtherPet(int slot);
-
     bool isBusy() const { return busy_; }
 
 protected:
