@@ -17,8 +17,8 @@ class RoleSelectionTest : public ShopTest {
 protected:
     static constexpr const char* kRoleButton = "shop/shops_juese.png";
     /// A point on the centre card, and one clear of every card and button.
-    static constexpr Vec2 kCentreCard{290, 300};
-    static constexpr Vec2 kClear{290, 450};
+    static constexpr Vec2 kCentreCard{300, 290};
+    static constexpr Vec2 kClear{300, 450};
     /// Frames enough for a turn to end.
     static constexpr int kTurnFrames = 24;
 

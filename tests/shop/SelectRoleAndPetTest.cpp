@@ -11,6 +11,7 @@
 #include "Classes/frontend/SlipGuide.h"
 #include "Classes/frontend/Story.h"
 #include "Classes/game/GameControl.h"
+#include "Classes/pets/SelectPet.h"
 #include "Classes/shop/RoleInformation.h"
 #include "RoleSelectionFixture.h"
 #include "engine/base/Log.h"
@@ -338,6 +339,76 @@ TEST_F(RoleSelectionTest, OverAShopThatAnotherScreenOpenedThereIsNoPlay) {
     EXPECT_FALSE(item(roles, SelectRoleAndPet::kPlayTag)->isVisible());
     EXPECT_FALSE(item(roles, SelectRoleAndPet::kSpareTag)->isVisible());
     EXPECT_EQ(roles->getBackType(), ScreenType::SimleLevel);
+}
+
+class PetDrawerTest : public RoleSelectionTest {
+protected:
+    /// Role selection with pet 1 cheering and pets 1 and 3 grown (3 stands in slot 2), the drawer
+    /// shut and still.
+    SelectRoleAndPet* openWithPets() {
+        for (int pet : {1, 3}) {
+            player().setPetHaving(pet, true);
+            player().appendPetHeart(pet, Global::getPetHeartFull(pet));
+        }
+        player().setSelectPet(1);
+        SelectRoleAndPet* roles = openRoles(5, 1);
+        if (!roles || !roles->getPetPanel()) return nullptr;
+        settle(roles);
+        return roles;
+    }
+    void settle(SelectRoleAndPet* roles) {
+        stepUntil([&] { return !roles->getPetPanel()->isBusy(); }, 60);
+    }
+    /// The drawer's handle (1) or a pet slot (2..4), in screen points.
+    static Vec2 drawerPlace(SelectRoleAndPet* roles, int tag) {
+        Node* drawer = roles->getPetPanel()->getChildByTag(1);
+        return centreOf(drawer->getChildByTag(tag));
+    }
+    void tapDrawer(SelectRoleAndPet* roles, int tag) {
+        tapAt(drawerPlace(roles, tag), 2);
+        settle(roles);
+    }
+    int cheering() { return host().store().getInt("selected_pet", -1); }
+};
+
+TEST_F(PetDrawerTest, TheDrawerOpensChoosesByTapsAndAnyOtherTouchOnlyClosesIt) {
+    SelectRoleAndPet* roles = openWithPets();
+    ASSERT_NE(roles, nullptr);
+    ASSERT_TRUE(roles->getPetPanel()->isVisible()) << "under the chosen role";
+
+    // Shut: a drag off the handle is no tap on it, and a tap elsewhere is the screen's.
+    const Vec2 handle = drawerPlace(roles, 1);
+    swipe(handle, {handle.x, handle.y + 200}, 2);
+    EXPECT_FALSE(roles->isPetOpen());
+    tapDrawer(roles, 1);
+    ASSERT_TRUE(roles->isPetOpen());
+
+    // Open: a tap on slot 2 swaps pet 3 in and the drawer stays open.
+    tapDrawer(roles, 2);
+    EXPECT_EQ(cheering(), 3);
+    EXPECT_TRUE(roles->isPetOpen());
+    // A drag off a slot chooses nothing: it only closes the drawer.
+    const Vec2 slot = drawerPlace(roles, 2);
+    swipe(slot, {slot.x, slot.y - 200}, 2);
+    settle(roles);
+    EXPECT_EQ(cheering(), 3);
+    EXPECT_FALSE(roles->isPetOpen());
+
+    // A swipe over the open drawer closes it and turns nothing; the menu takes nothing meanwhile.
+    tapDrawer(roles, 1);
+    ASSERT_TRUE(roles->isPetOpen());
+    tapAt(centreOf(bySelector(roles, "OnBack")), 2);
+    EXPECT_EQ(find<SelectRoleAndPet>(), roles) << "Back under the open drawer only closes it";
+    EXPECT_FALSE(roles->isPetOpen());
+    settle(roles);
+    tapDrawer(roles, 1);
+    turn(true);
+    EXPECT_FALSE(roles->isPetOpen());
+    EXPECT_EQ(roles->getCentreRole(), 1);
+
+    // Under any other role the drawer is not seen.
+    turn(true);
+    EXPECT_FALSE(roles->getPetPanel()->isVisible());
 }
 
 } // namespace
