@@ -211,6 +211,8 @@ private:
     bool isPet_ = false;
     int petTouched_ = -1;
 
+    /// The entrance has completed: touches count from then on.
+    bool entered_ = false;
     Rect centreRect_;
     bool hasCentreRect_ = false;
     bool touchOnCentre_ = false;

@@ -203,6 +203,29 @@ TEST_F(RoleSelectionTest, ATapThatBeginsAndEndsOnTheCentreCardDescribesItsRole) 
     EXPECT_FALSE(roles->isBlocked());
 }
 
+TEST_F(RoleSelectionTest, ASwipeDuringTheEntranceLeavesItToBringTheTutorialWhichTurnsAndUndims) {
+    player().setLastRoleSelect(2);
+    player().setGuideSlipRole(true);
+    press(button(preGameShop(5), kRoleButton), 4);
+    SelectRoleAndPet* roles = find<SelectRoleAndPet>();
+    ASSERT_NE(roles, nullptr);
+    turn(true, 2);
+    EXPECT_EQ(roles->getCentreRole(), 2) << "no turn during the entrance";
+    stepUntil([&] { return find<SlipGuide>() != nullptr; }, 60);
+    ASSERT_NE(find<SlipGuide>(), nullptr) << "the entrance ended and brought the tutorial";
+    EXPECT_TRUE(roles->hasCentreRect());
+    EXPECT_TRUE(roles->isBlocked());
+
+    swipe({300, 240}, {500, 240});
+    EXPECT_EQ(roles->getCentreRole(), 1) << "the tutorial's swipe to the right turns back";
+    EXPECT_EQ(roles->getCentreSlot(), 1);
+    swipe({500, 240}, {300, 240});
+    EXPECT_EQ(roles->getCentreRole(), 2);
+    EXPECT_EQ(find<SlipGuide>(), nullptr);
+    EXPECT_FALSE(roles->isBlocked());
+    EXPECT_FALSE(host().store().getBool("sliprole", true));
+}
+
 TEST_F(RoleSelectionTest, BackAndAnyKeyLeaveOnceForTheShopSavingTheChosenRole) {
     struct Case {
         const char* what;
