@@ -14,4 +14,13 @@ void SelectPet::setAnimationManager(AnimationManager* manager) {
     manager->runAnimationsForSequenceNamed("cx");
 }
 
+bool SelectPet::outOrBack(bool open) {
+    if (busy_ || !animationManager_) return false;
+    busy_ = true;
+    animationManager_->runAnimationsForSequenceNamed(open ? "chuxian" : "xiaoshi");
+    return true;
+}
+
+bool SelectPet::selectOtherPet(int slot) { return !busy_; }
+
 } // namespace qh

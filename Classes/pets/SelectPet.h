@@ -18,6 +18,12 @@ public:
     void setAnimationManager(AnimationManager* manager);
     void doAnimationCompleted() override { busy_ = false; }
 
+    /// Opens (true, "chuxian") or closes (false, "xiaoshi") the drawer; false, doing nothing, while busy.
+    bool outOrBack(bool open);
+    /// Swaps the other pet of slot 2..4 in as the cheering pet when it is grown; false, doing nothing,
+    /// while busy, true otherwise whether or not a pet was swapped.
+    bool selectOtherPet(int slot);
+
     bool isBusy() const { return busy_; }
 
 protected:
