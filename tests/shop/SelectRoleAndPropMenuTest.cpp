@@ -136,11 +136,11 @@ TEST_F(SelectRoleAndPropMenuTest, TheRingPositionsStandForXiaolongnvTangsengZhub
     player().setLastRoleSelect(0);
     Menu* screen = openOnRolePage();
     ASSERT_NE(screen, nullptr);
-    // From the rest (Tangseng in the centre, slot 2) four steps to the left walk the ring round.
+    // From the rest (Tangseng in the centre, slot 2) steps to the left walk the ring round and on.
     const struct Step {
         int roleId;
         int focus;
-    } walk[] = {{1, 2}, {2, 3}, {3, 3}, {4, 3}, {5, 3}};
+    } walk[] = {{1, 2}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {1, 3}};
     for (size_t i = 0; i < std::size(walk); ++i) {
         SCOPED_TRACE("centre role " + std::to_string(walk[i].roleId));
         if (i > 0) turn(true);
@@ -149,6 +149,9 @@ TEST_F(SelectRoleAndPropMenuTest, TheRingPositionsStandForXiaolongnvTangsengZhub
         EXPECT_EQ(Global::getInstance()->getSelectRoleId(), walk[i].roleId);
         EXPECT_TRUE(screen->getSelectedMarker()->isVisible());
         EXPECT_FALSE(slotButton(screen, Menu::kBattleTag, walk[i].focus)->isVisible()) << "chosen already";
+        if (i > 0)
+            EXPECT_TRUE(slotButton(screen, Menu::kBattleTag, walk[i].focus - 1)->isVisible())
+                << "the card chosen before, now on the left, can be chosen again";
     }
 }
 
