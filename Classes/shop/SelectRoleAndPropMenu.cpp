@@ -1,5 +1,7 @@
 #include "Classes/shop/SelectRoleAndPropMenu.h"
 
+#include <initializer_list>
+
 #include "Classes/challenge/ChallengeLayer.h"
 #include "Classes/frontend/Story.h"
 #include "Classes/frontend/Swipe.h"
@@ -270,7 +272,7 @@ void SelectRoleAndPropMenu::setNodeBySelectIndex(bool toLeft) {
     for (int i = 0; i < kSlotCount; ++i) {
         // Turning right, the fourth slot takes the card that comes in from the left.
         const int entry = wrap(!toLeft && i == kSlotCount - 1 ? index - 1 : index + i, size);
-        isRolePage_ ? fillRole(slots_[i], entry) : fillProp(slots_[i], entry);
+        isRolePage_ ? fillRole(i + 1, entry) : fillProp(i + 1, entry);
         // White where a card will stand in the centre: slot 2 at rest, slot 1 or 3 after a turn.
         tint(slots_[i], (i % 2 == 1) == first ? kWhite : kGrey);
     }
@@ -292,8 +294,8 @@ void SelectRoleAndPropMenu::clearFilling(Slot& slot) {
     slot.entry = -1;
 }
 
-void SelectRoleAndPropMenu::fillRole(Slot& slot, int entry) {
-    const int number = static_cast<int>(&slot - slots_.data()) + 1;
+void SelectRoleAndPropMenu::fillRole(int number, int entry) {
+    Slot& slot = slots_[number - 1];
     slot.entry = entry;
     slot.item = addSprite(slotNode(number), kRoleRing[entry].card, 0);
     slot.skill = addSprite(this, kRoleRing[entry].skill, kBackFrameZ);
@@ -302,8 +304,8 @@ void SelectRoleAndPropMenu::fillRole(Slot& slot, int entry) {
     show(slot.unlock.get(), !unlocked_[entry]);
 }
 
-void SelectRoleAndPropMenu::fillProp(Slot& slot, int entry) {
-    const int number = static_cast<int>(&slot - slots_.data()) + 1;
+void SelectRoleAndPropMenu::fillProp(int number, int entry) {
+    Slot& slot = slots_[number - 1];
     const PropCard& card = kPropRing[entry];
     slot.entry = entry;
     slot.item = addSprite(slotNode(number), card.icon, 0);
@@ -314,14 +316,11 @@ void SelectRoleAndPropMenu::fillProp(Slot& slot, int entry) {
 }
 
 void SelectRoleAndPropMenu::tint(Slot& slot, Color3B color) {
-    for (Node* node : {static_cast<Node*>(slot.item.get()), static_cast<Node*>(slot.skill.get()),
-                       static_cast<Node*>(slot.cloud.get()), static_cast<Node*>(slot.intro.get()),
-                       static_cast<Node*>(slot.speedFrame.get()), static_cast<Node*>(slot.swingFrame.get()),
-                       static_cast<Node*>(slot.speedBar.get()), static_cast<Node*>(slot.swingBar.get()),
-                       static_cast<Node*>(slot.propFrame.get()), static_cast<Node*>(slot.description.get()),
-                       static_cast<Node*>(slot.name.get()), static_cast<Node*>(slot.price.get()),
-                       static_cast<Node*>(slot.unlock.get()), static_cast<Node*>(slot.buy.get()),
-                       static_cast<Node*>(slot.recruit.get()), static_cast<Node*>(slot.battle.get())})
+    for (Node* node : std::initializer_list<Node*>{
+             slot.item.get(), slot.skill.get(), slot.cloud.get(), slot.intro.get(), slot.speedFrame.get(),
+             slot.swingFrame.get(), slot.speedBar.get(), slot.swingBar.get(), slot.propFrame.get(),
+             slot.description.get(), slot.name.get(), slot.price.get(), slot.unlock.get(), slot.buy.get(),
+             slot.recruit.get(), slot.battle.get()})
         tintNode(node, color);
 }
 
@@ -329,11 +328,12 @@ void SelectRoleAndPropMenu::setFrontSlot(int front) {
     for (int i = 0; i < kSlotCount; ++i) {
         Slot& slot = slots_[i];
         const bool inFront = i + 1 == front;
-        for (Node* node : {static_cast<Node*>(slot.cloud.get()), static_cast<Node*>(slot.unlock.get()),
-                           static_cast<Node*>(slot.recruit.get()), static_cast<Node*>(slot.battle.get())})
+        for (Node* node : std::initializer_list<Node*>{slot.cloud.get(), slot.unlock.get(), slot.recruit.get(),
+                                                       slot.battle.get()})
             setZ(node, inFront ? kFrontZ : kBackZ);
-        for (Sprite* node : {slot.intro.get(), slot.skill.get(), slot.speedFrame.get(), slot.swingFrame.get(),
-                             slot.speedBar.get(), slot.swingBar.get()})
+        for (Node* node : std::initializer_list<Node*>{slot.intro.get(), slot.skill.get(), slot.speedFrame.get(),
+                                                       slot.swingFrame.get(), slot.speedBar.get(),
+                                                       slot.swingBar.get()})
             setZ(node, inFront ? kFrontFrameZ : kBackFrameZ);
     }
 }

@@ -143,8 +143,9 @@ private:
     void setPageButton(bool rolePage);
     void setNodeBySelectIndex(bool toLeft);
     void clearFilling(Slot& slot);
-    void fillRole(Slot& slot, int entry);
-    void fillProp(Slot& slot, int entry);
+    /// Fills slot `number` (1..4) with the ring entry.
+    void fillRole(int number, int entry);
+    void fillProp(int number, int entry);
     void tint(Slot& slot, Color3B color);
     void setFrontSlot(int slot);
     void stepRing(bool toLeft);
