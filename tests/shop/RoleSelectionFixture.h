@@ -4,6 +4,7 @@
 // where they are drawn and read what the carousel shows.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,13 +59,16 @@ protected:
         Node* menu = roles->getChildByTag(SelectRoleAndPet::kMenuTag);
         return menu ? dynamic_cast<MenuItem*>(menu->getChildByTag(tag)) : nullptr;
     }
-    static MenuItem* bySelector(SelectRoleAndPet* roles, const std::string& name) {
-        Node* menu = roles->getChildByTag(SelectRoleAndPet::kMenuTag);
-        for (Node* child : menu ? menu->getChildren() : std::vector<Node*>{}) {
-            auto* button = dynamic_cast<MenuItem*>(child);
-            if (button && button->getSelectorName() == name) return button;
-        }
-        return nullptr;
+    /// The button of the screen or dialog bound to the layout name.
+    static MenuItem* bySelector(Node* root, const std::string& name) {
+        MenuItem* found = nullptr;
+        std::function<void(Node*)> walk = [&](Node* node) {
+            auto* button = dynamic_cast<MenuItem*>(node);
+            if (!found && button && button->getSelectorName() == name) found = button;
+            for (Node* child : node->getChildren()) walk(child);
+        };
+        walk(root);
+        return found;
     }
     /// Slot n's (1..4) button of a family (kBattleTag, kRecruitTag, kUnlockTag).
     static MenuItem* slotButton(SelectRoleAndPet* roles, int family, int n) { return item(roles, family + n - 1); }

@@ -2,9 +2,11 @@
 // by swipes of more than 50 points, tints and raises the slot that ends in the
 // centre, shows the button each role's status calls for and bars of speed
 // fifths, and keeps every decoration on its anchor at the anchor's scale.
-// Only the centre slot's buttons act; Back and any key leave once for the
-// shop; under an overlay the key does nothing; Play starts the challenge, the
-// gate's episode or the game, once.
+// Only the centre slot's buttons act; recruiting through the role dialog turns
+// the centre card to Battle when the ingots reach the price; Back and any key
+// leave once for the shop; under an overlay the key does nothing; Play starts
+// the challenge, the gate's episode or the game, once; the pet drawer takes
+// only taps that begin and end on its handle or slots.
 #include <string>
 
 #include "Classes/challenge/ChallengeLayer.h"
@@ -12,6 +14,7 @@
 #include "Classes/frontend/Story.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/pets/SelectPet.h"
+#include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shop/RoleInformation.h"
 #include "RoleSelectionFixture.h"
 #include "engine/base/Log.h"
@@ -224,6 +227,66 @@ TEST_F(RoleSelectionTest, ASwipeDuringTheEntranceLeavesItToBringTheTutorialWhich
     EXPECT_EQ(find<SlipGuide>(), nullptr);
     EXPECT_FALSE(roles->isBlocked());
     EXPECT_FALSE(host().store().getBool("sliprole", true));
+}
+
+TEST_F(RoleSelectionTest, RecruitingTurnsTheCentreCardToBattleOnlyWhenTheIngotsReachThePrice) {
+    struct Case {
+        int role;
+        int beyondPrice;  // ingots held less the price
+    } cases[] = {
+        {2, 1}, {2, 0}, {2, -1}, {3, 1}, {3, 0}, {3, -1}, {5, 1}, {5, 0}, {5, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("role " + std::to_string(c.role) + ", " + std::to_string(c.beyondPrice) + " beyond the price");
+        const int price = Global::getRolePriceByRoleId(c.role);
+        const int held = price + c.beyondPrice;
+        const bool recruits = c.beyondPrice >= 0;
+        player().setRoleOpenStatusByRoleId(c.role, true);
+        player().setRoleHavingStatusByRoleId(c.role, false);
+        hold(1, held);
+        Shop* shop = preGameShop(5);
+        player().setLastRoleSelect(c.role);
+        Global::getInstance()->setSelectRoleId(1);
+        SelectRoleAndPet* roles = openRoles(shop);
+        ASSERT_NE(roles, nullptr);
+        ASSERT_EQ(roles->getCentreRole(), c.role);
+        const int n = roles->getCentreSlot();
+        ASSERT_EQ(shownFamily(roles, n), kRecruit);
+
+        press(slotButton(roles, kRecruit, n), 30);
+        RoleInformation* dialog = find<RoleInformation>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(roles->isBlocked());
+        auto dialogButton = [&](const char* name) { return bySelector(dialog, name); };
+        press(dialogButton("OnBuy"), 2);
+        auto* notice = find<InterimPromptLayer>();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->getPromptType(), recruits ? InterimPromptLayer::kBought : InterimPromptLayer::kTooFewIngots);
+        // Presses while the notice plays do nothing, the screen's own included.
+        press(dialogButton("OnBuy"), 2);
+        press(dialogButton("OnOff"), 2);
+        host().back();
+        host().step(1);
+        EXPECT_EQ(player().getPropNum(1), recruits ? held - price : held);
+        stepUntil([&] { return find<InterimPromptLayer>() == nullptr; }, 400);
+
+        EXPECT_EQ(savedProp(1), recruits ? held - price : held);
+        EXPECT_EQ(host().store().getBool("role_having_" + std::to_string(c.role), false), recruits);
+        if (!recruits) {
+            ASSERT_EQ(find<RoleInformation>(), dialog) << "the dialog stays after too few ingots";
+            press(dialogButton("OnOff"), 30);
+        }
+        EXPECT_EQ(find<RoleInformation>(), nullptr);
+        EXPECT_FALSE(roles->isBlocked());
+        EXPECT_EQ(shownFamily(roles, n), recruits ? kBattle : kRecruit);
+        EXPECT_EQ(roles->getIngotLabel()->getString(), std::to_string(player().getPropNum(1)));
+        EXPECT_FALSE(roles->getLockedPicture()->isVisible());
+
+        host().back();
+        host().step(2);
+        EXPECT_TRUE(shop->isVisible());
+        EXPECT_EQ(shop->getIngotLabel()->getString(), std::to_string(player().getPropNum(1)));
+    }
 }
 
 TEST_F(RoleSelectionTest, BackAndAnyKeyLeaveOnceForTheShopSavingTheChosenRole) {
