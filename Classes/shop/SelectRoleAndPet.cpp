@@ -190,7 +190,9 @@ void SelectRoleAndPet::onEnter() {
     for (int i = 0; i < kSlotCount; ++i) makeSlotDecorations(slots_[i], i);
     setNodeBySelectIndex(true);
     showLargePicture(getCentreRole());
-    scheduleUpdate();
+    // A timed callback, not the update: those run after the updates, and the layout's timeline,
+    // scheduled when the layout was read, moves the anchors first in each frame.
+    schedule([this](float dt) { doAction(dt); }, "SelectRoleAndPet::doAction");
     setTouchMode(TouchMode::AllAtOnce);
     setTouchEnabled(true);
     setKeypadEnabled(true);
@@ -401,7 +403,9 @@ void SelectRoleAndPet::showMarkers() {
 // -- touches
 
 void SelectRoleAndPet::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (touches.empty() || !takesInput()) return;
+    // A turn started during the entrance would cut it short, and with it the centre's hit box and
+    // the tutorial that its end brings.
+    if (touches.empty() || !takesInput() || !entered_) return;
     touchBegin_ = touches.front()->getLocation();
     if (hasPet_ && petPanel_->isVisible()) {
         petTouched_ = -1;
@@ -418,11 +422,11 @@ void SelectRoleAndPet::onTouchesBegan(const std::vector<Touch*>& touches) {
 }
 
 void SelectRoleAndPet::onTouchesMoved(const std::vector<Touch*>&) {
-    if (takesInput()) touchMoved_ = true;
+    if (takesInput() && entered_) touchMoved_ = true;
 }
 
 void SelectRoleAndPet::onTouchesEnded(const std::vector<Touch*>& touches) {
-    if (touches.empty() || !takesInput()) return;
+    if (touches.empty() || !takesInput() || !entered_) return;
     touchEnd_ = touches.front()->getLocation();
     if (!drawerTookTouch()) onSwipeOrTap();
     touchMoved_ = false;
@@ -569,6 +573,7 @@ void SelectRoleAndPet::startSelf() {
     showAsStarted();
     blockInput(false);
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("renwuchuxian2");
+    else entered_ = true;
 }
 
 void SelectRoleAndPet::doAnimationCompleted() {
@@ -579,6 +584,7 @@ void SelectRoleAndPet::doAnimationCompleted() {
         animationManager_->runAnimationsForSequenceNamed("renwuchuxian2");
         showLargePicture(getCentreRole());
     } else if (name == "renwuchuxian2") {
+        entered_ = true;
         Node* centre = getChildByTag(2);
         Sprite* card = slots_[1].card.get();
         if (centre && card) {

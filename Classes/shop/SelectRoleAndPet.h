@@ -87,7 +87,6 @@ public:
     void onTouchesEnded(const std::vector<Touch*>& touches) override;
     /// Any key let go acts as "OnBack"; always handled, so the shop below never takes it too.
     bool onKeyReleased(KeyCode key) override;
-    void update(float dt) override { doAction(dt); }
 
     /// Keeps the manager, hides menu item 89 and listens for the ends of sequences.
     void setAnimationManager(AnimationManager* manager);
@@ -212,6 +211,8 @@ private:
     bool isPet_ = false;
     int petTouched_ = -1;
 
+    /// The entrance has completed: touches count from then on.
+    bool entered_ = false;
     Rect centreRect_;
     bool hasCentreRect_ = false;
     bool touchOnCentre_ = false;
