@@ -1,6 +1,6 @@
 // Pictures of the combined role-and-prop screen at rest on each page: the
 // prop ring with the bomb in the centre, and the role ring with Tangseng in
-// the centre. Written to $QH_SNAPSHOT_DIR when it is set.
+// the centre, each lit in the centre and grey beside it. Written to $QH_SNAPSHOT_DIR when it is set.
 #include <cstdlib>
 #include <string>
 
@@ -32,16 +32,22 @@ TEST_F(SelectRoleAndPropMenuSnapshotTest, BothPagesAtRest) {
     ASSERT_NE(screen, nullptr);
     host_->step(30);
     shot("role_and_prop_props.png");
-    // Where the centre prop's frame stands on the prop page, and the centre card on the role page.
-    const Vec2 propFrame{400, 160}, roleCard{190, 300};
-    const Color4B frameOnPropPage = host_->pixelAt(propFrame), cardOnPropPage = host_->pixelAt(roleCard);
+    // The centre slot is lit and the side ones grey, on either page; the card in the middle of
+    // the role page stands where the prop page shows only the board.
+    auto brightness = [this](Vec2 at) {
+        const Color4B c = host_->pixelAt(at);
+        return c.r + c.g + c.b;
+    };
+    const Vec2 centreProp{400, 160}, sideProp{640, 160}, centreCard{190, 380}, sideCard{600, 340};
+    EXPECT_GT(brightness(centreProp), brightness(sideProp));
+    const Color4B boardUnderCard = host_->pixelAt(centreCard);
 
     tapAt({71, 28});
     host_->step(60);
     ASSERT_TRUE(screen->isRolePage());
     shot("role_and_prop_roles.png");
-    EXPECT_NE(host_->pixelAt(roleCard), cardOnPropPage) << "the centre card shows on the role page";
-    EXPECT_NE(host_->pixelAt(propFrame), frameOnPropPage) << "the prop frame goes with its page";
+    EXPECT_GT(brightness(centreCard), brightness(sideCard));
+    EXPECT_NE(host_->pixelAt(centreCard), boardUnderCard) << "the centre card shows";
 }
 
 } // namespace

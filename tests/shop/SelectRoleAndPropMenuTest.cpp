@@ -279,6 +279,11 @@ TEST_F(SelectRoleAndPropMenuTest, APropSellsForItsPriceWhileFewerAreHeldThanTheS
         EXPECT_EQ(effects(kTooFew), c.outcome == Outcome::Refused ? 1 : 0);
         EXPECT_EQ(find<PromptLayer>() != nullptr, c.outcome == Outcome::AimLinePrompt);
         EXPECT_EQ(screen->isBlocked(), c.outcome == Outcome::AimLinePrompt);
+        if (c.outcome != Outcome::AimLinePrompt) continue;
+        host_->step(30);
+        ASSERT_TRUE(press("tips/t_guanbi1.png"));
+        host_->step(30);
+        EXPECT_FALSE(screen->isBlocked()) << "the prompt's Off hands the screen back";
     }
 }
 
