@@ -114,6 +114,7 @@ const ScreenPlan kPlans[] = {
     {"SimleLevelMenu", {}, lastOpenGate},
     {"SlipGuide", {}, swipeAcross, 60},
     {"Story", {}, anywhere},
+    {"PetParkLayer", {"OnBack"}},
 };
 
 const ScreenPlan* planFor(const ScreenLayer& screen) {
