@@ -10,6 +10,7 @@
 #include "Classes/pets/Pet.h"
 #include "Classes/pets/PetParkLayer.h"
 #include "Classes/shell/BridgeMessage.h"
+#include "Classes/shell/DateManger.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/LoadingLayer.h"
@@ -17,6 +18,7 @@
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
 #include "engine/bridge/ScriptedEndpoint.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
@@ -26,9 +28,19 @@ namespace qh {
 
 class PetParkTest : public PanelsTest {
 protected:
+    void SetUp() override {
+        PanelsTest::SetUp();
+        freshProfile();
+    }
     /// Indexes of the pets in the park's list.
     static constexpr int kJingXiGui = 0, kLingGanDaWang = 1, kYuMianGongZhu = 2, kNiuMoWang = 3;
 
+    /// A new player's profile on an empty store, its teaching day the fixed clock's.
+    void freshProfile() {
+        KeyValueStore::install(std::make_unique<MemoryStore>());
+        ShellState::reset();
+        Player::getInstance()->setPetDay(DateManger::currentDayStamp());
+    }
     /// An owned pet of the element with that many hearts.
     static void ownPet(int element, int hearts) {
         Player& player = *Player::getInstance();
