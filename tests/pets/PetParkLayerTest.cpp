@@ -241,6 +241,25 @@ TEST_F(PetParkLayerTest, UnderAnOverlayATapSelectsNoPet) {
     }
 }
 
+// Behind the loading screen the park is built and ticking but not started: it takes no input yet.
+TEST_F(PetParkLayerTest, BeforeItStartsTheParkTakesNoTapAndNoKey) {
+    PetParkLayer* park = holder().getPetParkLayer(nullptr);
+    ASSERT_NE(park, nullptr);
+    showOwner(park);
+    host().step(30);
+    ASSERT_FALSE(park->isStarted());
+    tapPet(park, kJingXiGui);
+    host().back();
+    host().step(30);
+    EXPECT_EQ(park->getSelectedIndex(), -1);
+    EXPECT_EQ(find<PromptLayer>(), nullptr);
+
+    park->startSelf();
+    host().step(30);
+    tapPet(park, kJingXiGui);
+    EXPECT_EQ(park->getSelectedIndex(), kJingXiGui);
+}
+
 // -- hatching
 
 TEST_F(PetParkLayerTest, ABornEggCountsItsTimeFromEnteringBehindTheLoadingScreenAndHatchesOnce) {
