@@ -2,7 +2,8 @@
 // skeleton files:
 // - park_frame: one frame of the park with its four pets young, their skeletons
 //   playing, one pet growing (the grow flip-book) and the hearts rising over
-//   another, as a fraction of the 16.7 ms frame budget;
+//   another, as a fraction of the 16.7 ms frame budget; park_frame_drawn is the
+//   same frame drawn by the off-screen software renderer;
 // - park_enter: the park built from its layout and entering the running scene
 //   (the four pets with their skeleton files registered, the panel and the
 //   counters), beside a bare engine/skeleton load of the same four files. Each
@@ -11,6 +12,7 @@
 // A case that cannot run fails the program (see bench/support/BenchMain.cpp).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,11 +56,11 @@ struct ParkHost {
         Log::setEcho(true);
     }
     /// False, with the reason, when the game does not launch or a skeleton file is missing.
-    bool start(std::string& missing) {
+    bool start(std::string& missing, bool draw = false) {
         ShellState::reset();
         HeadlessOptions options;
         options.config.assetRoot = BenchAssets::root();
-        options.draw = false;
+        options.draw = draw;
         host = std::make_unique<HeadlessHost>(options);
         if (!host->launch(std::make_unique<QuarryhookApplication>())) {
             missing = "a game that launches";
@@ -95,10 +97,10 @@ void emptyCaches() {
     TextureCache::shared().removeUnusedTextures();
 }
 
-void parkFrame(benchmark::State& state) {
+void parkFrame(benchmark::State& state, bool draw) {
     ParkHost park;
     std::string missing;
-    PetParkLayer* layer = park.start(missing) ? park.showPark() : nullptr;
+    PetParkLayer* layer = park.start(missing, draw) ? park.showPark() : nullptr;
     if (!layer || layer->getPets().size() != 4) {
         return state.SkipWithError(BenchAssets::missing(missing.empty() ? "the pet park" : missing).c_str());
     }
@@ -148,5 +150,9 @@ void parkEnter(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(parkFrame)->Name("park_frame")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(parkFrame, park_frame, false)->Name("park_frame")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(parkFrame, park_frame_drawn, true)
+    ->Name("park_frame_drawn")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(parkEnter)->Name("park_enter")->UseManualTime()->Unit(benchmark::kMicrosecond);
