@@ -414,7 +414,10 @@ TEST_F(PetParkLayerTest, TheBackKeyAsksToLeaveButUnderAPromptOnlyClosesIt) {
 // alone showed must go.
 TEST_F(PetParkLayerTest, LeavingFreesWhatOnlyTheParkHeldAndKeepsTheMainScreensPictures) {
     ownGrownPet(1);
+    Global::getInstance()->setCurrGameLayerLoadDynamicTarget(5002, true);
     PetParkLayer* park = enterPark();
+    EXPECT_FALSE(Global::getInstance()->getCurrGameLayerLoadDynamicTarget(5002))
+        << "the next game registers its movers' skeletons again";
     ASSERT_NE(TextureCache::shared().getTextureForKey("pets/pet_beijing.png"), nullptr);
     park->onMenuItemBackClicked(nullptr);
     answer(true);
