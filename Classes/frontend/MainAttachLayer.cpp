@@ -31,7 +31,6 @@ namespace qh {
 namespace {
 
 constexpr int kClickEffect = 3;
-constexpr int kPetElementCount = 6;
 
 // The panel's buttons and the handler each one calls.
 struct Button {
@@ -145,7 +144,8 @@ void MainAttachLayer::doAnimationCompleted() {
         return;
     }
     if (name == "anniuchuxian") {
-        for (int element = 0; element < kPetElementCount; ++element) {
+        // Only elements 1, 3, 4 and 5 have a pet: a born mark of 0 or 2 is an egg nothing hatches.
+        for (int element : {1, 3, 4, 5}) {
             if (!Player::getInstance()->getPetBorn(element)) continue;
             if (!spotLightShown_) showEggSpotLight();
             break;

@@ -133,6 +133,11 @@ void Player::load() {
     challenge_.order = 0;
 
     selectPet_ = checkedLoad("selected_pet", 0, store.getSelectPet(), -1, kPetElementCount - 1, -1);
+    // Elements 0 and 2 have no pet, so no pet of theirs can cheer.
+    if (selectPet_ != -1 && Global::getPetHeartFull(selectPet_) < 0) {
+        Log::error("Quarryhook2 Player load  selected_pet 0 = %d  names no pet; using -1", selectPet_);
+        selectPet_ = -1;
+    }
     for (int pet = 0; pet < kPetElementCount; ++pet) {
         petElement_[pet] = store.getPetElement(pet);
         petHeart_[pet] = store.getPetHeart(pet);

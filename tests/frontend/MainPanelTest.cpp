@@ -1,6 +1,8 @@
 // The main screen's panel: which buttons rest while a sequence runs or a
 // dialog covers the panel, the back key's three meanings, the first press of
 // a button that leaves the screen, and the egg spotlight.
+#include <vector>
+
 #include "Classes/frontend/ExitLayer.h"
 #include "Classes/frontend/SettingMenu.h"
 #include "Classes/game/GuideLayer.h"
@@ -186,6 +188,24 @@ TEST_F(MainPanelTest, OneSpotlightPointsAtThePetParkWhileAnEggIsBorn) {
     tapAt({100, 100});
     EXPECT_EQ(countOf<SpotLightLayer>(), 0u);
     EXPECT_FALSE(panel->isDimmed());
+}
+
+// Elements 0 and 2 have no pet to hatch: their born marks alone would bring the spotlight back for good.
+TEST_F(MainPanelTest, OnlyTheBornEggOfAPetCallsForTheSpotlight) {
+    const struct {
+        std::vector<int> born;
+        bool spotlight;
+    } cases[] = {{{0}, false}, {{2}, false}, {{0, 2}, false}, {{0, 2, 4}, true}, {{1}, true}, {{5}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.born));
+        MainAttachLayer* panel = launchToPanel();
+        ASSERT_NE(panel, nullptr);
+        for (int element : c.born) Player::getInstance()->setPetBorn(element, true);
+        tapAt({400, 240});
+        settle([&] { return panel->isBusy(); });
+        EXPECT_EQ(countOf<SpotLightLayer>(), c.spotlight ? 1u : 0u);
+        EXPECT_EQ(panel->isDimmed(), c.spotlight);
+    }
 }
 
 } // namespace
