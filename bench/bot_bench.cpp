@@ -1,5 +1,6 @@
 // The bot playing the real game headless, drawing off, on the shipped level files, on a
-// profile past the tutorial and the stories (still stand-ins that never end):
+// profile past the tutorial game (still a stand-in that never ends; the story episodes are
+// tapped through):
 // - bot_whole_game: one whole game of gate 1, from its start to the results screen;
 //   "realtime_factor" is the game's seconds per real second (the launch before it is not
 //   timed); its twin is a bare pugixml parse of the gate's level file, which the game

@@ -31,9 +31,7 @@ bool GateStart::start(int gateId) {
 }
 
 void GateStart::passStandIns() {
-    Player* player = Player::getInstance();
-    player->setGuideIsFrist(false);
-    for (int episode : {-999, 1, 2, 3, 4, 5, 999}) player->setCarttonIsPlay(episode, true);
+    Player::getInstance()->setGuideIsFrist(false);
 }
 
 } // namespace qh

@@ -10,8 +10,8 @@ public:
     /// Selects the gate and replaces the running scene by its game; false (logged) for a gate
     /// outside 1..90 or a game that cannot be built.
     static bool start(int gateId);
-    /// Marks the tutorial played and every story episode seen in the profile: both are still
-    /// stand-ins that never end, so long runs of the bot (the soak, the road) go on past them.
+    /// Marks the tutorial game played in the profile: it is still a stand-in that never ends, so
+    /// long runs of the bot (the soak, the road) go on past it. The story episodes are tapped through.
     static void passStandIns();
 };
 

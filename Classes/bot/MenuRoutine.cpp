@@ -83,6 +83,13 @@ std::optional<Gesture> closedBox(ScreenLayer& screen, int made) {
     return tapAt({400, 460});
 }
 
+// Role selection: a look at the next role and back before Play, by which time its entrance, and
+// the swipe tutorial it may bring, are up.
+std::optional<Gesture> lookAround(ScreenLayer&, int made) {
+    if (made >= 2) return std::nullopt;
+    return made == 0 ? Gesture{{550, 300}, {350, 300}} : Gesture{{350, 300}, {550, 300}};
+}
+
 // A panel that waits for a touch to go on.
 std::optional<Gesture> anywhere(ScreenLayer&, int) { return tapAt({400, 240}); }
 
@@ -104,7 +111,9 @@ const ScreenPlan kPlans[] = {
     {"InterimPromptLayer", {}},
     {"PauseLayer", {"OnContinue"}},
     {"PayInfoLayer", {"OnBuy", "OnOff"}},
-    {"Shop", {"OnStart", "OnBack"}, nullptr, 240},
+    // Before a game the road goes through role selection, whose Play starts it.
+    {"Shop", {"OnPerson", "OnStart", "OnBack"}, nullptr, 240},
+    {"SelectRoleAndPet", {"OnPlay", "OnBack"}, lookAround, 40, true},
     {"BuddhaReward", {"OnStart3"}},
     {"MainAttachLayer", {"OnStory", "OnPlay"}, anywhere},
     {"ExitLayer", {"OnContinue"}},

@@ -57,7 +57,6 @@ struct Arguments {
     int type = -1;
     GameControl* game = nullptr;
     MainLayer* main = nullptr;
-    SelectRoleAndPet* chooser = nullptr;
     /// The stage, the gate or the story.
     int id = 0;
     int roleId = 0;
@@ -163,7 +162,7 @@ const ScreenRow kScreenLayout[] = {
     row<CountDownEffect>("getCountDownEffect", "countDown.lyti", "lytLayerCountdown", kNoStart, gameThenManager),
     row<RoleInformation>("getRoleInformation", "roleInformation.lyti", "lytLayerUnlock", kNoStart,
                          [](RoleInformation& s, AnimationManager* manager, const Arguments& a) {
-                             s.setForwardLayer(a.chooser);
+                             s.setForwardLayer(a.owner);
                              s.setAnimationManager(manager);
                          }),
     row<LoadingLayer>("getLoadingLayer", "loading.lyti", "lytLayerLoading", kNoStart,
@@ -390,8 +389,8 @@ CountDownEffect* QuarryhookScene::getCountDownEffect(GameControl* game) {
     return make<CountDownEffect>({.game = game});
 }
 
-RoleInformation* QuarryhookScene::getRoleInformation(SelectRoleAndPet* owner) {
-    return make<RoleInformation>({.chooser = owner});
+RoleInformation* QuarryhookScene::getRoleInformation(ScreenLayer* owner) {
+    return make<RoleInformation>({.owner = owner});
 }
 
 LoadingLayer* QuarryhookScene::getLoadingLayer() { return make<LoadingLayer>({}); }

@@ -119,7 +119,8 @@ public:
     GameAttach* getGameAttachLayer(GameControl* game);
     RoleSkillEffect* getRoleSkillEffect(GameControl* game);
     CountDownEffect* getCountDownEffect(GameControl* game);
-    RoleInformation* getRoleInformation(SelectRoleAndPet* owner);
+    /// The role dialog over either selection screen, which it hands back to through reBack(int, bool).
+    RoleInformation* getRoleInformation(ScreenLayer* owner);
     LoadingLayer* getLoadingLayer();
     MainLayer* getMainLayer(LoadingLayer* loading);
     MainAttachLayer* getMainAttachLayer(MainLayer* owner);

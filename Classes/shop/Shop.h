@@ -42,6 +42,9 @@ public:
     static Shop* create() { return makeAutoreleased<Shop>(); }
     ~Shop() override;
     const char* className() const override { return "Shop"; }
+    /// Starts the next game by replacing the scene: the challenge game in the challenge mode, else
+    /// the selected gate's story episode when it is due, else the game; saves "lastmapid".
+    static void launchGame();
 
     MenuItem::Callback resolveMenuSelector(const std::string& name) override;
 
@@ -134,7 +137,6 @@ private:
     void prompt(void (*kind)(PromptLayer&));
     bool refusePayGoods(int payId);
     void showSpotLight();
-    void launchGame();
     void playEffect(int id);
     void runSequence(const char* name);
 

@@ -69,8 +69,10 @@ TEST(PlayerBotTest, WalksFromLaunchThroughTheMenusIntoAGame) {
     std::string road;
     for (const std::string& s : seen) road += s + " ";
     ASSERT_TRUE(inGame) << road;
-    for (const char* screen : {"MainAttachLayer", "BigLevelMenu", "SimleLevelMenu", "Shop"})
+    for (const char* screen :
+         {"MainAttachLayer", "BigLevelMenu", "SimleLevelMenu", "Shop", "SelectRoleAndPet", "SlipGuide", "Story"})
         EXPECT_NE(std::find(seen.begin(), seen.end(), screen), seen.end()) << screen << " not on the road " << road;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "SlipGuide"), 2) << "the world map's and role selection's: " << road;
     EXPECT_EQ(Global::getInstance()->getSelectGateId(), 1);
 }
 

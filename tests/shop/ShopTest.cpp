@@ -108,7 +108,11 @@ TEST_F(ShopTest, TheIngotLabelIsRedrawnOnEveryReturnToTheShop) {
         std::function<void(Shop*)> close;
     } cases[] = {
         {"role selection",
-         [this](Shop* shop) { press(button(shop, "shop/shops_juese.png")); },
+         [this](Shop* shop) {
+             // Past its swipe tutorial, which would hold the back key.
+             player().setGuideSlipRole(false);
+             press(button(shop, "shop/shops_juese.png"));
+         },
          [this](Shop*) {
              ASSERT_NE(find<SelectRoleAndPet>(), nullptr);
              host().back();
