@@ -123,6 +123,7 @@ const ScreenPlan kPlans[] = {
     {"SimleLevelMenu", {}, lastOpenGate},
     {"SlipGuide", {}, swipeAcross, 60},
     {"Story", {}, anywhere},
+    {"PetParkLayer", {"OnBack"}},
 };
 
 const ScreenPlan* planFor(const ScreenLayer& screen) {

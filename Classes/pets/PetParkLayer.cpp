@@ -1,27 +1,195 @@
 #include "Classes/pets/PetParkLayer.h"
 
+#include <cmath>
+
 #include "Classes/frontend/MainLayer.h"
+#include "Classes/pets/Pet.h"
+#include "Classes/pets/PetManager.h"
+#include "Classes/shell/DateManger.h"
+#include "Classes/shell/Global.h"
+#include "Classes/shell/InterimPromptLayer.h"
+#include "Classes/shell/MusicControl.h"
+#include "Classes/shell/PayInfoLayer.h"
+#include "Classes/shell/Player.h"
+#include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/SaveBatch.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/ArmatureDataManager.h"
 
 namespace qh {
+
+namespace {
+
+constexpr int kClickEffect = 3;
+constexpr int kBoughtEffect = 4;
+constexpr int kPayFailedEffect = 5;
+constexpr int kRice = 7;
+constexpr int kMeat = 8;
+constexpr int kMeatPayId = 6;
+/// Above this much meat the purchase is refused as food full.
+constexpr int kMostMeatToBuy = 99998;
+constexpr int kMarkCheer = 1;
+constexpr int kMarkBuyMeat = 2;
+constexpr int kNoSubType = 0;
+/// What each feed and the lesson give: hearts, and the particles they rise as (0 notes, else hearts).
+constexpr int kRiceHearts = 1, kRiceParticles = 1;
+constexpr int kMeatHearts = 3, kMeatParticles = 2;
+constexpr int kTeachHearts = 3, kTeachParticles = 0;
+
+constexpr const char* kHeartDigits = "pets/pet_aixinshuzi.png";
+constexpr int kHeartDigitWidth = 15, kHeartDigitHeight = 19;
+constexpr const char* kCountDigits = "heros/h_yuanbaoshuzi.png";
+constexpr int kCountDigitWidth = 18, kCountDigitHeight = 26;
+
+// The three pictures of the info panel for each pet element.
+struct KindPictures {
+    int element;
+    const char* name;
+    const char* text;
+    const char* skill;
+};
+constexpr KindPictures kKindPictures[] = {
+    {1, "pets/pet_jingxi.png", "pets/pet_jingxi1.png", "pets/pet_zhuagou.png"},
+    {3, "pets/pet_linggan.png", "pets/pet_linggan1.png", "pets/pet_shangxia.png"},
+    {4, "pets/pet_yumian.png", "pets/pet_yumian1.png", "pets/pet_huangjin.png"},
+    {5, "pets/pet_niu.png", "pets/pet_niu1.png", "pets/pet_baisu.png"},
+};
+
+const KindPictures* kindPicturesOf(int element) {
+    for (const KindPictures& kind : kKindPictures) {
+        if (kind.element == element) return &kind;
+    }
+    return nullptr;
+}
+
+// The park's buttons and the handler each one calls, in the layout's binding order.
+struct Button {
+    const char* selector;
+    void (PetParkLayer::*handler)(Ref*);
+};
+constexpr Button kButtons[] = {
+    {"OnBack", &PetParkLayer::onMenuItemBackClicked},       {"OnPlus1", &PetParkLayer::onMenuItemPlus1Clicked},
+    {"OnPlus2", &PetParkLayer::onMenuItemPlus2Clicked},     {"OnCheer", &PetParkLayer::onMenuItemCheerClicked},
+    {"OnTeach", &PetParkLayer::onMenuItemTeachClicked},     {"OnDevelop", &PetParkLayer::onMenuItemDevelopClicked},
+    {"OnSpecial", &PetParkLayer::onMenuItemMeatClicked},    {"OnCommon", &PetParkLayer::onMenuItemRiceClicked},
+    {"OnQuit", &PetParkLayer::onMenuItemQuitClicked},       {"OnHelp", &PetParkLayer::onMenuItemHelpClicked},
+};
+
+LabelAtlas* makeLabel(int value, const char* strip, int width, int height) {
+    return LabelAtlas::create(std::to_string(value), strip, width, height, '0');
+}
+
+} // namespace
 
 // Only ever reached through the loading screen, the park never starts itself.
 PetParkLayer::PetParkLayer()
     : ScreenLayer({.enter = EnterRule::ReportIfAny, .hide = HideRule::UntilStarted, .builtBlocked = true}) {}
 
-PetParkLayer::~PetParkLayer() { Log::debug("PetParkLayer::~PetParkLayer"); }
+PetParkLayer::~PetParkLayer() {
+    Log::debug("PetParkLayer : ~PetParkLayer");
+    // The park's children are released after this destructor, and the pictures they hold with them;
+    // the purge waits for that. The screen that follows was built before the park went, so what it
+    // shows is held and stays cached.
+    Director::getInstance().runAfterRelease([] {
+        ArmatureDataManager::shared().removeAll();
+        SpriteFrameCache::shared().removeUnusedSpriteFrames();
+        TextureCache::shared().removeUnusedTextures();
+    });
+}
+
+MenuItem::Callback PetParkLayer::resolveMenuSelector(const std::string& name) {
+    for (const Button& button : kButtons) {
+        if (name == button.selector) return [this, handler = button.handler](Ref* sender) { (this->*handler)(sender); };
+    }
+    return {};
+}
+
+std::function<void()> PetParkLayer::resolveCallback(const std::string& name) {
+    if (name == "calXiaoShiFinish") return [this] { calXiaoShiFinish(); };
+    return {};
+}
 
 void PetParkLayer::setAnimationManager(AnimationManager* manager) {
     keepAnimationManager(manager);
-    hideNodeByTags({999, 88});
+    hideNodeByTags({kMenuTag, kHiddenItem});
+}
+
+void PetParkLayer::setForwardLayer(ScreenLayer* owner, int type) {
+    forwardLayer_ = owner;
+    forwardType_ = type;
+}
+
+void PetParkLayer::onEnter() {
+    Log::debug("PetParkLayer::onEnter");
+    ScreenLayer::onEnter();
+    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playOtherBackGround();
+    touchIndex_ = -1;
+    selectedIndex_ = -1;
+    Global::getInstance()->initCurrGameLayerLoadDynamicTarget();
+    if (!pets_.empty()) return; // entered once already: everything is built
+
+    if (Sprite* background = Sprite::create("pets/pet_beijing.png")) {
+        background->setAnchorPoint({0, 0});
+        background->setPosition({0, 0});
+        addChild(background, -999);
+    }
+    if (Node* menu = getChildByTag(kMenuTag)) menu->setLocalZOrder(999);
+    petArea_ = Rect(200, 100, 400, 200);
+    setRiceNum(0);
+    setMeetNum(0);
+
+    PetManager manager;
+    const int cheering = Player::getInstance()->getSelectPet();
+    for (int element : kPetElements) {
+        Pet* pet = manager.getPetByElementId(element);
+        if (!pet) continue;
+        pets_.emplace_back(pet);
+        addChild(pet);
+        const float n = static_cast<float>(pets_.size());
+        pet->setPosition({petArea_.minX() - 20 + 170 * (n - 1), petArea_.midY() * 5 / 4});
+        if (element == cheering) cheeringPet_ = pet;
+    }
+    initCurrSelectPet();
+    for (int tag : {kRiceNodeTag, kMeatNodeTag}) {
+        if (Node* node = getChildByTag(tag)) node->setLocalZOrder(998);
+    }
+
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+    schedule([this](float dt) { doAction(dt); }, "PetParkLayer::doAction");
 }
 
 void PetParkLayer::startSelf() {
     showAsStarted();
     blockInput(false);
-    if (animationManager_) animationManager_->runAnimationsForSequenceNamed("chuxian");
+    run("chuxian");
+}
+
+bool PetParkLayer::setBackGround(bool show, int mark, bool confirmed) {
+    dimAndBlock(show);
+    busy_ = show;
+    if (!confirmed) return true;
+    if (mark == kMarkCheer) {
+        Pet* pet = selectedPet();
+        if (!pet) return true;
+        if (Pet* previous = cheeringPet_.get()) previous->setIsCheer(false);
+        cheeringPet_ = pet;
+        pet->setIsCheer(true);
+        setItemVisible(kQuitItem, true);
+        setItemVisible(kCheerItem, false);
+    } else if (mark == kMarkBuyMeat) {
+        onMenuItemPlus2Clicked(nullptr);
+    }
+    return true;
 }
 
 bool PetParkLayer::reBackBackClicked(bool leave) {
@@ -30,6 +198,453 @@ bool PetParkLayer::reBackBackClicked(bool leave) {
     changeScreenThroughLoading(ScreenType::Main,
                                [](QuarryhookScene& holder, LoadingLayer* loading) { return holder.getMainLayer(loading); });
     return true;
+}
+
+void PetParkLayer::calXiaoShiFinish() {
+    if (forwardType_ == ScreenType::Main) {
+        if (ScreenLayer* owner = forwardLayer_.get()) owner->reBack();
+    }
+    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+}
+
+// -- per frame
+
+void PetParkLayer::doAction(float dt) {
+    if (busy_) return;
+    if (checkingGates_) {
+        if (gateCheckIndex_ < static_cast<int>(hideGateIds.size())) {
+            checkHideGateOpen(hideGateIds[gateCheckIndex_]);
+            ++gateCheckIndex_;
+        } else {
+            gateCheckIndex_ = 0;
+            checkingGates_ = false;
+        }
+        return;
+    }
+    for (const RefPtr<Pet>& pet : pets_) {
+        const int result = pet->doAction(dt);
+        if (result == Pet::kGrewUp) {
+            checkingGates_ = true;
+            gateCheckIndex_ = 0;
+        } else if (result == Pet::kHatched) {
+            // The buttons are those of the selected pet, which need not be the one that hatched.
+            showItemsForStage(selectedPet());
+        }
+    }
+}
+
+void PetParkLayer::checkHideGateOpen(int gate) {
+    Player& player = *Player::getInstance();
+    if (!player.getGateOpenStatusByGateId(gate - 1) || player.getGateLeverStatusByGateId(gate - 1) == 0) return;
+    std::vector<int> elements;
+    if (Global::getInstance()->getPetElementIdByHideGateId(gate, elements) == 0) return;
+    for (int element : elements) {
+        if (player.getPetHeart(element) < Global::getPetHeartFull(element)) return;
+    }
+    QuarryhookScene* holder = QuarryhookScene::getInstance();
+    if (PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::PetPark)) {
+        setBackGround(true, 0, false);
+        holder->addLayerToRunningScene(prompt);
+        prompt->addNewHideGate(gate);
+    }
+    player.setGateOpenStatusByGateId(gate, true);
+}
+
+void PetParkLayer::updateTeach() {
+    const int today = DateManger::currentDayStamp();
+    Player& player = *Player::getInstance();
+    if (player.getPetDay() >= today) return;
+    SaveBatch batch("PetParkLayer::updateTeach");
+    player.setPetDay(today);
+    for (int element = 0; element < Player::kPetElementCount; ++element) player.setPetTeach(element, true);
+}
+
+// -- touches and keys
+
+void PetParkLayer::onTouchesBegan(const std::vector<Touch*>& touches) {
+    if (touches.empty()) return;
+    touchBegin_ = touches.front()->getLocation();
+    touchIndex_ = -1;
+    touchHit_ = false;
+    touchMoved_ = false;
+    if (isBlocked()) return;
+    touchIndex_ = hitPet(touchBegin_, true);
+    touchHit_ = touchIndex_ != -1;
+    Log::debug("begin touchIndex=%d", touchIndex_);
+}
+
+void PetParkLayer::onTouchesMoved(const std::vector<Touch*>&) { touchMoved_ = true; }
+
+void PetParkLayer::onTouchesEnded(const std::vector<Touch*>& touches) {
+    if (touches.empty()) return;
+    touchEnd_ = touches.front()->getLocation();
+    if (isBlocked()) {
+        touchHit_ = false;
+    } else if (!touchHit_) {
+        Log::debug("end waimian");
+    } else if (touchMoved_ && std::fabs(touchEnd_.x - touchBegin_.x) > kMostSidewaysMove) {
+        Log::debug("end meijizhong");
+    } else if (touchIndex_ >= 0 && touchIndex_ < static_cast<int>(pets_.size()) &&
+               Global::isInRect(hitRectOf(*pets_[touchIndex_]), touchEnd_.x, touchEnd_.y)) {
+        selectPet(touchIndex_);
+        Log::debug("end chenggong");
+    } else {
+        Log::debug("end meizhong2");
+    }
+    touchMoved_ = false;
+}
+
+bool PetParkLayer::onKeyReleased(KeyCode) {
+    if (isBlocked()) return false;
+    onMenuItemBackClicked(nullptr);
+    return true;
+}
+
+Rect PetParkLayer::hitRectOf(const Pet& pet) {
+    const Vec2 at = pet.getPosition();
+    return Rect(at.x - pet.getWidth() / 2, at.y - pet.getHeight() / 2, pet.getWidth(), pet.getHeight());
+}
+
+int PetParkLayer::hitPet(Vec2 point, bool skipSelected) const {
+    for (int i = 0; i < static_cast<int>(pets_.size()); ++i) {
+        if (skipSelected && i == selectedIndex_) continue;
+        if (Global::isInRect(hitRectOf(*pets_[i]), point.x, point.y)) return i;
+    }
+    return -1;
+}
+
+void PetParkLayer::selectPet(int index) {
+    click();
+    if (Pet* previous = selectedPet()) previous->setBeSelected(false);
+    updateTeach();
+    selectedIndex_ = index;
+    Pet* pet = selectedPet();
+    pet->setBeSelected(true);
+    showItemsForStage(pet);
+    run("dianji");
+    setCurrSelectPet(index);
+}
+
+void PetParkLayer::showItemsForStage(const Pet* pet) {
+    const int stage = pet ? pet->getLifeStatus() : Pet::kEgg;
+    const bool grown = pet && stage == Pet::kGrown;
+    setItemVisible(kQuitItem, grown && pet->getIsCheer());
+    setItemVisible(kCheerItem, grown && !pet->getIsCheer());
+    setItemVisible(kDevelopItem, pet && stage == Pet::kYoung);
+}
+
+// -- buttons
+
+void PetParkLayer::onMenuItemBackClicked(Ref*) {
+    if (isBlocked()) return;
+    click();
+    openPrompt(&PromptLayer::isBack);
+}
+
+void PetParkLayer::onMenuItemPlus1Clicked(Ref*) {
+    if (isBlocked()) return;
+    click();
+}
+
+void PetParkLayer::onMenuItemPlus2Clicked(Ref*) {
+    if (isBlocked()) return;
+    click();
+    setBackGround(true, 0, false);
+    if (Player::getInstance()->getPropNum(kMeat) > kMostMeatToBuy) {
+        openNotice(InterimPromptLayer::kFoodFull);
+        return;
+    }
+    QuarryhookScene* holder = QuarryhookScene::getInstance();
+    PayInfoLayer* pay = holder->getPayInfoLayer(this, ScreenType::PetPark);
+    if (!pay) {
+        setBackGround(false, 0, false);
+        return;
+    }
+    WeakRef<PetParkLayer> self(this);
+    pay->costById(kMeatPayId, CallFunc::create([self] {
+                      if (PetParkLayer* park = self.get()) park->onMenuItemPaySuccess();
+                  }),
+                  CallFunc::create([self] {
+                      if (PetParkLayer* park = self.get()) park->onMenuItemPayFailed();
+                  }));
+    holder->addLayerToRunningScene(pay);
+}
+
+void PetParkLayer::onMenuItemPaySuccess() {
+    playEffect(kBoughtEffect);
+    Global::getInstance()->getPayAwardByPayId(kMeatPayId);
+    setMeetNum(0);
+    openNotice(InterimPromptLayer::kBought);
+}
+
+void PetParkLayer::onMenuItemPayFailed() {
+    playEffect(kPayFailedEffect);
+    setBackGround(false, 0, false);
+}
+
+void PetParkLayer::onMenuItemCheerClicked(Ref*) {
+    if (isBlocked()) return;
+    click();
+    openPrompt(&PromptLayer::isCheer);
+}
+
+void PetParkLayer::onMenuItemQuitClicked(Ref*) {
+    if (isBlocked()) return;
+    click();
+    Pet* cheering = cheeringPet_.get();
+    if (!cheering) return;
+    cheering->setIsCheer(false);
+    setItemVisible(kQuitItem, false);
+    setItemVisible(kCheerItem, true);
+}
+
+void PetParkLayer::onMenuItemHelpClicked(Ref*) {
+    if (isBlocked()) return;
+    click();
+    openPrompt(&PromptLayer::petParkInformation);
+}
+
+void PetParkLayer::onMenuItemDevelopClicked(Ref*) {
+    if (isBlocked()) return;
+    if (animationManager_ && animationManager_->getLastCompletedSequenceName() == "dianji2") return;
+    click();
+    Pet* pet = selectedPet();
+    if (!pet) return;
+    setTeachPictures(Player::getInstance()->getPetTeach(pet->getElementId()));
+    setItemVisible(kRiceItem, true);
+    setItemVisible(kMeatItem, true);
+    run("dianji2");
+}
+
+void PetParkLayer::onMenuItemTeachClicked(Ref*) {
+    if (isBlocked()) return;
+    click();
+    Pet* pet = selectedPet();
+    if (!pet) return;
+    Player& player = *Player::getInstance();
+    const int element = pet->getElementId();
+    if (!player.getPetTeach(element) || !selectedPetTakesHearts()) return;
+    player.setPetTeach(element, false);
+    setTeachPictures(false);
+    afterHearts(pet->addHeart(kTeachHearts, kTeachParticles));
+}
+
+void PetParkLayer::onMenuItemMeatClicked(Ref*) { feed(kMeat); }
+void PetParkLayer::onMenuItemRiceClicked(Ref*) { feed(kRice); }
+
+void PetParkLayer::feed(int propId) {
+    if (isBlocked()) return;
+    click();
+    Pet* pet = selectedPet();
+    if (!pet) return;
+    Player& player = *Player::getInstance();
+    if (player.getPropNum(propId) < 1) {
+        openPrompt(&PromptLayer::specailFood);
+        return;
+    }
+    if (!selectedPetTakesHearts()) return;
+    player.appendPropNum(propId, -1);
+    player.savePropNum(propId);
+    if (propId == kMeat) setMeetNum(0);
+    else setRiceNum(0);
+    const bool meat = propId == kMeat;
+    afterHearts(pet->addHeart(meat ? kMeatHearts : kRiceHearts, meat ? kMeatParticles : kRiceParticles));
+}
+
+void PetParkLayer::afterHearts(bool grown) {
+    if (grown) {
+        run("dianji3");
+        setItemVisible(kCheerItem, true);
+    }
+    if (Pet* pet = selectedPet()) setCurrHeart(pet->getElementId());
+}
+
+Pet* PetParkLayer::getCheeringPet() const { return cheeringPet_.get(); }
+
+Pet* PetParkLayer::selectedPet() const {
+    if (selectedIndex_ < 0 || selectedIndex_ >= static_cast<int>(pets_.size())) return nullptr;
+    return pets_[selectedIndex_].get();
+}
+
+// An egg has no hearts to take and a grown pet is full: feeding or teaching either would change
+// the profile of a pet that cannot grow by it.
+bool PetParkLayer::selectedPetTakesHearts() const {
+    const Pet* pet = selectedPet();
+    if (!pet || pet->getLifeStatus() != Pet::kYoung) return false;
+    const int element = pet->getElementId();
+    return Player::getInstance()->getPetHeart(element) < Global::getPetHeartFull(element);
+}
+
+void PetParkLayer::openPrompt(void (PromptLayer::*kind)()) {
+    QuarryhookScene* holder = QuarryhookScene::getInstance();
+    PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::PetPark);
+    if (!prompt) return;
+    setBackGround(true, 0, false);
+    holder->addLayerToRunningScene(prompt);
+    (prompt->*kind)();
+}
+
+// The park is dimmed already; the notice's end lifts it.
+void PetParkLayer::openNotice(int kind) {
+    QuarryhookScene* holder = QuarryhookScene::getInstance();
+    InterimPromptLayer* notice = holder->getTempPromptLayer(this, ScreenType::PetPark);
+    if (!notice) {
+        setBackGround(false, 0, false);
+        return;
+    }
+    notice->doPromptByType(kind);
+    notice->setPromptType2(kNoSubType);
+    holder->addLayerToRunningScene(notice);
+}
+
+void PetParkLayer::run(const char* sequence) {
+    if (animationManager_) animationManager_->runAnimationsForSequenceNamed(sequence);
+}
+
+void PetParkLayer::click() const { playEffect(kClickEffect); }
+
+void PetParkLayer::playEffect(int soundEffectId) const {
+    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(soundEffectId);
+}
+
+Node* PetParkLayer::menuItem(int tag) const {
+    Node* menu = getChildByTag(kMenuTag);
+    return menu ? menu->getChildByTag(tag) : nullptr;
+}
+
+void PetParkLayer::setItemVisible(int tag, bool visible) const {
+    if (Node* item = menuItem(tag)) item->setVisible(visible);
+}
+
+void PetParkLayer::setTeachPictures(bool mayTeach) const {
+    auto* teach = dynamic_cast<MenuItemImage*>(menuItem(kTeachItem));
+    if (!teach) return;
+    teach->setNormalSpriteFile(mayTeach ? "pets/pet_jiao1.png" : "pets/pet_jiao3.png");
+    const char* pressed = mayTeach ? "pets/pet_jiao2.png" : "pets/pet_jiao3.png";
+    teach->setSelectedSpriteFile(pressed);
+    teach->setDisabledSpriteFile(pressed);
+}
+
+// -- info panel and counters
+
+int PetParkLayer::digitsLessOne(int value) {
+    int d = 0;
+    while (value / 10 >= 1) {
+        value /= 10;
+        ++d;
+    }
+    return d;
+}
+
+Node* PetParkLayer::panel() const { return getChildByTag(kPanelTag); }
+
+// Taken once on entering, so that a selection while "chuxian" moves the panel places nothing amiss.
+Vec2 PetParkLayer::panelPosition() const { return panelAt_; }
+
+void PetParkLayer::initCurrSelectPet() {
+    glow_ = Sprite::create("pets/pet_guang.png");
+    if (glow_) {
+        addChild(glow_.get(), 997);
+        glow_->setVisible(false);
+    }
+    Node* info = panel();
+    if (!info) return;
+    panelAt_ = info->getPosition();
+    const Vec2 p = panelPosition();
+    heartIcon_ = Sprite::create("pets/pet_aixin.png");
+    slash_ = Sprite::create("pets/pet_xiexian.png");
+    attributeTitle_ = Sprite::create("pets/pet_shuxing.png");
+    for (Sprite* sprite : {heartIcon_.get(), slash_.get(), attributeTitle_.get()}) {
+        if (!sprite) continue;
+        sprite->setPosition(p);
+        info->addChild(sprite);
+    }
+    const int first = kPetElements.front();
+    showKindPictures(first);
+    for (Sprite* sprite : {kindName_.get(), kindText_.get(), kindSkill_.get()}) {
+        if (sprite) sprite->setPosition({0, 0});
+    }
+    setCurrHeart(first);
+    const int full = Global::getPetHeartFull(first);
+    fullLabel_ = makeLabel(full, kHeartDigits, kHeartDigitWidth, kHeartDigitHeight);
+    if (fullLabel_) {
+        fullLabel_->setPosition({p.x - (10 * digitsLessOne(full) + 13), p.y + 110});
+        info->addChild(fullLabel_.get());
+    }
+}
+
+void PetParkLayer::setCurrSelectPet(int index) {
+    const Pet& pet = *pets_[index];
+    if (glow_) {
+        glow_->setVisible(true);
+        glow_->setPosition({pet.getPosition().x, 480 - glow_->getContentSize().height / 2});
+    }
+    Node* info = panel();
+    if (!info) return;
+    for (Node* old : {static_cast<Node*>(kindName_.get()), static_cast<Node*>(kindText_.get()),
+                      static_cast<Node*>(fullLabel_.get()), static_cast<Node*>(kindSkill_.get())}) {
+        if (old) info->removeChild(old, true);
+    }
+    const int element = pet.getElementId();
+    showKindPictures(element);
+    const Vec2 p = panelPosition();
+    struct Place {
+        Sprite* sprite;
+        Vec2 at;
+    };
+    const Place places[] = {
+        {heartIcon_.get(), {p.x - 160, p.y + 100}}, {slash_.get(), {p.x - 95, p.y + 100}},
+        {attributeTitle_.get(), {p.x, p.y + 100}},  {kindName_.get(), {p.x - 361, p.y + 120}},
+        {kindText_.get(), {p.x - 252, p.y + 100}},  {kindSkill_.get(), {p.x + 150, p.y + 100}},
+    };
+    for (const Place& place : places) {
+        if (place.sprite) place.sprite->setPosition(place.at);
+    }
+    setCurrHeart(element);
+    const int full = Global::getPetHeartFull(element);
+    fullLabel_ = makeLabel(full, kHeartDigits, kHeartDigitWidth, kHeartDigitHeight);
+    if (fullLabel_) {
+        fullLabel_->setPosition({p.x - 65 - (10 * digitsLessOne(full) + 13), p.y + 90});
+        info->addChild(fullLabel_.get());
+    }
+}
+
+void PetParkLayer::showKindPictures(int element) {
+    const KindPictures* kind = kindPicturesOf(element);
+    Node* info = panel();
+    if (!kind || !info) return;
+    kindName_ = Sprite::create(kind->name);
+    kindText_ = Sprite::create(kind->text);
+    kindSkill_ = Sprite::create(kind->skill);
+    for (Sprite* sprite : {kindName_.get(), kindText_.get(), kindSkill_.get()}) {
+        if (sprite) info->addChild(sprite);
+    }
+}
+
+void PetParkLayer::setCurrHeart(int element) {
+    Node* info = panel();
+    if (!info) return;
+    if (heartLabel_) info->removeChild(heartLabel_.get(), true);
+    const int hearts = Player::getInstance()->getPetHeart(element);
+    heartLabel_ = makeLabel(hearts, kHeartDigits, kHeartDigitWidth, kHeartDigitHeight);
+    if (!heartLabel_) return;
+    const Vec2 p = panelPosition();
+    info->addChild(heartLabel_.get());
+    heartLabel_->setPosition({p.x - 105 - (10 * digitsLessOne(hearts) + 13), 30});
+}
+
+void PetParkLayer::setRiceNum(int) { replaceCounter(riceLabel_, kRiceNodeTag, Player::getInstance()->getPropNum(kRice), 12); }
+
+void PetParkLayer::setMeetNum(int) { replaceCounter(meatLabel_, kMeatNodeTag, Player::getInstance()->getPropNum(kMeat), 10); }
+
+void PetParkLayer::replaceCounter(RefPtr<LabelAtlas>& label, int tag, int value, float y) {
+    Node* holder = getChildByTag(tag);
+    if (!holder) return;
+    if (label) label->removeFromParentAndCleanup(true);
+    label = makeLabel(value, kCountDigits, kCountDigitWidth, kCountDigitHeight);
+    if (!label) return;
+    label->setPosition({87.0f - 10 * digitsLessOne(value), y});
+    holder->addChild(label.get());
 }
 
 } // namespace qh

@@ -24,6 +24,7 @@ void Director::reset() {
     eventDispatcher_.clear();
     pumps_.clear();
     AutoreleasePool::current().drain();
+    afterRelease_.clear();
     renderer_ = nullptr;
     hasView_ = false;
     animating_ = true;
@@ -77,6 +78,8 @@ Vec2 Director::convertToDesign(Vec2 pixel) const {
 
 void Director::addDeliveryPump(std::function<void()> pump) { pumps_.push_back(std::move(pump)); }
 
+void Director::runAfterRelease(std::function<void()> task) { afterRelease_.push_back(std::move(task)); }
+
 void Director::drawScene() {
     if (!renderer_) return;
     renderer_->beginFrame(clear_);
@@ -93,6 +96,10 @@ void Director::mainLoop(float dt) {
     for (auto& pump : pumps_) pump();
     if (drawing_) drawScene();
     AutoreleasePool::current().drain();
+    // A task may add another; that one waits for the next frame's drain.
+    std::vector<std::function<void()>> tasks;
+    tasks.swap(afterRelease_);
+    for (auto& task : tasks) task();
     ++frames_;
 }
 

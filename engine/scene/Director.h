@@ -1,7 +1,8 @@
 // The director owns the frame: the running scene, the scheduler, the action
 // manager, the input dispatcher and the renderer it draws with. One frame does,
 // in order: a pending scene switch, input events, scheduled updates, actions,
-// bridge and HTTP deliveries, drawing, and the release pool.
+// bridge and HTTP deliveries, drawing, the release pool, and the tasks that wait
+// for it.
 #pragma once
 
 #include <functional>
@@ -83,6 +84,9 @@ public:
 
     /// Adds a delivery step (bridge replies, HTTP responses) run after the actions.
     void addDeliveryPump(std::function<void()> pump);
+    /// Runs the task once, after this frame's release pool has been drained: what the frame let go
+    /// of is freed by then, so a cache purge there keeps only what something still holds.
+    void runAfterRelease(std::function<void()> task);
 
     /// One frame of dt seconds.
     void mainLoop(float dt);
@@ -101,6 +105,7 @@ private:
     RefPtr<Scene> next_;
     Renderer* renderer_ = nullptr;
     std::vector<std::function<void()>> pumps_;
+    std::vector<std::function<void()>> afterRelease_;
     Size designSize_{800, 480};
     Size frameSize_{800, 480};
     Color4B clear_{0, 0, 0, 255};

@@ -19,6 +19,7 @@
 #include "Classes/game/GuideLayer.h"
 #include "Classes/game/PauseLayer.h"
 #include "Classes/pets/PetParkLayer.h"
+#include "Classes/shell/PayInfoLayer.h"
 #include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shop/RoleInformation.h"
@@ -475,6 +476,14 @@ std::vector<HandBackCase> handBackCases() {
     auto dim = [](auto* s) { s->setBackGround(true); };
     auto shop = owner<Shop>([](Shop* s) { s->setBackGround2(true); });
     auto park = owner<PetParkLayer>([](PetParkLayer* s) { s->setBackGround(true, 0, false); });
+    // The park's food question confirmed goes on to the meat purchase, under which the park stays blocked.
+    auto buysMeat = [](Layer* o) {
+        EXPECT_TRUE(dynamic_cast<PetParkLayer*>(o)->isBlocked());
+        bool dialog = false;
+        for (Node* child : Director::getInstance().getRunningScene()->getChildren())
+            dialog = dialog || dynamic_cast<PayInfoLayer*>(child) != nullptr;
+        EXPECT_TRUE(dialog);
+    };
     auto pause = owner<PauseLayer>([](PauseLayer*) {});
     auto draw = owner<DrawLayer>([](DrawLayer*) {});
     return {
@@ -501,7 +510,7 @@ std::vector<HandBackCase> handBackCases() {
         {"pet park, cheer, Confirm", 11, park, [](PromptLayer* p) { p->isCheer(); }, Answer::Confirm,
          "mark = 1  PetParkLayer::setBackGround(false, mark, true)", unblocked},
         {"pet park, food, Confirm", 11, park, [](PromptLayer* p) { p->specailFood(); }, Answer::Confirm,
-         "mark = 2  PetParkLayer::setBackGround(false, mark, true)", unblocked},
+         "mark = 2  PetParkLayer::setBackGround(false, mark, true)", buysMeat},
         {"pet park, help, Off", 11, park, [](PromptLayer* p) { p->petParkInformation(); }, Answer::Off,
          "mark = 0  PetParkLayer::setBackGround(false, mark, false)", unblocked},
         {"pet park, leave, Off", 11, park, [](PromptLayer* p) { p->isBack(); }, Answer::Off,

@@ -166,6 +166,39 @@ TEST_F(DirectorTest, FrameOrderIsInputUpdatesActionsPumpsThenPool) {
     resetAll();
 }
 
+TEST_F(DirectorTest, ATaskQueuedWhileThePoolFreesANodeRunsWhenItsChildrenAreFreedToo) {
+    std::vector<std::string> log;
+    Director& d = Director::getInstance();
+    struct Child : Node {
+        std::vector<std::string>* log;
+        ~Child() override { log->push_back("child freed"); }
+    };
+    struct Parent : Node {
+        std::vector<std::string>* log;
+        // The node's children are released after this body, as a screen's pictures are.
+        ~Parent() override {
+            log->push_back("parent freed");
+            Director::getInstance().runAfterRelease([log = log] {
+                log->push_back("task");
+                Director::getInstance().runAfterRelease([log] { log->push_back("next frame's task"); });
+            });
+        }
+    };
+    auto* parent = makeAutoreleased<Parent>();
+    parent->log = &log;
+    auto* child = makeAutoreleased<Child>();
+    child->log = &log;
+    parent->addChild(child);
+    scene->addChild(parent);
+    frames(1);
+    parent->removeFromParent();
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"parent freed", "child freed", "task"}));
+    frames(1);
+    EXPECT_EQ(log.back(), "next frame's task");
+    resetAll();
+}
+
 TEST_F(DirectorTest, ConvertsWindowPixelsToDesignPoints) {
     Director& d = Director::getInstance();
     d.setView(Size(1280, 720));
