@@ -4,6 +4,9 @@
 //   order), against a bare pugixml parse of the same file;
 // - busy_gate_tick is one frame of that gate with a hook in flight, as a fraction of
 //   the 1/60 s frame budget;
+// - gate_load_busy_pictures reads the same gate with every picture decoded afresh from
+//   the drawn art, against the same load where no picture file is found and each one
+//   is the catalogue's labelled placeholder (a copy of the assets without their PNGs);
 // - gate_load_shipped reads every shipped level (gates 0, 1..90 and 994..999 from
 //   assets/common/tmx) into a fresh game, one pass over all of them per iteration,
 //   against a bare pugixml parse of the same files.
@@ -31,6 +34,7 @@
 #include "Classes/shell/ShellState.h"
 #include "engine/app/EngineState.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
@@ -97,6 +101,56 @@ void loadBusy(benchmark::State& state) {
         AutoreleasePool::current().drain();
     }
     cleanUp(first);
+    twin.report(state);
+}
+
+/// A copy of the common assets without a single picture, so that every one is a placeholder; empty on failure.
+std::string placeholderAssets() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path from = BenchAssets::root() + "/common";
+    const fs::path to = fs::temp_directory_path(error) / "qh_bench_placeholders";
+    fs::remove_all(to, error);
+    for (auto it = fs::recursive_directory_iterator(from, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        const fs::path target = to / fs::relative(it->path(), from, error);
+        if (it->is_directory()) fs::create_directories(target, error);
+        else if (it->path().extension() != ".png") fs::copy_file(it->path(), target, error);
+    }
+    return error ? std::string() : to.string();
+}
+
+/// The busy gate loaded with no picture in the texture cache, from these search paths.
+void loadBusyGateCold(const std::vector<std::string>& paths) {
+    FileUtils::shared().setSearchPaths(paths);
+    TextureCache::shared().removeAllTextures();
+    benchmark::DoNotOptimize(loadBusyGate());
+    AutoreleasePool::current().drain();
+}
+
+void loadBusyPictures(benchmark::State& state) {
+    Log::setEcho(false);
+    const bool found = findFiles();
+    const std::string bare = found ? placeholderAssets() : std::string();
+    std::unique_ptr<BenchGateGame> first = found && !bare.empty() ? loadBusyGate() : nullptr;
+    if (!first || !first->gate || first->gate->getTargetTotalNum() != kTargets) {
+        cleanUp(first);
+        return failToLoad(state);
+    }
+    first.reset();
+    const std::vector<std::string> drawn = {QH_TEST_DATA_DIR, BenchAssets::root() + "/common"};
+    const std::vector<std::string> placeholders = {QH_TEST_DATA_DIR, bare};
+    size_t pictures = 0;
+    TwinTimer twin("placeholders");
+    for (auto _ : state) {
+        twin.timeOurs(state, [&] { loadBusyGateCold(drawn); });
+        pictures = TextureCache::shared().size();
+        twin.timeTwin([&] { loadBusyGateCold(placeholders); });
+    }
+    cleanUp(first);
+    std::error_code error;
+    std::filesystem::remove_all(bare, error);
+    state.counters["pictures"] = static_cast<double>(pictures);
     twin.report(state);
 }
 
@@ -198,5 +252,6 @@ void tickBusy(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(loadBusy)->Name("gate_load_busy")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(loadBusyPictures)->Name("gate_load_busy_pictures")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(tickBusy)->Name("busy_gate_tick")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(loadShipped)->Name("gate_load_shipped")->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -22,12 +22,16 @@ Texture* retained(Texture* t) {
 }
 
 /// Corners of a texture rectangle for the quad's corners, flipped: (u, v) in [0, 1], v down.
+/// The corners lie half a texel inside the rectangle: tiles of a sheet abut, and a renderer's
+/// rounding at the exact edge would otherwise sample the neighbour's last column as a seam.
 void flippedCorners(const Rect& r, bool flipHorizontal, bool flipVertical, Vec2 texel[4]) {
     constexpr Vec2 kCorner[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    const float insetX = r.size.width > 1 ? 0.5f : 0, insetY = r.size.height > 1 ? 0.5f : 0;
+    const Rect inner(r.origin.x + insetX, r.origin.y + insetY, r.size.width - 2 * insetX, r.size.height - 2 * insetY);
     for (int i = 0; i < 4; ++i) {
         float u = flipHorizontal ? 1 - kCorner[i].x : kCorner[i].x;
         float v = flipVertical ? 1 - kCorner[i].y : kCorner[i].y;
-        texel[i] = {r.origin.x + u * r.size.width, r.origin.y + v * r.size.height};
+        texel[i] = {inner.origin.x + u * inner.size.width, inner.origin.y + v * inner.size.height};
     }
 }
 } // namespace

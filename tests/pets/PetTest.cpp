@@ -44,8 +44,15 @@ TEST_F(PetTest, BornEggHatchesOnTheFirstTickPastItsDelayOnePictureATick) {
         EXPECT_EQ(pet->getLifeStatus(), hatched ? Pet::kYoung : Pet::kEgg);
         EXPECT_EQ(pet->getBornEffect() == nullptr, !started || hatched);
         EXPECT_EQ(timesPlayed(Pet::kLifeSound), started ? 1 : 0);
+        if (!hatched) continue;
+        // The young pet's first bubble, hidden while it is not selected, and its movement.
+        ASSERT_NE(pet->getTip(), nullptr);
+        EXPECT_EQ(pet->getTip()->getPictureName(), "talk/talk_32.png");
+        EXPECT_FALSE(pet->getTip()->isVisible());
+        EXPECT_EQ(pet->getArmature()->getAnimation()->getCurrentMovementID(), "jxgnaizui");
+        EXPECT_FALSE(pet->getEgg()->isVisible());
         // A hatched egg never hatches again.
-        if (hatched) EXPECT_EQ(ticks(*pet, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}), std::vector<int>(6, 0));
+        EXPECT_EQ(ticks(*pet, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}), std::vector<int>(6, 0));
     }
 }
 

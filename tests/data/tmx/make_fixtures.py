@@ -243,6 +243,22 @@ def bench_gate():
             ' <objectgroup id="3" name="logic">\n' + "".join(objects) + ' </objectgroup>\n</map>\n')
 
 
+# Five 40 px tiles side by side with no spacing, as the sceneries' sheets are laid out: the
+# texel coordinates of their edges are where a renderer's rounding may fall on the next tile.
+STRIP_COLOURS = [RED, GREEN, BLUE, YELLOW, CYAN]
+STRIP_TILE = 40
+STRIP_MAP = map_head(5, 1).replace('tilewidth="8" tileheight="8"', f'tilewidth="{STRIP_TILE}" tileheight="{STRIP_TILE}"') + f""" <tileset firstgid="1" name="strip" tilewidth="{STRIP_TILE}" tileheight="{STRIP_TILE}" tilecount="5" columns="5">
+  <image source="pictures/strip.png" width="{STRIP_TILE * 5}" height="{STRIP_TILE}"/>
+ </tileset>
+ <layer id="1" name="bg" width="5" height="1">
+  <data encoding="csv">
+1,2,3,4,5
+</data>
+ </layer>
+</map>
+"""
+
+
 def main():
     (HERE / "pictures").mkdir(exist_ok=True)
     (HERE / "tiles.png").write_bytes(png(SHEET, SHEET, sheet_pixel))
@@ -260,6 +276,8 @@ def main():
     (HERE / "bench_gate.tmx").write_text(bench_gate())
     (HERE / "selfish.tx").write_text(SELFISH)
     (HERE / "hollow.tx").write_text(HOLLOW)
+    (HERE / "pictures" / "strip.png").write_bytes(png(STRIP_TILE * 5, STRIP_TILE, lambda x, y: STRIP_COLOURS[x // STRIP_TILE]))
+    (HERE / "strip.tmx").write_text(STRIP_MAP)
 
 
 if __name__ == "__main__":

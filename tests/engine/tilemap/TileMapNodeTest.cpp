@@ -115,6 +115,22 @@ TEST_F(TileMapNodeTest, EachTileLayerIsOneChildFoundByName) {
     EXPECT_EQ(at(0, 1, 4, 4), kBlack);
 }
 
+TEST_F(TileMapNodeTest, AtItsOwnSizeATileShowsNoneOfTheTilesBesideItInItsSheet) {
+    // A sheet of five 40 px tiles with no spacing, drawn at its own size: the first and last
+    // pixel columns of a cell are its own tile's, never a seam of the neighbour's edge.
+    TileMapNode* strip = TileMapNode::create("tmx/strip.tmx");
+    ASSERT_NE(strip, nullptr);
+    map->setVisible(false);
+    scene->addChild(strip);
+    frames(1);
+    const Color4B colours[] = {kRed, kGreen, kBlue, {255, 255, 0, 255}, {0, 255, 255, 255}};
+    for (int cell = 0; cell < 5; ++cell)
+        for (int x : {cell * 40, cell * 40 + 39}) {
+            SCOPED_TRACE(testing::Message() << "cell " << cell << ", x " << x);
+            EXPECT_EQ(renderer->pixelAt(x, 460), colours[cell]);
+        }
+}
+
 TEST_F(TileMapNodeTest, AMapThatCannotBeReadGivesNoNode) {
     LogCapture capture;
     EXPECT_EQ(TileMapNode::create("tmx/none.tmx"), nullptr);
