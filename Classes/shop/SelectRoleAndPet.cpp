@@ -162,7 +162,8 @@ void SelectRoleAndPet::setBackInformation(ScreenLayer* owner, int type) {
 
 void SelectRoleAndPet::onEnter() {
     ScreenLayer::onEnter();
-    if (isStarted() || slots_[0].cloud) return;
+    if (built_) return;
+    built_ = true;
     Player* player = Player::getInstance();
     if (player->getSelectPet() > 0) {
         petPanel_ = QuarryhookScene::getInstance()->getSelectPetMenu(this);
@@ -407,8 +408,8 @@ void SelectRoleAndPet::onTouchesBegan(const std::vector<Touch*>& touches) {
     // the tutorial that its end brings.
     if (touches.empty() || !takesInput() || !entered_) return;
     touchBegin_ = touches.front()->getLocation();
+    petTouched_ = -1;
     if (hasPet_ && petPanel_->isVisible()) {
-        petTouched_ = -1;
         Node* holder = petPanel_->getChildByTag(kPetHolderTag);
         if (holder && isPet_) {
             for (int k = kFirstPetSlot; k <= kLastPetSlot; ++k)

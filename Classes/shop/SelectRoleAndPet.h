@@ -189,7 +189,9 @@ private:
 
     ForwardLink forward_;
     ForwardLink back_;
-    bool closing_ = false;
+    /// The lists and slots are made once, on the first entering.
+    bool built_ = false;
+    /// Back or Play has acted: the screen takes nothing more.
     bool leaving_ = false;
 
     int carouselIndex_ = 0;
