@@ -306,7 +306,7 @@ bool GameHud::talk(int wordsId) {
     return true;
 }
 
-// The pets' skeleton files are read once per game; a pet whose files are not there yet is told once.
+// The pets' skeleton files are read once per game; a pet whose files are missing cheers in no game.
 void GameHud::addCheeringPet(int petId, bool challengeGame) {
     const CheeringPet* pet = nullptr;
     for (const CheeringPet& row : kPets) {
@@ -317,9 +317,7 @@ void GameHud::addCheeringPet(int petId, bool challengeGame) {
     Global* global = Global::getInstance();
     if (!global->getCurrGameLayerLoadDynamicTarget(pet->monsterId)) {
         if (!FileUtils::shared().isFileExist(skeleton)) {
-            static bool logged = false;
-            if (!logged) Log::error("GameControl: pet %d has no skeleton \"%s\" yet; no pet cheers", petId, skeleton.c_str());
-            logged = true;
+            Log::error("GameControl: pet %d has no skeleton \"%s\"; no pet cheers", petId, skeleton.c_str());
             return;
         }
         ArmatureDataManager::shared().addArmatureFile(skeleton);

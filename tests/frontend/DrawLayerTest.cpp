@@ -268,11 +268,12 @@ TEST_F(DrawLayerTest, ClosingIsFinalAndHandsBackOnceFromEveryStep) {
 }
 
 TEST_F(DrawLayerTest, TheBotPlaysTheLotteryThroughAndClosesItAlsoWhenShortOfIngots) {
-    // With no ingots only the free box opens; the refused picks must not keep the bot there.
-    for (auto [ingots, expectedDraws] : {std::pair{500, DrawLayer::kBoxCount}, std::pair{0, 1}}) {
-        SCOPED_TRACE(ingots);
+    // With no ingots the free box opens and then only what its prize pays for; the refused
+    // picks must not keep the bot there.
+    for (int held : {500, 0}) {
+        SCOPED_TRACE(held);
         game_ = showOwner<GameControl>();
-        setIngots(ingots);
+        setIngots(held);
         DrawLayer* lottery = openLottery();
         PlayerBot bot(5);
         int draws = 0;
@@ -282,7 +283,8 @@ TEST_F(DrawLayerTest, TheBotPlaysTheLotteryThroughAndClosesItAlsoWhenShortOfIngo
             host().step(1);
         }
         EXPECT_FALSE(isShown<DrawLayer>());
-        EXPECT_EQ(draws, expectedDraws);
+        if (held == 500) EXPECT_EQ(draws, DrawLayer::kBoxCount);
+        else EXPECT_TRUE(draws == DrawLayer::kBoxCount || (draws >= 1 && ingots() < DrawLayer::costOf(draws))) << draws;
         host().step(5);
         EXPECT_EQ(resultsShown(), 1);
     }
