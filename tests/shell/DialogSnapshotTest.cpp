@@ -3,6 +3,7 @@
 // the test's temporary folder for a look.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "Classes/challenge/SelectChallenge.h"
@@ -31,10 +32,12 @@ protected:
         EXPECT_TRUE(host().snapshot(path));
         return path;
     }
-    /// The placeholder pictures are magenta; the dimmed owner is a dark blue.
+    /// Anything drawn there, a picture or its placeholder, differs from the dimmed owner's dark blue.
     bool isPicture(Vec2 at) {
+        const Color4B dimmedOwner{9, 26, 43, 255};
         Color4B c = host().pixelAt(at);
-        return c.r > c.g + 40 && c.b > c.g + 40;
+        auto apart = [](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) > 40; };
+        return apart(c.r, dimmedOwner.r) || apart(c.g, dimmedOwner.g) || apart(c.b, dimmedOwner.b);
     }
 };
 

@@ -20,15 +20,16 @@ TEST_F(RoleSelectionTest, SnapshotsShowTheCentreCardLitAtRestAndMidTurn) {
         if (const char* dir = std::getenv("QH_SNAPSHOT_DIR"))
             EXPECT_TRUE(host().snapshot(std::string(dir) + "/" + name));
     };
-    // A point in the upper part of a card, clear of its name and of the pictures over it, at the
-    // card's scale: left of its middle, or right of it on the left card (the back button is there).
+    // A point near the top of a card, on its ground, clear of its name and of the pictures over it
+    // (the in-play mark lies lower), at the card's scale: left of its middle, or right of it on the
+    // left card (the back button is there).
     auto inCard = [&](int slot, float dx) {
         Node* anchor = roles->getChildByTag(slot + 1);
         const float s = anchor->getScale();
-        return host().pixelAt({anchor->getPositionX() + dx * s, anchor->getPositionY() + 70 * s});
+        return host().pixelAt({anchor->getPositionX() + dx * s, anchor->getPositionY() + 90 * s});
     };
     shot("role_selection.png");
-    EXPECT_GT(brightness(inCard(1, -70)), brightness(inCard(0, 20)) + 60) << "the centre card is lit, the left one grey";
+    EXPECT_GT(brightness(inCard(1, -70)), brightness(inCard(0, 60)) + 60) << "the centre card is lit, the left one grey";
 
     turn(true, 9);
     shot("role_selection_turn.png");

@@ -133,6 +133,7 @@ class MakeArtRules(unittest.TestCase):
              "common/main/bg.png is also made from art/common/main/bg.svg"),
             ({"art/families/more.json": json.dumps({"pictures": [{"template": "button", "picture": "btn/none.png"}]})},
              "btn/none.png has no catalogue row"),
+            ({"art/families/more.json": json.dumps({"forms": {"up": {}}})}, 'form "up" is also defined in'),
         ]
         for files, expected in cases:
             with self.subTest(expected=expected):
