@@ -10,6 +10,7 @@
 #include "Classes/shell/Global.h"
 #include "Classes/shop/Shop.h"
 #include "FrontendFixture.h"
+#include "support/Snapshots.h"
 
 namespace qh {
 namespace {
@@ -18,7 +19,7 @@ class FrontendSnapshotTest : public FrontendTest {
 protected:
     void shoot(const char* name) {
         host().drawNow();
-        if (const char* dir = std::getenv("QH_SNAPSHOT_DIR")) EXPECT_TRUE(host().snapshot(std::string(dir) + "/" + name));
+        keepSnapshot(host(), name);
     }
     int brightness(Vec2 at) const {
         const Color4B c = host_->pixelAt(at);

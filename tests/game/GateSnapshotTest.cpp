@@ -6,6 +6,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "game/GateFixture.h"
 #include "support/TestData.h"
+#include "support/Snapshots.h"
 
 namespace qh {
 namespace {
@@ -26,8 +27,7 @@ protected:
     }
     void draw(const char* name) {
         Director::getInstance().drawScene();
-        if (const char* dir = std::getenv("QH_SNAPSHOT_DIR"))
-            EXPECT_TRUE(renderer->snapshot(std::string(dir) + "/" + name));
+        keepSnapshot(*renderer, name);
     }
     Color4B at(Vec2 p) const { return renderer->pixelAt(int(p.x), int(480 - p.y)); }
 

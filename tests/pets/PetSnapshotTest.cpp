@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Armature.h"
 #include "pets/PetsFixture.h"
+#include "support/Snapshots.h"
 
 namespace qh {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(PetSnapshotTest, EveryPetShowsInEveryStage) {
     }
     host().step(12);
     Director::getInstance().drawScene();
-    if (const char* dir = std::getenv("QH_SNAPSHOT_DIR")) EXPECT_TRUE(renderer->snapshot(std::string(dir) + "/pets.png"));
+    keepSnapshot(*renderer, "pets.png");
     for (Pet* pet : pets) {
         SCOPED_TRACE(pet->className());
         SCOPED_TRACE(pet->getLifeStatus());

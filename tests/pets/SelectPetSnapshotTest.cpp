@@ -7,6 +7,7 @@
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/scene/Sprite.h"
 #include "pets/PetsFixture.h"
+#include "support/Snapshots.h"
 
 namespace qh {
 namespace {
@@ -26,8 +27,7 @@ TEST_F(SelectPetSnapshotTest, TheOpenDrawerShowsTheOtherPetsBesideTheHandle) {
     layer_->addChild(panel);
     auto shot = [this](const char* name) {
         host().drawNow();
-        if (const char* dir = std::getenv("QH_SNAPSHOT_DIR"))
-            EXPECT_TRUE(host().snapshot(std::string(dir) + "/" + name));
+        keepSnapshot(host(), name);
     };
     auto pixelsDiffer = [](Color4B a, Color4B b) { return a.r != b.r || a.g != b.g || a.b != b.b; };
 

@@ -8,6 +8,7 @@
 #include "Classes/shop/RoleInformation.h"
 #include "Classes/shop/SelectRoleAndPropMenu.h"
 #include "frontend/FrontendFixture.h"
+#include "support/Snapshots.h"
 
 namespace qh {
 namespace {
@@ -20,8 +21,7 @@ protected:
     }
     void shot(const char* name) {
         host_->drawNow();
-        if (const char* dir = std::getenv("QH_SNAPSHOT_DIR"))
-            EXPECT_TRUE(host_->snapshot(std::string(dir) + "/" + name));
+        keepSnapshot(*host_, name);
     }
     static int brightness(Color4B c) { return c.r + c.g + c.b; }
 };

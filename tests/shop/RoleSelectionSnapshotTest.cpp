@@ -4,6 +4,7 @@
 #include <string>
 
 #include "RoleSelectionFixture.h"
+#include "support/Snapshots.h"
 
 namespace qh {
 namespace {
@@ -17,8 +18,7 @@ TEST_F(RoleSelectionTest, SnapshotsShowTheCentreCardLitAtRestAndMidTurn) {
     host().step(2);
     auto shot = [this](const char* name) {
         host().drawNow();
-        if (const char* dir = std::getenv("QH_SNAPSHOT_DIR"))
-            EXPECT_TRUE(host().snapshot(std::string(dir) + "/" + name));
+        keepSnapshot(host(), name);
     };
     // A point near the top of a card, on its ground, clear of its name and of the pictures over it
     // (the in-play mark lies lower), at the card's scale: left of its middle, or right of it on the

@@ -7,6 +7,7 @@
 #include "Classes/shell/Player.h"
 #include "Classes/shop/SelectRoleAndPropMenu.h"
 #include "frontend/FrontendFixture.h"
+#include "support/Snapshots.h"
 
 namespace qh {
 namespace {
@@ -19,8 +20,7 @@ protected:
     }
     void shot(const char* name) {
         host_->drawNow();
-        if (const char* dir = std::getenv("QH_SNAPSHOT_DIR"))
-            EXPECT_TRUE(host_->snapshot(std::string(dir) + "/" + name));
+        keepSnapshot(*host_, name);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ShopFixture.h"
+#include "support/Snapshots.h"
 
 namespace qh {
 namespace {
@@ -14,8 +15,7 @@ TEST_F(ShopTest, SnapshotsShowTheGoodsAndTheDimmedDetailPanel) {
     ASSERT_NE(shop, nullptr);
     auto shot = [this](const char* name) {
         host().drawNow();
-        if (const char* dir = std::getenv("QH_SNAPSHOT_DIR"))
-            EXPECT_TRUE(host().snapshot(std::string(dir) + "/" + name));
+        keepSnapshot(host(), name);
     };
     shot("shop.png");
     const Vec2 bombCell = cell(shop, 2, false)->convertToWorldSpace({0, 0});
