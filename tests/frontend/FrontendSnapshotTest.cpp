@@ -3,7 +3,6 @@
 // main screen with its buttons, the play pop-up, the exit dialog, the world
 // map, a gate list with stars and the shop it opens. Known pixels check what
 // must be seen.
-#include <cstdlib>
 
 #include "Classes/frontend/ExitLayer.h"
 #include "Classes/frontend/SlipGuide.h"

@@ -1,7 +1,6 @@
 // Pictures of loaded gates through the off-screen renderer: the busiest test gate
 // and a cloud-style gate. Each is written to $QH_SNAPSHOT_DIR when it is set, so
 // that it can be looked at.
-#include <cstdlib>
 
 #include "engine/render/SdlRenderer.h"
 #include "game/GateFixture.h"

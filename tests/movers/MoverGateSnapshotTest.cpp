@@ -2,7 +2,6 @@
 // factory: on the forest and on the cloud scenery, drawn through the off-screen
 // renderer (written to $QH_SNAPSHOT_DIR when it is set, to be looked at), and a
 // fire lotus whose cloud is missing, shown where the level put it and caught.
-#include <cstdlib>
 
 #include "Classes/movers/DynamicTargetControl.h"
 #include "Classes/movers/DynamicTargetHuoHuaLian.h"

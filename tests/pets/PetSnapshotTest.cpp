@@ -1,7 +1,6 @@
 // The four pets in their three stages drawn through the off-screen renderer
 // (written to $QH_SNAPSHOT_DIR when it is set, to be looked at): every egg and
 // every skeleton changes the picture where it stands.
-#include <cstdlib>
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Director.h"

@@ -1,6 +1,5 @@
 // Pictures of the pet choice panel over role selection's background, shut and
 // open. Written to $QH_SNAPSHOT_DIR when it is set.
-#include <cstdlib>
 #include <string>
 
 #include "Classes/pets/SelectPet.h"

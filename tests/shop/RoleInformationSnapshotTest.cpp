@@ -1,7 +1,6 @@
 // Pictures of the role dialog over a dimmed screen: the unlock conditions of
 // Zhubajie with the star total, and the recruit view of Xiaolongnv with her
 // price. Written to $QH_SNAPSHOT_DIR when it is set.
-#include <cstdlib>
 #include <string>
 
 #include "Classes/shell/Player.h"

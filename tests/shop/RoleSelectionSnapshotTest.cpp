@@ -1,6 +1,5 @@
 // Pictures of role selection: at rest over the hidden shop, and halfway
 // through a turn to the next role. Written to $QH_SNAPSHOT_DIR when it is set.
-#include <cstdlib>
 #include <string>
 
 #include "RoleSelectionFixture.h"

@@ -1,7 +1,6 @@
 // Pictures of the combined role-and-prop screen at rest on each page: the
 // prop ring with the bomb in the centre, and the role ring with Tangseng in
 // the centre, each lit in the centre and grey beside it. Written to $QH_SNAPSHOT_DIR when it is set.
-#include <cstdlib>
 #include <string>
 
 #include "Classes/shell/Player.h"

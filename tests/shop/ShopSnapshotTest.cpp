@@ -1,6 +1,5 @@
 // Pictures of the shop: idle, and with the detail panel out over the dimmed
 // goods. Written to $QH_SNAPSHOT_DIR when it is set.
-#include <cstdlib>
 #include <string>
 
 #include "ShopFixture.h"
