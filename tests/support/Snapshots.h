@@ -1,6 +1,7 @@
 // Pictures the tests draw, kept for a look in $QH_SNAPSHOT_DIR when it is set.
 #pragma once
 
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
