@@ -12,6 +12,7 @@
 #include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shop/RoleInformation.h"
 #include "Classes/shop/Shop.h"
+#include "Classes/shop/ShopNodes.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/FadeTo.h"
@@ -46,7 +47,6 @@ constexpr const char* kChosen = "heros/h_yishangzhen.png";
 constexpr const char* kLocked = "heros/h_weijiesuo.png";
 constexpr const char* kDot = "bigLevel/l_dian2.png";
 constexpr const char* kMarker = "bigLevel/l_dian1.png";
-constexpr const char* kIngotDigits = "heros/h_yuanbaoshuzi.png";
 constexpr const char* kCloud = "heros/h_yun.png";
 constexpr const char* kLabel = "heros/h_jieshao.png";
 constexpr const char* kBarFrame = "heros/h_hui.png";
@@ -78,26 +78,6 @@ bool inBox(Node* node, Vec2 point) {
 
 void setZ(Node* node, int z) {
     if (node) node->setLocalZOrder(z);
-}
-
-void show(Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void tintNode(Node* node, Color3B color) {
-    if (!node) return;
-    node->setColor(color);
-    // An item is drawn by its pictures, which take no colour from it.
-    if (auto* item = dynamic_cast<MenuItemImage*>(node)) {
-        for (Node* image : {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()})
-            if (image) image->setColor(color);
-    }
-}
-
-Sprite* addSprite(Node* parent, const char* file, int z) {
-    Sprite* sprite = Sprite::create(file);
-    if (sprite) parent->addChild(sprite, z);
-    return sprite;
 }
 
 struct Handler {
@@ -230,7 +210,7 @@ void SelectRoleAndPet::addPageDots() {
 
 void SelectRoleAndPet::addIngotLabel() {
     if (ingots_) ingots_->removeFromParentAndCleanup(true);
-    ingots_ = LabelAtlas::create(std::to_string(Player::getInstance()->getPropNum(1)), kIngotDigits, 18, 26, '0');
+    ingots_ = ingotDigits(Player::getInstance()->getPropNum(1));
     if (ingots_) addChild(ingots_.get(), kTopZ);
 }
 

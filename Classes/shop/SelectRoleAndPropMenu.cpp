@@ -14,6 +14,7 @@
 #include "Classes/shell/Prop.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shop/RoleInformation.h"
+#include "Classes/shop/ShopNodes.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/layout/AnimationManager.h"
@@ -51,14 +52,6 @@ constexpr float kTabBoxScale = 0.7f;
 
 int wrap(int index, int n) { return ((index % n) + n) % n; }
 
-LabelAtlas* ingotDigits(int count) {
-    return LabelAtlas::create(std::to_string(count), "heros/h_yuanbaoshuzi.png", 18, 26, '0');
-}
-
-void show(Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
 void place(Node* node, Vec2 at, float scale) {
     if (!node) return;
     node->setPosition(at);
@@ -72,25 +65,8 @@ void placeTab(Sprite* tab, const TabPlace& where) {
     tab->setLocalZOrder(where.z);
 }
 
-// A button's pictures take its tint; the item itself draws nothing.
-void tintNode(Node* node, Color3B color) {
-    if (!node) return;
-    node->setColor(color);
-    if (auto* item = dynamic_cast<MenuItemImage*>(node)) {
-        for (Node* image : {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()}) {
-            if (image) image->setColor(color);
-        }
-    }
-}
-
 void setZ(Node* node, int z) {
     if (node && node->getParent()) node->getParent()->reorderChild(node, z);
-}
-
-Sprite* addSprite(Node* parent, const char* file, int z) {
-    Sprite* sprite = Sprite::create(file);
-    if (sprite && parent) parent->addChild(sprite, z);
-    return sprite;
 }
 
 template <typename T>

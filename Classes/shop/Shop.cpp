@@ -20,6 +20,7 @@
 #include "Classes/shell/SpotLightLayer.h"
 #include "Classes/shop/SelectRoleAndPet.h"
 #include "Classes/shop/ShopCeil.h"
+#include "Classes/shop/ShopNodes.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/ScaleTo.h"
@@ -73,9 +74,6 @@ constexpr GrantCap kGrantCaps[] = {
     {7, InterimPromptLayer::kFoodFull},  {8, InterimPromptLayer::kFoodFull},
 };
 
-LabelAtlas* ingotDigits(const std::string& text) {
-    return LabelAtlas::create(text, "heros/h_yuanbaoshuzi.png", 18, 26, '0');
-}
 LabelAtlas* panelDigits(const std::string& text) { return LabelAtlas::create(text, "shop/shops_shuzi.png", 15, 20, '0'); }
 
 const std::string& textOf(LabelAtlas* label) {
@@ -248,7 +246,7 @@ void Shop::setIngotNum() {
     Node* holder = nodeAt({kTopTag, kIngotHolderTag});
     if (!holder) return;
     if (ingotLabel_) ingotLabel_->removeFromParentAndCleanup(true);
-    ingotLabel_ = ingotDigits(std::to_string(Player::getInstance()->getPropNum(kIngots)));
+    ingotLabel_ = ingotDigits(Player::getInstance()->getPropNum(kIngots));
     if (!ingotLabel_) return;
     holder->addChild(ingotLabel_.get(), 998);
     ingotLabel_->setPosition(50, 7);
@@ -270,7 +268,7 @@ void Shop::setPropInformation(int id, ShopCeilBase* cell, bool isPay) {
         infoImage_ = Sprite::create(row.image);
         infoText_ = Sprite::create(row.text);
     }
-    infoPrice_ = ingotDigits(std::to_string(Prop::getPrice(id)));
+    infoPrice_ = ingotDigits(Prop::getPrice(id));
     auto place = [this](Node* node, int tag, float x, float y) {
         Node* holder = nodeAt({kDetailTag, tag});
         if (!node || !holder) return;
