@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Classes/game/DigitCount.h"
+#include "Classes/shell/DigitCount.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Classes/game/DigitCount.h"
+#include "Classes/shell/DigitCount.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
@@ -44,7 +44,7 @@ void CountDownEffect::setForwardLayer(GameControl* game) {
     const int target = game ? game->getLeastCoin() : 0;
     char text[16];
     std::snprintf(text, sizeof text, "%d", target);
-    extraDigits_ = decimalDigits(target) - 1;
+    extraDigits_ = digitsAfterFirst(target);
     huode_ = Sprite::create("text/i_huode.png");
     targetLabel_ = LabelAtlas::create(text, "text/i_shuzi.png", 21, 30, '0');
     jifen_ = Sprite::create("text/i_jifen.png");

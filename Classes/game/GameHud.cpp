@@ -6,6 +6,7 @@
 #include "Classes/game/GameControl.h"
 #include "Classes/game/HudActions.h"
 #include "Classes/game/JewelAttachEffect.h"
+#include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/Player.h"
 #include "engine/actions/FadeIn.h"
@@ -154,7 +155,7 @@ void GameHud::emptyCoinBar() {
 
 void GameHud::drawClock(int seconds) {
     removeFromLayer(clockLabel_);
-    const int k = HudActions::extraDigits(seconds);
+    const int k = digitsAfterFirst(seconds);
     const float scale = 1.0f - (k - 1) * 0.2f;
     const Vec2 clock = positionOfTag(GameControl::kClockTag);
     clockLabel_ = digitLabel(seconds, kClockStrip);
@@ -175,7 +176,7 @@ void GameHud::drawCoins(int coins, int target) {
     removeFromLayer(coinLabel_);
     const Vec2 caption = positionOfTag(GameControl::kCaptionTag);
     coinLabel_ = digitLabel(coins, kCaptionStrip);
-    coinLabel_->setPosition(caption.x - 23 - 12.0f * HudActions::extraDigits(coins), caption.y + 3);
+    coinLabel_->setPosition(caption.x - 23 - 12.0f * digitsAfterFirst(coins), caption.y + 3);
     if (auto* bar = dynamic_cast<Sprite*>(nodeOfTag(GameControl::kCoinBarTag))) {
         // The left edge stays where the full bar's left edge is; the bar fills to the right.
         if (target > 0 && coins < target) {
@@ -195,7 +196,7 @@ Vec2 GameHud::coinLabelPosition() const { return coinLabel_ ? coinLabel_->getPos
 LabelAtlas* GameHud::propCountLabel(int propId) {
     const int n = std::min(Player::getInstance()->getPropNum(propId), 99);
     LabelAtlas* label = digitLabel(n, kPropStrip);
-    label->setPosition(7.0f - 4.0f * HudActions::extraDigits(n), 5);
+    label->setPosition(7.0f - 4.0f * digitsAfterFirst(n), 5);
     return label;
 }
 
@@ -229,7 +230,7 @@ void GameHud::drawMapNumber(int mapValue) {
 void GameHud::drawSceneNumber(int sceneId) {
     const Vec2 caption = positionOfTag(GameControl::kCaptionTag);
     LabelAtlas* number = digitLabel(sceneId, kCaptionStrip);
-    number->setPosition(caption.x - 11 - 6.0f * HudActions::extraDigits(sceneId), caption.y - 21);
+    number->setPosition(caption.x - 11 - 6.0f * digitsAfterFirst(sceneId), caption.y - 21);
     layer_.addChild(number);
 }
 
@@ -261,7 +262,7 @@ void GameHud::showCombo(int count) {
     comboSprite_->setPosition(900, 300);
     comboSprite_->runAction(HudActions::flyIn(Vec2(600, 300)));
     layer_.addChild(comboSprite_.get());
-    const float shift = 20.0f * HudActions::extraDigits(count);
+    const float shift = 20.0f * digitsAfterFirst(count);
     comboLabel_ = digitLabel(count, kComboStrip);
     comboLabel_->setPosition(830 - shift, 285);
     comboLabel_->runAction(HudActions::flyIn(Vec2(530 - shift, 285)));

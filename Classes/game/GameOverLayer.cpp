@@ -6,6 +6,7 @@
 #include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/shell/BridgeMessage.h"
+#include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/MusicControl.h"
@@ -74,12 +75,6 @@ constexpr Offer kOffers[GameOverLayer::kOfferCount] = {
 
 // Where the fireworks go, by rand() % 5.
 constexpr float kFireworkPlaces[][2] = {{100, 120}, {700, 400}, {585, 378}, {100, 400}, {440, 387}};
-
-int decimalDigits(int value) {
-    int digits = 1;
-    for (int rest = value / 10; rest != 0; rest /= 10) ++digits;
-    return digits;
-}
 
 } // namespace
 

@@ -14,13 +14,4 @@ FiniteTimeAction* HudActions::flyIn(Vec2 end) {
                             FadeOut::create(0.2f));
 }
 
-int HudActions::extraDigits(int value) {
-    int k = 0;
-    while (value >= 10) {
-        value /= 10;
-        ++k;
-    }
-    return k;
-}
-
 } // namespace qh

@@ -12,8 +12,6 @@ class HudActions {
 public:
     /// Together a fade-in and a move to `end` in 0.3 s, a 1 s hold at full opacity, a 0.2 s fade-out.
     static FiniteTimeAction* flyIn(Vec2 end);
-    /// The number of decimal digits less one; 0 below 10 (and for negative values).
-    static int extraDigits(int value);
 };
 
 } // namespace qh

@@ -7,7 +7,7 @@
 #include "Classes/frontend/MainLayer.h"
 #include "Classes/frontend/SettingMenu.h"
 #include "Classes/frontend/SimleLevelMenu.h"
-#include "Classes/game/DigitCount.h"
+#include "Classes/shell/DigitCount.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GuideLayer.h"
 #include "Classes/shell/Global.h"
@@ -92,7 +92,7 @@ void PauseLayer::buildCaption(Node* holder) {
     const int map = game ? game->getCurrMapId() : 0;
     const int scene = game ? game->getCurrSceneId() : 0;
     if (map < kFirstTrialMap) {
-        extraDigits_ = decimalDigits(scene) - 1;
+        extraDigits_ = digitsAfterFirst(scene);
         mapLabel_ = addDigits(holder, map, -77, -25);
         sceneLabel_ = addDigits(holder, scene, extraDigits_ * 5.0f + 13, -25);
         dashPicture_ = addPicture(holder, "pause/p_henxian.png", -15, 0);

@@ -4,6 +4,7 @@
 
 #include "Classes/game/GameControl.h"
 #include "Classes/game/HudActions.h"
+#include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/LabelAtlas.h"
@@ -29,7 +30,7 @@ ScoreAppendEffect::ScoreAppendEffect(GameControl* game, int coins) {
     plus_->setPosition(cx + 90, cy - 45);
     plus_->runAction(HudActions::flyIn(Vec2(cx + 90, cy - 5)));
     addChild(plus_.get());
-    const float x = cx + 94 + 8.0f * HudActions::extraDigits(coins);
+    const float x = cx + 94 + 8.0f * digitsAfterFirst(coins);
     number_ = LabelAtlas::create(std::to_string(coins), "gam/g_daojushuzi.png", 25, 36, '0');
     number_->setPosition(x, cy - 60);
     number_->runAction(HudActions::flyIn(Vec2(x, cy - 20)));

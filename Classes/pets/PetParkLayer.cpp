@@ -6,6 +6,7 @@
 #include "Classes/pets/Pet.h"
 #include "Classes/pets/PetManager.h"
 #include "Classes/shell/DateManger.h"
+#include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/MusicControl.h"
@@ -527,15 +528,6 @@ void PetParkLayer::setTeachPictures(bool mayTeach) const {
 
 // -- info panel and counters
 
-int PetParkLayer::digitsLessOne(int value) {
-    int d = 0;
-    while (value / 10 >= 1) {
-        value /= 10;
-        ++d;
-    }
-    return d;
-}
-
 Node* PetParkLayer::panel() const { return getChildByTag(kPanelTag); }
 
 // Taken once on entering, so that a selection while "chuxian" moves the panel places nothing amiss.
@@ -568,7 +560,7 @@ void PetParkLayer::initCurrSelectPet() {
     const int full = Global::getPetHeartFull(first);
     fullLabel_ = makeLabel(full, kHeartDigits, kHeartDigitWidth, kHeartDigitHeight);
     if (fullLabel_) {
-        fullLabel_->setPosition({p.x - (10 * digitsLessOne(full) + 13), p.y + 110});
+        fullLabel_->setPosition({p.x - (10 * digitsAfterFirst(full) + 13), p.y + 110});
         info->addChild(fullLabel_.get());
     }
 }
@@ -604,7 +596,7 @@ void PetParkLayer::setCurrSelectPet(int index) {
     const int full = Global::getPetHeartFull(element);
     fullLabel_ = makeLabel(full, kHeartDigits, kHeartDigitWidth, kHeartDigitHeight);
     if (fullLabel_) {
-        fullLabel_->setPosition({p.x - 65 - (10 * digitsLessOne(full) + 13), p.y + 90});
+        fullLabel_->setPosition({p.x - 65 - (10 * digitsAfterFirst(full) + 13), p.y + 90});
         info->addChild(fullLabel_.get());
     }
 }
@@ -630,7 +622,7 @@ void PetParkLayer::setCurrHeart(int element) {
     if (!heartLabel_) return;
     const Vec2 p = panelPosition();
     info->addChild(heartLabel_.get());
-    heartLabel_->setPosition({p.x - 105 - (10 * digitsLessOne(hearts) + 13), 30});
+    heartLabel_->setPosition({p.x - 105 - (10 * digitsAfterFirst(hearts) + 13), 30});
 }
 
 void PetParkLayer::setRiceNum(int) { replaceCounter(riceLabel_, kRiceNodeTag, Player::getInstance()->getPropNum(kRice), 12); }
@@ -643,7 +635,7 @@ void PetParkLayer::replaceCounter(RefPtr<LabelAtlas>& label, int tag, int value,
     if (label) label->removeFromParentAndCleanup(true);
     label = makeLabel(value, kCountDigits, kCountDigitWidth, kCountDigitHeight);
     if (!label) return;
-    label->setPosition({87.0f - 10 * digitsLessOne(value), y});
+    label->setPosition({87.0f - 10 * digitsAfterFirst(value), y});
     holder->addChild(label.get());
 }
 

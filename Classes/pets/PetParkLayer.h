@@ -122,8 +122,6 @@ public:
     bool isCheckingGates() const { return checkingGates_; }
     /// A pet's hit rectangle: its size centred on its place.
     static Rect hitRectOf(const Pet& pet);
-    /// The number of digits of a count less one.
-    static int digitsLessOne(int value);
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

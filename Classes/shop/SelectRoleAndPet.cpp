@@ -5,6 +5,7 @@
 #include "Classes/frontend/SlipGuide.h"
 #include "Classes/frontend/Swipe.h"
 #include "Classes/pets/SelectPet.h"
+#include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
@@ -64,12 +65,6 @@ constexpr SlotZ kBack{11, 111};
 int wrap(int index) {
     constexpr int n = SelectRoleAndPet::kRoleCount;
     return ((index % n) + n) % n;
-}
-
-int digitsBeyondFirst(int count) {
-    int k = 0;
-    for (int n = count / 10; n > 0; n /= 10) ++k;
-    return k;
 }
 
 bool inBox(Node* node, Vec2 point) {
@@ -345,7 +340,7 @@ void SelectRoleAndPet::doAction(float) {
     Node* anchor = getChildByTag(kIngotAnchorTag);
     if (ingots_ && anchor) {
         const Vec2 at = anchor->getPosition();
-        const int k = digitsBeyondFirst(Player::getInstance()->getPropNum(1));
+        const int k = digitsAfterFirst(Player::getInstance()->getPropNum(1));
         ingots_->setPosition(at.x - 8 * k, at.y - 13);
     }
 }

@@ -7,6 +7,7 @@
 #include "Classes/frontend/Swipe.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/shell/DateManger.h"
+#include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
@@ -372,9 +373,8 @@ void SelectRoleAndPropMenu::doAction(float) {
     }
     Node* anchor = getChildByTag(kIngotAnchorTag);
     if (anchor && ingotLabel_) {
-        int digitsAfterFirst = 0;
-        for (int n = Player::getInstance()->getPropNum(kIngots) / 10; n > 0; n /= 10) ++digitsAfterFirst;
-        ingotLabel_->setPosition(anchor->getPositionX() - 8.0f * digitsAfterFirst, anchor->getPositionY() - 13);
+        const int k = digitsAfterFirst(Player::getInstance()->getPropNum(kIngots));
+        ingotLabel_->setPosition(anchor->getPositionX() - 8.0f * k, anchor->getPositionY() - 13);
     }
 }
 
