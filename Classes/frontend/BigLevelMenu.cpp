@@ -1,6 +1,5 @@
 #include "Classes/frontend/BigLevelMenu.h"
 
-#include "Classes/frontend/MainLayer.h"
 #include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/frontend/SlipGuide.h"
 #include "Classes/frontend/Swipe.h"
@@ -286,8 +285,7 @@ void BigLevelMenu::onMenuItemShopClicked(Ref*) {
 bool BigLevelMenu::reBackBackClicked(bool leave) {
     setBackGround(false);
     if (!leave || leaving_) return true;
-    leaving_ = changeScreenThroughLoading(
-        ScreenType::Main, [](QuarryhookScene& holder, LoadingLayer* loading) { return holder.getMainLayer(loading); });
+    leaving_ = changeScreenThroughLoading(ScreenType::Main);
     // The map leaves the running scene at once; the rest goes with the switch.
     if (leaving_) QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
     return true;

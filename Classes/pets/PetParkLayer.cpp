@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Classes/frontend/MainLayer.h"
 #include "Classes/pets/Pet.h"
 #include "Classes/pets/PetManager.h"
 #include "Classes/shell/DateManger.h"
@@ -196,8 +195,7 @@ bool PetParkLayer::setBackGround(bool show, int mark, bool confirmed) {
 bool PetParkLayer::reBackBackClicked(bool leave) {
     setBackGround(false, 0, false);
     if (!leave) return true;
-    changeScreenThroughLoading(ScreenType::Main,
-                               [](QuarryhookScene& holder, LoadingLayer* loading) { return holder.getMainLayer(loading); });
+    changeScreenThroughLoading(ScreenType::Main);
     return true;
 }
 

@@ -26,7 +26,7 @@
 #include "Classes/game/GameOverLayer.h"
 #include "Classes/game/GuideLayer.h"
 #include "Classes/game/PauseLayer.h"
-#include "Classes/hook/RoleSkillEffect.h"
+#include "Classes/game/RoleSkillEffect.h"
 #include "Classes/pets/PetParkLayer.h"
 #include "Classes/pets/SelectPet.h"
 #include "Classes/shell/Global.h"
@@ -322,6 +322,15 @@ Scene* QuarryhookScene::getSence() {
     loading->addLoadingLayer(0, main);
     addLayerToScene(loading, scene);
     return scene;
+}
+
+ScreenLayer* QuarryhookScene::buildScreen(int type, LoadingLayer* loading) {
+    const ScreenRow* row = startRowOf(type);
+    if (!row || type == ScreenType::Game || type == ScreenType::Story) {
+        Log::error("QuarryhookScene::buildScreen  ScreenType %d has no screen built by its type; none", type);
+        return nullptr;
+    }
+    return build(*row, {.loading = loading, .type = ScreenType::None});
 }
 
 void QuarryhookScene::popScene() {

@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include "Classes/shell/ScreenNavigator.h"
+
 namespace qh {
 
 class BigLevelMenu;
@@ -78,7 +80,7 @@ struct ScreenType {
     static constexpr int Draw = 22;
 };
 
-class QuarryhookScene {
+class QuarryhookScene : public ScreenNavigator {
 public:
     /// The holder the application stored in Global; made there on first use when none was stored.
     static QuarryhookScene* getInstance();
@@ -102,6 +104,10 @@ public:
     Scene* getSence();
     /// Removes the last child of the running scene, with clean-up.
     void popScene();
+
+    /// The screen the hand-over starts under the ScreenType, built as its getter builds it with
+    /// only the loading screen; the game and the story need their ids and give none.
+    ScreenLayer* buildScreen(int type, LoadingLayer* loading) override;
 
     // -- the screen factory: each returns a new autoreleased screen, or none (logged)
     GuideLayer* getGuideLayer(int stage, LoadingLayer* loading);

@@ -67,6 +67,11 @@ bool ScreenLayer::changeScreenThroughLoading(int type,
     return true;
 }
 
+bool ScreenLayer::changeScreenThroughLoading(int type) {
+    return changeScreenThroughLoading(
+        type, [type](QuarryhookScene& holder, LoadingLayer* loading) -> Layer* { return holder.buildScreen(type, loading); });
+}
+
 void ScreenLayer::keepAnimationManager(AnimationManager* manager) {
     if (animationManager_) animationManager_->clearAnimationCompletedCallback();
     animationManager_ = manager;

@@ -114,6 +114,8 @@ public:
     virtual bool InformationReBack() { return false; }
     /// The lottery's answer to its cost question.
     virtual bool promptFinish(bool confirmed) { return false; }
+    /// The running game opens its pause menu as the application goes to the background.
+    virtual bool pauseForBackground() { return false; }
 
     /// The kept manager, or null.
     AnimationManager* getAnimationManager() const { return animationManager_.get(); }
@@ -129,6 +131,8 @@ public:
     /// False, with nothing changed, when either screen cannot be built.
     static bool changeScreenThroughLoading(int type,
                                            const std::function<Layer*(QuarryhookScene&, LoadingLayer*)>& build);
+    /// The same with the screen that the navigator builds for the ScreenType.
+    static bool changeScreenThroughLoading(int type);
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "Classes/challenge/ChallengeLayer.h"
-#include "Classes/frontend/MainLayer.h"
-#include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/frontend/Story.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/shell/DateManger.h"
@@ -474,13 +472,9 @@ bool Shop::reBackBackClicked(bool leave) {
     leaving_ = true;
     blockInput(true);
     if (Global::getInstance()->getChallengeLevel() != 0) {
-        changeScreenThroughLoading(ScreenType::Main, [](QuarryhookScene& holder, LoadingLayer* loading) {
-            return holder.getMainLayer(loading);
-        });
+        changeScreenThroughLoading(ScreenType::Main);
     } else {
-        changeScreenThroughLoading(ScreenType::SimleLevel, [](QuarryhookScene& holder, LoadingLayer* loading) {
-            return holder.getSimleLevelMenu(loading);
-        });
+        changeScreenThroughLoading(ScreenType::SimleLevel);
     }
     return true;
 }

@@ -1,4 +1,4 @@
-#include "Classes/hook/RoleSkillEffect.h"
+#include "Classes/game/RoleSkillEffect.h"
 
 #include "Classes/game/GameControl.h"
 #include "Classes/shell/QuarryhookScene.h"
