@@ -1,6 +1,6 @@
 #include "Classes/challenge/SelectChallenge.h"
 
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 

@@ -30,7 +30,7 @@
 #include "Classes/shell/PayInfoLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"

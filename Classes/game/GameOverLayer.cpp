@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Classes/game/GameControl.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
@@ -11,7 +12,6 @@
 #include "Classes/shell/PayInfoLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shop/Shop.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/assets/SpriteFrameCache.h"

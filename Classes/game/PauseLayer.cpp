@@ -11,7 +11,7 @@
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shop/Shop.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"

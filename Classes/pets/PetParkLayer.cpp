@@ -4,6 +4,7 @@
 
 #include "Classes/pets/Pet.h"
 #include "Classes/pets/PetManager.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
@@ -12,7 +13,6 @@
 #include "Classes/shell/PayInfoLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shell/SaveBatch.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/assets/SpriteFrameCache.h"

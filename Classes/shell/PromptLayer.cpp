@@ -1,7 +1,7 @@
 #include "Classes/shell/PromptLayer.h"
 
 #include "Classes/shell/Global.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/ScreenNavigator.h"
 
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
@@ -281,14 +281,14 @@ void PromptLayer::onMenuItemOffClicked(Ref*) {
     if (closed_) return;
     closed_ = true;
     handBackOff();
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
 }
 
 void PromptLayer::onMenuItemConfirmClicked(Ref*) {
     if (closed_) return;
     closed_ = true;
     handBackConfirm();
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
 }
 
 void PromptLayer::handBackOff() { handBack(kOffTable, "onMenuItemOffClicked"); }
