@@ -13,7 +13,8 @@
 #include "engine/net/RefusingPort.h"
 #include "engine/net/TestHttpServer.h"
 #include "shell/ShellStateFixture.h"
-#include "RankingService.h"
+#include "support/TempDirectory.h"
+#include "PythonService.h"
 
 #include <json/json.h>
 
@@ -128,7 +129,8 @@ protected:
 };
 
 TEST_F(NetWorkTest, ARunReachesTheListThroughTheService) {
-    RankingService service;
+    TempDirectory dir;
+    PythonService service({PythonService::kRankingServer, "--port", "0", "--db", dir.file("ranking.sqlite"), "--quiet"});
     ASSERT_TRUE(service.running()) << service.output();
     useAddress(service.address() + "/");
     Player& player = *Player::getInstance();
@@ -248,6 +250,42 @@ TEST_F(NetWorkTest, ASilentServiceFailsAfterTheTimeOut) {
     EXPECT_FALSE(a.response->succeeded);
     EXPECT_GT(a.seconds, NetWork::kTimeoutSeconds - 0.5);
     EXPECT_LT(a.seconds, NetWork::kTimeoutSeconds + 3);
+}
+
+// A TLS server on 127.0.0.1 that answers every POST with an empty list.
+constexpr const char* kTlsServer = R"(
+import http.server, ssl, sys
+class Handler(http.server.BaseHTTPRequestHandler):
+    def do_POST(self):
+        self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        body = b'{"quarryhook2Vos": []}'
+        self.send_response(200)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+server = http.server.HTTPServer(("127.0.0.1", 0), Handler)
+context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+context.load_cert_chain(sys.argv[1], sys.argv[2])
+server.socket = context.wrap_socket(server.socket, server_side=True)
+print("listening on https://127.0.0.1:%d" % server.server_address[1], flush=True)
+server.serve_forever()
+)";
+
+TEST_F(NetWorkTest, AnHttpsServiceWhoseCertificateNoOneVouchesForIsRefused) {
+    TempDirectory dir;
+    std::string cert = dir.file("cert.pem"), key = dir.file("key.pem");
+    std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                       "-addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + cert + " 2>/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0) << "openssl could not make a certificate";
+    PythonService tls({"-c", kTlsServer, cert, key});
+    ASSERT_TRUE(tls.running()) << tls.output();
+    useAddress(tls.address());
+    Answer a = answerOf(askList);
+    ASSERT_TRUE(a.response.has_value());
+    EXPECT_FALSE(a.response->succeeded);
+    EXPECT_EQ(a.response->code, 0);
+    EXPECT_NE(a.response->error.find("certificate"), std::string::npos) << a.response->error;
+    EXPECT_TRUE(a.response->body.empty());
 }
 
 TEST_F(NetWorkTest, AFreedScreenGetsNoReply) {

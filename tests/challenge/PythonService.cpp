@@ -1,4 +1,4 @@
-#include "RankingService.h"
+#include "PythonService.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -20,14 +20,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kStartLimit = std::chrono::seconds(10);
 constexpr auto kStopLimit = std::chrono::seconds(5);
-const std::string kServer = std::string(QH_TEST_DATA_DIR) + "/../../tools/ranking-server";
 
 } // namespace
 
-RankingService::RankingService() {
+const std::string PythonService::kRankingServer = std::string(QH_TEST_DATA_DIR) + "/../../tools/ranking-server";
+
+PythonService::PythonService(const std::vector<std::string>& arguments) {
     int out[2];
-    if (dir_.path().empty() || ::pipe(out) != 0) {
-        output_ = "cannot make a folder or a pipe";
+    if (::pipe(out) != 0) {
+        output_ = "cannot make a pipe";
         return;
     }
     posix_spawn_file_actions_t actions;
@@ -35,9 +36,10 @@ RankingService::RankingService() {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string db = dir_.file("ranking.sqlite");
-    const char* argv[] = {"python3", kServer.c_str(), "--port", "0", "--db", db.c_str(), "--quiet", nullptr};
-    int spawned = posix_spawnp(&pid_, "python3", &actions, nullptr, const_cast<char**>(argv), environ);
+    std::vector<char*> argv{const_cast<char*>("python3")};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int spawned = posix_spawnp(&pid_, "python3", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     if (spawned != 0) {
@@ -47,7 +49,7 @@ RankingService::RankingService() {
         return;
     }
     // The whole line: a read may end inside the port number.
-    const std::regex listening("listening on http://127\\.0\\.0\\.1:([0-9]+)\n");
+    const std::regex listening("listening on (https?://127\\.0\\.0\\.1:([0-9]+))\n");
     std::smatch match;
     auto deadline = Clock::now() + kStartLimit;
     while (Clock::now() < deadline && !std::regex_search(output_, match, listening)) {
@@ -59,13 +61,17 @@ RankingService::RankingService() {
         output_.append(buffer, static_cast<size_t>(n));
     }
     ::close(out[0]);
-    if (std::regex_search(output_, match, listening)) port_ = std::stoi(match[1]);
-    else stop();
+    if (std::regex_search(output_, match, listening)) {
+        address_ = match[1];
+        port_ = std::stoi(match[2]);
+    } else {
+        stop();
+    }
 }
 
-RankingService::~RankingService() { stop(); }
+PythonService::~PythonService() { stop(); }
 
-void RankingService::stop() {
+void PythonService::stop() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
     auto deadline = Clock::now() + kStopLimit;
