@@ -1,5 +1,7 @@
 #include "Classes/shell/QuarryhookScene.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
@@ -249,12 +251,30 @@ ScreenLayer* build(const ScreenRow& row, const Arguments& arguments) {
     return screen;
 }
 
+// "qh::GuideLayer" -> "GuideLayer".
+std::string classNameOf(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    const size_t colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
 template <typename T>
 T* make(const Arguments& arguments) {
     return static_cast<T*>(build(rowOf(typeid(T)), arguments));
 }
 
 } // namespace
+
+std::vector<ScreenEntry> QuarryhookScene::screenTable() {
+    std::vector<ScreenEntry> table;
+    for (const ScreenRow& row : kScreenLayout) {
+        table.push_back({classNameOf(*row.screen), row.getter, row.file, row.className, row.startType});
+    }
+    return table;
+}
 
 QuarryhookScene* QuarryhookScene::getInstance() {
     Global* global = Global::getInstance();

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qh {
 
@@ -78,8 +79,20 @@ struct ScreenType {
     static constexpr int Draw = 22;
 };
 
+/// A row of the screen factory's table as the tools read it (quarryhook-run --list-assets).
+struct ScreenEntry {
+    std::string screen; ///< the screen's class, without the namespace
+    std::string getter;
+    std::string file;
+    std::string className; ///< the class name its loader is registered under
+    int startType = 0;     ///< the ScreenType the loading screen's hand-over starts it under; 0: none
+};
+
 class QuarryhookScene {
 public:
+    /// Every row of the screen factory's table, in the table's order.
+    static std::vector<ScreenEntry> screenTable();
+
     /// The holder the application stored in Global; made there on first use when none was stored.
     static QuarryhookScene* getInstance();
 
