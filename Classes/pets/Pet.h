@@ -69,8 +69,6 @@ public:
     Armature* getArmature() const { return armature_.get(); }
     Sprite* getEgg() const { return egg_.get(); }
     Sprite* getTip() const { return tip_.get(); }
-    Sprite* getNest() const { return nest_.get(); }
-    Sprite* getCheerMark() const { return cheerMark_.get(); }
     ParticleSystem* getHeartEffect() const { return heartEffect_.get(); }
     BornEffect* getBornEffect() const { return bornEffect_.get(); }
     GrowEffect* getGrowEffect() const { return growEffect_.get(); }

@@ -186,7 +186,7 @@ TEST_F(PetTest, TheStageFollowsTheProfile) {
         EXPECT_EQ(stored("selected_pet"), c.cheering);
         // Not selected: a young or grown pet's bubble is made but hidden; an egg has none.
         EXPECT_EQ(pet->getTip() != nullptr, !egg);
-        if (pet->getTip()) EXPECT_FALSE(pet->getTip()->isVisible());
+        if (pet->getTip()) { EXPECT_FALSE(pet->getTip()->isVisible()); }
         if (egg) {
             EXPECT_EQ(Size(pet->getWidth(), pet->getHeight()), pet->getEgg()->getContentSize());
         } else {
