@@ -11,6 +11,7 @@
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/SoundEffect.h"
 #include "Classes/shop/Shop.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -26,7 +27,6 @@ namespace qh {
 
 namespace {
 
-constexpr int kClickEffect = 3;
 constexpr Vec2 kLightPlace{0, -27};
 constexpr const char* kDot = "bigLevel/l_dian2.png";
 constexpr const char* kMarker = "bigLevel/l_dian1.png";
@@ -272,7 +272,7 @@ void SimleLevelMenu::onMenuItemForwardClicked(Ref*) {
 }
 
 void SimleLevelMenu::click() const {
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(kClickEffect);
+    SoundEffect::play(SoundEffect::kClick);
 }
 
 } // namespace qh

@@ -20,6 +20,7 @@
 #include "Classes/game/ScoreAppendEffect.h"
 #include "Classes/game/TimeAttachEffect.h"
 #include "Classes/hook/Role.h"
+#include "Classes/hook/HitBox.h"
 #include "Classes/hook/RoleSkillEffect.h"
 #include "Classes/hook/Sensitization.h"
 #include "Classes/hook/Target.h"
@@ -31,6 +32,7 @@
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -50,12 +52,6 @@ constexpr int kStrengthProp = 3;
 constexpr int kHourglassProp = 4;
 constexpr int kAimLineProp = 5;
 constexpr int kBuddhaProp = 6;
-// SoundEffectId.
-constexpr int kClickSound = 3;
-constexpr int kSkillSound = 12;
-constexpr int kPropSound = 13;
-constexpr int kTimeUpSound = 21;
-constexpr int kLastSecondsSound = 22;
 // PayId of the gem skill; PromptKind of the hourglass refusal.
 constexpr int kGemSkillPay = 7;
 // The hourglass is refused while more seconds than this are left.
@@ -64,9 +60,6 @@ constexpr int kHourglassSeconds = 15;
 constexpr int kLastSeconds = 5;
 constexpr int kStrengthSpeed = 30;
 constexpr float kUnsetClock = -10000;
-// DynamicTargetStatus of the moving targets that can touch a static target.
-constexpr int kMoverMoving = 1;
-constexpr int kMoverOnCloud = 9;
 // Depth of the HUD's buttons and effects, of the explosions, of the bomb and of the coin fly-ins.
 constexpr int kHudZ = 999;
 constexpr int kEffectZ = 1000;
@@ -321,19 +314,13 @@ void GameControl::intersectCheck() {
     if (targets.empty()) return;
     for (const RefPtr<DynamicTarget>& mover : gate_->getDynamicTargets()) {
         const int status = mover->getStatus();
-        if (status != kMoverMoving && status != kMoverOnCloud) continue;
-        Node* figure = mover->getArmature();
-        const Vec2 at = figure ? figure->getPosition() : mover->getPosition();
-        const Rect box(at.x - (mover->getWidth() - 8) / 2, at.y - (mover->getHeight() - 8) / 2,
-                       mover->getWidth() - 8, mover->getHeight() - 8);
+        if (status != DynamicTarget::kMoving && status != DynamicTarget::kOnCloud) continue;
+        const Node* figure = mover->getArmature();
+        const Rect box = HitBox::inParent(figure ? *figure : *mover, mover->getWidth(), mover->getHeight());
         for (const RefPtr<Target>& target : targets) {
             if (!mover->isIntersectById(target->getId())) continue;
             if (target->getStatus() != Target::kIdle && target->getStatus() != Target::kOnCloud) continue;
-            const Size size = target->getContentSize();
-            const Vec2 p = target->getPosition();
-            const Rect other(p.x - (size.width - 8) / 2, p.y - (size.height - 8) / 2, size.width - 8,
-                             size.height - 8);
-            if (box.intersectsRect(other)) {
+            if (box.intersectsRect(HitBox::inParent(*target))) {
                 mover->intersectWithTarget(target->getId(), target.get(), this);
                 break;
             }
@@ -404,11 +391,11 @@ void GameControl::tickClock(float dt) {
     if (static_cast<int>(timeCount_) >= leaveTime_) return;
     setLeaveTime(leaveTime_ - 1);
     if (leaveTime_ <= 0) {
-        playEffect(kTimeUpSound);
+        SoundEffect::play(SoundEffect::kTimeUp);
         endGame();
         clockPulse_->setVisible(false);
     } else if (leaveTime_ <= kLastSeconds) {
-        playEffect(kLastSecondsSound);
+        SoundEffect::play(SoundEffect::kLastSeconds);
         setLiuGuangVisiable(2, true);
         clockPulse_->setVisible(true);
     } else {
@@ -448,7 +435,7 @@ bool GameControl::onKeyReleased(KeyCode) {
 void GameControl::onMenuItemProp1Clicked(Ref*) {
     if (isGameOver_ || isBackGround_ || !role_) return;
     if (!role_->canDoExplosive() || explosive_) return;
-    playEffect(kClickSound);
+    SoundEffect::play(SoundEffect::kClick);
     if (Player::getInstance()->getPropNum(kBombProp) <= 0) return;
     spendProp(kBombProp);
     doSkills(1);
@@ -456,7 +443,7 @@ void GameControl::onMenuItemProp1Clicked(Ref*) {
 
 void GameControl::onMenuItemProp2Clicked(Ref*) {
     if (isGameOver_ || isBackGround_ || strengthActive_) return;
-    playEffect(kClickSound);
+    SoundEffect::play(SoundEffect::kClick);
     if (Player::getInstance()->getPropNum(kStrengthProp) <= 0) return;
     spendProp(kStrengthProp);
     doSkills(2);
@@ -468,7 +455,7 @@ void GameControl::onMenuItemProp3Clicked(Ref*) {
     Player* player = Player::getInstance();
     if (leaveTime_ > kHourglassLimit) {
         if (player->getMoonLightTipCount() <= 0) return;
-        playEffect(kClickSound);
+        SoundEffect::play(SoundEffect::kClick);
         player->setMoonLightTipCount(player->getMoonLightTipCount() - 1);
         QuarryhookScene* holder = QuarryhookScene::getInstance();
         if (PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::Game)) {
@@ -478,7 +465,7 @@ void GameControl::onMenuItemProp3Clicked(Ref*) {
         }
         return;
     }
-    playEffect(kClickSound);
+    SoundEffect::play(SoundEffect::kClick);
     if (player->getPropNum(kHourglassProp) <= 0) return;
     spendProp(kHourglassProp);
     doSkills(3);
@@ -491,10 +478,10 @@ void GameControl::onMenuItemSkillClicked(Ref*) {
     RoleSkillEffect* effect = holder->getRoleSkillEffect(this);
     if (!effect) return;
     roleSkillEffectUp_ = true;
-    playEffect(kClickSound);
+    SoundEffect::play(SoundEffect::kClick);
     setBackGround(true);
     holder->addLayerToRunningScene(effect);
-    playEffect(kSkillSound);
+    SoundEffect::play(SoundEffect::kSkillStarts);
     effect->doSkillEffect(role_->getType());
 }
 
@@ -523,7 +510,7 @@ void GameControl::payJewelSuccess() {
 void GameControl::payJewelFailed() { setBackGroundWithOutGreyLayer(false); }
 
 void GameControl::spendProp(int propId) {
-    playEffect(kPropSound);
+    SoundEffect::play(SoundEffect::kPropUsed);
     Player* player = Player::getInstance();
     player->appendPropNum(propId, -1);
     player->savePropNum(propId);
@@ -634,7 +621,7 @@ void GameControl::updateJewelSkill(float dt) {
 }
 
 void GameControl::doJewelSkill() {
-    playEffect(kSkillSound);
+    SoundEffect::play(SoundEffect::kSkillStarts);
     int kind = Random::shared().next() % 4;
     if (gate_->getTargetTotalNum() == 0 || leaveTime_ <= 2 || jewelSkillBought_) kind = JewelSkillSprite::kDrop;
     jewelSkillType_ = kind;
@@ -696,7 +683,7 @@ bool GameControl::openPauseMenu() {
     Player* player = Player::getInstance();
     if (MusicControl* music = player->getMusicControl()) {
         music->pauseLoopEffect();
-        music->playEffect(kClickSound);
+        SoundEffect::play(SoundEffect::kClick);
     }
     setBackGround(true);
     resumedAfterPause_ = true;
@@ -848,10 +835,6 @@ void GameControl::goBackToGateList() {
     goneBack_ = true;
     QuarryhookScene* holder = QuarryhookScene::getInstance();
     holder->replaceScene(holder->getSimleLevelMenu(nullptr));
-}
-
-void GameControl::playEffect(int soundId) const {
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(soundId);
 }
 
 } // namespace qh

@@ -266,7 +266,6 @@ private:
     void updateJewelSkill(float dt);
     /// Spends one of a prop: sound, profile count, redrawn button count.
     void spendProp(int propId);
-    void playEffect(int soundId) const;
 
     std::unique_ptr<GameSettlement> settlement_;
     int gateId_ = 0;
