@@ -121,8 +121,6 @@ MenuItem::Callback GameControl::resolveMenuSelector(const std::string& name) {
 void GameControl::setGameControl(int gateId, int roleId) {
     gateId_ = gateId;
     roleId_ = roleId;
-    const int place = gateId % Global::kGatesPerMap;
-    hiddenGateCheckPending_ = place >= 9 && place <= 11;
     setVisible(true);
     Global* global = Global::getInstance();
     // The tutorial names its stage before it sets its game up.

@@ -188,8 +188,6 @@ public:
     int getCoinNum() const;
     int getIngotNum() const;
     int getStarNum() const;
-    /// The next gate is a hidden gate whose opening is to be tested at the end.
-    bool getHiddenGateCheckPending() const { return hiddenGateCheckPending_; }
     /// A Buddha light was spent on this game.
     bool getBuddhaUsed() const { return buddhaUsed_; }
     bool getIsJewel() const { return isJewel_; }
@@ -207,7 +205,6 @@ public:
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
-    friend class GameSettlement;
     GameControl();
 
     /// What both pause handlers share: block, move the gem counters into the profile (not in the
@@ -224,7 +221,6 @@ protected:
     bool buddhaPending_ = false;
     bool isGameOver_ = false;
     int tipId_ = 0;
-    bool hiddenGateCheckPending_ = false;
     bool firstTickDone_ = false;
     bool roleSkillEffectUp_ = false;
     int leaveTime_ = 0;
