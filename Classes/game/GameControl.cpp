@@ -7,7 +7,7 @@
 #include "Classes/game/BuddhaReward.h"
 #include "Classes/game/CountDownEffect.h"
 #include "Classes/game/Explode.h"
-#include "Classes/game/Explosive.h"
+#include "Classes/game/EffectList.h"
 #include "Classes/game/GameAttach.h"
 #include "Classes/game/GameOverLayer.h"
 #include "Classes/game/GameHud.h"
@@ -16,9 +16,8 @@
 #include "Classes/game/JewelAttachEffect.h"
 #include "Classes/game/LastTimeCountEffect.h"
 #include "Classes/game/PauseLayer.h"
-#include "Classes/game/PowerBuff.h"
+#include "Classes/game/PropTimers.h"
 #include "Classes/game/ScoreAppendEffect.h"
-#include "Classes/game/TimeAttachEffect.h"
 #include "Classes/hook/Role.h"
 #include "Classes/hook/HitBox.h"
 #include "Classes/hook/RoleSkillEffect.h"
@@ -56,32 +55,11 @@ constexpr int kBuddhaProp = 6;
 constexpr int kGemSkillPay = 7;
 // The hourglass is refused while more seconds than this are left.
 constexpr int kHourglassLimit = 60;
-constexpr int kHourglassSeconds = 15;
 constexpr int kLastSeconds = 5;
-constexpr int kStrengthSpeed = 30;
 constexpr float kUnsetClock = -10000;
-// Depth of the HUD's buttons and effects, of the explosions, of the bomb and of the coin fly-ins.
-constexpr int kHudZ = 999;
+// Depth of the explosions and of the coin fly-ins.
 constexpr int kEffectZ = 1000;
-constexpr int kBombZ = 998;
 constexpr int kFlyInZ = 1998;
-
-template <typename T> void removeFromLayer(RefPtr<T>& node) {
-    if (node) node->removeFromParent();
-    node = nullptr;
-}
-
-// Steps every effect, then takes the finished ones off the layer and out of the list, the last first.
-template <typename T> void stepAndCollect(std::vector<RefPtr<T>>& effects, float dt) {
-    std::vector<size_t> finished;
-    for (size_t i = 0; i < effects.size(); ++i) {
-        if (effects[i]->doAction(dt)) finished.push_back(i);
-    }
-    for (auto it = finished.rbegin(); it != finished.rend(); ++it) {
-        effects[*it]->removeFromParent();
-        effects.erase(effects.begin() + static_cast<std::ptrdiff_t>(*it));
-    }
-}
 
 } // namespace
 
@@ -89,7 +67,7 @@ template <typename T> void stepAndCollect(std::vector<RefPtr<T>>& effects, float
 // reports to its loading screen at the end of its set-up, not when it enters.
 GameControl::GameControl()
     : ScreenLayer({.showWithoutLoading = true}), settlement_(std::make_unique<GameSettlement>(*this)),
-      hud_(std::make_unique<GameHud>(*this)) {
+      hud_(std::make_unique<GameHud>(*this)), props_(std::make_unique<PropTimers>(*this)) {
     Player* player = Player::getInstance();
     player->setGameLayer(this);
     player->setGameLayerIsPause(false);
@@ -125,10 +103,7 @@ void GameControl::setGameControl(int gateId, int roleId) {
     Global* global = Global::getInstance();
     // The tutorial names its stage before it sets its game up.
     if (type_ != kTutorialGame) global->setCurrGuideId(-1);
-    strengthActive_ = false;
-    strengthTime_ = 0;
-    hourglassActive_ = false;
-    hourglassTime_ = 0;
+    props_->reset();
     isJewel_ = false;
     isTiming_ = true;
     countDownShown_ = false;
@@ -270,7 +245,7 @@ void GameControl::doAction(float dt) {
     tickGems(dt);
     if (tickEnd(dt)) return;
     tickClock(dt);
-    tickProps(dt);
+    props_->tick(dt);
     firstTickDone_ = true;
 }
 
@@ -327,8 +302,8 @@ void GameControl::intersectCheck() {
 }
 
 void GameControl::doExplode(float dt) {
-    stepAndCollect(explodes_, dt);
-    if (powerBuff_) powerBuff_->doAction(dt);
+    EffectList::step(explodes_, dt);
+    props_->stepPowerBuff(dt);
 }
 
 void GameControl::doLiuGuang(float dt) {
@@ -341,7 +316,7 @@ void GameControl::doLiuGuang(float dt) {
         setLiuGuangVisiable(1, false);
     }
     if (clockPulse_ && clockPulse_->isVisible()) clockPulse_->doAction(dt);
-    stepAndCollect(timeAttachEffects_, dt);
+    props_->stepTimeEffects(dt);
 }
 
 void GameControl::tickGems(float dt) {
@@ -401,18 +376,6 @@ void GameControl::tickClock(float dt) {
     }
 }
 
-void GameControl::tickProps(float dt) {
-    if (strengthActive_) {
-        strengthTime_ += dt;
-        if (strengthTime_ >= kPropTime) releaseSkills(2);
-    }
-    if (hourglassActive_) {
-        hourglassTime_ += dt;
-        if (hourglassTime_ >= kPropTime) releaseSkills(3);
-    }
-    if (explosive_ && explosive_->doAction(dt)) releaseSkills(1);
-}
-
 // -- input
 
 void GameControl::onTouchesEnded(const std::vector<Touch*>&) {
@@ -432,7 +395,7 @@ bool GameControl::onKeyReleased(KeyCode) {
 
 void GameControl::onMenuItemProp1Clicked(Ref*) {
     if (isGameOver_ || isBackGround_ || !role_) return;
-    if (!role_->canDoExplosive() || explosive_) return;
+    if (!role_->canDoExplosive() || props_->explosive()) return;
     SoundEffect::play(SoundEffect::kClick);
     if (Player::getInstance()->getPropNum(kBombProp) <= 0) return;
     spendProp(kBombProp);
@@ -440,7 +403,7 @@ void GameControl::onMenuItemProp1Clicked(Ref*) {
 }
 
 void GameControl::onMenuItemProp2Clicked(Ref*) {
-    if (isGameOver_ || isBackGround_ || strengthActive_) return;
+    if (isGameOver_ || isBackGround_ || props_->strengthActive()) return;
     SoundEffect::play(SoundEffect::kClick);
     if (Player::getInstance()->getPropNum(kStrengthProp) <= 0) return;
     spendProp(kStrengthProp);
@@ -518,59 +481,22 @@ void GameControl::spendProp(int propId) {
 // -- props
 
 void GameControl::doSkills(int kind) {
-    switch (kind) {
-    case 1:
-        if (role_) role_->doExplosive(this);
-        break;
-    case 2:
-        strengthActive_ = true;
-        strengthTime_ = 0;
-        if (role_) role_->appendHangerSpeed(kStrengthSpeed);
-        powerBuff_ = PowerBuff::create(this);
-        break;
-    case 3: {
-        hourglassActive_ = true;
-        hourglassTime_ = 0;
-        TimeAttachEffect* effect = TimeAttachEffect::create(this);
-        timeAttachEffects_.emplace_back(effect);
-        addChild(effect, kHudZ);
-        timeCount_ = kUnsetClock;
-        setLeaveTime(leaveTime_ + kHourglassSeconds);
-        break;
-    }
-    default: Log::error("GameControl::doSkills  unknown prop kind %d", kind); return;
-    }
-    setLiuGuangVisiable(kind - 1, false);
+    if (props_->start(kind)) setLiuGuangVisiable(kind - 1, false);
 }
 
 void GameControl::releaseSkills(int kind) {
-    switch (kind) {
-    case 1:
-        if (explosive_) addExplode(kFireExplode, explosive_->getPositionX(), explosive_->getPositionY());
-        if (role_) role_->releaseExplosive(this);
-        removeFromLayer(explosive_);
-        break;
-    case 2:
-        if (powerBuff_) powerBuff_->removeSelf(this);
-        powerBuff_ = nullptr;
-        strengthActive_ = false;
-        strengthTime_ = 0;
-        if (role_) role_->appendHangerSpeed(-kStrengthSpeed);
-        break;
-    case 3:
-        hourglassActive_ = false;
-        hourglassTime_ = 0;
-        break;
-    default: Log::error("GameControl::releaseSkills  unknown prop kind %d", kind); return;
-    }
-    setLiuGuangVisiable(kind - 1, false);
+    if (props_->release(kind)) setLiuGuangVisiable(kind - 1, false);
 }
 
-void GameControl::addExplosive(Explosive* bomb) {
-    if (!bomb) return;
-    removeFromLayer(explosive_);
-    explosive_ = bomb;
-    addChild(bomb, kBombZ);
+void GameControl::addExplosive(Explosive* bomb) { props_->keepExplosive(bomb); }
+
+bool GameControl::getStrengthActive() const { return props_->strengthActive(); }
+bool GameControl::getHourglassActive() const { return props_->hourglassActive(); }
+Explosive* GameControl::getExplosive() const { return props_->explosive(); }
+
+void GameControl::restartClock(int seconds) {
+    timeCount_ = kUnsetClock;
+    setLeaveTime(seconds);
 }
 
 void GameControl::addExplode(int type, double x, double y) {
@@ -741,7 +667,7 @@ void GameControl::setGetCoinLabel() { hud_->drawCoins(lastCoin_, leastCoin_); }
 Vec2 GameControl::getGetCoinLabelPosition() const { return hud_->coinLabelPosition(); }
 
 void GameControl::scoreAppend(float dt) {
-    if (!scoreFlyFrozen_) stepAndCollect(scoreAppendEffects_, dt);
+    if (!scoreFlyFrozen_) EffectList::step(scoreAppendEffects_, dt);
     const int coins = Global::getInstance()->getPropAwardNumById(0);
     if (coins == lastCoin_) return;
     if (lastCoin_ != -1) {

@@ -33,12 +33,11 @@ class LabelAtlas;
 class LastTimeCountEffect;
 class LayerColor;
 class Menu;
-class PowerBuff;
+class PropTimers;
 class Role;
 class ScoreAppendEffect;
 class Sensitization;
 class Sprite;
-class TimeAttachEffect;
 
 class GameControl : public ScreenLayer, public GateGame {
 public:
@@ -62,8 +61,8 @@ public:
     static constexpr int kLastGem = 13;
     /// Seconds from the end condition to gameOver.
     static constexpr float kEndDelay = 1.5f;
-    /// Seconds a strength potion or an hourglass timer runs.
-    static constexpr float kPropTime = 15.0f;
+    /// Depth of the HUD's buttons and effects.
+    static constexpr int kHudZ = 999;
 
     static GameControl* create() { return makeAutoreleased<GameControl>(); }
     ~GameControl() override;
@@ -129,6 +128,8 @@ public:
     void releaseSkills(int kind);
     /// Keeps the thrown bomb as the one in flight and adds it to the layer.
     void addExplosive(Explosive* bomb) override;
+    /// Seeds the clock again at a number of seconds left and draws it.
+    void restartClock(int seconds);
 
     // -- HUD
     /// Sets and draws the seconds left.
@@ -195,9 +196,9 @@ public:
     void setJewelSkillType(int type) { jewelSkillType_ = type; }
     /// The gem of PropId 9..13 held in this game (0 or 1).
     int getHeldGem(int gemId) const;
-    bool getStrengthActive() const { return strengthActive_; }
-    bool getHourglassActive() const { return hourglassActive_; }
-    Explosive* getExplosive() const { return explosive_.get(); }
+    bool getStrengthActive() const;
+    bool getHourglassActive() const;
+    Explosive* getExplosive() const;
     Gate* getGate() const { return gate_.get(); }
     Role* getRole() const { return role_.get(); }
     /// Times the role's skill was started (finishRoleSkillEffect).
@@ -235,10 +236,6 @@ protected:
     int heldGems_[kPropCount] = {};
     bool isBackGround_ = false;
     bool jewelWaitingTap_ = false;
-    bool strengthActive_ = false;
-    float strengthTime_ = 0;
-    bool hourglassActive_ = false;
-    float hourglassTime_ = 0;
     bool resumedAfterPause_ = false;
     int type_ = kNormalGame;
 
@@ -257,7 +254,6 @@ private:
     /// The end condition: the clock stops, the role's skill ends, gameOver follows in 1.5 s.
     void endGame();
     void tickClock(float dt);
-    void tickProps(float dt);
     void checkJewelSkill(float dt);
     void updateJewelSkill(float dt);
     /// Spends one of a prop: sound, profile count, redrawn button count.
@@ -268,18 +264,16 @@ private:
     int roleId_ = 0;
     int roleSkillCount_ = 0;
     std::unique_ptr<GameHud> hud_;
+    std::unique_ptr<PropTimers> props_;
     std::vector<RefPtr<Explode>> explodes_;
     RefPtr<Sensitization> highlights_[3];
-    RefPtr<PowerBuff> powerBuff_;
     RefPtr<LastTimeCountEffect> clockPulse_;
     RefPtr<LayerColor> greyLayer_;
-    RefPtr<Explosive> explosive_;
     bool jewelFlyFrozen_ = false;
     std::vector<RefPtr<JewelAttachEffect>> jewelAttachEffects_;
     bool scoreFlyFrozen_ = false;
     std::vector<RefPtr<ScoreAppendEffect>> scoreAppendEffects_;
     int shownCombo_ = 0;
-    std::vector<RefPtr<TimeAttachEffect>> timeAttachEffects_;
     bool gateMissing_ = false;
     bool goneBack_ = false;
 
