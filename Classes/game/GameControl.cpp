@@ -6,20 +6,19 @@
 #include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/game/BuddhaReward.h"
 #include "Classes/game/CountDownEffect.h"
-#include "Classes/game/Explode.h"
 #include "Classes/game/EffectList.h"
+#include "Classes/game/Explode.h"
 #include "Classes/game/GameAttach.h"
 #include "Classes/game/GameOverLayer.h"
 #include "Classes/game/GameHud.h"
 #include "Classes/game/GameSettlement.h"
 #include "Classes/game/Gate.h"
-#include "Classes/game/JewelAttachEffect.h"
 #include "Classes/game/LastTimeCountEffect.h"
 #include "Classes/game/PauseLayer.h"
 #include "Classes/game/PropTimers.h"
 #include "Classes/game/ScoreAppendEffect.h"
-#include "Classes/hook/Role.h"
 #include "Classes/hook/HitBox.h"
+#include "Classes/hook/Role.h"
 #include "Classes/hook/RoleSkillEffect.h"
 #include "Classes/hook/Sensitization.h"
 #include "Classes/hook/Target.h"
@@ -67,7 +66,8 @@ constexpr int kFlyInZ = 1998;
 // reports to its loading screen at the end of its set-up, not when it enters.
 GameControl::GameControl()
     : ScreenLayer({.showWithoutLoading = true}), settlement_(std::make_unique<GameSettlement>(*this)),
-      hud_(std::make_unique<GameHud>(*this)), props_(std::make_unique<PropTimers>(*this)) {
+      hud_(std::make_unique<GameHud>(*this)), props_(std::make_unique<PropTimers>(*this)),
+      gems_(std::make_unique<GemMode>(*this)) {
     Player* player = Player::getInstance();
     player->setGameLayer(this);
     player->setGameLayerIsPause(false);
@@ -104,17 +104,13 @@ void GameControl::setGameControl(int gateId, int roleId) {
     // The tutorial names its stage before it sets its game up.
     if (type_ != kTutorialGame) global->setCurrGuideId(-1);
     props_->reset();
-    isJewel_ = false;
     isTiming_ = true;
     countDownShown_ = false;
     lastCoin_ = -1;
-    jewelWaitingTap_ = false;
     isBackGround_ = false;
     timeCount_ = kUnsetClock;
     explodes_.clear();
-    Player* player = Player::getInstance();
-    heldGems_[0] = 0;
-    for (int i = 1; i < kPropCount; ++i) heldGems_[i] = player->getPropNum(i);
+    gems_->reset();
     global->initContinuesCount();
     shownCombo_ = global->getContinuesCount();
     global->initValueTimes();
@@ -122,7 +118,6 @@ void GameControl::setGameControl(int gateId, int roleId) {
     global->initPetElementGet();
     global->initCurrGameLayerLoadDynamicTarget();
     gate_ = Gate::getInstance(gateId, this);
-    jewelSkillType_ = -1;
     if (!greyLayer_) greyLayer_ = createDimLayer();
     if (gate_) {
         role_ = Role::getInstance(roleId, this, 325, 383, 400, 356, 0.8);
@@ -159,7 +154,7 @@ void GameControl::bindHud() {
             player->savePropNum(kAimLineProp);
         }
     }
-    hud_->bind(heldGems_);
+    hud_->bind(gems_->heldGems());
     for (int i = 0; i < GameHud::kPropButtons; ++i) {
         highlights_[i] = Sensitization::create(Sensitization::kButtonGlow);
         highlights_[i]->setPosition(GameHud::propButtonAt(i));
@@ -213,10 +208,9 @@ void GameControl::setBackGroundWithOutGreyLayer(bool blocked) {
 }
 
 void GameControl::setLiZiTeXiaoVisible(bool visible) {
-    for (const RefPtr<JewelAttachEffect>& effect : jewelAttachEffects_) effect->setVisible(visible);
+    gems_->setFlyInsVisible(visible);
     for (const RefPtr<ScoreAppendEffect>& effect : scoreAppendEffects_) effect->setVisible(visible);
     hud_->setComboVisible(visible);
-    jewelFlyFrozen_ = !visible;
     scoreFlyFrozen_ = !visible;
 }
 
@@ -231,10 +225,7 @@ void GameControl::doAction(float dt) {
     Global::getInstance()->setTimeRatio(std::min(dt * 60, 2.0f));
     if (!firstTickDone_ && runOpeners()) return;
     // While the coin rain runs nothing else moves.
-    if (jewelSkillType_ == JewelSkillSprite::kDrop) {
-        jewelSkill_.update(dt, this);
-        return;
-    }
+    if (gems_->tickCoinRain(dt)) return;
     intersectCheck();
     if (role_) role_->doAction(dt, this);
     gate_->doAction(dt, this);
@@ -242,7 +233,7 @@ void GameControl::doAction(float dt) {
     scoreAppend(dt);
     doExplode(dt);
     doLiuGuang(dt);
-    tickGems(dt);
+    gems_->tick(dt);
     if (tickEnd(dt)) return;
     tickClock(dt);
     props_->tick(dt);
@@ -319,22 +310,6 @@ void GameControl::doLiuGuang(float dt) {
     props_->stepTimeEffects(dt);
 }
 
-void GameControl::tickGems(float dt) {
-    if (!isJewel_) {
-        checkJewelSkill(dt);
-        return;
-    }
-    if (jewelSkillType_ != JewelSkillSprite::kNone) {
-        jewelSkill_.update(dt, this);
-        return;
-    }
-    if (jewelAttachEffects_.empty()) {
-        if (!jewelWaitingTap_) doJewelSkill();
-    } else {
-        updateJewelSkill(dt);
-    }
-}
-
 // True when gameOver has been entered and the tick ends there.
 bool GameControl::tickEnd(float dt) {
     if (isGameOver_) {
@@ -354,7 +329,7 @@ void GameControl::endGame() {
     isGameOver_ = true;
     timeCount_ = 0;
     if (role_) role_->endSkill(this);
-    jewelSkill_.end(this);
+    gems_->end();
 }
 
 // At most one second goes per frame, and each second starts when the counter falls below it.
@@ -380,10 +355,7 @@ void GameControl::tickClock(float dt) {
 
 void GameControl::onTouchesEnded(const std::vector<Touch*>&) {
     if (isGameOver_ || !firstTickDone_ || isBackGround_) return;
-    if (isJewel_) {
-        if (jewelWaitingTap_ && jewelSkill_.tap(this)) jewelWaitingTap_ = false;
-        return;
-    }
+    if (gems_->tap()) return;
     if (role_) role_->throwHanger(this);
 }
 
@@ -434,7 +406,7 @@ void GameControl::onMenuItemProp3Clicked(Ref*) {
 
 void GameControl::onMenuItemSkillClicked(Ref*) {
     if (isGameOver_ || isBackGround_ || !role_) return;
-    if (role_->getSkillStatus() != Role::kSkillReady || isJewel_) return;
+    if (role_->getSkillStatus() != Role::kSkillReady || gems_->isOn()) return;
     QuarryhookScene* holder = QuarryhookScene::getInstance();
     RoleSkillEffect* effect = holder->getRoleSkillEffect(this);
     if (!effect) return;
@@ -447,7 +419,7 @@ void GameControl::onMenuItemSkillClicked(Ref*) {
 }
 
 void GameControl::onMenuItemGemClicked(Ref*) {
-    if (isGameOver_ || isBackGround_ || isJewel_) return;
+    if (isGameOver_ || isBackGround_ || gems_->isOn()) return;
     QuarryhookScene* holder = QuarryhookScene::getInstance();
     PayInfoLayer* pay = holder->getPayInfoLayer(this, ScreenType::Game);
     if (!pay) return;
@@ -464,7 +436,7 @@ void GameControl::onMenuItemGemClicked(Ref*) {
 
 void GameControl::payJewelSuccess() {
     setBackGroundWithOutGreyLayer(false);
-    jewelSkillBought_ = true;
+    gems_->setBought(true);
     doJewelSkill();
 }
 
@@ -508,51 +480,11 @@ void GameControl::addExplode(int type, double x, double y) {
 
 // -- gems
 
-void GameControl::checkJewelSkill(float dt) {
-    updateJewelSkill(dt);
-    Player* player = Player::getInstance();
-    Global* global = Global::getInstance();
-    for (int gem = kFirstGem; gem <= kLastGem; ++gem) {
-        const int profile = player->getPropNum(gem);
-        const int counter = global->getPropAwardNumById(gem);
-        const int held = heldGems_[gem];
-        if (held >= profile + counter) continue;
-        if (held != 0) {
-            global->appendPropAwardGet(gem, held - profile - counter);
-            continue;
-        }
-        heldGems_[gem] = 1;
-        JewelAttachEffect* flyIn = JewelAttachEffect::create(this, gem);
-        jewelAttachEffects_.emplace_back(flyIn);
-        addChild(flyIn);
-    }
-    const bool allHeld = std::all_of(heldGems_ + kFirstGem, heldGems_ + kLastGem + 1, [](int n) { return n != 0; });
-    if (allHeld) isJewel_ = true;
-}
-
-void GameControl::updateJewelSkill(float dt) {
-    if (jewelFlyFrozen_) return;
-    std::vector<size_t> arrived;
-    for (size_t i = 0; i < jewelAttachEffects_.size(); ++i) {
-        if (jewelAttachEffects_[i]->doAction(dt)) arrived.push_back(i);
-    }
-    for (auto it = arrived.rbegin(); it != arrived.rend(); ++it) {
-        RefPtr<JewelAttachEffect> flyIn = jewelAttachEffects_[*it];
-        flyIn->removeFromParent();
-        addJewelBomb(flyIn->getAddNewJewelType());
-        jewelAttachEffects_.erase(jewelAttachEffects_.begin() + static_cast<std::ptrdiff_t>(*it));
-    }
-}
-
 void GameControl::doJewelSkill() {
     SoundEffect::play(SoundEffect::kSkillStarts);
     int kind = Random::shared().next() % 4;
-    if (gate_->getTargetTotalNum() == 0 || leaveTime_ <= 2 || jewelSkillBought_) kind = JewelSkillSprite::kDrop;
-    jewelSkillType_ = kind;
-    if (!jewelSkill_.start(kind, this)) {
-        jewelSkillType_ = JewelSkillSprite::kNone;
-        setIsJewel(false);
-    }
+    if (gate_->getTargetTotalNum() == 0 || leaveTime_ <= 2 || gems_->bought()) kind = JewelSkillSprite::kDrop;
+    gems_->start(kind);
     QuarryhookScene* holder = QuarryhookScene::getInstance();
     GameAttach* announcement = holder->getGameAttachLayer(this);
     if (!announcement) {
@@ -565,33 +497,14 @@ void GameControl::doJewelSkill() {
 }
 
 void GameControl::finishJewelSkillEffect() {
-    if (!jewelSkillBought_) {
-        Player* player = Player::getInstance();
-        Global* global = Global::getInstance();
-        for (int gem = kFirstGem; gem <= kLastGem; ++gem) {
-            heldGems_[gem] = 0;
-            global->appendPropAwardGet(gem, 0 - player->getPropNum(gem) - global->getPropAwardNumById(gem));
-        }
-        hud_->hideGems();
-    }
-    jewelSkillBought_ = false;
+    if (gems_->spendGems()) hud_->hideGems();
 }
 
-void GameControl::setIsJewel(bool on) {
-    isJewel_ = on;
-    jewelWaitingTap_ = on;
-}
+void GameControl::setIsJewel(bool on) { gems_->setOn(on); }
 
-int GameControl::getHeldGem(int gemId) const {
-    return gemId >= kFirstGem && gemId <= kLastGem ? heldGems_[gemId] : 0;
-}
+int GameControl::getHeldGem(int gemId) const { return gems_->heldGem(gemId); }
 
-int GameControl::getMinUnhavingJewelId() const {
-    for (int gem = kFirstGem; gem <= kLastGem; ++gem) {
-        if (heldGems_[gem] == 0) return gem;
-    }
-    return kFirstGem;
-}
+int GameControl::getMinUnhavingJewelId() const { return gems_->minUnheld(); }
 
 // -- pause
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Classes/game/GateGame.h"
-#include "Classes/hook/JewelSkillHolder.h"
+#include "Classes/game/GemMode.h"
 #include "Classes/shell/ScreenLayer.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
@@ -28,7 +28,6 @@ class Explosive;
 class Gate;
 class GameHud;
 class GameSettlement;
-class JewelAttachEffect;
 class LabelAtlas;
 class LastTimeCountEffect;
 class LayerColor;
@@ -56,9 +55,9 @@ public:
     /// Tag of the count label on a prop menu.
     static constexpr int kPropCountTag = 10086;
     /// Props spent and gems held in a game (PropId).
-    static constexpr int kPropCount = 14;
-    static constexpr int kFirstGem = 9;
-    static constexpr int kLastGem = 13;
+    static constexpr int kPropCount = GemMode::kPropCount;
+    static constexpr int kFirstGem = GemMode::kFirstGem;
+    static constexpr int kLastGem = GemMode::kLastGem;
     /// Seconds from the end condition to gameOver.
     static constexpr float kEndDelay = 1.5f;
     /// Depth of the HUD's buttons and effects.
@@ -191,9 +190,9 @@ public:
     int getStarNum() const;
     /// A Buddha light was spent on this game.
     bool getBuddhaUsed() const { return buddhaUsed_; }
-    bool getIsJewel() const { return isJewel_; }
-    int getJewelSkillType() const { return jewelSkillType_; }
-    void setJewelSkillType(int type) { jewelSkillType_ = type; }
+    bool getIsJewel() const { return gems_->isOn(); }
+    int getJewelSkillType() const { return gems_->skillType(); }
+    void setJewelSkillType(int type) { gems_->setSkillType(type); }
     /// The gem of PropId 9..13 held in this game (0 or 1).
     int getHeldGem(int gemId) const;
     bool getStrengthActive() const;
@@ -214,10 +213,6 @@ protected:
 
     std::unique_ptr<Gate> gate_;
     RefPtr<Role> role_;
-    int jewelSkillType_ = -1;
-    /// The running gem skill of jewelSkillType_.
-    JewelSkillHolder jewelSkill_;
-    bool jewelSkillBought_ = false;
     bool buddhaUsed_ = false;
     bool buddhaPending_ = false;
     bool isGameOver_ = false;
@@ -229,13 +224,10 @@ protected:
     int currMapId_ = 0;
     int currSceneId_ = 0;
     bool isTiming_ = true;
-    bool isJewel_ = false;
     float timeCount_ = -10000;
     int lastCoin_ = -1;
     bool countDownShown_ = false;
-    int heldGems_[kPropCount] = {};
     bool isBackGround_ = false;
-    bool jewelWaitingTap_ = false;
     bool resumedAfterPause_ = false;
     int type_ = kNormalGame;
 
@@ -249,13 +241,10 @@ private:
     void intersectCheck();
     void doExplode(float dt);
     void doLiuGuang(float dt);
-    void tickGems(float dt);
     bool tickEnd(float dt);
     /// The end condition: the clock stops, the role's skill ends, gameOver follows in 1.5 s.
     void endGame();
     void tickClock(float dt);
-    void checkJewelSkill(float dt);
-    void updateJewelSkill(float dt);
     /// Spends one of a prop: sound, profile count, redrawn button count.
     void spendProp(int propId);
 
@@ -265,12 +254,11 @@ private:
     int roleSkillCount_ = 0;
     std::unique_ptr<GameHud> hud_;
     std::unique_ptr<PropTimers> props_;
+    std::unique_ptr<GemMode> gems_;
     std::vector<RefPtr<Explode>> explodes_;
     RefPtr<Sensitization> highlights_[3];
     RefPtr<LastTimeCountEffect> clockPulse_;
     RefPtr<LayerColor> greyLayer_;
-    bool jewelFlyFrozen_ = false;
-    std::vector<RefPtr<JewelAttachEffect>> jewelAttachEffects_;
     bool scoreFlyFrozen_ = false;
     std::vector<RefPtr<ScoreAppendEffect>> scoreAppendEffects_;
     int shownCombo_ = 0;
