@@ -222,13 +222,24 @@ void GameControl::doAction(float dt) {
         return;
     }
     if (isBackGround_) return;
-    Global::getInstance()->setTimeRatio(std::min(dt * 60, 2.0f));
+    setTimeRatio(dt);
     if (!firstTickDone_ && runOpeners()) return;
-    // While the coin rain runs nothing else moves.
-    if (gems_->tickCoinRain(dt)) return;
+    if (tickCoinRain(dt)) return;
     intersectCheck();
+    tickRoleAndGate(dt);
+    tickRest(dt);
+}
+
+void GameControl::setTimeRatio(float dt) { Global::getInstance()->setTimeRatio(std::min(dt * 60, 2.0f)); }
+
+bool GameControl::tickCoinRain(float dt) { return gems_->tickCoinRain(dt); }
+
+void GameControl::tickRoleAndGate(float dt) {
     if (role_) role_->doAction(dt, this);
     gate_->doAction(dt, this);
+}
+
+void GameControl::tickRest(float dt) {
     checkContinueCount(dt);
     scoreAppend(dt);
     doExplode(dt);
@@ -242,18 +253,8 @@ void GameControl::doAction(float dt) {
 
 // The tip (when due), the count-down and the Buddha reward open one per frame; true ends the tick.
 bool GameControl::runOpeners() {
+    if (openTip()) return true;
     QuarryhookScene* holder = QuarryhookScene::getInstance();
-    Player* player = Player::getInstance();
-    if (tipId_ != 0 && player->getTip(tipId_)) {
-        if (PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::Game)) {
-            setBackGround(true);
-            holder->addLayerToRunningScene(prompt);
-            prompt->doGamingTip(tipId_);
-        }
-        player->setTip(tipId_, false);
-        tipId_ = 0;
-        return true;
-    }
     if (!countDownShown_) {
         countDownShown_ = true;
         if (CountDownEffect* countDown = holder->getCountDownEffect(this)) {
@@ -297,10 +298,14 @@ void GameControl::doExplode(float dt) {
     props_->stepPowerBuff(dt);
 }
 
-void GameControl::doLiuGuang(float dt) {
+void GameControl::tickPropHighlights(float dt) {
     for (const RefPtr<Sensitization>& highlight : highlights_) {
         if (highlight && highlight->isVisible()) highlight->doAction(dt);
     }
+}
+
+void GameControl::doLiuGuang(float dt) {
+    tickPropHighlights(dt);
     if (leaveTime_ > kLastSeconds) setLiuGuangVisiable(2, false);
     if (Global::getInstance()->getHangerStatus() != 1) {
         setLiuGuangVisiable(0, false);
@@ -351,10 +356,28 @@ void GameControl::tickClock(float dt) {
     }
 }
 
+bool GameControl::openTip() {
+    Player* player = Player::getInstance();
+    if (tipId_ == 0 || !player->getTip(tipId_)) return false;
+    QuarryhookScene* holder = QuarryhookScene::getInstance();
+    if (PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::Game)) {
+        setBackGround(true);
+        holder->addLayerToRunningScene(prompt);
+        prompt->doGamingTip(tipId_);
+    }
+    player->setTip(tipId_, false);
+    tipId_ = 0;
+    return true;
+}
+
 // -- input
 
 void GameControl::onTouchesEnded(const std::vector<Touch*>&) {
     if (isGameOver_ || !firstTickDone_ || isBackGround_) return;
+    handleTap();
+}
+
+void GameControl::handleTap() {
     if (gems_->tap()) return;
     if (role_) role_->throwHanger(this);
 }
@@ -465,6 +488,12 @@ void GameControl::addExplosive(Explosive* bomb) { props_->keepExplosive(bomb); }
 bool GameControl::getStrengthActive() const { return props_->strengthActive(); }
 bool GameControl::getHourglassActive() const { return props_->hourglassActive(); }
 Explosive* GameControl::getExplosive() const { return props_->explosive(); }
+
+void GameControl::setEndFigures(int lastCoin, int leastCoin, bool buddhaUsed) {
+    lastCoin_ = lastCoin;
+    leastCoin_ = leastCoin;
+    buddhaUsed_ = buddhaUsed;
+}
 
 void GameControl::restartClock(int seconds) {
     timeCount_ = kUnsetClock;

@@ -6,9 +6,12 @@
 // mode, pauses through its pause menu and hands the end of the game to its
 // settlement. Every overlay of a game blocks it while it is up. The tutorial
 // and the challenge game derive from it and differ only in the eight virtual
-// operations of the block marked below, kept in that order.
-// Depends on Gate, Role, GameHud, the HUD effects, Explode, Explosive, the shell's
-// Global, Player, MusicControl and QuarryhookScene, and engine/scene.
+// operations of the block marked below, kept in that order; their own ticks run
+// the base tick's named steps (the protected block) in their own order. The HUD,
+// the prop timers, the gem mode and the settlement are its parts.
+// Depends on Gate, Role, GameHud, PropTimers, GemMode, GameSettlement, the HUD
+// effects, Explode, the shell's Global, Player, MusicControl and QuarryhookScene,
+// and engine/scene.
 #pragma once
 
 #include <memory>
@@ -210,7 +213,36 @@ protected:
     /// What both pause handlers share: block, move the gem counters into the profile (not in the
     /// tutorial), mark paused, open the pause menu; false (nothing changed) without a pause menu.
     bool openPauseMenu();
+    /// The GameLayerType; a variant sets its own before the set-up.
+    void setGameLayerType(int type) { type_ = type; }
+    /// The role-skill animation is up; keys wait for its end.
+    bool isRoleSkillEffectUp() const { return roleSkillEffectUp_; }
+    /// The clock's running count in seconds; below -9999 until the clock is seeded.
+    float getClockCount() const { return timeCount_; }
+    /// The figures the settlement reads, as the tick leaves them at the end of a game.
+    void setEndFigures(int lastCoin, int leastCoin, bool buddhaUsed);
 
+    // -- the base tick's steps, in the order doAction runs them, for a variant's own tick
+    /// The frame's share of a sixtieth of a second, at most 2, for everything that moves.
+    void setTimeRatio(float dt);
+    /// The tip, the count-down and the Buddha reward, one a frame; true ends the tick.
+    bool runOpeners();
+    /// The gate's tip when it has not been shown yet, over the game; true when it opened.
+    bool openTip();
+    /// While the coin rain runs it alone moves; true when it ran.
+    bool tickCoinRain(float dt);
+    /// Moving targets against the static targets they touch.
+    void intersectCheck();
+    /// The role and the gate.
+    void tickRoleAndGate(float dt);
+    /// The rest in order: combo, coins, explosions, highlights, gems, the end delay, the clock, the props.
+    void tickRest(float dt);
+    /// The prop buttons' highlights (also stepped while a blocked variant waits).
+    void tickPropHighlights(float dt);
+    /// A tap of the normal game: fires a gem skill that waits for it, else throws the hook.
+    void handleTap();
+
+private:
     std::unique_ptr<Gate> gate_;
     RefPtr<Role> role_;
     bool buddhaUsed_ = false;
@@ -231,14 +263,11 @@ protected:
     bool resumedAfterPause_ = false;
     int type_ = kNormalGame;
 
-private:
     // Set-up and HUD pieces.
     void bindHud();
     void addStartTalk();
     void goBackToGateList();
     // Tick pieces.
-    bool runOpeners();
-    void intersectCheck();
     void doExplode(float dt);
     void doLiuGuang(float dt);
     bool tickEnd(float dt);
