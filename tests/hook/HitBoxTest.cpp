@@ -1,4 +1,5 @@
 #include "Classes/hook/HitBox.h"
+#include "engine/app/EngineState.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
@@ -23,6 +24,9 @@ TEST(HitBoxTest, BoxesTakeTheMarginOffAroundTheCentreInTheSpaceAsked) {
     EXPECT_EQ(HitBox::of(*thing, 10, 30), Rect(109, 49, 2, 22));
     // Smaller than the margin: nothing but the centre is left to hit.
     EXPECT_EQ(HitBox::around(Vec2(5, 7), 4, 30), Rect(5, -4, 0, 22));
+
+    layer = nullptr;
+    resetEngineState(); // drains the autorelease pool
 }
 
 } // namespace
