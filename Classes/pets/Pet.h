@@ -31,8 +31,6 @@ public:
     static constexpr int kGrewUp = 2;
     /// A born egg hatches on the first tick after this many seconds of ticks.
     static constexpr float kHatchDelay = 1.5f;
-    /// Sound of both the hatch and the growth.
-    static constexpr int kLifeSound = 34;
 
     ~Pet() override;
     const char* className() const override { return "Pet"; }

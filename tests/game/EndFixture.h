@@ -41,9 +41,7 @@ public:
     static EndedGame* create() { return makeAutoreleased<EndedGame>(); }
     void finish(int coins, int target, bool buddhaUsed = false, int ownTarget = 0) {
         Global::getInstance()->appendPropAwardGet(0, coins);
-        lastCoin_ = coins;
-        leastCoin_ = target;
-        buddhaUsed_ = buddhaUsed;
+        setEndFigures(coins, target, buddhaUsed);
         if (buddhaUsed) setGateLeastCoin(ownTarget);
     }
 
