@@ -35,6 +35,8 @@ public:
     static bool hasSuccessFc() { return successFc_ != nullptr; }
     static bool hasFailFc() { return failFc_ != nullptr; }
     static bool hasOnConfirmExitFc() { return onConfirmExitFc_ != nullptr; }
+    /// Empties the three slots without running their callbacks.
+    static void clearSlots();
 
 private:
     PayService() = default;
