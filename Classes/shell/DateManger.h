@@ -1,5 +1,6 @@
-// The saved-key store: every key of the player's profile is spelled here, with
-// one save and one get each, over the installed KeyValueStore. A save is
+// The saved-key store: one save and one get for every key of the player's
+// profile, each a call onto its row of SavedKey's table, over the installed
+// KeyValueStore. A save is
 // committed at once (durable when it returns); the saves of one action go in
 // one batch through SaveBatch. The store's log is folded into its main file
 // (checkpointed) on a frame timer, at the background event and when the store
