@@ -26,17 +26,17 @@ ObjectGroupReader::ObjectGroupReader(const TmxFile& map, std::vector<Tileset>& t
 
 ObjectGroupReader::~ObjectGroupReader() = default;
 
-void ObjectGroupReader::read(pugi::xml_node element, Vec2 offset, TileMapObjectGroup& out) {
+void ObjectGroupReader::read(pugi::xml_node element, const Shown& shown, TileMapObjectGroup& out) {
     out.name_ = element.attribute("name").value();
+    out.visible_ = shown.visible;
+    out.opacity_ = shown.opacity;
     std::string context = "object group " + TmxFile::quoted(out.name_);
     map_.readProperties(element, context, out.properties_);
-    Vec2 own{map_.floatAttribute(element, "offsetx", context),
-             map_.floatAttribute(element, "offsety", context)};
     auto objects = element.children("object");
     out.objects_.reserve(size_t(std::distance(objects.begin(), objects.end())));
     for (pugi::xml_node object : objects) {
         TileMapObject read;
-        if (readObject(object, offset + own, read))
+        if (readObject(object, shown.offset, read))
             out.objects_.push_back(std::move(read));
     }
 }

@@ -30,8 +30,15 @@ class ObjectGroupReader {
     ObjectGroupReader(const TmxFile& map, std::vector<Tileset>& tilesets, float mapHeight);
     ~ObjectGroupReader();
 
-    /// Reads an <objectgroup>; `offset` is the pixel offset (y down) of its enclosing groups.
-    void read(pugi::xml_node element, Vec2 offset, TileMapObjectGroup& out);
+    /// How an object group is shown: its own offset (pixels, y down), opacity and visibility
+    /// with those of its enclosing group layers applied.
+    struct Shown {
+        Vec2 offset;
+        float opacity = 1;
+        bool visible = true;
+    };
+    /// Reads an <objectgroup>.
+    void read(pugi::xml_node element, const Shown& shown, TileMapObjectGroup& out);
 
   private:
     struct Template;

@@ -21,19 +21,6 @@ Texture* retained(Texture* t) {
     return t;
 }
 
-/// Corners of a texture rectangle for the quad's corners, flipped: (u, v) in [0, 1], v down.
-/// The corners lie half a texel inside the rectangle: tiles of a sheet abut, and a renderer's
-/// rounding at the exact edge would otherwise sample the neighbour's last column as a seam.
-void flippedCorners(const Rect& r, bool flipHorizontal, bool flipVertical, Vec2 texel[4]) {
-    constexpr Vec2 kCorner[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-    const float insetX = r.size.width > 1 ? 0.5f : 0, insetY = r.size.height > 1 ? 0.5f : 0;
-    const Rect inner(r.origin.x + insetX, r.origin.y + insetY, r.size.width - 2 * insetX, r.size.height - 2 * insetY);
-    for (int i = 0; i < 4; ++i) {
-        float u = flipHorizontal ? 1 - kCorner[i].x : kCorner[i].x;
-        float v = flipVertical ? 1 - kCorner[i].y : kCorner[i].y;
-        texel[i] = {inner.origin.x + u * inner.size.width, inner.origin.y + v * inner.size.height};
-    }
-}
 } // namespace
 
 TilePictures::TilePictures(std::shared_ptr<const TileMap> map) : map_(std::move(map)) {
@@ -42,12 +29,36 @@ TilePictures::TilePictures(std::shared_ptr<const TileMap> map) : map_(std::move(
         Sheet& sheet = sheets_.emplace_back();
         for (const auto& [id, tile] : tileset.tiles()) {
             if (tileset.isCollection() && !tile.image.empty())
-                sheet.collection[id] = retained(cache.addImage(tile.image));
+                sheet.collection[id] = keyed(cache.addImage(tile.image), tile.trans);
         }
         Tileset::Picture first = tileset.picture(0);
         if (!tileset.isCollection() && first.image)
-            sheet.image = retained(cache.addImage(*first.image));
+            sheet.image = keyed(cache.addImage(*first.image), tileset.imageTrans());
     }
+}
+
+Texture* TilePictures::keyed(Texture* picture, const std::optional<Color3B>& trans) {
+    if (!trans || !picture || picture->isPlaceholder() || !picture->surface())
+        return retained(picture);
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(picture->surface(), SDL_PIXELFORMAT_RGBA32, 0);
+    if (!copy) {
+        Log::error("tile map: cannot key out the transparent colour of %s: %s", picture->name().c_str(),
+                   SDL_GetError());
+        return retained(picture);
+    }
+    SDL_LockSurface(copy);
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row = static_cast<uint8_t*>(copy->pixels) + y * copy->pitch;
+        for (int x = 0; x < copy->w; ++x) {
+            uint8_t* p = row + 4 * x; // RGBA32 is byte order: red first
+            if (p[0] == trans->r && p[1] == trans->g && p[2] == trans->b)
+                p[0] = p[1] = p[2] = p[3] = 0;
+        }
+    }
+    SDL_UnlockSurface(copy);
+    std::string name = picture->name();
+    name += " (keyed)";
+    return retained(Texture::createWithSurface(copy, name));
 }
 
 TilePictures::~TilePictures() {
@@ -87,8 +98,9 @@ bool TilePictures::find(uint32_t gid, Picture& out) const {
     if (!texture)
         return false;
     out.texture = texture;
-    flippedCorners(texels, tile.flipHorizontal, tile.flipVertical, out.texel);
-    out.size = texels.size;
+    out.texels = texels;
+    out.flipX = tile.flipHorizontal;
+    out.flipY = tile.flipVertical;
     out.offset = tileset->tileOffset();
     return true;
 }

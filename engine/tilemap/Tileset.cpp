@@ -22,7 +22,7 @@ Tileset::Picture Tileset::picture(uint32_t localId) const {
         const Tile* t = tile(localId);
         if (!t || t->image.empty())
             return {};
-        return {&t->image, Rect(0, 0, float(t->imageWidth), float(t->imageHeight))};
+        return {&t->image, t->rect};
     }
     if (columns_ <= 0)
         return {};

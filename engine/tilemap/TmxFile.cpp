@@ -102,10 +102,9 @@ std::string TmxFile::resolve(pugi::xml_node at, const std::string& relative) con
         error(at, "names no file");
         return {};
     }
-    fs::path joined =
-        fs::path(relative).is_absolute() ? fs::path(relative) : fs::path(name_).parent_path() / relative;
-    fs::path normal = joined.lexically_normal();
-    if (normal.empty() || *normal.begin() == "..") {
+    // An absolute name would reach past the asset folders as surely as "..".
+    fs::path normal = (fs::path(name_).parent_path() / relative).lexically_normal();
+    if (fs::path(relative).has_root_path() || normal.empty() || *normal.begin() == "..") {
         error(at, "file " + quoted(relative) + " leaves the asset folders; not read");
         return {};
     }

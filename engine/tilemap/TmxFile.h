@@ -35,7 +35,7 @@ class TmxFile {
     void error(pugi::xml_node node, const std::string& what) const;
 
     /// A file this one names relative to its own folder, as a name for the asset lookup; ""
-    /// (logged) when the path leaves the asset folders.
+    /// (logged) when the path is absolute or leaves the asset folders.
     std::string resolve(pugi::xml_node at, const std::string& relative) const;
 
     /// Attribute readers: an absent attribute gives the fallback, a malformed one logs and gives
