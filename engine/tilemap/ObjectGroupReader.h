@@ -15,6 +15,7 @@
 
 namespace qh {
 
+class PropertyArena;
 class TileMapObjectGroup;
 class Tileset;
 class TmxFile;
@@ -61,6 +62,7 @@ class ObjectGroupReader {
     std::vector<Tileset>& tilesets_;
     float mapHeight_;
     std::map<std::string, std::unique_ptr<Template>> templates_;
+    std::shared_ptr<PropertyArena> arena_; // the properties of all the map's objects
 };
 
 } // namespace qh

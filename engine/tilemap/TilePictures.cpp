@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/tilemap/TileGid.h"
 #include "engine/tilemap/TileMap.h"
+#include "engine/tilemap/TmxFile.h"
 
 namespace qh {
 
@@ -27,14 +28,29 @@ TilePictures::TilePictures(std::shared_ptr<const TileMap> map) : map_(std::move(
     TextureCache& cache = TextureCache::shared();
     for (const Tileset& tileset : map_->tilesets()) {
         Sheet& sheet = sheets_.emplace_back();
+        const std::string context = "tileset " + TmxFile::quoted(tileset.name());
         for (const auto& [id, tile] : tileset.tiles()) {
-            if (tileset.isCollection() && !tile.image.empty())
-                sheet.collection[id] = keyed(cache.addImage(tile.image), tile.trans);
+            if (!tileset.isCollection() || tile.image.empty())
+                continue;
+            Texture* picture = cache.addImage(tile.image);
+            checkSize(context + " tile " + std::to_string(id), picture, tile.imageSize);
+            sheet.collection[id] = keyed(picture, tile.trans);
         }
         Tileset::Picture first = tileset.picture(0);
-        if (!tileset.isCollection() && first.image)
-            sheet.image = keyed(cache.addImage(*first.image), tileset.imageTrans());
+        if (!tileset.isCollection() && first.image) {
+            Texture* picture = cache.addImage(*first.image);
+            checkSize(context, picture, tileset.imageSize());
+            sheet.image = keyed(picture, tileset.imageTrans());
+        }
     }
+}
+
+void TilePictures::checkSize(const std::string& context, const Texture* picture, Size stated) {
+    if (stated.width == 0 || picture->isPlaceholder() || picture->size() == stated)
+        return;
+    Log::error("tile map: %s: picture %s is %d x %d px, not the %d x %d stated; drawn as it is", context.c_str(),
+               TmxFile::quoted(picture->name()).c_str(), picture->pixelWidth(), picture->pixelHeight(),
+               int(stated.width), int(stated.height));
 }
 
 Texture* TilePictures::keyed(Texture* picture, const std::optional<Color3B>& trans) {

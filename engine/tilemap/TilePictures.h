@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -49,6 +50,8 @@ class TilePictures {
         Texture* image = nullptr;
         std::map<uint32_t, Texture*> collection;
     };
+    /// Logs a picture whose size is not the one its map states.
+    static void checkSize(const std::string& context, const Texture* picture, Size stated);
     /// The picture with its transparent colour keyed out (a copy: the cache's stays as it is).
     static Texture* keyed(Texture* picture, const std::optional<Color3B>& trans);
     /// The tile's picture with x and y swapped, made on first use: the software renderer draws

@@ -12,7 +12,13 @@ const Tileset::Tile* Tileset::tile(uint32_t localId) const {
 }
 
 bool Tileset::hasTile(uint32_t localId) const {
-    return picture(localId).image != nullptr;
+    // Asked of every cell of a map: answered without working out the picture's rectangle.
+    if (localId >= static_cast<uint32_t>(tileCount_))
+        return false;
+    if (!isCollection())
+        return columns_ > 0;
+    const Tile* t = tile(localId);
+    return t && !t->image.empty();
 }
 
 Tileset::Picture Tileset::picture(uint32_t localId) const {

@@ -28,6 +28,8 @@ class Tileset {
         Rect rect;
         /// Colour keyed out of the picture as it loads.
         std::optional<Color3B> trans;
+        /// The picture's size as the file states it, checked when it loads; 0 when not stated.
+        Size imageSize;
     };
 
     /// Where a tile's picture is: the picture file (an asset name) and the pixel rectangle (y down).
@@ -48,6 +50,8 @@ class Tileset {
     int tileCount() const { return tileCount_; }
     /// Colour keyed out of the sheet of an image tileset as it loads.
     std::optional<Color3B> imageTrans() const { return imageTrans_; }
+    /// The sheet's size as the file states it, checked when it loads; 0 when not stated.
+    Size imageSize() const { return imageSize_; }
     /// True for an image-collection tileset.
     bool isCollection() const { return image_.empty(); }
     /// Drawing shift in pixels (y down).
@@ -82,6 +86,7 @@ class Tileset {
     int tileCount_ = 0;
     std::string image_;
     std::optional<Color3B> imageTrans_;
+    Size imageSize_;
     Vec2 tileOffset_;
     Vec2 objectAnchor_{0, 1};
     std::map<uint32_t, Tile> tiles_;

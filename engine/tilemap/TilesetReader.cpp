@@ -124,6 +124,8 @@ void TilesetReader::readTile(const TmxFile& file, pugi::xml_node element, const 
         tile.image = std::move(read.name);
         tile.trans = read.trans;
         tile.rect = tileRect(file, element, tileContext, read);
+        if (read.stated)
+            tile.imageSize = Size(float(read.width), float(read.height));
     }
 }
 
@@ -139,20 +141,18 @@ TilesetReader::Image TilesetReader::readImage(const TmxFile& file, pugi::xml_nod
             file.error(image, context + ": trans " + TmxFile::quoted(trans.value()) +
                                   " is not a colour RRGGBB; nothing is keyed out");
     }
-    std::string path = out.name.empty() ? "" : FileUtils::shared().fullPathForFilename(out.name);
+    // A stated size is checked against the picture when it loads (TilePictures), not here: a
+    // gate's read must not open its pictures.
+    out.stated = image.attribute("width") && image.attribute("height");
+    if (out.stated || out.name.empty())
+        return out;
+    std::string path = FileUtils::shared().fullPathForFilename(out.name);
     std::string fault;
     // A missing picture is reported once, by the texture cache, when it is drawn.
-    std::optional<PngHeader> header = path.empty() ? std::nullopt : PngHeader::readFile(path, fault);
-    if (!header)
-        return out;
-    bool stated = image.attribute("width") || image.attribute("height");
-    if (stated && (out.width != header->width || out.height != header->height))
-        file.error(image, context + ": picture " + TmxFile::quoted(out.name) + " is " +
-                              std::to_string(header->width) + " x " + std::to_string(header->height) +
-                              " px, not the " + std::to_string(out.width) + " x " +
-                              std::to_string(out.height) + " stated; using the picture's size");
-    out.width = header->width;
-    out.height = header->height;
+    if (std::optional<PngHeader> header = path.empty() ? std::nullopt : PngHeader::readFile(path, fault)) {
+        out.width = header->width;
+        out.height = header->height;
+    }
     return out;
 }
 
@@ -178,6 +178,8 @@ bool TilesetReader::cutImage(const TmxFile& file, pugi::xml_node element, const 
                              const Image& image, Tileset& out) {
     out.image_ = image.name;
     out.imageTrans_ = image.trans;
+    if (image.stated)
+        out.imageSize_ = Size(float(image.width), float(image.height));
     if (out.image_.empty())
         return false;
     auto fit = [&](long long span, int tile) {

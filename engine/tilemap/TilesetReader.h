@@ -31,13 +31,15 @@ class TilesetReader {
     static bool read(const TmxFile& file, pugi::xml_node element, Tileset& out);
 
   private:
-    /// A picture an <image> names: its asset name, its size as the picture itself gives it (the
-    /// stated one when the file cannot be read) and its transparent colour.
+    /// A picture an <image> names: its asset name, its size (as stated, else as the PNG header
+    /// gives it) and its transparent colour.
     struct Image {
         std::string name;
         int width = 0;
         int height = 0;
         std::optional<Color3B> trans;
+        /// True when the <image> gives its size itself.
+        bool stated = false;
     };
 
     static Image readImage(const TmxFile& file, pugi::xml_node image, const std::string& context);

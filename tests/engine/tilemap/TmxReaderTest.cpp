@@ -1,5 +1,6 @@
 #include "engine/tilemap/TmxReader.h"
 #include "engine/tilemap/TmxFile.h"
+#include "engine/tilemap/TileMapNode.h"
 
 #include <gtest/gtest.h>
 
@@ -509,7 +510,8 @@ TEST(TmxReaderTest, GroupLayersHandTheirOffsetOpacityAndVisibilityDown) {
 }
 
 // One small map per feature of the format (tests/data/tmx/make_fixtures.py writes them), read as
-// the editor reads it; what the reader cannot follow is named, each in its own line.
+// the editor reads it; what cannot be followed is named, each in its own line, by the time the
+// map is shown.
 TEST_F(TmxReaderFileTest, EachFeatureMapReadsAsTheEditorReadsIt) {
     struct Case {
         const char* file;
@@ -517,8 +519,7 @@ TEST_F(TmxReaderFileTest, EachFeatureMapReadsAsTheEditorReadsIt) {
         std::function<void(const TileMap&)> check;
     } cases[] = {
         {"tmx/unsized.tmx",
-         {"tileset \"misstated\": picture \"tmx/tiles.png\" is 20 x 20 px, not the 40 x 40 stated; using the "
-          "picture's size"},
+         {"tileset \"misstated\": picture \"tmx/tiles.png\" is 20 x 20 px, not the 40 x 40 stated; drawn as it is"},
          [](const TileMap& map) {
              for (const Tileset& tileset : map.tilesets()) {
                  SCOPED_TRACE(tileset.name());
@@ -579,12 +580,14 @@ TEST_F(TmxReaderFileTest, EachFeatureMapReadsAsTheEditorReadsIt) {
         LogCapture capture;
         std::unique_ptr<TileMap> map = TmxReader::read(c.file);
         ASSERT_TRUE(map);
+        c.check(*map);
+        // Pictures are looked at when they load, as a node is made.
+        ASSERT_NE(TileMapNode::create(std::move(map)), nullptr);
         for (const std::string& error : c.errors)
             EXPECT_EQ(capture.countErrors(error), 1) << error;
         if (c.errors.empty()) {
             EXPECT_TRUE(capture.errors().empty()) << capture.errors().front();
         }
-        c.check(*map);
     }
 }
 
