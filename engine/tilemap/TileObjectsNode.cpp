@@ -1,6 +1,7 @@
 #include "engine/tilemap/TileObjectsNode.h"
 
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "engine/render/Renderer.h"
@@ -14,7 +15,7 @@ namespace {
 AffineTransform clockwiseAbout(Vec2 pivot, float degrees) {
     if (degrees == 0)
         return AffineTransform::identity();
-    const float radians = -degrees * float(M_PI) / 180.0f;
+    const float radians = -degrees * std::numbers::pi_v<float> / 180.0f;
     const float cos = std::cos(radians), sin = std::sin(radians);
     return {cos, sin, -sin, cos, pivot.x - cos * pivot.x + sin * pivot.y, pivot.y - sin * pivot.x - cos * pivot.y};
 }
