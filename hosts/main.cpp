@@ -15,7 +15,7 @@
 #include "hosts/headless/HeadlessHost.h"
 #include "Classes/bot/GateStart.h"
 #include "Classes/bot/PlayerBot.h"
-#include "Classes/shell/QuarryhookApplication.h"
+#include "Classes/screens/QuarryhookApplication.h"
 
 using namespace qh;
 

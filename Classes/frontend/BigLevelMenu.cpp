@@ -1,15 +1,14 @@
 #include "Classes/frontend/BigLevelMenu.h"
 
-#include "Classes/frontend/MainLayer.h"
 #include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/frontend/SlipGuide.h"
 #include "Classes/frontend/Swipe.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shell/SaveBatch.h"
 #include "Classes/shop/Shop.h"
 #include "engine/base/Log.h"
@@ -286,8 +285,7 @@ void BigLevelMenu::onMenuItemShopClicked(Ref*) {
 bool BigLevelMenu::reBackBackClicked(bool leave) {
     setBackGround(false);
     if (!leave || leaving_) return true;
-    leaving_ = changeScreenThroughLoading(
-        ScreenType::Main, [](QuarryhookScene& holder, LoadingLayer* loading) { return holder.getMainLayer(loading); });
+    leaving_ = changeScreenThroughLoading(ScreenType::Main);
     // The map leaves the running scene at once; the rest goes with the switch.
     if (leaving_) QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
     return true;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Classes/frontend/PanelOwner.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 

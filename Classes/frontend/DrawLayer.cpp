@@ -5,11 +5,11 @@
 
 #include "Classes/frontend/PanelOwner.h"
 #include "Classes/game/GameControl.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shell/SaveBatch.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"

@@ -1,9 +1,9 @@
 #include "Classes/frontend/ExitLayer.h"
 
 #include "Classes/frontend/MainLayer.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"

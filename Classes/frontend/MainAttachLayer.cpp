@@ -13,7 +13,7 @@
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/SpotLightLayer.h"
 #include "Classes/shop/Shop.h"
 #include "engine/actions/CallFunc.h"
@@ -176,14 +176,14 @@ void MainAttachLayer::onMenuItemStoryClicked(Ref*) {
     Player* player = Player::getInstance();
     if (player->getGuideIsFrist()) {
         const int stage = player->getGuideLastIndex();
-        leaveFor(ScreenType::Game, [stage](QuarryhookScene& holder, LoadingLayer* loading) -> Layer* {
-            return holder.getGuideLayer(stage, loading);
+        leaveFor(ScreenType::Game, [stage](LoadingLayer* loading) -> Layer* {
+            return QuarryhookScene::getInstance()->getGuideLayer(stage, loading);
         });
         return;
     }
     click();
-    leaveFor(ScreenType::BigLevel, [](QuarryhookScene& holder, LoadingLayer* loading) -> Layer* {
-        return holder.getBigLevelMenu(loading);
+    leaveFor(ScreenType::BigLevel, [](LoadingLayer* loading) -> Layer* {
+        return QuarryhookScene::getInstance()->getBigLevelMenu(loading);
     });
 }
 
@@ -192,8 +192,8 @@ void MainAttachLayer::onMenuItemBattleClicked(Ref*) {
     click();
     if (Player::getInstance()->getChallengeIsOpen()) {
         Global::getInstance()->setChallengeLevel(0);
-        leaveFor(ScreenType::SelectChallenge, [](QuarryhookScene& holder, LoadingLayer* loading) -> Layer* {
-            return holder.getSelectChallengeMenu(loading);
+        leaveFor(ScreenType::SelectChallenge, [](LoadingLayer* loading) -> Layer* {
+            return QuarryhookScene::getInstance()->getSelectChallengeMenu(loading);
         });
         return;
     }
@@ -215,8 +215,8 @@ void MainAttachLayer::onMenuItemMonsterClicked(Ref*) {
     }
     if (busy_ || leaving_) return;
     click();
-    leaveFor(ScreenType::PetPark, [](QuarryhookScene& holder, LoadingLayer* loading) -> Layer* {
-        return holder.getPetParkLayer(loading);
+    leaveFor(ScreenType::PetPark, [](LoadingLayer* loading) -> Layer* {
+        return QuarryhookScene::getInstance()->getPetParkLayer(loading);
     });
 }
 
@@ -301,7 +301,7 @@ void MainAttachLayer::showEggSpotLight() {
     spot->startAction();
 }
 
-void MainAttachLayer::leaveFor(int type, const std::function<Layer*(QuarryhookScene&, LoadingLayer*)>& build) {
+void MainAttachLayer::leaveFor(int type, const std::function<Layer*(LoadingLayer*)>& build) {
     if (leaving_) return;
     leaving_ = ScreenLayer::changeScreenThroughLoading(type, build);
 }

@@ -5,10 +5,10 @@
 
 #include "Classes/frontend/MainLayer.h"
 #include "Classes/frontend/PanelOwner.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/Player.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shell/SaveBatch.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"

@@ -1,8 +1,8 @@
 #include "Classes/frontend/SettingMenu.h"
 
 #include "Classes/frontend/PanelOwner.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Player.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/ui/ControlSwitch.h"

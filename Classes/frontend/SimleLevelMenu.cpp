@@ -4,14 +4,13 @@
 
 #include "Classes/frontend/BigLevelMenu.h"
 #include "Classes/frontend/Swipe.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
-#include "Classes/shop/Shop.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/bridge/Bridge.h"
@@ -207,9 +206,7 @@ void SimleLevelMenu::checkButtonEvent(Vec2 end) {
     if (open_[place]) {
         click();
         Global::getInstance()->setSelectGateId(gateId);
-        leaving_ = changeScreenThroughLoading(ScreenType::Shop, [](QuarryhookScene& h, LoadingLayer* loading) -> Layer* {
-            return h.getShopLayer(loading, nullptr, ScreenType::None);
-        });
+        leaving_ = changeScreenThroughLoading(ScreenType::Shop);
         return;
     }
     std::vector<int> pets;

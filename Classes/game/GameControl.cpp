@@ -17,10 +17,10 @@
 #include "Classes/game/LastTimeCountEffect.h"
 #include "Classes/game/PauseLayer.h"
 #include "Classes/game/PowerBuff.h"
+#include "Classes/game/RoleSkillEffect.h"
 #include "Classes/game/ScoreAppendEffect.h"
 #include "Classes/game/TimeAttachEffect.h"
 #include "Classes/hook/Role.h"
-#include "Classes/hook/RoleSkillEffect.h"
 #include "Classes/hook/Sensitization.h"
 #include "Classes/hook/Target.h"
 #include "Classes/movers/DynamicTarget.h"
@@ -30,7 +30,7 @@
 #include "Classes/shell/PayInfoLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -581,8 +581,8 @@ void GameControl::releaseSkills(int kind) {
     setLiuGuangVisiable(kind - 1, false);
 }
 
-void GameControl::addExplosive(Explosive* bomb) {
-    if (!bomb) return;
+void GameControl::addExplosive(Hanger* hook) {
+    Explosive* bomb = Explosive::create(hook);
     removeFromLayer(explosive_);
     explosive_ = bomb;
     addChild(bomb, kBombZ);
@@ -683,6 +683,12 @@ int GameControl::getMinUnhavingJewelId() const {
 }
 
 // -- pause
+
+bool GameControl::pauseForBackground() {
+    if (type_ != 1 && type_ != 2 && type_ != 3) return false;
+    onMenuItemPauseClicked(nullptr);
+    return true;
+}
 
 void GameControl::onMenuItemPauseClicked(Ref*) {
     if (isGameOver_ || isBackGround_) return;

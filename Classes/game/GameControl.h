@@ -115,6 +115,8 @@ public:
     void onMenuItemGemClicked(Ref* sender);
     /// Opens the pause menu; ignored while the game is over or blocked. Sender may be none.
     virtual void onMenuItemPauseClicked(Ref* sender);
+    /// The normal, tutorial and challenge games pause; the tutorial through its own pause handler.
+    bool pauseForBackground() override;
 
     /// The gem announcement has ended: the five gems are spent unless the skill was bought.
     void finishJewelSkillEffect();
@@ -127,8 +129,8 @@ public:
     // -- props: kind 1 bomb, 2 strength potion, 3 hourglass
     void doSkills(int kind);
     void releaseSkills(int kind);
-    /// Keeps the thrown bomb as the one in flight and adds it to the layer.
-    void addExplosive(Explosive* bomb) override;
+    /// A new bomb at the hook's catch becomes the one in flight and is added to the layer.
+    void addExplosive(Hanger* hook) override;
 
     // -- HUD
     /// Sets and draws the seconds left.

@@ -2,9 +2,8 @@
 
 #include <cstdlib>
 
-#include "Classes/frontend/MainLayer.h"
-#include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/game/GameControl.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
@@ -13,7 +12,6 @@
 #include "Classes/shell/PayInfoLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shop/Shop.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -274,16 +272,13 @@ void GameOverLayer::onMenuItemShopClicked(Ref*) {
 void GameOverLayer::onMenuItemMenuClicked(Ref*) {
     if (!buttonsWork()) return;
     playEffect(kClickEffect);
-    leaveFor(ScreenType::SimleLevel,
-             [](QuarryhookScene& holder, LoadingLayer* loading) { return holder.getSimleLevelMenu(loading); });
+    leaveFor(ScreenType::SimleLevel);
 }
 
 void GameOverLayer::onMenuItemReplayClicked(Ref*) {
     if (!buttonsWork()) return;
     playEffect(kClickEffect);
-    leaveFor(ScreenType::Shop, [](QuarryhookScene& holder, LoadingLayer* loading) {
-        return holder.getShopLayer(loading, nullptr, ScreenType::None);
-    });
+    leaveFor(ScreenType::Shop);
 }
 
 void GameOverLayer::onMenuItemNextClicked(Ref*) {
@@ -292,20 +287,17 @@ void GameOverLayer::onMenuItemNextClicked(Ref*) {
     Global* global = Global::getInstance();
     const int next = global->getSelectGateNextGateId();
     if (next == -1) {
-        leaveFor(ScreenType::Main,
-                 [](QuarryhookScene& holder, LoadingLayer* loading) { return holder.getMainLayer(loading); });
+        leaveFor(ScreenType::Main);
         return;
     }
     global->setSelectGateType(Global::getMapIdByGateId(next));
     global->setSelectGateId(next);
     Player::getInstance()->setLastMapId(global->getSelectGateType());
-    leaveFor(ScreenType::Shop, [](QuarryhookScene& holder, LoadingLayer* loading) {
-        return holder.getShopLayer(loading, nullptr, ScreenType::None);
-    });
+    leaveFor(ScreenType::Shop);
 }
 
-void GameOverLayer::leaveFor(int type, const std::function<Layer*(QuarryhookScene&, LoadingLayer*)>& build) {
-    leaving_ = changeScreenThroughLoading(type, build);
+void GameOverLayer::leaveFor(int type) {
+    leaving_ = changeScreenThroughLoading(type);
 }
 
 void GameOverLayer::onMenuItemSelect2Clicked(Ref*) { chooseOffer(0); }

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Classes/frontend/MainLayer.h"
 #include "Classes/pets/Pet.h"
 #include "Classes/pets/PetManager.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
@@ -13,7 +13,6 @@
 #include "Classes/shell/PayInfoLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shell/SaveBatch.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -196,8 +195,7 @@ bool PetParkLayer::setBackGround(bool show, int mark, bool confirmed) {
 bool PetParkLayer::reBackBackClicked(bool leave) {
     setBackGround(false, 0, false);
     if (!leave) return true;
-    changeScreenThroughLoading(ScreenType::Main,
-                               [](QuarryhookScene& holder, LoadingLayer* loading) { return holder.getMainLayer(loading); });
+    changeScreenThroughLoading(ScreenType::Main);
     return true;
 }
 

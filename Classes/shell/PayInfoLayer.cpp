@@ -3,7 +3,7 @@
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/ScreenNavigator.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/base/Assert.h"
@@ -173,7 +173,7 @@ void PayInfoLayer::doAnimationCompleted() {
     failure_.reset();
     CallFunc* outcome = succeeded_ ? success.get() : failure.get();
     if (outcome) outcome->execute();
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
 }
 
 void PayInfoLayer::runSequence(const char* name) {

@@ -1,10 +1,10 @@
 #include "Classes/shop/RoleInformation.h"
 
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/LabelAtlas.h"

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "Classes/challenge/ChallengeLayer.h"
-#include "Classes/frontend/MainLayer.h"
-#include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/frontend/Story.h"
 #include "Classes/game/GameControl.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
@@ -16,7 +15,6 @@
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/Prop.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shell/SpotLightLayer.h"
 #include "Classes/shop/SelectRoleAndPet.h"
 #include "Classes/shop/ShopCeil.h"
@@ -474,13 +472,9 @@ bool Shop::reBackBackClicked(bool leave) {
     leaving_ = true;
     blockInput(true);
     if (Global::getInstance()->getChallengeLevel() != 0) {
-        changeScreenThroughLoading(ScreenType::Main, [](QuarryhookScene& holder, LoadingLayer* loading) {
-            return holder.getMainLayer(loading);
-        });
+        changeScreenThroughLoading(ScreenType::Main);
     } else {
-        changeScreenThroughLoading(ScreenType::SimleLevel, [](QuarryhookScene& holder, LoadingLayer* loading) {
-            return holder.getSimleLevelMenu(loading);
-        });
+        changeScreenThroughLoading(ScreenType::SimleLevel);
     }
     return true;
 }
