@@ -10,10 +10,10 @@
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/LoadingLayer.h"
-#include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/SoundEffect.h"
 #include "Classes/shell/SpotLightLayer.h"
 #include "Classes/shop/Shop.h"
 #include "engine/actions/CallFunc.h"
@@ -30,7 +30,6 @@ namespace qh {
 
 namespace {
 
-constexpr int kClickEffect = 3;
 
 // The panel's buttons and the handler each one calls.
 struct Button {
@@ -269,7 +268,7 @@ void MainAttachLayer::run(const char* sequence) {
 }
 
 void MainAttachLayer::click() const {
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(kClickEffect);
+    SoundEffect::play(SoundEffect::kClick);
 }
 
 // These act while a sequence runs, but a dialog over the panel covers them as it covers the rest.

@@ -17,8 +17,4 @@ void PanelOwner::reBack(const ScreenLayer::ForwardLink& owner, const char* calle
         Log::error("%s  owner type = %d  owner is %s, which has no reBack()", caller, owner.type, screen->className());
 }
 
-void PanelOwner::playEffect(int soundEffectId) {
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(soundEffectId);
-}
-
 } // namespace qh

@@ -11,6 +11,7 @@
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/bridge/Bridge.h"
@@ -25,7 +26,6 @@ namespace qh {
 
 namespace {
 
-constexpr int kClickEffect = 3;
 constexpr Vec2 kLightPlace{0, -27};
 constexpr const char* kDot = "bigLevel/l_dian2.png";
 constexpr const char* kMarker = "bigLevel/l_dian1.png";
@@ -269,7 +269,7 @@ void SimleLevelMenu::onMenuItemForwardClicked(Ref*) {
 }
 
 void SimleLevelMenu::click() const {
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(kClickEffect);
+    SoundEffect::play(SoundEffect::kClick);
 }
 
 } // namespace qh

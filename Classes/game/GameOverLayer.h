@@ -133,7 +133,6 @@ private:
     void leaveFor(int type);
     bool buttonsWork() const { return !isBlocked() && result_ != -1 && !leaving_; }
     Node* boardChild(int tag) const;
-    void playEffect(int soundId) const;
 
     WeakRef<GameControl> game_;
     float elapsed_ = 0;

@@ -12,6 +12,7 @@
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/SoundEffect.h"
 #include "Classes/shop/Shop.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
@@ -22,7 +23,6 @@
 namespace qh {
 
 namespace {
-constexpr int kClickSound = 3;
 // Maps below this "map" value are the normal maps; the others are trial levels.
 constexpr int kFirstTrialMap = 11;
 constexpr int kTrialScenePictures = 6;
@@ -125,7 +125,7 @@ void PauseLayer::setIsDoAction(bool busy) {
 void PauseLayer::choose(Action action) {
     if (busy_ || leaving_) return;
     if (action == kContinue && music()) music()->recoverLoopEffect();
-    if (music()) music()->playEffect(kClickSound);
+    SoundEffect::play(SoundEffect::kClick);
     if (action == kContinue) restartGameMusic();
     pendingAction_ = action;
     doXiaoShiAnimation();
@@ -186,7 +186,7 @@ void PauseLayer::leaveGame() {
     if (pendingAction_ == kMenu) type = tutorial || challenge ? ScreenType::Main : ScreenType::SimleLevel;
     else if (challenge) type = ScreenType::SelectChallenge;
     // Only the normal game's ways click; the others leave silently.
-    if (!tutorial && !challenge && music()) music()->playEffect(kClickSound);
+    if (!tutorial && !challenge) SoundEffect::play(SoundEffect::kClick);
     leaving_ = changeScreenThroughLoading(type);
     if (!leaving_) return;
     if (tutorial) Global::getInstance()->setCurrGuideId(-1);

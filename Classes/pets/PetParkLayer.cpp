@@ -14,6 +14,7 @@
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/SaveBatch.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
@@ -29,9 +30,6 @@ namespace qh {
 
 namespace {
 
-constexpr int kClickEffect = 3;
-constexpr int kBoughtEffect = 4;
-constexpr int kPayFailedEffect = 5;
 constexpr int kRice = 7;
 constexpr int kMeat = 8;
 constexpr int kMeatPayId = 6;
@@ -370,14 +368,14 @@ void PetParkLayer::onMenuItemPlus2Clicked(Ref*) {
 }
 
 void PetParkLayer::onMenuItemPaySuccess() {
-    playEffect(kBoughtEffect);
+    SoundEffect::play(SoundEffect::kBought);
     Global::getInstance()->getPayAwardByPayId(kMeatPayId);
     setMeetNum(0);
     openNotice(InterimPromptLayer::kBought);
 }
 
 void PetParkLayer::onMenuItemPayFailed() {
-    playEffect(kPayFailedEffect);
+    SoundEffect::play(SoundEffect::kRefused);
     setBackGround(false, 0, false);
 }
 
@@ -500,11 +498,7 @@ void PetParkLayer::run(const char* sequence) {
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed(sequence);
 }
 
-void PetParkLayer::click() const { playEffect(kClickEffect); }
-
-void PetParkLayer::playEffect(int soundEffectId) const {
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(soundEffectId);
-}
+void PetParkLayer::click() const { SoundEffect::play(SoundEffect::kClick); }
 
 Node* PetParkLayer::menuItem(int tag) const {
     Node* menu = getChildByTag(kMenuTag);

@@ -1,5 +1,7 @@
 #include "Classes/screens/QuarryhookScene.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
@@ -248,6 +250,16 @@ ScreenLayer* build(const ScreenRow& row, const Arguments& arguments) {
     return screen;
 }
 
+// "qh::GuideLayer" -> "GuideLayer".
+std::string classNameOf(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    const size_t colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
 template <typename T>
 T* make(const Arguments& arguments) {
     return static_cast<T*>(build(rowOf(typeid(T)), arguments));
@@ -259,6 +271,14 @@ std::unique_ptr<ScreenNavigator> makeNavigator() { return std::make_unique<Quarr
 [[maybe_unused]] const bool registered = (ScreenNavigator::registerMaker(makeNavigator), true);
 
 } // namespace
+
+std::vector<ScreenEntry> QuarryhookScene::screenTable() {
+    std::vector<ScreenEntry> table;
+    for (const ScreenRow& row : kScreenLayout) {
+        table.push_back({classNameOf(*row.screen), row.getter, row.file, row.className, row.startType});
+    }
+    return table;
+}
 
 QuarryhookScene* QuarryhookScene::getInstance() {
     ScreenNavigator::registerMaker(makeNavigator);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Classes/shell/ScreenNavigator.h"
 
@@ -57,8 +58,20 @@ class SimleLevelMenu;
 class SlipGuide;
 class Story;
 
+/// A row of the screen factory's table as the tools read it (quarryhook-run --list-assets).
+struct ScreenEntry {
+    std::string screen; ///< the screen's class, without the namespace
+    std::string getter;
+    std::string file;
+    std::string className; ///< the class name its loader is registered under
+    int startType = 0;     ///< the ScreenType the loading screen's hand-over starts it under; 0: none
+};
+
 class QuarryhookScene : public ScreenNavigator {
 public:
+    /// Every row of the screen factory's table, in the table's order.
+    static std::vector<ScreenEntry> screenTable();
+
     /// The navigator registered in Global; registered here on first use when none was.
     static QuarryhookScene* getInstance();
 

@@ -4,6 +4,7 @@
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/ScreenNavigator.h"
+#include "Classes/shell/SoundEffect.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/base/Assert.h"
@@ -30,7 +31,7 @@ constexpr PayRow kPayRows[] = {
 };
 
 void playClick() {
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(PayInfoLayer::kClickEffect);
+    SoundEffect::play(SoundEffect::kClick);
 }
 
 /// Watches for the answer to a request whose dialog has gone. A confirmation then is a payment that
