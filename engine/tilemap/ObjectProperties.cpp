@@ -4,12 +4,8 @@
 
 namespace qh {
 
-Value ObjectProperties::get(std::string_view name) const {
-    return arena_ ? arena_->find(begin_, end_, name) : Value();
-}
+Value ObjectProperties::get(std::string_view name) const { return arena_ ? arena_->find(begin_, end_, name) : Value(); }
 
-ValueMap ObjectProperties::toMap() const {
-    return arena_ ? arena_->toMap(begin_, end_) : ValueMap();
-}
+ValueMap ObjectProperties::toMap() const { return arena_ ? arena_->toMap(begin_, end_) : ValueMap(); }
 
 } // namespace qh

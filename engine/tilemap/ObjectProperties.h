@@ -14,7 +14,7 @@ namespace qh {
 class PropertyArena;
 
 class ObjectProperties {
-  public:
+public:
     size_t size() const { return end_ - begin_; }
     bool empty() const { return end_ == begin_; }
     /// The named property: an int, double, bool or string value; a none value when absent.
@@ -22,7 +22,7 @@ class ObjectProperties {
     /// Every property by name.
     ValueMap toMap() const;
 
-  private:
+private:
     friend class ObjectGroupReader;
 
     std::shared_ptr<const PropertyArena> arena_;

@@ -57,8 +57,7 @@ uint32_t PropertyArena::finish(uint32_t begin) {
     }
     auto kept = first;
     for (auto it = first; it != entries_.end(); ++it) {
-        if (it + 1 != entries_.end() && nameOf(*it) == nameOf(*(it + 1)))
-            continue;
+        if (it + 1 != entries_.end() && nameOf(*it) == nameOf(*(it + 1))) continue;
         *kept++ = *it;
     }
     entries_.erase(kept, entries_.end());

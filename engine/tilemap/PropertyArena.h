@@ -14,7 +14,7 @@
 namespace qh {
 
 class PropertyArena {
-  public:
+public:
     /// Makes room for the properties a file of this size may hold.
     void reserve(size_t fileBytes);
     /// Starts the properties of one object; returns where they begin.
@@ -31,7 +31,7 @@ class PropertyArena {
     /// Every property among [begin, end) by name.
     ValueMap toMap(uint32_t begin, uint32_t end) const;
 
-  private:
+private:
     enum class Kind : uint8_t { Text, Int, Double, Bool };
     struct Entry {
         uint32_t name, nameSize;

@@ -33,11 +33,9 @@ void TileBatch::draw(Renderer& renderer, const AffineTransform& transform, Color
     }
 }
 
-void TileBatch::drawQuads(Renderer& renderer, const Run& run, const AffineTransform& transform,
-                          Color4B color) const {
+void TileBatch::drawQuads(Renderer& renderer, const Run& run, const AffineTransform& transform, Color4B color) const {
     const AffineTransform t = transform.after(run.turn);
-    for (size_t i = run.begin; i < run.end; ++i)
-        renderer.drawQuad(run.texture, Quad::fromCopy(t, copies_[i], color));
+    for (size_t i = run.begin; i < run.end; ++i) renderer.drawQuad(run.texture, Quad::fromCopy(t, copies_[i], color));
 }
 
 } // namespace qh

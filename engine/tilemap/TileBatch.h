@@ -15,7 +15,7 @@ namespace qh {
 class Texture;
 
 class TileBatch {
-  public:
+public:
     /// Adds a copy in node space (y up), drawn after those added before; `turn` is applied
     /// about its own origin before the node's transform (an object's rotation).
     void add(Texture* texture, const TexelCopy& copy, const AffineTransform& turn = AffineTransform::identity());
@@ -23,7 +23,7 @@ class TileBatch {
 
     void draw(Renderer& renderer, const AffineTransform& transform, Color4B color);
 
-  private:
+private:
     /// Consecutive copies of one texture with no turn of their own, or one turned copy.
     struct Run {
         Texture* texture;

@@ -13,8 +13,7 @@ namespace qh {
 namespace {
 /// A turn of `degrees` clockwise on the screen about `pivot`, in a y-up space.
 AffineTransform clockwiseAbout(Vec2 pivot, float degrees) {
-    if (degrees == 0)
-        return AffineTransform::identity();
+    if (degrees == 0) return AffineTransform::identity();
     const float radians = -degrees * std::numbers::pi_v<float> / 180.0f;
     const float cos = std::cos(radians), sin = std::sin(radians);
     return {cos, sin, -sin, cos, pivot.x - cos * pivot.x + sin * pivot.y, pivot.y - sin * pivot.x - cos * pivot.y};
@@ -35,8 +34,7 @@ TileObjectsNode::TileObjectsNode(std::shared_ptr<const TilePictures> pictures, c
     setOpacity(static_cast<uint8_t>(group.opacity() * 255.0f + 0.5f));
     TilePictures::Picture picture;
     for (const TileMapObject& object : group.objects()) {
-        if (object.gid == 0 || !object.visible || !pictures_->find(object.gid, picture))
-            continue;
+        if (object.gid == 0 || !object.visible || !pictures_->find(object.gid, picture)) continue;
         // The editor turns an object about its (x, y): the point of its picture its tileset anchors.
         const Vec2 anchor = map.tilesetFor(object.gid)->objectAnchor();
         const Vec2 pivot(object.gamePosition.x + anchor.x * object.width,

@@ -14,7 +14,7 @@ class TileMapObjectGroup;
 class TilePictures;
 
 class TileObjectsNode : public Node {
-  public:
+public:
     /// A node drawing the tile objects of `group`, which must belong to the map of `pictures`.
     static TileObjectsNode* create(std::shared_ptr<const TilePictures> pictures, const TileMapObjectGroup& group);
     const char* className() const override { return "TileObjectsNode"; }
@@ -24,11 +24,11 @@ class TileObjectsNode : public Node {
 
     void draw(Renderer& renderer, const AffineTransform& transform, float opacity) override;
 
-  protected:
+protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
     TileObjectsNode(std::shared_ptr<const TilePictures> pictures, const TileMapObjectGroup& group);
 
-  private:
+private:
     std::shared_ptr<const TilePictures> pictures_; // keeps the textures alive
     TileBatch tiles_;
 };

@@ -16,13 +16,11 @@ namespace qh {
 namespace {
 
 TEST(FixturesInEditorTest, EveryFixtureMapOpensInTheEditor) {
-    if (std::system("command -v tiled >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "the map editor (tiled) is not installed";
+    if (std::system("command -v tiled >/dev/null 2>&1") != 0) GTEST_SKIP() << "the map editor (tiled) is not installed";
     TempDirectory out("qh-tiled");
     std::vector<std::string> maps;
     for (const auto& entry : std::filesystem::directory_iterator(testDataDir() + "/tmx")) {
-        if (entry.path().extension() == ".tmx")
-            maps.push_back(entry.path().string());
+        if (entry.path().extension() == ".tmx") maps.push_back(entry.path().string());
     }
     std::sort(maps.begin(), maps.end());
     ASSERT_FALSE(maps.empty());
