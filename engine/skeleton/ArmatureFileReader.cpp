@@ -52,7 +52,23 @@ std::string seconds(float s) {
 
 ArmatureFileReader::ArmatureFileReader(std::string fileName) : file_(std::move(fileName)) {}
 
-int ArmatureFileReader::lineOf(size_t offset) const {
+std::string ArmatureFileReader::Where::text() const {
+    std::string out = outer ? outer->text() : std::string();
+    out += label;
+    if (quoted) out += '"';
+    out += name;
+    if (quoted) out += '"';
+    out += tail;
+    return out;
+}
+
+int ArmatureFileReader::lineOf(size_t offset) {
+    if (lineStarts_.empty()) {
+        lineStarts_.push_back(0);
+        for (size_t i = 0; i < text_.size(); ++i) {
+            if (text_[i] == '\n') lineStarts_.push_back(i + 1);
+        }
+    }
     auto it = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
     return static_cast<int>(it - lineStarts_.begin());
 }
@@ -66,13 +82,13 @@ void ArmatureFileReader::errorAtOffset(size_t offset, const std::string& what) {
     report("skeleton " + file_ + ":" + std::to_string(lineOf(offset)) + ": " + what);
 }
 
-void ArmatureFileReader::error(const pugi::xml_node& node, const std::string& where, const std::string& what) {
+void ArmatureFileReader::error(const pugi::xml_node& node, const Where& where, const std::string& what) {
     ptrdiff_t offset = node.offset_debug();
-    errorAtOffset(offset < 0 ? 0 : static_cast<size_t>(offset), where + ": " + what);
+    errorAtOffset(offset < 0 ? 0 : static_cast<size_t>(offset), where.text() + ": " + what);
 }
 
 void ArmatureFileReader::checkAttributes(const pugi::xml_node& node, std::initializer_list<const char*> known,
-                                         const std::string& where) {
+                                         const Where& where) {
     for (const pugi::xml_attribute& a : node.attributes()) {
         bool ok = std::any_of(known.begin(), known.end(), [&](const char* k) { return std::strcmp(k, a.name()) == 0; });
         if (!ok) error(node, where, std::string("unknown attribute ") + quoted(a.name()) + " ignored");
@@ -80,7 +96,7 @@ void ArmatureFileReader::checkAttributes(const pugi::xml_node& node, std::initia
 }
 
 bool ArmatureFileReader::readName(const pugi::xml_node& node, const char* attribute, std::string& out,
-                                  const std::string& where) {
+                                  const Where& where) {
     out = node.attribute(attribute).value();
     if (!out.empty()) return true;
     error(node, where, std::string("missing attribute ") + quoted(attribute));
@@ -88,7 +104,7 @@ bool ArmatureFileReader::readName(const pugi::xml_node& node, const char* attrib
 }
 
 bool ArmatureFileReader::readFloat(const pugi::xml_node& node, const char* attribute, float& out,
-                                   const std::string& where) {
+                                   const Where& where) {
     pugi::xml_attribute a = node.attribute(attribute);
     if (!a || parseNumber(a.value(), out)) return true;
     error(node, where, std::string("attribute ") + attribute + "=" + quoted(a.value()) + " is not a number");
@@ -96,7 +112,7 @@ bool ArmatureFileReader::readFloat(const pugi::xml_node& node, const char* attri
 }
 
 bool ArmatureFileReader::readInt(const pugi::xml_node& node, const char* attribute, int& out,
-                                 const std::string& where) {
+                                 const Where& where) {
     pugi::xml_attribute a = node.attribute(attribute);
     if (!a || parseNumber(a.value(), out)) return true;
     error(node, where, std::string("attribute ") + attribute + "=" + quoted(a.value()) + " is not a whole number");
@@ -104,7 +120,7 @@ bool ArmatureFileReader::readInt(const pugi::xml_node& node, const char* attribu
 }
 
 bool ArmatureFileReader::readBool(const pugi::xml_node& node, const char* attribute, bool& out,
-                                  const std::string& where) {
+                                  const Where& where) {
     pugi::xml_attribute a = node.attribute(attribute);
     if (!a) return true;
     std::string_view v = trimmed(a.value());
@@ -117,7 +133,7 @@ bool ArmatureFileReader::readBool(const pugi::xml_node& node, const char* attrib
     return true;
 }
 
-bool ArmatureFileReader::readPose(const pugi::xml_node& node, BonePose& pose, const std::string& where) {
+bool ArmatureFileReader::readPose(const pugi::xml_node& node, BonePose& pose, const Where& where) {
     bool ok = readFloat(node, "x", pose.position.x, where) && readFloat(node, "y", pose.position.y, where) &&
               readFloat(node, "scaleX", pose.scaleX, where) && readFloat(node, "scaleY", pose.scaleY, where) &&
               readFloat(node, "rotation", pose.rotation, where) && readFloat(node, "opacity", pose.opacity, where);
@@ -141,10 +157,8 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::read(const std::str
 
 std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const std::string& text,
                                                                           const SheetLoader& loadSheet) {
-    lineStarts_.assign(1, 0);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') lineStarts_.push_back(i + 1);
-    }
+    text_ = text;
+    lineStarts_.clear();
 
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
@@ -155,15 +169,16 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const 
     }
     pugi::xml_node root = doc.document_element();
     if (std::strcmp(root.name(), "skeleton") != 0) {
-        if (root) error(root, quoted(root.name()), "the root element is not <skeleton>");
+        if (root) error(root, {nullptr, "", root.name(), true}, "the root element is not <skeleton>");
         else errorAtOffset(0, "no root element");
         return std::nullopt;
     }
-    checkAttributes(root, {"sheet"}, "<skeleton>");
+    const Where skeleton{nullptr, "<skeleton>"};
+    checkAttributes(root, {"sheet"}, skeleton);
     std::string sheet = root.attribute("sheet").value();
     if (sheet.empty()) sheet = kDefaultSheet;
     if (!loadSheet(sheet)) {
-        error(root, "<skeleton>", "sprite sheet " + quoted(sheet) + " did not load");
+        error(root, skeleton, "sprite sheet " + quoted(sheet) + " did not load");
         return std::nullopt;
     }
 
@@ -171,7 +186,7 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const 
     for (const pugi::xml_node& child : root.children()) {
         if (child.type() != pugi::node_element) continue;
         if (std::strcmp(child.name(), "armature") != 0) {
-            error(child, "<skeleton>", "unknown element <" + std::string(child.name()) + "> ignored");
+            error(child, skeleton, "unknown element <" + std::string(child.name()) + "> ignored");
             continue;
         }
         std::optional<ArmatureData> armature = readArmature(child);
@@ -179,7 +194,7 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const 
         bool duplicate = std::any_of(armatures.begin(), armatures.end(),
                                      [&](const ArmatureData& a) { return a.name == armature->name; });
         if (duplicate) {
-            error(child, "armature " + quoted(armature->name), "a second armature of that name skipped");
+            error(child, {nullptr, "armature ", armature->name, true}, "a second armature of that name skipped");
             continue;
         }
         armatures.push_back(std::move(*armature));
@@ -190,8 +205,8 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const 
 std::optional<ArmatureData> ArmatureFileReader::readArmature(const pugi::xml_node& node) {
     ArmatureData armature;
     armature.file = file_;
-    if (!readName(node, "name", armature.name, "<armature>")) return std::nullopt;
-    std::string where = "armature " + quoted(armature.name);
+    if (!readName(node, "name", armature.name, {nullptr, "<armature>"})) return std::nullopt;
+    const Where where{nullptr, "armature ", armature.name, true};
     checkAttributes(node, {"name"}, where);
     // Bones first, so that movements may name any bone whatever the order of the elements.
     for (const pugi::xml_node& child : node.children("bone")) {
@@ -206,7 +221,7 @@ std::optional<ArmatureData> ArmatureFileReader::readArmature(const pugi::xml_nod
         }
         if (std::optional<MovementData> movement = readMovement(child, armature, where)) {
             if (armature.findMovement(movement->name) >= 0) {
-                error(child, where + " movement " + quoted(movement->name), "a second movement of that name skipped");
+                error(child, {&where, " movement ", movement->name, true}, "a second movement of that name skipped");
                 continue;
             }
             armature.movements.push_back(std::move(*movement));
@@ -216,10 +231,10 @@ std::optional<ArmatureData> ArmatureFileReader::readArmature(const pugi::xml_nod
 }
 
 std::optional<BoneData> ArmatureFileReader::readBone(const pugi::xml_node& node, const ArmatureData& armature,
-                                                     const std::string& where) {
+                                                     const Where& where) {
     BoneData bone;
-    if (!readName(node, "name", bone.name, where + " <bone>")) return std::nullopt;
-    std::string at = where + " bone " + quoted(bone.name);
+    if (!readName(node, "name", bone.name, {&where, " <bone>"})) return std::nullopt;
+    const Where at{&where, " bone ", bone.name, true};
     checkAttributes(node, {"name", "parent", "x", "y", "scaleX", "scaleY", "rotation", "opacity", "z"}, at);
     if (armature.findBone(bone.name) >= 0) {
         error(node, at, "a second bone of that name skipped");
@@ -239,7 +254,9 @@ std::optional<BoneData> ArmatureFileReader::readBone(const pugi::xml_node& node,
             error(child, at, "unknown element <" + std::string(child.name()) + "> ignored");
             continue;
         }
-        std::string displayAt = at + " display " + std::to_string(bone.displays.size());
+        char index[16];
+        auto written = std::to_chars(index, index + sizeof index, bone.displays.size());
+        const Where displayAt{&at, " display ", std::string_view(index, static_cast<size_t>(written.ptr - index))};
         checkAttributes(child, {"frame"}, displayAt);
         std::string frameName;
         SpriteFrame* frame = nullptr;
@@ -255,10 +272,10 @@ std::optional<BoneData> ArmatureFileReader::readBone(const pugi::xml_node& node,
 }
 
 std::optional<MovementData> ArmatureFileReader::readMovement(const pugi::xml_node& node,
-                                                             const ArmatureData& armature, const std::string& where) {
+                                                             const ArmatureData& armature, const Where& where) {
     MovementData movement;
-    if (!readName(node, "name", movement.name, where + " <movement>")) return std::nullopt;
-    std::string at = where + " movement " + quoted(movement.name);
+    if (!readName(node, "name", movement.name, {&where, " <movement>"})) return std::nullopt;
+    const Where at{&where, " movement ", movement.name, true};
     checkAttributes(node, {"name", "duration", "loop", "blend"}, at);
     if (!node.attribute("duration")) {
         error(node, at, "missing attribute \"duration\"; movement skipped");
@@ -290,10 +307,10 @@ std::optional<MovementData> ArmatureFileReader::readMovement(const pugi::xml_nod
 }
 
 std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& node, const ArmatureData& armature,
-                                                       MovementData& movement, const std::string& where) {
+                                                       MovementData& movement, const Where& where) {
     std::string boneName;
-    if (!readName(node, "bone", boneName, where + " <track>")) return std::nullopt;
-    std::string at = where + " track " + quoted(boneName);
+    if (!readName(node, "bone", boneName, {&where, " <track>"})) return std::nullopt;
+    const Where at{&where, " track ", boneName, true};
     checkAttributes(node, {"bone"}, at);
     BoneTrack track;
     track.bone = armature.findBone(boneName);
@@ -316,8 +333,8 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
         } else if (std::strcmp(child.name(), "event") == 0) {
             FrameEvent event;
             event.bone = boneName;
-            if (!readName(child, "name", event.name, at + " <event>")) continue;
-            std::string eventAt = at + " event " + quoted(event.name);
+            if (!readName(child, "name", event.name, {&at, " <event>"})) continue;
+            const Where eventAt{&at, " event ", event.name, true};
             checkAttributes(child, {"time", "name"}, eventAt);
             if (!child.attribute("time")) {
                 error(child, eventAt, "missing attribute \"time\"; event skipped");
@@ -340,8 +357,8 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
 }
 
 std::optional<BoneKeyframe> ArmatureFileReader::readKey(const pugi::xml_node& node, const BoneData& bone,
-                                                        float duration, const std::string& where) {
-    std::string at = where + " <key time=" + quoted(node.attribute("time").value()) + ">";
+                                                        float duration, const Where& where) {
+    const Where at{&where, " <key time=", node.attribute("time").value(), true, ">"};
     checkAttributes(node, {"time", "x", "y", "scaleX", "scaleY", "rotation", "opacity", "display", "tween"}, at);
     if (!node.attribute("time")) {
         error(node, at, "missing attribute \"time\"; key skipped");
