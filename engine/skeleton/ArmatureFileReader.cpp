@@ -7,11 +7,13 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 namespace qh {
 
@@ -19,10 +21,13 @@ namespace {
 
 constexpr const char* kDefaultSheet = "skeleton.plist";
 
+// XML's white space.
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
 std::string_view trimmed(const char* text) {
     std::string_view s(text);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
     return s;
 }
 
@@ -40,7 +45,57 @@ bool parseNumber(const char* text, T& out) {
     return true;
 }
 
+bool parseFlag(const char* text, bool& out) {
+    std::string_view v = trimmed(text);
+    if (v == "1" || v == "true") out = true;
+    else if (v == "0" || v == "false") out = false;
+    else return false;
+    return true;
+}
+
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// Files list keys and events in time order as a rule; sorting only those that are not spares the
+// sort's buffer.
+template <typename T> void sortByTime(std::vector<T>& items) {
+    auto earlier = [](const T& l, const T& r) { return l.time < r.time; };
+    if (!std::is_sorted(items.begin(), items.end(), earlier)) std::stable_sort(items.begin(), items.end(), earlier);
+}
+
+// Whether two element or attribute names are the same: short names, compared in place.
+bool named(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
+bool parseInto(const std::variant<float*, int*, bool*>& out, const char* text) {
+    return std::visit(
+        [text](auto* target) {
+            using T = std::remove_pointer_t<decltype(target)>;
+            if constexpr (std::is_same_v<T, bool>) return parseFlag(text, *target);
+            else return parseNumber(text, *target);
+        },
+        out);
+}
+
+} // namespace
+
+template <size_t N>
+std::array<ArmatureFileReader::Field, 6 + N> ArmatureFileReader::withPose(BonePose& pose,
+                                                                          const std::array<Field, N>& own) {
+    std::array<Field, 6 + N> fields{{
+        {"x", &pose.position.x},
+        {"y", &pose.position.y},
+        {"scaleX", &pose.scaleX},
+        {"scaleY", &pose.scaleY},
+        {"rotation", &pose.rotation},
+        {"opacity", &pose.opacity},
+    }};
+    std::copy(own.begin(), own.end(), fields.begin() + 6);
+    return fields;
+}
+
+namespace {
 
 std::string seconds(float s) {
     char text[32];
@@ -90,9 +145,50 @@ void ArmatureFileReader::error(const pugi::xml_node& node, const Where& where, c
 void ArmatureFileReader::checkAttributes(const pugi::xml_node& node, std::initializer_list<const char*> known,
                                          const Where& where) {
     for (const pugi::xml_attribute& a : node.attributes()) {
-        bool ok = std::any_of(known.begin(), known.end(), [&](const char* k) { return std::strcmp(k, a.name()) == 0; });
+        bool ok = std::any_of(known.begin(), known.end(), [&](const char* k) { return named(k, a.name()); });
         if (!ok) error(node, where, std::string("unknown attribute ") + quoted(a.name()) + " ignored");
     }
+}
+
+ArmatureFileReader::FieldsRead ArmatureFileReader::readFields(const pugi::xml_node& node,
+                                                             std::span<const Field> fields,
+                                                             std::initializer_list<const char*> names,
+                                                             const Where& where) {
+    FieldsRead read;
+    for (const pugi::xml_attribute& a : node.attributes()) {
+        const char* name = a.name();
+        auto field = std::find_if(fields.begin(), fields.end(), [name](const Field& f) { return named(f.name, name); });
+        if (field == fields.end()) {
+            if (std::none_of(names.begin(), names.end(), [name](const char* k) { return named(k, name); }))
+                error(node, where, std::string("unknown attribute ") + quoted(name) + " ignored");
+            continue;
+        }
+        read.present |= 1u << (field - fields.begin());
+        if (!parseInto(field->out, a.value()) && !read.bad) {
+            read.bad = &*field;
+            read.badValue = a.value();
+        }
+    }
+    return read;
+}
+
+bool ArmatureFileReader::reportBad(const pugi::xml_node& node, const FieldsRead& read, const Where& where) {
+    if (!read.bad) return true;
+    const char* kind = std::visit(
+        [](auto* target) {
+            using T = std::remove_pointer_t<decltype(target)>;
+            return std::is_same_v<T, float> ? "a number" : std::is_same_v<T, int> ? "a whole number" : "0 or 1";
+        },
+        read.bad->out);
+    error(node, where,
+          std::string("attribute ") + read.bad->name + "=" + quoted(read.badValue) + " is not " + kind);
+    return false;
+}
+
+bool ArmatureFileReader::checkOpacity(const pugi::xml_node& node, const BonePose& pose, const Where& where) {
+    if (pose.opacity >= 0 && pose.opacity <= 255) return true;
+    error(node, where, "opacity " + std::string(node.attribute("opacity").value()) + " is outside 0..255");
+    return false;
 }
 
 bool ArmatureFileReader::readName(const pugi::xml_node& node, const char* attribute, std::string& out,
@@ -111,37 +207,12 @@ bool ArmatureFileReader::readFloat(const pugi::xml_node& node, const char* attri
     return false;
 }
 
-bool ArmatureFileReader::readInt(const pugi::xml_node& node, const char* attribute, int& out,
-                                 const Where& where) {
-    pugi::xml_attribute a = node.attribute(attribute);
-    if (!a || parseNumber(a.value(), out)) return true;
-    error(node, where, std::string("attribute ") + attribute + "=" + quoted(a.value()) + " is not a whole number");
-    return false;
-}
-
 bool ArmatureFileReader::readBool(const pugi::xml_node& node, const char* attribute, bool& out,
                                   const Where& where) {
     pugi::xml_attribute a = node.attribute(attribute);
-    if (!a) return true;
-    std::string_view v = trimmed(a.value());
-    if (v == "1" || v == "true") out = true;
-    else if (v == "0" || v == "false") out = false;
-    else {
-        error(node, where, std::string("attribute ") + attribute + "=" + quoted(a.value()) + " is not 0 or 1");
-        return false;
-    }
-    return true;
-}
-
-bool ArmatureFileReader::readPose(const pugi::xml_node& node, BonePose& pose, const Where& where) {
-    bool ok = readFloat(node, "x", pose.position.x, where) && readFloat(node, "y", pose.position.y, where) &&
-              readFloat(node, "scaleX", pose.scaleX, where) && readFloat(node, "scaleY", pose.scaleY, where) &&
-              readFloat(node, "rotation", pose.rotation, where) && readFloat(node, "opacity", pose.opacity, where);
-    if (ok && (pose.opacity < 0 || pose.opacity > 255)) {
-        error(node, where, "opacity " + std::string(node.attribute("opacity").value()) + " is outside 0..255");
-        return false;
-    }
-    return ok;
+    if (!a || parseFlag(a.value(), out)) return true;
+    error(node, where, std::string("attribute ") + attribute + "=" + quoted(a.value()) + " is not 0 or 1");
+    return false;
 }
 
 std::optional<std::vector<ArmatureData>> ArmatureFileReader::read(const std::string& text,
@@ -168,7 +239,7 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const 
         return std::nullopt;
     }
     pugi::xml_node root = doc.document_element();
-    if (std::strcmp(root.name(), "skeleton") != 0) {
+    if (!named(root.name(), "skeleton")) {
         if (root) error(root, {nullptr, "", root.name(), true}, "the root element is not <skeleton>");
         else errorAtOffset(0, "no root element");
         return std::nullopt;
@@ -185,7 +256,7 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const 
     std::vector<ArmatureData> armatures;
     for (const pugi::xml_node& child : root.children()) {
         if (child.type() != pugi::node_element) continue;
-        if (std::strcmp(child.name(), "armature") != 0) {
+        if (!named(child.name(), "armature")) {
             error(child, skeleton, "unknown element <" + std::string(child.name()) + "> ignored");
             continue;
         }
@@ -214,8 +285,8 @@ std::optional<ArmatureData> ArmatureFileReader::readArmature(const pugi::xml_nod
     }
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() != pugi::node_element) continue;
-        if (std::strcmp(child.name(), "bone") == 0) continue;
-        if (std::strcmp(child.name(), "movement") != 0) {
+        if (named(child.name(), "bone")) continue;
+        if (!named(child.name(), "movement")) {
             error(child, where, "unknown element <" + std::string(child.name()) + "> ignored");
             continue;
         }
@@ -235,7 +306,8 @@ std::optional<BoneData> ArmatureFileReader::readBone(const pugi::xml_node& node,
     BoneData bone;
     if (!readName(node, "name", bone.name, {&where, " <bone>"})) return std::nullopt;
     const Where at{&where, " bone ", bone.name, true};
-    checkAttributes(node, {"name", "parent", "x", "y", "scaleX", "scaleY", "rotation", "opacity", "z"}, at);
+    const auto fields = withPose(bone.pose, std::array<Field, 1>{{{"z", &bone.z}}});
+    const FieldsRead read = readFields(node, fields, {"name", "parent"}, at);
     if (armature.findBone(bone.name) >= 0) {
         error(node, at, "a second bone of that name skipped");
         return std::nullopt;
@@ -247,10 +319,10 @@ std::optional<BoneData> ArmatureFileReader::readBone(const pugi::xml_node& node,
             return std::nullopt;
         }
     }
-    if (!readPose(node, bone.pose, at) || !readInt(node, "z", bone.z, at)) return std::nullopt;
+    if (!reportBad(node, read, at) || !checkOpacity(node, bone.pose, at)) return std::nullopt;
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() != pugi::node_element) continue;
-        if (std::strcmp(child.name(), "display") != 0) {
+        if (!named(child.name(), "display")) {
             error(child, at, "unknown element <" + std::string(child.name()) + "> ignored");
             continue;
         }
@@ -294,15 +366,14 @@ std::optional<MovementData> ArmatureFileReader::readMovement(const pugi::xml_nod
     }
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() != pugi::node_element) continue;
-        if (std::strcmp(child.name(), "track") != 0) {
+        if (!named(child.name(), "track")) {
             error(child, at, "unknown element <" + std::string(child.name()) + "> ignored");
             continue;
         }
         if (std::optional<BoneTrack> track = readTrack(child, armature, movement, at))
             movement.tracks.push_back(std::move(*track));
     }
-    std::stable_sort(movement.events.begin(), movement.events.end(),
-                     [](const FrameEvent& l, const FrameEvent& r) { return l.time < r.time; });
+    sortByTime(movement.events);
     return movement;
 }
 
@@ -325,12 +396,13 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
         return std::nullopt;
     }
     const BoneData& bone = armature.bones[static_cast<size_t>(track.bone)];
+    track.keys.reserve(static_cast<size_t>(std::distance(node.begin(), node.end())));
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() != pugi::node_element) continue;
-        if (std::strcmp(child.name(), "key") == 0) {
+        if (named(child.name(), "key")) {
             if (std::optional<BoneKeyframe> key = readKey(child, bone, movement.duration, at))
                 track.keys.push_back(*key);
-        } else if (std::strcmp(child.name(), "event") == 0) {
+        } else if (named(child.name(), "event")) {
             FrameEvent event;
             event.bone = boneName;
             if (!readName(child, "name", event.name, {&at, " <event>"})) continue;
@@ -351,24 +423,27 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
             error(child, at, "unknown element <" + std::string(child.name()) + "> ignored");
         }
     }
-    std::stable_sort(track.keys.begin(), track.keys.end(),
-                     [](const BoneKeyframe& l, const BoneKeyframe& r) { return l.time < r.time; });
+    sortByTime(track.keys);
     return track;
 }
 
 std::optional<BoneKeyframe> ArmatureFileReader::readKey(const pugi::xml_node& node, const BoneData& bone,
                                                         float duration, const Where& where) {
-    const Where at{&where, " <key time=", node.attribute("time").value(), true, ">"};
-    checkAttributes(node, {"time", "x", "y", "scaleX", "scaleY", "rotation", "opacity", "display", "tween"}, at);
-    if (!node.attribute("time")) {
+    // "time" leads a key's attributes as a rule.
+    const pugi::xml_attribute first = node.first_attribute();
+    const char* time = named(first.name(), "time") ? first.value() : node.attribute("time").value();
+    const Where at{&where, " <key time=", time, true, ">"};
+    BoneKeyframe key;
+    key.pose = bone.pose;
+    const auto fields = withPose(
+        key.pose, std::array<Field, 3>{{{"time", &key.time}, {"display", &key.pose.display}, {"tween", &key.tween}}});
+    constexpr uint32_t kTime = 1u << 6;
+    const FieldsRead read = readFields(node, fields, {}, at);
+    if (!(read.present & kTime)) {
         error(node, at, "missing attribute \"time\"; key skipped");
         return std::nullopt;
     }
-    BoneKeyframe key;
-    key.pose = bone.pose;
-    if (!readFloat(node, "time", key.time, at) || !readPose(node, key.pose, at) ||
-        !readInt(node, "display", key.pose.display, at) || !readBool(node, "tween", key.tween, at))
-        return std::nullopt;
+    if (!reportBad(node, read, at) || !checkOpacity(node, key.pose, at)) return std::nullopt;
     if (key.time < 0 || key.time > duration) {
         error(node, at, "time is outside the movement's 0.." + seconds(duration) + " seconds; key skipped");
         return std::nullopt;

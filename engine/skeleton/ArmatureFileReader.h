@@ -7,9 +7,13 @@
 
 #include <functional>
 #include <initializer_list>
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace pugi {
@@ -45,6 +49,20 @@ private:
         std::string text() const;
     };
 
+    /// An attribute an element may carry as a number or a flag, and where its value goes.
+    struct Field {
+        const char* name;
+        std::variant<float*, int*, bool*> out;
+    };
+    /// What one pass over an element's attributes found.
+    struct FieldsRead {
+        /// Bit i is set when fields[i] was there.
+        uint32_t present = 0;
+        /// The first field in the element whose value did not parse, and that value; null when none.
+        const Field* bad = nullptr;
+        const char* badValue = nullptr;
+    };
+
     std::optional<std::vector<ArmatureData>> readDocument(const std::string& text, const SheetLoader& loadSheet);
     std::optional<ArmatureData> readArmature(const pugi::xml_node& node);
     std::optional<BoneData> readBone(const pugi::xml_node& node, const ArmatureData& armature,
@@ -56,6 +74,18 @@ private:
     std::optional<BoneKeyframe> readKey(const pugi::xml_node& node, const BoneData& bone, float duration,
                                         const Where& where);
 
+    /// Reads each attribute of the node once, into the field it names (a field keeps its value when
+    /// its attribute is absent or malformed); logs those that neither a field nor `names` knows (they
+    /// are ignored). A malformed value is left to reportBad, so that the caller logs it in its turn.
+    FieldsRead readFields(const pugi::xml_node& node, std::span<const Field> fields,
+                          std::initializer_list<const char*> names, const Where& where);
+    /// The pose's fields, followed by an element's own.
+    template <size_t N>
+    static std::array<Field, 6 + N> withPose(BonePose& pose, const std::array<Field, N>& own);
+    /// Logs the malformed value a pass found; false when there was one.
+    bool reportBad(const pugi::xml_node& node, const FieldsRead& read, const Where& where);
+    /// Logs an opacity outside 0..255; false then.
+    bool checkOpacity(const pugi::xml_node& node, const BonePose& pose, const Where& where);
     /// Logs unknown attributes (they are ignored).
     void checkAttributes(const pugi::xml_node& node, std::initializer_list<const char*> known,
                          const Where& where);
@@ -63,9 +93,7 @@ private:
     bool readName(const pugi::xml_node& node, const char* attribute, std::string& out, const Where& where);
     /// Optional numbers: out keeps its value when the attribute is absent; false (logged) when malformed.
     bool readFloat(const pugi::xml_node& node, const char* attribute, float& out, const Where& where);
-    bool readInt(const pugi::xml_node& node, const char* attribute, int& out, const Where& where);
     bool readBool(const pugi::xml_node& node, const char* attribute, bool& out, const Where& where);
-    bool readPose(const pugi::xml_node& node, BonePose& pose, const Where& where);
 
     void error(const pugi::xml_node& node, const Where& where, const std::string& what);
     void errorAtOffset(size_t offset, const std::string& what);
