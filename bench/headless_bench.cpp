@@ -11,8 +11,8 @@
 
 #include "bench/support/BenchAssets.h"
 #include "bench/support/FrameBudget.h"
+#include "Classes/screens/QuarryhookApplication.h"
 #include "Classes/shell/LoadingLayer.h"
-#include "Classes/shell/QuarryhookApplication.h"
 #include "Classes/shell/ShellState.h"
 #include "engine/base/Log.h"
 #include "hosts/headless/HeadlessHost.h"

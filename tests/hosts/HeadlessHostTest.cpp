@@ -11,7 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "hosts/headless/HeadlessHost.h"
-#include "Classes/shell/QuarryhookApplication.h"
+#include "Classes/screens/QuarryhookApplication.h"
 
 namespace qh {
 namespace {
