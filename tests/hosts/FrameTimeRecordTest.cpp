@@ -10,7 +10,7 @@
 #include "hosts/common/FrameTimeRecord.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/headless/HeadlessHost.h"
-#include "Classes/shell/QuarryhookApplication.h"
+#include "Classes/screens/QuarryhookApplication.h"
 #include "Classes/shell/ShellState.h"
 #include "support/TempDirectory.h"
 
