@@ -264,6 +264,21 @@ TEST_F(GuideLayerTest, NoStepStartsOnceTheGameIsOver) {
     EXPECT_EQ(countOf<PromptLayer>(), 1u) << "the end chain goes on to its won prompt";
 }
 
+TEST_F(GuideLayerTest, StageSixExplainsTheSkillOnceTargetsHaveGoneEvenSeveralAtOnce) {
+    // The taught target is a barrel between two others: its blast takes them with it.
+    writeLevel(998, {{400, 200, "typeid=4001 guidestep=1"}, {425, 200, "typeid=4006"}, {375, 200, "typeid=4006"},
+                     {700, 100, "typeid=4006"}, {0, 470, kSettings}});
+    GuideLayer* guide = startStage(6);
+    ASSERT_NE(guide, nullptr);
+    const int atStart = guide->getGate()->getTargetTotalNum();
+    ASSERT_GT(stepUntil([&] { return guide->getFingerState() == GuideLayer::kThrowTap; }, 600), 0);
+    host().tap({400, 240});
+    ASSERT_GT(stepUntil([&] { return guide->getGate()->getTargetTotalNum() < atStart; }, 600), 0);
+    EXPECT_LT(guide->getGate()->getTargetTotalNum() + 1, atStart) << "a chain took several";
+    step(2);
+    EXPECT_EQ(countOf<GameAttach>(), 1u) << "the explanation of the skill";
+}
+
 TEST_F(GuideLayerTest, AnAwardAndItsMarkLandTogetherWhereverTheProcessIsKilled) {
     writeTutorialLevels(kPlainTarget);
     player().setIsGetAwardByGuideId(6, false);
