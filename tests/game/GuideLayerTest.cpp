@@ -279,6 +279,20 @@ TEST_F(GuideLayerTest, StageSixExplainsTheSkillOnceTargetsHaveGoneEvenSeveralAtO
     EXPECT_EQ(countOf<GameAttach>(), 1u) << "the explanation of the skill";
 }
 
+TEST_F(GuideLayerTest, TheHourglassWorksAboveAMinuteButNotOnTopOfOneRunning) {
+    writeTutorialLevels(kPlainTarget);
+    GuideLayer* guide = startStage(6);
+    ASSERT_NE(guide, nullptr);
+    guide->restartClock(90);
+    setProp(4, 2);
+    guide->onMenuItemProp3Clicked(nullptr);
+    EXPECT_TRUE(guide->getHourglassActive());
+    EXPECT_EQ(player().getPropNum(4), 1);
+    EXPECT_EQ(countOf<PromptLayer>(), 0u) << "no refusal above 60 s";
+    guide->onMenuItemProp3Clicked(nullptr);
+    EXPECT_EQ(player().getPropNum(4), 1) << "none spent while one runs";
+}
+
 TEST_F(GuideLayerTest, AnAwardAndItsMarkLandTogetherWhereverTheProcessIsKilled) {
     writeTutorialLevels(kPlainTarget);
     player().setIsGetAwardByGuideId(6, false);
