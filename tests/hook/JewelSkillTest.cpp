@@ -1,17 +1,19 @@
 // The gem skills on the hook side, driven as the game layer drives them: the
 // ball's bounces and what it takes, the cone pulls' shapes, the five hooks, the
-// coin rain's pay, and the holder that frees a skill after its release.
+// coin rain's pay, the monsters' dizzy spell, and the holder that frees a skill after its release.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "Classes/hook/JewelSkillBall.h"
+#include "Classes/hook/JewelSkillDizzy.h"
 #include "Classes/hook/JewelSkillDrop.h"
 #include "Classes/hook/JewelSkillFiveHanger.h"
 #include "Classes/hook/JewelSkillGourd.h"
 #include "Classes/hook/JewelSkillHolder.h"
 #include "Classes/hook/JewelSkillMagnet.h"
 #include "Classes/movers/DynamicTargetAnimal.h"
+#include "Classes/movers/DynamicTargetJingXiGui.h"
 #include "Classes/movers/DynamicTargetPearlShell.h"
 #include "engine/base/AutoreleasePool.h"
 #include "hook/RoleFixture.h"
@@ -254,6 +256,45 @@ TEST_F(JewelSkillTest, TheCoinRainPaysOnceAfterFourSeconds) {
     rain->releaseSkill(&game);
     EXPECT_EQ(Global::getInstance()->getPropAwardNumById(0), rain->getCoins());
     EXPECT_FALSE(game.jewel);
+}
+
+// A frame after it is made the spell turns the monsters dizzy, not the other kinds; ten seconds
+// later each monster still dizzy gets back the state it had.
+TEST_F(JewelSkillTest, TheDizzySpellStunsOnlyTheMonstersForTenSeconds) {
+    DynamicTarget* monster = DynamicTargetJingXiGui::create(0, 100, 100);
+    layer->addChild(monster->getArmature());
+    game.movers.emplace_back(monster);
+    monster->setStatus(DynamicTarget::kMoving, nullptr);
+    DynamicTarget* freed = DynamicTargetJingXiGui::create(0, 300, 100);
+    layer->addChild(freed->getArmature());
+    game.movers.emplace_back(freed);
+    DynamicTarget* fish = addMover(5007, 500, 200);
+    RefPtr<JewelSkillDizzy> spell = JewelSkillDizzy::create(&game);
+    EXPECT_TRUE(game.jewel);
+    EXPECT_EQ(spell->getStatus(), JewelSkillSprite::kWaiting);
+    EXPECT_EQ(monster->getStatus(), DynamicTarget::kMoving);
+    spell->updateSkill(kFrame, &game);
+    EXPECT_EQ(spell->getStatus(), JewelSkillSprite::kRunning);
+    EXPECT_EQ(monster->getStatus(), DynamicTarget::kDizzy);
+    EXPECT_EQ(freed->getStatus(), DynamicTarget::kDizzy);
+    EXPECT_NE(fish->getStatus(), DynamicTarget::kDizzy);
+    ASSERT_NE(spell->getParticle(), nullptr);
+    EXPECT_EQ(spell->getParticle()->getParent(), layer);
+    EXPECT_EQ(spell->getParticle()->getPosition(), Vec2(400, 200));
+    EXPECT_EQ(spell->getParticle()->getLocalZOrder(), JewelSkillSprite::kParticleZ);
+    freed->setStatus(DynamicTarget::kHooked, nullptr);  // no longer dizzy: left as it is
+    for (int i = 1; i < JewelSkillDizzy::kDuration; ++i) spell->updateSkill(kFrame, &game);
+    EXPECT_EQ(spell->getStatus(), JewelSkillSprite::kRunning);
+    spell->updateSkill(kFrame, &game);
+    EXPECT_EQ(spell->getStatus(), JewelSkillSprite::kFinished);
+    EXPECT_EQ(monster->getStatus(), DynamicTarget::kDizzy);
+    spell->updateSkill(kFrame, &game);
+    EXPECT_TRUE(spell->isReleased());
+    EXPECT_EQ(monster->getStatus(), DynamicTarget::kMoving);
+    EXPECT_EQ(freed->getStatus(), DynamicTarget::kHooked);
+    EXPECT_EQ(spell->getParticle()->getParent(), nullptr);
+    EXPECT_FALSE(game.jewel);
+    EXPECT_EQ(game.jewelSkillType, JewelSkillSprite::kNone);
 }
 
 // The holder frees a skill once its release has returned, frees the one running when the next
