@@ -10,7 +10,6 @@
 namespace qh {
 
 namespace {
-constexpr int kUpgradeSound = 35;
 const char* const kNormalPicture = "gam/g_xian2.png";
 const char* const kLongPicture = "gam/g_miaozhunxian.png";
 } // namespace

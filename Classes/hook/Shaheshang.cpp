@@ -1,5 +1,8 @@
 #include "Classes/hook/Shaheshang.h"
 
+#include "Classes/shell/MusicControl.h"
+#include "Classes/shell/Player.h"
+
 namespace qh {
 
 void Shaheshang::doAction(float dt, HookGame* game) {
@@ -10,7 +13,8 @@ void Shaheshang::doAction(float dt, HookGame* game) {
 
 void Shaheshang::doSkill(HookGame* game) {
     Role::doSkill(game);
-    // The long kind plays its own sound.
+    // The skill sounds the upgrade, and the long line sounds it again as it is put on.
+    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(Alignment::kUpgradeSound);
     getAlignment()->setType(Alignment::kLongLine);
     getAlignment()->setVisible(true);
     wearSkillHook(game, "gam/g_shagou.png", 41, 15, Hanger::kNormal);
