@@ -18,6 +18,6 @@ Rect HitBox::of(const Node& node, double width, double height) {
     return Rect::fromCentre(node.getWorldPosition(), Size(w, h));
 }
 
-bool HitBox::isHittable(const Node& node) { return node.getParent() != nullptr && node.isVisibleInTree(); }
+bool HitBox::isHittable(const Node& node) { return node.getParent() != nullptr; }
 
 } // namespace qh

@@ -17,7 +17,7 @@ public:
     static Rect of(const Node& node);
     /// The box of a collision size centred on the node's world position.
     static Rect of(const Node& node, double width, double height);
-    /// True when the node can be hit at all: on a layer and shown.
+    /// True when the node can be hit at all: on a layer. A hidden node is hit blind.
     static bool isHittable(const Node& node);
 };
 
