@@ -188,16 +188,21 @@ TEST_F(HookTest, CombosGrowPerCatchAndBreakOnAnEmptyThrow) {
     EXPECT_EQ(Global::getInstance()->getContinuesCount(), 0);
 }
 
-TEST_F(HookTest, HiddenOrOffLayerTargetsAreNotHit) {
+// What the princess hides is only out of sight: the hook catches it blind. Off the layer it is out of reach.
+TEST_F(HookTest, HiddenTargetsAreCaughtBlindAndOffLayerOnesAreNotHit) {
     enum How { kHidden, kHiddenParent, kOffTheLayer };
-    for (How how : {kHidden, kHiddenParent, kOffTheLayer}) {
-        SCOPED_TRACE(how);
+    const struct {
+        How how;
+        bool caught;
+    } cases[] = {{kHidden, true}, {kHiddenParent, true}, {kOffTheLayer, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
         game.targets.clear();
         Hanger* hook = addHook();
         Target* gold = addTarget(4003, kPivotX, 300);
-        if (how == kOffTheLayer) {
+        if (c.how == kOffTheLayer) {
             gold->removeFromParent();
-        } else if (how == kHiddenParent) {
+        } else if (c.how == kHiddenParent) {
             Node* holder = Node::create();
             layer->addChild(holder);
             gold->removeFromParent();
