@@ -164,18 +164,55 @@ TEST_F(JewelSkillTest, EachConeDrawsWhatLiesInsideItsHalfAngle) {
     }
 }
 
-// A cone with nothing in it that can still be caught ends at once, with no NaN anywhere.
-TEST_F(JewelSkillTest, AConeWithNothingToTakeEndsAtOnce) {
+// A cone with nothing in it that can still be caught runs its 180 frames all the same, with no NaN
+// from a largest distance of 0.
+TEST_F(JewelSkillTest, AConeWithNothingToTakeStillRunsItsPull) {
     for (int status : {-1, Target::kDestroyed, Target::kCollected}) {
+        SCOPED_TRACE(status);
         game.targets.clear();
         if (status >= 0) addTargetOff(0, 200)->setStatus(status, nullptr);
         RefPtr<JewelSkillMagnet> magnet = JewelSkillMagnet::create(&game, &hook());
         layer->addChild(magnet.get());
         magnet->doSkill(&game);
-        EXPECT_EQ(magnet->getStatus(), JewelSkillSprite::kFinished) << "cone holding a target in state " << status;
-        EXPECT_EQ(runUntilReleased(*magnet, 2), 1);
+        EXPECT_EQ(magnet->getStatus(), JewelSkillSprite::kRunning);
+        EXPECT_EQ(Global::getInstance()->getJewelSkillDistance(), 0);
+        EXPECT_NEAR(runUntilReleased(*magnet), 182, 2);
         EXPECT_TRUE(std::isfinite(Global::getInstance()->getJewelSkillScale()));
         expectHookBackInItsSwing();
+    }
+}
+
+// A static target already on a hook is drawn like the others and collected once: the hook that held
+// it comes home with nothing to deliver.
+TEST_F(JewelSkillTest, AConeDrawsAStaticTargetAlreadyOnAHookAndTakesItOnce) {
+    for (bool isMagnet : {true, false}) {
+        SCOPED_TRACE(isMagnet ? "magnet" : "gourd");
+        layer->removeAllChildren();
+        game.targets.clear();
+        makeRole(Role::kTangseng);
+        hook().setSpeedAngle(0);
+        hook().setAngle(270);
+        Hanger* other = addHook();
+        Target* caught = addTargetOff(0, 200);
+        other->grab(caught);
+        other->setStatus(Hanger::kPulling);
+        caught->setStatus(Target::kCarried, other);
+        RefPtr<JewelSkillConePull> cone;
+        if (isMagnet) cone = JewelSkillMagnet::create(&game, &hook());
+        else cone = JewelSkillGourd::create(&game, &hook());
+        layer->addChild(cone.get());
+        cone->doSkill(&game);
+        EXPECT_EQ(caught->getStatus(), Target::kDrawn);
+        int collected = 0;
+        for (int i = 0; i < 400 && !cone->isReleased(); ++i) {
+            cone->updateSkill(kFrame, &game);
+            other->doAction(kFrame, &game);
+            const int before = caught->getStatus();
+            caught->doAction(kFrame, &game);
+            collected += before != Target::kCollected && caught->getStatus() == Target::kCollected;
+            if (!isMagnet && cone->getStatus() == JewelSkillSprite::kFinished) cone->releaseSkill(&game);
+        }
+        EXPECT_EQ(collected, 1);
     }
 }
 
