@@ -192,8 +192,10 @@ void DynamicTargetMonster::stepDizzy(float dt, HookGame* game) {
 
 void DynamicTargetMonster::stepBubble(HookGame* game) {
     if (!kind_.bubble) return;
-    if (!showBubble_ && !bubble_) showBubble_ = true;
-    if (showBubble_) {
+    // A new monster asks for its bubble on its first tick and shows it on its second.
+    if (!showBubble_) {
+        if (!bubble_) showBubble_ = true;
+    } else {
         if (!bubble_) {
             Node* layer = game ? game->getGameLayer() : nullptr;
             if (!layer) return;

@@ -132,12 +132,18 @@ TEST_F(MoverTest, PlainMonsterTouchesOnlyBarrelsAndMovers) {
 TEST_F(MoverTest, BubbleFollowsTheMonsterReplaysAtTurnsAndGoesWithTheAward) {
     DynamicTargetMonster* m = place(monsterOf(5002, 1));
     tickMover(*m);
+    EXPECT_EQ(m->getBubble(), nullptr) << "the bubble shows on the second tick";
+    tickMover(*m);
     RefPtr<Sprite> bubble = m->getBubble();
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(bubble->getParent(), layer);
     EXPECT_EQ(bubble->getLocalZOrder(), DynamicTargetMonster::kBubbleZ);
-    const Node* figure = m->getArmature();
-    EXPECT_FLOAT_EQ(bubble->getPositionX(), figure->getPositionX() + figure->getContentSize().width / 2);
+    // Up and to the right of the figure, by half its parts' unscaled size:
+    // The figure at (124.9, 137); its parts span 62.5 x 93 points unscaled.
+    EXPECT_NEAR(m->getArmature()->getPositionX(), 124.9, 0.01);
+    EXPECT_NEAR(m->getArmature()->getPositionY(), 137, 0.01);
+    EXPECT_NEAR(bubble->getPositionX(), 124.9 + 31.25, 0.01);
+    EXPECT_NEAR(bubble->getPositionY(), 137 + 46.5, 0.01);
     EXPECT_EQ(bubble->getNumberOfRunningActions(), 1);
 
     // Walk up to the right bound: the turn runs the bubble's sequence again over the first.
