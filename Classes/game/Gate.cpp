@@ -9,6 +9,7 @@
 #include "Classes/hook/Target.h"
 #include "Classes/movers/DynamicTarget.h"
 #include "Classes/movers/DynamicTargetControl.h"
+#include "Classes/movers/DynamicTargetHuoHuaLian.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
@@ -186,7 +187,9 @@ void Gate::readMovingTarget(const TileMapObject& object, int typeId) {
     if (isGroundMover(typeId)) {
         ++canGoundDynamicTargetNum_;
     } else if (typeId == kLotusId) {
-        lotuses_.push_back({mover, {intOf(object, "point"), intOf(object, "cloudin")}});
+        const int point = intOf(object, "point"), cloudIn = intOf(object, "cloudin");
+        if (auto* lotus = dynamic_cast<DynamicTargetHuoHuaLian*>(mover)) lotus->setYunInformation(point, cloudIn);
+        lotuses_.push_back({mover, {point, cloudIn}});
     } else {
         insertByY(cloudList_, {nullptr, mover, nullptr}, y);
     }

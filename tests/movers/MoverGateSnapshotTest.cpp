@@ -119,6 +119,14 @@ TEST_F(MoverGateSnapshotTest, CloudGateCarriesTheMonstersAndALotus) {
         }
     }
     EXPECT_EQ(ridingLotuses, 1);
+    // Each lotus knows the cloud and the place the level gave it.
+    std::vector<std::pair<int, int>> lotusClouds;
+    for (const RefPtr<DynamicTarget>& mover : g.getDynamicTargets()) {
+        if (auto* lotus = dynamic_cast<DynamicTargetHuoHuaLian*>(mover.get()))
+            lotusClouds.push_back({lotus->getYunIndex(), lotus->getPointIndex()});
+    }
+    const std::vector<std::pair<int, int>> fromTheLevel = {{1, 2}, {7, 1}};
+    EXPECT_EQ(lotusClouds, fromTheLevel);
     tickGate(45);
     draw("movers_cloud.png");
     expectEveryMoverDrawn();
