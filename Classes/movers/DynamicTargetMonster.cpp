@@ -62,6 +62,11 @@ const MonsterAnimations& DynamicTargetMonster::animationsOfType() const {
 void DynamicTargetMonster::setStatus(int status, Hanger* hook) {
     if (status == kSkill && kind_.eatAnimation < 0) return;
     if (!isKnownStatus(status)) Log::error("DynamicTarget %d: unknown status %d", id_, status);
+    // Once collected or destroyed, a monster only goes.
+    if (hasEnded() && status != kGone) {
+        Log::debug("moving target %d has ended (status %d); status %d ignored", id_, status_, status);
+        return;
+    }
     if (dizzyEffect_) dizzyEffect_->setVisible(false);
     enterStatus(status, hook);
     storeStatus(status);
