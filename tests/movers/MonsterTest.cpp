@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "Classes/movers/DizzySpecialEffect.h"
+#include "Classes/movers/DynamicTargetControl.h"
+#include "Classes/shell/MusicControl.h"
 #include "engine/scene/Sprite.h"
 #include "movers/MoverFixture.h"
 
