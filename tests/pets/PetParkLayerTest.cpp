@@ -129,6 +129,10 @@ TEST_F(PetParkLayerTest, ADayGivesEachPetOneLessonAndANewDayGivesItAnother) {
     press(park, PetParkLayer::kTeachItem);
     EXPECT_EQ(hearts(3), 13) << "the second lesson of the day only clicks";
     EXPECT_EQ(timesPlayed(3), clicksBefore + 2);
+    care(park, kYuMianGongZhu);
+    care(park, kLingGanDaWang);
+    press(park, PetParkLayer::kTeachItem);
+    EXPECT_EQ(hearts(3), 13) << "choosing another pet and this one again gives no second lesson";
 
     clock_->setDate(LocalDate{114, 5, 2});
     care(park, kYuMianGongZhu);
