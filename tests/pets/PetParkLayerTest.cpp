@@ -143,6 +143,34 @@ TEST_F(PetParkLayerTest, ADayGivesEachPetOneLessonAndANewDayGivesItAnother) {
     EXPECT_EQ(hearts(3), 16);
 }
 
+// The bubble of a selected young pet stands clear of every button of the care row, for each pet.
+TEST_F(PetParkLayerTest, AYoungPetsBubbleStandsClearOfTheCareRow) {
+    for (int element : {1, 3, 4, 5}) ownPet(element, 10);
+    PetParkLayer* park = enterPark();
+    for (int index : {kJingXiGui, kLingGanDaWang, kYuMianGongZhu, kNiuMoWang}) {
+        SCOPED_TRACE(index);
+        tapPet(park, index);
+        host().step(15);
+        if (shows(park, PetParkLayer::kDevelopItem)) press(park, PetParkLayer::kDevelopItem);
+        Sprite* bubble = pet(park, index)->getTip();
+        ASSERT_NE(bubble, nullptr);
+        ASSERT_TRUE(bubble->isVisible());
+        const Rect box = bubble->getWorldBoundingBox();
+        int buttons = 0;
+        for (int tag : {PetParkLayer::kTeachItem, PetParkLayer::kRiceItem, PetParkLayer::kMeatItem}) {
+            if (!shows(park, tag)) continue;
+            ++buttons;
+            const Rect button = item(park, tag)->getWorldBoundingBox();
+            EXPECT_FALSE(box.intersectsRect(button)) << "button " << tag << " at " << button.origin.x << ","
+                                                      << button.origin.y << " " << button.size.width << "x"
+                                                      << button.size.height << "; bubble at " << box.origin.x << ","
+                                                      << box.origin.y << " " << box.size.width << "x"
+                                                      << box.size.height;
+        }
+        EXPECT_EQ(buttons, 3);
+    }
+}
+
 // Feeding and teaching give hearts to a young pet only; the no-food question still comes first.
 TEST_F(PetParkLayerTest, AnEggTakesNoFoodAndNoLessonButMayStillBeAskedAboutFood) {
     struct Case {
