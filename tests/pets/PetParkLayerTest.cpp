@@ -8,6 +8,7 @@
 #include "Classes/bot/PlayerBot.h"
 #include "Classes/frontend/MainLayer.h"
 #include "Classes/shell/DateManger.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/skeleton/ArmatureDataManager.h"
 
@@ -141,6 +142,46 @@ TEST_F(PetParkLayerTest, ADayGivesEachPetOneLessonAndANewDayGivesItAnother) {
     EXPECT_TRUE(Player::getInstance()->getPetTeach(3));
     press(park, PetParkLayer::kTeachItem);
     EXPECT_EQ(hearts(3), 16);
+}
+
+// Every text and picture of the info panel lies inside the panel's board, on its row: the name, the
+// hearts and the traits title above, the kind's words and its skill below; before any tap (the first
+// pet's) and after one, in CH and EN.
+TEST_F(PetParkLayerTest, TheInfoPanelPlacesEachTextInsideTheBoardOnItsRow) {
+    ownPet(3, 12);
+    for (const char* language : {"CH", "EN"}) {
+        SCOPED_TRACE(language);
+        FileUtils::shared().setSearchPaths({language, "common"});
+        TextureCache::shared().removeAllTextures();
+        PetParkLayer* park = enterPark();
+        for (bool tapped : {false, true}) {
+            SCOPED_TRACE(tapped ? "after a tap" : "before a tap");
+            if (tapped) tapPet(park, kLingGanDaWang);
+            Node* info = park->getChildByTag(PetParkLayer::kPanelTag);
+            ASSERT_NE(info, nullptr);
+            const Rect board = info->getChildren().front()->getWorldBoundingBox();
+            std::vector<float> upper, lower;
+            int texts = 0;
+            for (Node* child : info->getChildren()) {
+                if (child == info->getChildren().front() || !child->isVisible()) continue;
+                ++texts;
+                const Rect box = child->getWorldBoundingBox();
+                EXPECT_TRUE(box.minX() >= board.minX() && box.maxX() <= board.maxX() && box.minY() >= board.minY() &&
+                            box.maxY() <= board.maxY())
+                    << "a text leaves the board at " << box.origin.x << "," << box.origin.y;
+                auto* sprite = dynamic_cast<Sprite*>(child);
+                const std::string picture = sprite ? sprite->getPictureName() : "";
+                const bool below = picture == "pets/pet_linggan1.png" || picture == "pets/pet_shangxia.png" ||
+                                   picture == "pets/pet_jingxi1.png" || picture == "pets/pet_zhuagou.png";
+                (below ? lower : upper).push_back(box.origin.y + box.size.height / 2);
+            }
+            EXPECT_EQ(texts, 8) << "name, words, skill, heart, count, slash, full count, traits";
+            ASSERT_EQ(lower.size(), 2u);
+            for (float y : upper) EXPECT_NEAR(y, upper.front(), 1) << "one upper row";
+            EXPECT_NEAR(lower[0], lower[1], 1) << "one lower row";
+            EXPECT_GT(upper.front(), lower.front() + 30);
+        }
+    }
 }
 
 // The bubble of a selected young pet stands clear of every button of the care row, for each pet.
