@@ -91,7 +91,7 @@ void Global::setRankingCount(int count) {
 }
 
 void Global::setOwnRankingIndex(int index) {
-    if (!checkId("setOwnRankingIndex", "index", index, 0, kRankingSize - 1)) return;
+    if (!checkId("setOwnRankingIndex", "index", index, kNoOwnRanking, kRankingSize - 1)) return;
     ownRankingIndex_ = index;
 }
 

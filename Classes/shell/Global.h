@@ -23,6 +23,8 @@ class Global {
 public:
     /// Size of the ranking list.
     static constexpr int kRankingSize = 20;
+    /// The own-entry index while no entry of the list is the player's.
+    static constexpr int kNoOwnRanking = -1;
     /// Number of PropIds (0..13).
     static constexpr int kPropCount = 14;
     /// Number of PetElementIds (0..5).
@@ -55,9 +57,9 @@ public:
     int getRankingCount() const { return rankingCount_; }
     /// Sets the number of valid entries, held to 0..20 (a larger count is logged).
     void setRankingCount(int count);
-    /// Index of the player's own entry in the ranking list.
+    /// Index of the player's own entry in the ranking list; -1 while no entry is the player's.
     int getOwnRankingIndex() const { return ownRankingIndex_; }
-    /// Sets the own entry's index; an index outside 0..19 is logged and ignored.
+    /// Sets the own entry's index, or -1 for none; an index outside -1..19 is logged and ignored.
     void setOwnRankingIndex(int index);
 
     // -- plain state
@@ -250,7 +252,7 @@ private:
     std::unique_ptr<QuarryhookScene> scene_;
     std::array<ChallengeRecord_, kRankingSize> ranking_{};
     int rankingCount_ = 0;
-    int ownRankingIndex_ = 0;
+    int ownRankingIndex_ = kNoOwnRanking;
     float timeRatio_ = 0;
     int challengeCountSum_ = 0;
     int challengeLevel_ = 0;

@@ -200,6 +200,12 @@ void HttpClient::send(HttpRequest request, Callback callback, Ref* target) {
     pending.target = WeakRef<Ref>(target);
     pending.hasTarget = target != nullptr;
 
+    // Without an address there is nothing to wait for: the answer comes at the next dispatch, as
+    // for any refused request, never inside this call and never after a worker's round trip.
+    if (request.url.empty()) {
+        refuse(id, std::move(request), "no address");
+        return;
+    }
     for (const auto& [name, value] : request.headers) {
         if (hasLineBreak(name) || hasLineBreak(value)) {
             refuse(id, std::move(request), "header \"" + name + "\" holds a line break");

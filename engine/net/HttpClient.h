@@ -34,7 +34,7 @@ public:
     static HttpClient& shared();
 
     /// Starts the request; the callback runs in a later dispatchResponses, and never once the
-    /// target (when given) has been freed.
+    /// target (when given) has been freed. A request without a URL fails at the next dispatch.
     void send(HttpRequest request, Callback callback, Ref* target = nullptr);
     /// Runs the callbacks of every request finished so far; the frame loop calls it on the main thread.
     void dispatchResponses();

@@ -300,7 +300,7 @@ TEST_F(GlobalTest, IdsOutsideTheCountersAreLoggedAndIgnored) {
     g.setCurrGameLayerLoadDynamicTarget(5018, true);
     g.setCurrGameLayerLoadDynamicTarget(5000, true);
     g.setRankingRecord(20, {});
-    g.setOwnRankingIndex(-1);
+    g.setOwnRankingIndex(20);
     EXPECT_EQ(g.getPropAwardNumById(-1), 0);
     EXPECT_EQ(g.getPetElementGetById(6), 0);
     EXPECT_EQ(g.getValueTimes(-1), 1);
@@ -308,7 +308,7 @@ TEST_F(GlobalTest, IdsOutsideTheCountersAreLoggedAndIgnored) {
     EXPECT_EQ(g.getRankingRecord(20).playerName, "");
     EXPECT_EQ(log.errors().size(), 14u);
     EXPECT_EQ(g.getGetJewelCount(), 0);
-    EXPECT_EQ(g.getOwnRankingIndex(), 0);
+    EXPECT_EQ(g.getOwnRankingIndex(), -1);
 
     g.setCurrGameLayerLoadDynamicTarget(5017, true);
     EXPECT_TRUE(g.getCurrGameLayerLoadDynamicTarget(5017));
@@ -325,6 +325,13 @@ TEST_F(GlobalTest, RankingListHoldsTwentyRecords) {
     EXPECT_EQ(g.getRankingCount(), 20);
     g.setRankingCount(7);
     EXPECT_EQ(g.getRankingCount(), 7);
+
+    // No own row until a list names one, and none again after a list that does not.
+    EXPECT_EQ(g.getOwnRankingIndex(), -1);
+    g.setOwnRankingIndex(19);
+    EXPECT_EQ(g.getOwnRankingIndex(), 19);
+    g.setOwnRankingIndex(-1);
+    EXPECT_EQ(g.getOwnRankingIndex(), -1);
 }
 
 TEST_F(GlobalTest, ResetDropsEveryCounter) {

@@ -3,13 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/net/HttpClient.h"
+#include "RefusingPort.h"
 #include "TestHttpServer.h"
 #include "engine/app/EngineState.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -24,27 +20,6 @@ using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
-
-/// A port on 127.0.0.1 that is bound but never listens, so connecting is refused.
-class RefusingPort {
-public:
-    RefusingPort() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-    }
-    ~RefusingPort() { ::close(fd_); }
-    int port() const { return port_; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
 
 struct Target : Ref {};
 
@@ -204,6 +179,17 @@ TEST_F(HttpClientTest, CallbacksWaitForDispatch) {
     EXPECT_EQ(client.pendingCount(), 1u);
     ASSERT_TRUE(pumpUntilIdle(client));
     EXPECT_EQ(received.count("ok"), 1u);
+}
+
+TEST_F(HttpClientTest, RequestWithoutAddressFailsAtTheNextDispatch) {
+    client.send(HttpRequest{}, keep("no address"));
+    EXPECT_TRUE(received.empty());
+    insideDispatch = true;
+    client.dispatchResponses();
+    insideDispatch = false;
+    ASSERT_EQ(received.count("no address"), 1u);
+    EXPECT_FALSE(received.at("no address").succeeded);
+    EXPECT_EQ(received.at("no address").error, "no address");
 }
 
 TEST_F(HttpClientTest, CallbackMaySendAgainAndIsNotReentered) {

@@ -38,8 +38,16 @@ std::string header(const std::string& head, const std::string& name) {
     return {};
 }
 
-void answer(int fd, int code, const std::string& body) {
-    std::string reply = "HTTP/1.1 " + std::to_string(code) + (code == 200 ? " OK" : " Not Found") +
+const char* reason(int code) {
+    switch (code) {
+    case 200: return " OK";
+    case 500: return " Internal Server Error";
+    default: return " Not Found";
+    }
+}
+
+void answer(int fd, int code, const std::string& body, const char* type = "text/plain") {
+    std::string reply = "HTTP/1.1 " + std::to_string(code) + reason(code) + "\r\nContent-Type: " + type +
                         "\r\nContent-Length: " + std::to_string(body.size()) +
                         "\r\nConnection: close\r\n\r\n" + body;
     size_t sent = 0;
@@ -61,14 +69,20 @@ bool handle(Connection& c) {
     std::string method = head.substr(0, head.find(' '));
     size_t pathStart = head.find(' ') + 1;
     std::string path = head.substr(pathStart, head.find_first_of(" ?", pathStart) - pathStart);
-    if (path == "/slow") {
+    // Routed by the first segment, so that a client's base address can be any of them.
+    std::string route = path.substr(0, path.find('/', 1));
+    if (route == "/slow") {
         c.held = true;
         return false;
     }
-    if (path == "/ok") {
+    if (route == "/ok") {
         answer(c.fd, 200, "hello");
-    } else if (path == "/echo") {
+    } else if (route == "/echo") {
         answer(c.fd, 200, method + " " + header(head, "X-Probe") + " " + body);
+    } else if (route == "/error") {
+        answer(c.fd, 500, "<html><body>Internal error</body></html>", "text/html");
+    } else if (route == "/page") {
+        answer(c.fd, 200, "<html><body>Sign in to the network</body></html>", "text/html");
     } else {
         answer(c.fd, 404, "not here");
     }

@@ -1,7 +1,8 @@
 // A tiny HTTP server on 127.0.0.1 for the client's tests, on a port the system
-// picks. Routes: /ok answers 200 "hello", /missing 404 "not here", /echo 200
-// "<method> <X-Probe header> <body>", /slow never answers. Every request gets
-// "Connection: close".
+// picks. Routes, by the path's first segment: /ok answers 200 "hello", /echo 200
+// "<method> <X-Probe header> <body>", /error 500 with an HTML page, /page 200 with
+// an HTML page, /slow never answers, any other 404 "not here". Every request
+// gets "Connection: close".
 #pragma once
 
 #include <atomic>
