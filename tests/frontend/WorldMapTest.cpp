@@ -62,6 +62,9 @@ TEST_F(WorldMapTest, TurnsWrapAroundAndAClosedMapIsLockedAndGreyWhereverItStands
     EXPECT_FALSE(map->getSlotLock(0)->isVisible());
     EXPECT_EQ(map->getSlotPicture(2)->getColor(), BigLevelMenu::kGrey);
     EXPECT_EQ(map->getSlotPicture(1)->getColor(), BigLevelMenu::kWhite);
+    // In its slot the map's picture sits at (-3, -3) and a lock at (0, 12).
+    EXPECT_EQ(map->getSlotPicture(1)->getPosition(), Vec2(-3, -3));
+    EXPECT_EQ(map->getSlotLock(2)->getPosition(), Vec2(0, 12));
 
     swipe({300, 250}, {600, 250});
     EXPECT_EQ(map->getCurrentMap(), 4) << "right from map 0 is map 4";

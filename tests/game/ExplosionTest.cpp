@@ -128,6 +128,13 @@ TEST_F(ExplosionTest, AFallingCoinsFramesTurnEveryHalfSecondAndStartAgain) {
         EXPECT_EQ(frames.getFrameIndex(), frame);
         EXPECT_TRUE(frames.frameAt(frame)->isVisible());
     }
+    // At 60 frames a second each picture stays 30 frames, give or take the rounding of the clock.
+    int ticks = 0;
+    while (frames.getFrameIndex() == 0 && ticks < 100) {
+        coin->doAction(1.0f / 60);
+        ++ticks;
+    }
+    EXPECT_NEAR(ticks, 30, 1);
 }
 
 } // namespace

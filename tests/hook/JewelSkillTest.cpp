@@ -15,6 +15,7 @@
 #include "Classes/movers/DynamicTargetAnimal.h"
 #include "Classes/movers/DynamicTargetJingXiGui.h"
 #include "Classes/movers/DynamicTargetPearlShell.h"
+#include "Classes/shell/MusicControl.h"
 #include "engine/base/AutoreleasePool.h"
 #include "hook/RoleFixture.h"
 
@@ -254,6 +255,8 @@ TEST_F(JewelSkillTest, TheFiveHooksCatchOnTheirOwnLinesWhileTheRoleHoldsItsHook)
     EXPECT_FALSE(hook().isVisible());
     five->updateSkill(kFrame, &game);
     for (const RefPtr<Hanger>& h : five->getHangers()) EXPECT_EQ(h->getStatus(), Hanger::kThrown);
+    ASSERT_EQ(five->getHangers().size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(five->getHangers()[i]->getAngle(), 210 + 30 * i) << i;
     int frames = 0;
     bool roleKeptStill = true, mirrorFollowedRole = true;
     while (!five->isReleased() && frames++ < 2000) {
@@ -288,11 +291,35 @@ TEST_F(JewelSkillTest, TheCoinRainPaysOnceAfterFourSeconds) {
         ++frames;
     }
     EXPECT_NEAR(frames, 180, 1) << "the amount shows at three seconds";
+    int chinks = 0;
+    for (const AudioCall& call : audio_->calls()) {
+        chinks += call.op == "playEffect" && call.file == MusicControl::effectFile(15);
+    }
+    EXPECT_NEAR(chinks, 9, 1) << "a coin sound every 0.3 s";
     EXPECT_EQ(Global::getInstance()->getPropAwardNumById(0), 0) << "nothing paid while it rains";
     EXPECT_NEAR(frames + runUntilReleased(*rain), 242, 2);
     rain->releaseSkill(&game);
     EXPECT_EQ(Global::getInstance()->getPropAwardNumById(0), rain->getCoins());
     EXPECT_FALSE(game.jewel);
+}
+
+// The ball's box and a target's are each 8 points narrower than their pictures: a target whose
+// picture overlaps the ball's by less than that on the side is passed by, by more it is taken.
+TEST_F(JewelSkillTest, TheBallTakesATargetOnlyWhereTheShrunkBoxesMeet) {
+    for (double overlap : {6.0, 10.0}) {
+        SCOPED_TRACE(overlap);
+        game.targets.clear();
+        RefPtr<JewelSkillBall> ball = JewelSkillBall::create(&game, &hook());
+        layer->addChild(ball.get());
+        ball->doSkill(&game);
+        const float ballWidth = ball->getContentSize().width;
+        Target* probe = addTarget(4006, 0, 200);
+        const float targetWidth = probe->getContentSize().width;
+        // Beside the ball's straight fall, their pictures overlapping by `overlap` points.
+        probe->setPosition(static_cast<float>(ball->getPositionX() + (ballWidth + targetWidth) / 2 - overlap), 200);
+        ASSERT_GT(runUntilReleased(*ball, 2000, false), 0);
+        EXPECT_EQ(probe->getStatus() == Target::kCollected, overlap > 8);
+    }
 }
 
 // A frame after it is made the spell turns the monsters dizzy, not the other kinds; ten seconds

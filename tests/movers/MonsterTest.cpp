@@ -226,6 +226,20 @@ TEST_F(MoverTest, EachMonsterKindHasItsValuesByType) {
     }
 }
 
+// A drawn monster is collected once its share of the way back falls below a tenth.
+TEST_F(MoverTest, ADrawnMonsterIsCollectedBelowATenthOfItsWay) {
+    for (double scale : {0.15, 0.05}) {
+        SCOPED_TRACE(scale);
+        DynamicTargetMonster* m = place(monsterOf(5002, 0, 380, 150));
+        Hanger* hook = addHook();
+        m->setStatus(DynamicTarget::kDrawn, hook);
+        Global::getInstance()->setJewelSkillDistance(static_cast<float>(m->getDistance()));
+        Global::getInstance()->setJewelSkillScale(scale);
+        tickMover(*m);
+        EXPECT_EQ(m->getStatus() == DynamicTarget::kCollected, scale < 0.1);
+    }
+}
+
 // Collected or destroyed, each monster only goes: a late hook, gem skill or spell changes nothing
 // and it pays once.
 TEST_F(MoverTest, AnEndedMonsterRefusesEveryStatusButGone) {

@@ -93,6 +93,21 @@ TEST_F(PetParkLayerTest, OneGrowthThatOpensTwoGatesShowsTheirPromptsOneAfterTheO
 
 // -- growth by feeding
 
+// Rice gives a young pet one heart, meat three.
+TEST_F(PetParkLayerTest, RiceGivesOneHeartAndMeatThree) {
+    ownPet(3, 10);
+    setProp(kRice, 5);
+    setProp(kMeat, 5);
+    PetParkLayer* park = enterPark();
+    care(park, kLingGanDaWang);
+    tapNode(item(park, PetParkLayer::kRiceItem));
+    host().step(20);
+    EXPECT_EQ(hearts(3), 11);
+    tapNode(item(park, PetParkLayer::kMeatItem));
+    host().step(20);
+    EXPECT_EQ(hearts(3), 14);
+}
+
 TEST_F(PetParkLayerTest, MeatFillsAPetAt19Of20To20ItGrowsMayCheerAndThenTheGatesAreScanned) {
     ownPet(1, 19);
     setProp(kMeat, 5);

@@ -16,12 +16,16 @@ TEST_F(ShopTest, TheRowsHoldTheirGoodsInDisplayOrder) {
         const std::vector<RefPtr<ShopCeil>>& cells;
         std::vector<int> ids;
         bool isPay;
-    } rows[] = {{shop->getPayCeils(), {6, 4, 8, 9}, true}, {shop->getPropCeils(), {4, 2, 3, 5}, false}};
+        float y;
+    } rows[] = {{shop->getPayCeils(), {6, 4, 8, 9}, true, 300}, {shop->getPropCeils(), {4, 2, 3, 5}, false, 167}};
+    // Four columns about the screen's middle, the money row above the ingot row.
+    const float columns[] = {268, 362, 458, 552};
     for (const Row& row : rows) {
         ASSERT_EQ(row.cells.size(), row.ids.size());
         float lastX = -1e9f;
         for (size_t i = 0; i < row.ids.size(); ++i) {
             ShopCeil* cell = row.cells[i].get();
+            EXPECT_EQ(cell->convertToWorldSpace({0, 0}), Vec2(columns[i], row.y)) << "cell " << i;
             EXPECT_EQ(cell->getId(), row.ids[i]);
             EXPECT_EQ(cell->getIsPay(), row.isPay);
             EXPECT_EQ(cell->getNum() == nullptr, row.isPay) << "only an ingot goods shows its count";
@@ -49,7 +53,7 @@ TEST_F(ShopTest, ACellShowsAtMost99HeldAndOneCountLabel) {
         LabelAtlas* label = bombs->getNum();
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getString(), c.shown);
-        EXPECT_EQ(label->getPositionX(), c.x);
+        EXPECT_EQ(label->getPosition(), Vec2(c.x, -38));
         int labels = 0;
         for (Node* child : label->getParent()->getChildren()) labels += dynamic_cast<LabelAtlas*>(child) != nullptr;
         EXPECT_EQ(labels, 1);
