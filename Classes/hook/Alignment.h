@@ -16,8 +16,6 @@ public:
     static constexpr int kLongLine = 2;
     /// Frames the long line takes to grow into view.
     static constexpr int kRevealFrames = 90;
-    /// The sound effect of the aim line's upgrade.
-    static constexpr int kUpgradeSound = 35;
 
     static Alignment* create() { return makeAutoreleased<Alignment>(); }
     const char* className() const override { return "Alignment"; }

@@ -8,12 +8,12 @@
 #include "Classes/hook/Target.h"
 #include "Classes/movers/DynamicTarget.h"
 #include "Classes/shell/Global.h"
+#include "Classes/shell/SoundEffect.h"
 
 namespace qh {
 
 namespace {
 constexpr int kConeZ = -997;
-constexpr int kPullSound = 14;
 } // namespace
 
 JewelSkillConePull::JewelSkillConePull(const Kind& kind, HookGame* game, Hanger* hook) : kind_(kind), hook_(hook) {
@@ -49,7 +49,7 @@ void JewelSkillConePull::doSkill(HookGame* game) {
     const float reach = drawTargets(game);
     Global::getInstance()->setJewelSkillDistance(reach);
     status_ = kRunning;
-    playSound(kPullSound);
+    SoundEffect::play(SoundEffect::kPullSkill);
     game->setLiZiTeXiaoVisible(false);
     hideAimLine(game, true);
 }

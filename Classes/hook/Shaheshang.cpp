@@ -1,7 +1,6 @@
 #include "Classes/hook/Shaheshang.h"
 
-#include "Classes/shell/MusicControl.h"
-#include "Classes/shell/Player.h"
+#include "Classes/shell/SoundEffect.h"
 
 namespace qh {
 
@@ -14,7 +13,7 @@ void Shaheshang::doAction(float dt, HookGame* game) {
 void Shaheshang::doSkill(HookGame* game) {
     Role::doSkill(game);
     // The skill sounds the upgrade, and the long line sounds it again as it is put on.
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(Alignment::kUpgradeSound);
+    SoundEffect::play(SoundEffect::kAimLineUpgrade);
     getAlignment()->setType(Alignment::kLongLine);
     getAlignment()->setVisible(true);
     wearSkillHook(game, "gam/g_shagou.png", 41, 15, Hanger::kNormal);

@@ -2,11 +2,11 @@
 
 #include "engine/base/Log.h"
 
-#include "game/GameControl.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/SaveBatch.h"
+#include "Classes/shell/ScreenLayer.h"
 
 #include <algorithm>
 #include <limits>
@@ -78,6 +78,7 @@ Player::~Player() = default;
 
 void Player::load() {
     DateManger& store = *DateManger::getInstance();
+    const DateManger::LoadScope oneRead(store);
 
     imeiStr_ = store.getDeviceId();
     if (imeiStr_.empty() || imeiStr_.size() > static_cast<size_t>(kMaxDeviceIdLength)) {
@@ -148,7 +149,7 @@ void Player::load() {
     petDay_ = store.getPetDay();
 
     cartoonIsFirst_ = store.getCarttonIsFrist();
-    for (int cartoon : {-999, 999, 1, 2, 3, 4, 5}) cartoonPlay_[cartoonSlot(cartoon)] = store.getCarttonIsPlay(cartoon);
+    for (int cartoon : SavedKey::kCartoonIds) cartoonPlay_[cartoonSlot(cartoon)] = store.getCarttonIsPlay(cartoon);
     for (int guide = 1; guide <= kGuideCount; ++guide) guideAward_[guide - 1] = store.getIsGetAwardByGuideId(guide);
     guideIsFirst_ = store.getGuideIsFrist();
     guideSlipBigGate_ = store.getGuideSlipBigGate();
@@ -538,16 +539,14 @@ void Player::saveMusic() {
 
 // -- the running game
 
-void Player::setGameLayer(GameControl* game) { gameLayer_ = game; }
+void Player::setGameLayer(ScreenLayer* game) { gameLayer_ = game; }
 
-GameControl* Player::getGameLayer() const { return gameLayer_.get(); }
+ScreenLayer* Player::getGameLayer() const { return gameLayer_.get(); }
 
 void Player::gameLayerBackGround() {
-    GameControl* game = gameLayer_.get();
+    ScreenLayer* game = gameLayer_.get();
     if (!game || gameLayerIsPause_) return;
-    const int type = game->getGameLayerType();
-    // The tutorial game's own pause handler is its override of GameControl's.
-    if (type == 1 || type == 2 || type == 3) game->onMenuItemPauseClicked(nullptr);
+    game->pauseForBackground();
 }
 
 } // namespace qh

@@ -35,7 +35,7 @@ public:
     int gameOverFrame = -1;
     const int* frame = nullptr;
 
-    float clockCount() const { return timeCount_; }
+    float clockCount() const { return getClockCount(); }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
@@ -55,8 +55,7 @@ protected:
     /// A new host and clean shell and engine state; the written levels stay.
     void restartHost() {
         host_.reset();
-        resetEngineState();
-        ShellState::reset();
+        resetGameState();
         startBare();
         FileUtils::shared().setSearchPaths({levels_.path(), "EN", "common"});
         frame_ = 0;
