@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/challenge/ChallengeCount.h"
 #include "Classes/game/PauseLayer.h"
 #include "Classes/hook/Role.h"
 #include "Classes/hook/Target.h"
@@ -218,10 +219,15 @@ TEST_F(ChallengeLayerTest, ALostRunSettlesOnceAndAddsTheLevelBonus) {
     ASSERT_GT(stepUntil([&] { return game->gameOvers > 0; }, 3 * 60), 0);
     EXPECT_FALSE(game->getGameOverArmed());
     EXPECT_EQ(global().getChallengeCountSum(), 100 + 1000);
-    EXPECT_EQ(player().getPropNum(7), rice + 2);
+    // Without a ranking address the request answers with none at the next frame: the settlement.
+    ASSERT_GT(stepUntil([&] { return countOf<ChallengeCount>() == 1; }, 5), 0);
+    const int paid = rice + 2 + ChallengeLayer::getChallengeAwardByPropId(7);
+    EXPECT_EQ(player().getPropNum(7), paid);
     game->gameOver();
+    step(3);
     EXPECT_EQ(global().getChallengeCountSum(), 1100) << "the run ends once";
-    EXPECT_EQ(player().getPropNum(7), rice + 2);
+    EXPECT_EQ(player().getPropNum(7), paid);
+    EXPECT_EQ(countOf<ChallengeCount>(), 1u);
     EXPECT_TRUE(game->isBackGround());
 }
 
