@@ -4,7 +4,8 @@
 // the same run; the ratio is what counts:
 // - tmx_load_gate reads the map file into a TileMap, against a bare pugixml parse of the
 //   same file;
-// - tmx_load_levels reads every shipped level (assets/common/tmx) the same way;
+// - tmx_load_levels reads every shipped level (assets/common/tmx) the same way, against bare
+//   pugixml parses of the same files: each level and the external tilesets it names;
 // - tile_layer_frame draws its full-screen 800 x 480 layer "bg" through the node tree in
 //   software, against bare SDL2 copies of the same tiles on the same renderer.
 // A case that cannot run fails the program (see bench/support/BenchMain.cpp).
@@ -83,7 +84,15 @@ void loadLevels(benchmark::State& state) {
     for (const std::string& level : levels) {
         std::unique_ptr<TileMap> map = TmxReader::read(level);
         allRead = allRead && map && map->objectGroup("logic");
-        paths.push_back(BenchAssets::root() + "/" + level);
+        const std::string path = BenchAssets::root() + "/" + level;
+        paths.push_back(path);
+        // The reader also reads each external tileset the level names, so the twin parses it too.
+        pugi::xml_document doc;
+        doc.load_file(path.c_str());
+        const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+        for (pugi::xml_node tileset : doc.child("map").children("tileset"))
+            if (const char* source = tileset.attribute("source").as_string(nullptr))
+                paths.push_back(folder + source);
     }
     Log::setEcho(true);
     if (!allRead)
