@@ -1,6 +1,6 @@
 #include "Classes/challenge/SelectChallenge.h"
 
-#include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/ScreenType.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 

@@ -31,6 +31,10 @@ public:
     /// Turns the carousel by one choice: true as a swipe to the left, false to the right. The least
     /// form has no carousel, so nothing turns.
     void setCurrProp(bool toLeft) {}
+    bool turnCarousel(bool toLeft) override {
+        setCurrProp(toLeft);
+        return true;
+    }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

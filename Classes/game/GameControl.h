@@ -10,7 +10,7 @@
 // the base tick's named steps (the protected block) in their own order. The HUD,
 // the prop timers, the gem mode and the settlement are its parts.
 // Depends on Gate, Role, GameHud, PropTimers, GemMode, GameSettlement, the HUD
-// effects, Explode, the shell's Global, Player, MusicControl and QuarryhookScene,
+// effects, Explode, the shell's Global, Player, MusicControl and ScreenNavigator,
 // and engine/scene.
 #pragma once
 
