@@ -671,6 +671,8 @@ const std::vector<RefPtr<DynamicTarget>>& GameControl::getDynamicTargets() const
     return gate_ ? gate_->getDynamicTargets() : none;
 }
 
+Catch* GameControl::getCatchAt(size_t i) const { return getDynamicTargets()[i].get(); }
+
 void GameControl::setLiuGuangVisiable(int button, bool visible) {
     if (button < 0 || button >= static_cast<int>(std::size(highlights_)) || !highlights_[button]) return;
     highlights_[button]->setVisible(visible);
