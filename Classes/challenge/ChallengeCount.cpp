@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Classes/challenge/ChallengeLayer.h"
-#include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/Player.h"
@@ -79,13 +79,13 @@ void ChallengeCount::doAnimationCompleted() {
     if (name == "xingxing2") {
         animationManager_->runAnimationsForSequenceNamed("xingxing2");
     } else if (name == "win" && isRiceFull_) {
-        QuarryhookScene* holder = QuarryhookScene::getInstance();
-        InterimPromptLayer* notice = holder->getTempPromptLayer(this, ScreenType::ChallengeCount);
+        auto* notice = ScreenNavigator::buildAs<InterimPromptLayer>(
+            ScreenType::TempPrompt, {.owner = this, .ownerType = ScreenType::ChallengeCount});
         if (!notice) return;
         blockInput(true);
         notice->setPromptType2(InterimPromptLayer::kShopClearPropInformation);
         notice->doPromptByType(InterimPromptLayer::kFoodFull);
-        holder->addLayerToRunningScene(notice);
+        ScreenNavigator::addLayerToRunningScene(notice);
     }
 }
 

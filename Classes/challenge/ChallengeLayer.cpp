@@ -10,7 +10,7 @@
 #include "Classes/game/GameSettlement.h"
 #include "Classes/game/Gate.h"
 #include "Classes/hook/Role.h"
-#include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/PayInfoLayer.h"
@@ -175,8 +175,7 @@ void ChallengeLayer::doAction(float dt) {
 }
 
 void ChallengeLayer::offerTime() {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    PayInfoLayer* pay = holder->getPayInfoLayer(this, ScreenType::Game);
+    auto* pay = ScreenNavigator::buildAs<PayInfoLayer>(ScreenType::PayInfo, {.owner = this, .ownerType = ScreenType::Game});
     timeOfferArmed_ = false;
     if (!pay) return;
     setBackGroundWithOutGreyLayer(true);
@@ -187,7 +186,7 @@ void ChallengeLayer::offerTime() {
                   CallFunc::create([self] {
                       if (ChallengeLayer* game = self.get()) game->payTimeAgainFailed();
                   }));
-    holder->addLayerToRunningScene(pay);
+    ScreenNavigator::addLayerToRunningScene(pay);
 }
 
 void ChallengeLayer::payTimeAgainSuccess() {
@@ -237,8 +236,8 @@ void ChallengeLayer::clearLevel() {
     Player::getInstance()->setChallengeMaxLevel(global->getChallengeLevel());
     global->setChallengeLevel(global->getChallengeLevel() + 1);
     global->setChallengeTimeLevel(global->getChallengeTimeLevel() + 1);
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    holder->replaceScene(holder->getChallengeLayer(global->getNextChallengeGateId(), global->getSelectRoleId(), nullptr));
+    ScreenNavigator::replace(ScreenType::Challenge,
+                             {.id = global->getNextChallengeGateId(), .roleId = global->getSelectRoleId()});
 }
 
 void ChallengeLayer::endRun() {
@@ -261,11 +260,10 @@ bool ChallengeLayer::openNewRole() {
         if (!GameSettlement::isNewRoleOpenByRoleId(roleId)) continue;
         player->setRoleOpenStatusByRoleId(roleId, true);
         player->setOpenNewRole(true);
-        QuarryhookScene* holder = QuarryhookScene::getInstance();
-        PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::Game);
+        auto* prompt = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt, {.owner = this, .ownerType = ScreenType::Game});
         if (!prompt) continue;
         prompt->addNewRole();
-        holder->addLayerToRunningScene(prompt);
+        ScreenNavigator::addLayerToRunningScene(prompt);
         return true;
     }
     return false;
@@ -301,8 +299,7 @@ bool ChallengeLayer::replySucceeded(const HttpResponse* response, bool withCode)
 }
 
 void ChallengeLayer::openSettlement() {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    holder->addLayerToRunningScene(holder->getChallengeCountMenu(this));
+    ScreenNavigator::open(ScreenType::ChallengeCount, {.owner = this});
 }
 
 void ChallengeLayer::onIsHavingDateCompleted(Node*, const HttpResponse* response) {
@@ -312,8 +309,7 @@ void ChallengeLayer::onIsHavingDateCompleted(Node*, const HttpResponse* response
     }
     QHJson().getSelfInformation(response->bodyText());
     if (Player::getInstance()->getChallengeAppendName()) {
-        QuarryhookScene* holder = QuarryhookScene::getInstance();
-        holder->addLayerToRunningScene(holder->getChallengeModeOverMenu(ScreenType::Game, this));
+        ScreenNavigator::open(ScreenType::ChallengeModeOver, {.owner = this, .ownerType = ScreenType::Game});
         return;
     }
     uploadOwnRecord();
@@ -334,8 +330,7 @@ void ChallengeLayer::onGetChallengeDateCompleted(Node*, const HttpResponse* resp
         return;
     }
     QHJson().getChallengeDate(response->bodyText());
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    holder->addLayerToRunningScene(holder->getChallengeModeOverMenu(ScreenType::Game, this));
+    ScreenNavigator::open(ScreenType::ChallengeModeOver, {.owner = this, .ownerType = ScreenType::Game});
 }
 
 } // namespace qh

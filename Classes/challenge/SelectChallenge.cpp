@@ -1,11 +1,11 @@
 #include "Classes/challenge/SelectChallenge.h"
 
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/Player.h"
+#include "Classes/shell/ScreenNavigator.h"
+#include "Classes/shell/ScreenType.h"
 #include "Classes/shell/SoundEffect.h"
-#include "Classes/shop/Shop.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 
@@ -58,12 +58,12 @@ void SelectChallenge::onMenuItemPlayClicked(Ref*) {
     if (isBusy()) return;
     SoundEffect::play(SoundEffect::kClick);
     if (costChallenge()) return;
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    InterimPromptLayer* notice = holder->getTempPromptLayer(this, ScreenType::SelectChallenge);
+    auto* notice = ScreenNavigator::buildAs<InterimPromptLayer>(
+        ScreenType::TempPrompt, {.owner = this, .ownerType = ScreenType::SelectChallenge});
     if (!notice) return;
     setBackGround(true);
     notice->doPromptByType(InterimPromptLayer::kTooFewIngots);
-    holder->addLayerToRunningScene(notice);
+    ScreenNavigator::addLayerToRunningScene(notice);
 }
 
 bool SelectChallenge::costChallenge() {
@@ -81,7 +81,7 @@ bool SelectChallenge::costChallenge() {
     global->setChallengeSettled(false);
     busy_ = true;
     changeScreenThroughLoading(ScreenType::Shop, [](LoadingLayer* loading) -> Layer* {
-        return QuarryhookScene::getInstance()->getShopLayer(loading, nullptr, ScreenType::SelectChallenge);
+        return ScreenNavigator::build(ScreenType::Shop, {.ownerType = ScreenType::SelectChallenge, .loading = loading});
     });
     return true;
 }

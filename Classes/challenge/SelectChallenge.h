@@ -40,6 +40,10 @@ public:
     /// The ChallengeLevelType of the selected card.
     int getSelectedType() const;
     bool isBusy() const { return busy_ || isBlocked(); }
+    bool turnCarousel(bool toLeft) override {
+        setCurrProp(toLeft);
+        return true;
+    }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

@@ -2,8 +2,6 @@
 
 #include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/frontend/SlipGuide.h"
-#include "Classes/frontend/Swipe.h"
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/Carousel.h"
 #include "Classes/shell/Global.h"
@@ -11,7 +9,9 @@
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/SaveBatch.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
+#include "Classes/shell/Swipe.h"
 #include "Classes/shop/Shop.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -239,20 +239,20 @@ void BigLevelMenu::addPageDots() {
 void BigLevelMenu::checkButtonEvent(Vec2 end) {
     if (!Global::isInRect(centreRect_, end.x, end.y)) return;
     click();
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
     if (open_[current_]) {
         Player::getInstance()->setLastMapId(current_);
         Global::getInstance()->setSelectGateType(current_);
-        if (SimleLevelMenu* gates = holder->getSimleLevelMenu(nullptr)) {
+        if (SimleLevelMenu* gates = ScreenNavigator::buildAs<SimleLevelMenu>(ScreenType::SimleLevel, {})) {
             leaving_ = true;
-            holder->replaceScene(gates);
+            ScreenNavigator::replaceScene(gates);
         }
         return;
     }
-    PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::BigLevel);
+    PromptLayer* prompt = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt,
+                                                                {.owner = this, .ownerType = ScreenType::BigLevel});
     if (!prompt) return;
     setBackGround(true);
-    holder->addLayerToRunningScene(prompt);
+    ScreenNavigator::addLayerToRunningScene(prompt);
     prompt->bigGateNotOpen();
 }
 
@@ -262,23 +262,22 @@ void BigLevelMenu::onMenuItemBackClicked(Ref*) {
 
 void BigLevelMenu::askToLeave() {
     click();
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::BigLevel);
+    PromptLayer* prompt = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt,
+                                                                {.owner = this, .ownerType = ScreenType::BigLevel});
     if (!prompt) return;
     setBackGround(true);
-    holder->addLayerToRunningScene(prompt);
+    ScreenNavigator::addLayerToRunningScene(prompt);
     prompt->isBack();
 }
 
 void BigLevelMenu::onMenuItemShopClicked(Ref*) {
     if (!takesInput()) return;
     click();
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    Shop* shop = holder->getShopLayer(nullptr, this, ScreenType::BigLevel);
+    ScreenLayer* shop = ScreenNavigator::build(ScreenType::Shop, {.owner = this, .ownerType = ScreenType::BigLevel});
     if (!shop) return;
     setVisible(false);
     setBackGround(true);
-    holder->addLayerToRunningScene(shop);
+    ScreenNavigator::addLayerToRunningScene(shop);
 }
 
 bool BigLevelMenu::reBackBackClicked(bool leave) {
@@ -286,7 +285,7 @@ bool BigLevelMenu::reBackBackClicked(bool leave) {
     if (!leave || leaving_) return true;
     leaving_ = changeScreenThroughLoading(ScreenType::Main);
     // The map leaves the running scene at once; the rest goes with the switch.
-    if (leaving_) QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    if (leaving_) ScreenNavigator::removeLayerToRunningScene(this);
     return true;
 }
 
@@ -298,11 +297,11 @@ bool BigLevelMenu::reBackWithVisiable() {
 void BigLevelMenu::doAnimationCompleted() {
     busy_ = false;
     if (animationManager_->getLastCompletedSequenceName() != "zc" || !Player::getInstance()->getGuideSlipBigGate()) return;
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    SlipGuide* guide = holder->getSlipGuideLayer(this, ScreenType::BigLevel);
+    SlipGuide* guide = ScreenNavigator::buildAs<SlipGuide>(ScreenType::SlipGuide,
+                                                           {.owner = this, .ownerType = ScreenType::BigLevel});
     if (!guide) return;
     setBackGround(true);
-    holder->addLayerToRunningScene(guide);
+    ScreenNavigator::addLayerToRunningScene(guide);
 }
 
 void BigLevelMenu::click() const {

@@ -76,6 +76,10 @@ public:
     bool reBackWithVisiable() override;
     /// Turns the carousel by one map: true to the next map (a move to the left), false to the previous.
     void setCurrPageIndex(bool next);
+    bool turnCarousel(bool toLeft) override {
+        setCurrPageIndex(toLeft);
+        return true;
+    }
     void doAnimationCompleted() override;
 
     void onMenuItemBackClicked(Ref* sender);

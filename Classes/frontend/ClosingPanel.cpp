@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Classes/frontend/PanelOwner.h"
-#include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
@@ -53,7 +53,7 @@ void ClosingPanel::calXiaoShiFinish() {
         Log::error("%s  owner type = %d  has no return", caller.c_str(), forward_.type);
     else
         PanelOwner::reBack(forward_, caller.c_str());
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
 }
 
 bool ClosingPanel::runBusy(const char* sequence) {

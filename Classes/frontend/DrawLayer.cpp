@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "Classes/game/GameControl.h"
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/SaveBatch.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -149,7 +149,7 @@ void DrawLayer::doAnimationCompleted() {
         if (handedBack_) return;
         handedBack_ = true;
         if (GameControl* game = game_.get()) game->finishDraw();
-        QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+        ScreenNavigator::removeLayerToRunningScene(this);
         return;
     }
     if (closing_) return;
@@ -302,12 +302,13 @@ void DrawLayer::touchesEnded(const std::vector<Touch*>& touches) {
         return;
     }
     setStep(kCostPrompt);
-    PromptLayer* prompt = QuarryhookScene::getInstance()->getPromptLayer(this, ScreenType::Draw);
+    PromptLayer* prompt = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt,
+                                                                {.owner = this, .ownerType = ScreenType::Draw});
     if (!prompt) {
         setStep(kPicking);
         return;
     }
-    QuarryhookScene::getInstance()->addLayerToRunningScene(prompt);
+    ScreenNavigator::addLayerToRunningScene(prompt);
     prompt->drawOpenCost(costLabel_ ? costLabel_->getString() : std::to_string(costOf(drawsDone_)));
 }
 
@@ -323,13 +324,14 @@ bool DrawLayer::promptFinish(bool confirmed) {
     }
     // Too few ingots: nothing opens; picking goes on once the notice has played.
     SoundEffect::play(SoundEffect::kRefused);
-    InterimPromptLayer* notice = QuarryhookScene::getInstance()->getTempPromptLayer(this, ScreenType::Draw);
+    InterimPromptLayer* notice = ScreenNavigator::buildAs<InterimPromptLayer>(
+        ScreenType::TempPrompt, {.owner = this, .ownerType = ScreenType::Draw});
     if (!notice) {
         setStep(kPicking);
         return true;
     }
     notice->doPromptByType(kTooFewIngotsNotice);
-    QuarryhookScene::getInstance()->addLayerToRunningScene(notice);
+    ScreenNavigator::addLayerToRunningScene(notice);
     return true;
 }
 
@@ -361,7 +363,7 @@ void DrawLayer::onMenuItemOffClicked(Ref*) {
     }
     handedBack_ = true;
     if (GameControl* game = game_.get()) game->finishDraw();
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
 }
 
 } // namespace qh

@@ -1,9 +1,8 @@
 #include "Classes/frontend/ExitLayer.h"
 
-#include "Classes/frontend/MainLayer.h"
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -28,7 +27,7 @@ bool ExitLayer::onKeyReleased(KeyCode) {
     return true;
 }
 
-void ExitLayer::setForwardLayer(MainLayer* owner) {
+void ExitLayer::setForwardLayer(ScreenLayer* owner) {
     owner_ = owner;
     setKeypadEnabled(true);
 }
@@ -69,8 +68,8 @@ void ExitLayer::doAnimationCompleted() {
         return;
     }
     // The owner is read before the dialog leaves the scene, which may free it.
-    MainLayer* owner = owner_.get();
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenLayer* owner = owner_.get();
+    ScreenNavigator::removeLayerToRunningScene(this);
     if (owner) owner->exitReBack(false);
 }
 

@@ -10,7 +10,6 @@
 
 namespace qh {
 
-class MainLayer;
 
 class ExitLayer : public ScreenLayer {
 public:
@@ -23,7 +22,7 @@ public:
     bool onKeyReleased(KeyCode key) override;
 
     /// Keeps the main screen and listens for keys.
-    void setForwardLayer(MainLayer* owner);
+    void setForwardLayer(ScreenLayer* owner);
     /// Keeps the manager and plays "chuxian" (busy until it ends).
     void setAnimationManager(AnimationManager* manager);
     void onMenuItemExitClicked(Ref* sender);
@@ -39,7 +38,7 @@ protected:
 private:
     void close(bool exit);
 
-    WeakRef<MainLayer> owner_;
+    WeakRef<ScreenLayer> owner_;
     bool busy_ = false;
     bool exitChosen_ = false;
     bool closed_ = false;

@@ -12,7 +12,7 @@
 #include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
 #include "Classes/shell/SpotLightLayer.h"
 #include "Classes/shop/Shop.h"
@@ -130,7 +130,7 @@ bool MainAttachLayer::reBackWithVisiable() {
 }
 
 void MainAttachLayer::spotLighLayerCallBack() {
-    if (spotLight_) QuarryhookScene::getInstance()->removeLayerToRunningScene(spotLight_.get());
+    if (spotLight_) ScreenNavigator::removeLayerToRunningScene(spotLight_.get());
     spotLight_ = nullptr;
     blockInput(false);
     spotLightShown_ = false;
@@ -176,13 +176,13 @@ void MainAttachLayer::onMenuItemStoryClicked(Ref*) {
     if (player->getGuideIsFrist()) {
         const int stage = player->getGuideLastIndex();
         leaveFor(ScreenType::Game, [stage](LoadingLayer* loading) -> Layer* {
-            return QuarryhookScene::getInstance()->getGuideLayer(stage, loading);
+            return ScreenNavigator::build(ScreenType::Guide, {.loading = loading, .id = stage});
         });
         return;
     }
     click();
     leaveFor(ScreenType::BigLevel, [](LoadingLayer* loading) -> Layer* {
-        return QuarryhookScene::getInstance()->getBigLevelMenu(loading);
+        return ScreenNavigator::build(ScreenType::BigLevel, {.loading = loading});
     });
 }
 
@@ -192,18 +192,18 @@ void MainAttachLayer::onMenuItemBattleClicked(Ref*) {
     if (Player::getInstance()->getChallengeIsOpen()) {
         Global::getInstance()->setChallengeLevel(0);
         leaveFor(ScreenType::SelectChallenge, [](LoadingLayer* loading) -> Layer* {
-            return QuarryhookScene::getInstance()->getSelectChallengeMenu(loading);
+            return ScreenNavigator::build(ScreenType::SelectChallenge, {.loading = loading});
         });
         return;
     }
     setBackGround(true);
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::MainAttach);
+    PromptLayer* prompt = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt,
+                                                                {.owner = this, .ownerType = ScreenType::MainAttach});
     if (!prompt) {
         setBackGround(false);
         return;
     }
-    holder->addLayerToRunningScene(prompt);
+    ScreenNavigator::addLayerToRunningScene(prompt);
     prompt->challengeGateNotOpen();
 }
 
@@ -215,26 +215,27 @@ void MainAttachLayer::onMenuItemMonsterClicked(Ref*) {
     if (busy_ || leaving_) return;
     click();
     leaveFor(ScreenType::PetPark, [](LoadingLayer* loading) -> Layer* {
-        return QuarryhookScene::getInstance()->getPetParkLayer(loading);
+        return ScreenNavigator::build(ScreenType::PetPark, {.loading = loading});
     });
 }
 
 void MainAttachLayer::onMenuItemShopClicked(Ref*) {
     if (guarded()) return;
     click();
-    openOverlay(QuarryhookScene::getInstance()->getShopLayer(nullptr, this, ScreenType::Main));
+    openOverlay(ScreenNavigator::build(ScreenType::Shop, {.owner = this, .ownerType = ScreenType::Main}));
 }
 
 void MainAttachLayer::onMenuItemSetupClicked(Ref*) {
     if (guarded()) return;
     click();
-    openOverlay(QuarryhookScene::getInstance()->getSettingMenu(this, ScreenType::Main));
+    openOverlay(
+        ScreenNavigator::buildAs<SettingMenu>(ScreenType::Setting, {.owner = this, .ownerType = ScreenType::Main}));
 }
 
 void MainAttachLayer::onMenuItemHelpClicked(Ref*) {
     if (guarded()) return;
     click();
-    openOverlay(QuarryhookScene::getInstance()->getHalpLayer(this, ScreenType::Main));
+    openOverlay(ScreenNavigator::buildAs<HalpLayer>(ScreenType::Halp, {.owner = this, .ownerType = ScreenType::Main}));
 }
 
 void MainAttachLayer::onMenuItemMoreClicked(Ref*) {
@@ -296,7 +297,7 @@ void MainAttachLayer::showEggSpotLight() {
     spot->setMessageAction(FadeIn::create(1.5f));
     spot->setDirectionSpriteAction(FadeIn::create(1.5f));
     spot->setActionFinishCallBackFunc(CallFunc::create([this] { spotLighLayerCallBack(); }));
-    QuarryhookScene::getInstance()->addLayerToRunningScene(spot);
+    ScreenNavigator::addLayerToRunningScene(spot);
     spot->startAction();
 }
 
@@ -308,7 +309,7 @@ void MainAttachLayer::leaveFor(int type, const std::function<Layer*(LoadingLayer
 void MainAttachLayer::openOverlay(Layer* overlay) {
     if (!overlay) return;
     setBackGround(true);
-    QuarryhookScene::getInstance()->addLayerToRunningScene(overlay);
+    ScreenNavigator::addLayerToRunningScene(overlay);
 }
 
 } // namespace qh

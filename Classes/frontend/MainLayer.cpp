@@ -3,11 +3,11 @@
 #include "Classes/frontend/ExitLayer.h"
 #include "Classes/frontend/MainAttachLayer.h"
 #include "Classes/frontend/RegisterLayer.h"
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/bridge/Bridge.h"
@@ -69,11 +69,10 @@ void MainLayer::exitInit() {
     if (MainAttachLayer* panel = panel_.get()) panel->setBackGround(true);
     listenToTouches(false);
     exitOpen_ = true;
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    holder->addLayerToRunningScene(holder->getExitLayer(this));
+    ScreenNavigator::addLayerToRunningScene(ScreenNavigator::build(ScreenType::Exit, {.owner = this}));
 }
 
-void MainLayer::registerReBack(bool afterGift) {
+bool MainLayer::registerReBack(bool afterGift) {
     if (afterGift) {
         gift_ = nullptr;
         if (MainAttachLayer* panel = panel_.get()) {
@@ -82,14 +81,16 @@ void MainLayer::registerReBack(bool afterGift) {
         }
     }
     giftHandled_ = true;
+    return true;
 }
 
-void MainLayer::exitReBack(bool) {
+bool MainLayer::exitReBack(bool) {
     if (RegisterLayer* gift = gift_.get()) gift->setBackGround(false);
     if (MainAttachLayer* panel = panel_.get()) panel->setBackGround(false);
     // Only the screen of the first showing listens to touches (for the gift); later ones never did.
     if (isFirst_) listenToTouches(true);
     exitOpen_ = false;
+    return true;
 }
 
 void MainLayer::doAnimationCompleted() {
@@ -99,12 +100,11 @@ void MainLayer::doAnimationCompleted() {
     } else if (name == "cx") {
         addPanel();
         if (!giftHandled_) {
-            QuarryhookScene* holder = QuarryhookScene::getInstance();
             // The gift decides while it is built whether one is due, and may settle the question at once.
-            RegisterLayer* gift = holder->getRegisterLayer(this);
+            RegisterLayer* gift = ScreenNavigator::buildAs<RegisterLayer>(ScreenType::Register, {.owner = this});
             if (gift && !giftHandled_) {
                 gift_ = gift;
-                holder->addLayerToRunningScene(gift);
+                ScreenNavigator::addLayerToRunningScene(gift);
                 giftPending_ = true;
             }
         }
@@ -116,11 +116,10 @@ void MainLayer::doAnimationCompleted() {
 }
 
 bool MainLayer::addPanel() {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    MainAttachLayer* panel = holder->getMainAttachLayer(this);
+    MainAttachLayer* panel = ScreenNavigator::buildAs<MainAttachLayer>(ScreenType::MainAttach, {.owner = this});
     if (!panel) return false;
     panel_ = panel;
-    holder->addLayerToRunningScene(panel);
+    ScreenNavigator::addLayerToRunningScene(panel);
     return true;
 }
 

@@ -40,9 +40,9 @@ public:
     /// Opens the exit dialog over the panel, which dims, and stops taking touches.
     void exitInit();
     /// The gift panel reports: false, no gift is due; true, it closed after a gift.
-    void registerReBack(bool afterGift);
+    bool registerReBack(bool afterGift) override;
     /// The exit dialog closed without exiting: the panel and the gift panel take input again.
-    void exitReBack(bool unused);
+    bool exitReBack(bool unused) override;
     bool getIsExitOpen() const { return exitOpen_; }
     void doAnimationCompleted() override;
 

@@ -1,8 +1,8 @@
 #include "Classes/frontend/PanelOwner.h"
 
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
+#include "Classes/shell/ScreenType.h"
 #include "engine/base/Log.h"
 
 namespace qh {

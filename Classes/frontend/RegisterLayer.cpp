@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "Classes/frontend/MainLayer.h"
 #include "Classes/frontend/PanelOwner.h"
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/SaveBatch.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
@@ -63,7 +62,7 @@ void RegisterLayer::onEnter() {
     Log::debug("RegisterLayer::onEnter");
 }
 
-void RegisterLayer::setForwardLayer(MainLayer* owner) {
+void RegisterLayer::setForwardLayer(ScreenLayer* owner) {
     owner_ = owner;
     setKeypadEnabled(true);
 }
@@ -96,7 +95,7 @@ void RegisterLayer::setAnimationManager(AnimationManager* manager) {
     if (count_ == 0) {
         // Built inside the getter: nothing to remove yet, and the main screen adds the panel later,
         // where it waits unseen in "cx".
-        QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+        ScreenNavigator::removeLayerToRunningScene(this);
         tellOwner(false);
     } else {
         initByCount(count_);
@@ -164,13 +163,14 @@ void RegisterLayer::onMenuItemKnowClicked(Ref*) {
         tempPromptReBack();
         return;
     }
-    InterimPromptLayer* notice = QuarryhookScene::getInstance()->getTempPromptLayer(this, ScreenType::Register);
+    InterimPromptLayer* notice = ScreenNavigator::buildAs<InterimPromptLayer>(
+        ScreenType::TempPrompt, {.owner = this, .ownerType = ScreenType::Register});
     if (!notice) {
         tempPromptReBack();
         return;
     }
     notice->doPromptByType(kPropsFullNotice);
-    QuarryhookScene::getInstance()->addLayerToRunningScene(notice);
+    ScreenNavigator::addLayerToRunningScene(notice);
 }
 
 bool RegisterLayer::tempPromptReBack() {
@@ -188,7 +188,7 @@ void RegisterLayer::doAnimationCompleted() {
         showTurningLight();
     } else if (done == "xiaoshi1") {
         tellOwner(true);
-        QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+        ScreenNavigator::removeLayerToRunningScene(this);
     }
 }
 
@@ -200,7 +200,7 @@ void RegisterLayer::showTurningLight() {
 }
 
 void RegisterLayer::tellOwner(bool taken) {
-    if (MainLayer* owner = owner_.get()) owner->registerReBack(taken);
+    if (ScreenLayer* owner = owner_.get()) owner->registerReBack(taken);
 }
 
 } // namespace qh

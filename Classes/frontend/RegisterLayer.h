@@ -14,7 +14,6 @@
 
 namespace qh {
 
-class MainLayer;
 
 class RegisterLayer : public ScreenLayer {
 public:
@@ -31,7 +30,7 @@ public:
     void onEnter() override;
 
     /// Keeps the main screen that is told registerReBack.
-    void setForwardLayer(MainLayer* owner);
+    void setForwardLayer(ScreenLayer* owner);
     /// Keeps the manager and runs the gift check.
     void setAnimationManager(AnimationManager* manager);
     /// Pops the panel up ("tanchu").
@@ -65,7 +64,7 @@ private:
     void tellOwner(bool taken);
     void showTurningLight();
 
-    WeakRef<MainLayer> owner_;
+    WeakRef<ScreenLayer> owner_;
     int today_ = 0;
     int count_ = 0;
     bool stockFull_ = false;

@@ -1,8 +1,8 @@
 #include "Classes/frontend/SettingMenu.h"
 
 #include "Classes/frontend/PanelOwner.h"
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Player.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
@@ -97,7 +97,7 @@ void SettingMenu::doAnimationCompleted() {
     setBusy(true);
     Player::getInstance()->saveMusic();
     PanelOwner::reBack(forward_, "SettingMenu::doAnimationCompleted");
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
 }
 
 void SettingMenu::setBusy(bool busy) {

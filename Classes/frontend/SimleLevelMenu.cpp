@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "Classes/frontend/BigLevelMenu.h"
-#include "Classes/frontend/Swipe.h"
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
+#include "Classes/shell/Swipe.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/bridge/Bridge.h"
@@ -202,7 +202,6 @@ void SimleLevelMenu::checkButtonEvent(Vec2 end) {
     const int place = (page_ - 1) * kPageSize + touchedItem_;
     if (place >= gateCount_) return;
     const int gateId = gateIds_[place];
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
     if (open_[place]) {
         click();
         Global::getInstance()->setSelectGateId(gateId);
@@ -211,11 +210,12 @@ void SimleLevelMenu::checkButtonEvent(Vec2 end) {
     }
     std::vector<int> pets;
     const int petCount = Global::getInstance()->getPetElementIdByHideGateId(gateId, pets);
-    PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::SimleLevel);
+    PromptLayer* prompt = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt,
+                                                                {.owner = this, .ownerType = ScreenType::SimleLevel});
     if (!prompt) return;
     setBackGround(true);
     prompt->setForwardLayer(this, ScreenType::SimleLevel);
-    holder->addLayerToRunningScene(prompt);
+    ScreenNavigator::addLayerToRunningScene(prompt);
     if (petCount > 0)
         prompt->hideGateNotOpen(gateId, pets);
     else
@@ -249,10 +249,9 @@ void SimleLevelMenu::onMenuItemBackClicked(Ref*) {
     if (!takesInput()) return;
     click();
     Log::debug("SimleLevelMenu::onMenuItemBackClicked");
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    if (BigLevelMenu* map = holder->getBigLevelMenu(nullptr)) {
+    if (BigLevelMenu* map = ScreenNavigator::buildAs<BigLevelMenu>(ScreenType::BigLevel, {})) {
         leaving_ = true;
-        holder->replaceScene(map);
+        ScreenNavigator::replaceScene(map);
     }
 }
 

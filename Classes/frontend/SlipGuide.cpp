@@ -1,12 +1,8 @@
 #include "Classes/frontend/SlipGuide.h"
 
-#include "Classes/frontend/Swipe.h"
-
-#include "Classes/challenge/SelectChallenge.h"
-#include "Classes/frontend/BigLevelMenu.h"
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Player.h"
-#include "Classes/shop/SelectRoleAndPet.h"
+#include "Classes/shell/ScreenNavigator.h"
+#include "Classes/shell/Swipe.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 
@@ -14,16 +10,9 @@ namespace qh {
 
 namespace {
 
-template <typename Screen, void (Screen::*Turn)(bool)>
-void turnAs(ScreenLayer& screen, bool toLeft) {
-    if (auto* guided = dynamic_cast<Screen*>(&screen)) (guided->*Turn)(toLeft);
-}
-
 /// What the tutorial calls on each kind of guided screen.
 struct Guided {
     int type;
-    /// Turns the carousel: true as the screen's own swipe to the left does, false to the right.
-    void (*turn)(ScreenLayer&, bool toLeft);
     /// Lifts the dimming the screen set before adding the tutorial.
     bool (*finish)(ScreenLayer&);
     /// Clears the saved flag that brings the tutorial.
@@ -31,12 +20,9 @@ struct Guided {
 };
 
 const Guided kGuided[] = {
-    {ScreenType::BigLevel, turnAs<BigLevelMenu, &BigLevelMenu::setCurrPageIndex>,
-     [](ScreenLayer& s) { return s.setBackGround(false); }, &Player::setGuideSlipBigGate},
-    {ScreenType::SelectRoleAndPet, turnAs<SelectRoleAndPet, &SelectRoleAndPet::setCurrRole>,
-     [](ScreenLayer& s) { return s.reBack(0, false); }, &Player::setGuideSlipRole},
-    {ScreenType::SelectChallenge, turnAs<SelectChallenge, &SelectChallenge::setCurrProp>,
-     [](ScreenLayer& s) { return s.reBack(0, false); }, &Player::setGuideSlipChallenge},
+    {ScreenType::BigLevel, [](ScreenLayer& s) { return s.setBackGround(false); }, &Player::setGuideSlipBigGate},
+    {ScreenType::SelectRoleAndPet, [](ScreenLayer& s) { return s.reBack(0, false); }, &Player::setGuideSlipRole},
+    {ScreenType::SelectChallenge, [](ScreenLayer& s) { return s.reBack(0, false); }, &Player::setGuideSlipChallenge},
 };
 
 const Guided* guidedOf(int type) {
@@ -84,7 +70,7 @@ void SlipGuide::setIsLeft(int step) {
     ScreenLayer* owner = forward_.owner.get();
     const Guided* guided = guidedOf(forward_.type);
     if (!guided) Log::error("SlipGuide::setIsLeft  ScreenType %d has no tutorial", forward_.type);
-    if (owner && guided && (step_ == 1 || step_ == 2)) guided->turn(*owner, step_ == 2);
+    if (owner && guided && (step_ == 1 || step_ == 2)) owner->turnCarousel(step_ == 2);
     step_ = step;
     if (step_ >= 3) finish(owner);
 }
@@ -94,7 +80,7 @@ void SlipGuide::finish(ScreenLayer* owner) {
         if (owner) guided->finish(*owner);
         (Player::getInstance()->*guided->clearFlag)(false);
     }
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
 }
 
 } // namespace qh

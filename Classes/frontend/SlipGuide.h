@@ -2,7 +2,7 @@
 // map, role selection or challenge selection) that asks first for a swipe to
 // the right, then for one to the left, turning the screen underneath with each,
 // and then closes for good: the screen takes input again and its saved flag is
-// cleared. Depends on the shell and on the three guided screens.
+// cleared. The screen underneath turns through its turnCarousel. Depends on the shell.
 #pragma once
 
 #include <vector>

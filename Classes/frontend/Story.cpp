@@ -2,11 +2,11 @@
 
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GameOverLayer.h"
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/SaveBatch.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
@@ -115,10 +115,9 @@ void Story::onTouchesEnded(const std::vector<Touch*>&) {
 }
 
 void Story::playFirstEpisode() {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    if (Story* first = holder->getStory(1, nullptr)) {
+    if (Story* first = ScreenNavigator::buildAs<Story>(ScreenType::Story, {.id = 1})) {
         leaving_ = true;
-        holder->replaceScene(first);
+        ScreenNavigator::replaceScene(first);
     }
 }
 
@@ -131,10 +130,10 @@ void Story::startGame() {
         player->setCarttonIsPlay(storyId_, true);
     }
     const Global* global = Global::getInstance();
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    if (GameControl* game = holder->getGameLayer(global->getSelectGateId(), global->getSelectRoleId(), nullptr)) {
+    if (ScreenLayer* game = ScreenNavigator::build(
+            ScreenType::Game, {.id = global->getSelectGateId(), .roleId = global->getSelectRoleId()})) {
         leaving_ = true;
-        holder->replaceScene(game);
+        ScreenNavigator::replaceScene(game);
     }
 }
 
@@ -152,14 +151,14 @@ void Story::finishEnding() {
     // The game is read before the removal: nothing of the cartoon is used after it.
     RefPtr<ScreenLayer> held(next_.owner.get());
     auto* game = dynamic_cast<GameControl*>(held.get());
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    holder->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
     if (!game) {
         Log::error("Story::finishEnding  the ending has no game to hand back");
         return;
     }
     game->setVisible(true);
-    if (GameOverLayer* results = holder->getGameOverLayer(game, true)) holder->addLayerToRunningScene(results);
+    if (ScreenLayer* results = ScreenNavigator::build(ScreenType::GameOver, {.owner = game, .won = true}))
+        ScreenNavigator::addLayerToRunningScene(results);
 }
 
 } // namespace qh

@@ -4,7 +4,7 @@
 
 #include "Classes/shell/DigitCount.h"
 #include "Classes/game/GameControl.h"
-#include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/LabelAtlas.h"
@@ -116,7 +116,7 @@ void BuddhaReward::OnStart3() {
     OnStart2();
     stepsDone_ = 3;
     if (GameControl* game = game_.get()) game->setBackGround(false);
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
 }
 
 void BuddhaReward::doAnimationCompleted() {

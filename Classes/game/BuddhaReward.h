@@ -5,7 +5,7 @@
 // (stop on the half) and "OnStart3" (hand back); should the sequence end
 // without one of them, its end runs what is left, so the game is never left
 // blocked. The game keeps the target of the gate itself, against which its
-// stars are counted. Depends on GameControl, the shell's QuarryhookScene and
+// stars are counted. Depends on GameControl, the shell's ScreenNavigator and
 // engine/layout.
 #pragma once
 

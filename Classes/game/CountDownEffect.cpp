@@ -4,7 +4,7 @@
 
 #include "Classes/shell/DigitCount.h"
 #include "Classes/game/GameControl.h"
-#include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/LabelAtlas.h"
@@ -90,7 +90,7 @@ void CountDownEffect::finish() {
     finished_ = true;
     setVisible(false);
     if (GameControl* game = game_.get()) game->setBackGroundWithOutGreyLayer(false);
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
 }
 
 } // namespace qh

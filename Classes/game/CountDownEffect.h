@@ -3,7 +3,7 @@
 // target panel, which zooms and fades as "daojishi" plays, and when that
 // sequence ends it unblocks the game and removes itself. A layout that cannot
 // play "daojishi" ends the count-down at once, so the game is never left
-// blocked. Depends on GameControl, the shell's QuarryhookScene and
+// blocked. Depends on GameControl, the shell's ScreenNavigator and
 // engine/layout.
 #pragma once
 

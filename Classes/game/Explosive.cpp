@@ -40,7 +40,7 @@ bool Explosive::catchPosition(Vec2& at) const {
         }
         return false;
     case Hanger::kHoldsDynamicTarget:
-        if (DynamicTarget* mover = hanger_->getGrabbedDynamicTarget()) {
+        if (auto* mover = dynamic_cast<DynamicTarget*>(hanger_->getGrabbedCatch())) {
             at = moverPosition(*mover);
             return true;
         }

@@ -6,8 +6,8 @@
 
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GuideLayer.h"
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Global.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/particles/ParticleSystem.h"
@@ -253,7 +253,7 @@ bool GameAttach::removeOnce() {
     if (removed_) return false;
     removed_ = true;
     dialog_ = false;
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
     return true;
 }
 

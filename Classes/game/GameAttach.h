@@ -5,7 +5,7 @@
 // removes itself when the announcement ends, when the dialog is closed and on
 // "OnOff". A layout that cannot play the announcement ends it at once, and a
 // dialog whose opening cannot play is ready at once, so the game is never left
-// blocked. Depends on GameControl, GuideLayer, the shell's QuarryhookScene,
+// blocked. Depends on GameControl, GuideLayer, the shell's ScreenNavigator,
 // engine/layout and engine/particles.
 #pragma once
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/game/BuddhaReward.h"
 #include "Classes/game/CountDownEffect.h"
 #include "Classes/game/EffectList.h"
@@ -31,7 +30,7 @@
 #include "Classes/shell/PayInfoLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/base/Log.h"
@@ -192,12 +191,11 @@ void GameControl::startSelf() {
 // -- blocking
 
 bool GameControl::setBackGround(bool blocked) {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
     if (blocked) {
-        if (greyLayer_ && !greyLayer_->getParent()) holder->addLayerToRunningScene(greyLayer_.get());
+        if (greyLayer_ && !greyLayer_->getParent()) ScreenNavigator::addLayerToRunningScene(greyLayer_.get());
     } else {
         roleSkillEffectUp_ = false;
-        if (greyLayer_ && greyLayer_->getParent()) holder->removeLayerToRunningScene(greyLayer_.get());
+        if (greyLayer_ && greyLayer_->getParent()) ScreenNavigator::removeLayerToRunningScene(greyLayer_.get());
     }
     if (resumedAfterPause_) {
         resumedAfterPause_ = false;
@@ -260,21 +258,21 @@ void GameControl::tickRest(float dt) {
 // The tip (when due), the count-down and the Buddha reward open one per frame; true ends the tick.
 bool GameControl::runOpeners() {
     if (openTip()) return true;
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
     if (!countDownShown_) {
         countDownShown_ = true;
-        if (CountDownEffect* countDown = holder->getCountDownEffect(this)) {
+        if (CountDownEffect* countDown = ScreenNavigator::buildAs<CountDownEffect>(ScreenType::CountDown,
+                                                                                   {.owner = this})) {
             setBackGroundWithOutGreyLayer(true);
-            holder->addLayerToRunningScene(countDown);
+            ScreenNavigator::addLayerToRunningScene(countDown);
             countDown->doCountDownEffect(0);
         }
         return true;
     }
     if (buddhaPending_) {
         buddhaPending_ = false;
-        if (BuddhaReward* reward = holder->getBuddhaLayer(this)) {
+        if (BuddhaReward* reward = ScreenNavigator::buildAs<BuddhaReward>(ScreenType::Buddha, {.owner = this})) {
             setBackGround(true);
-            holder->addLayerToRunningScene(reward);
+            ScreenNavigator::addLayerToRunningScene(reward);
         }
     }
     return false;
@@ -365,10 +363,10 @@ void GameControl::tickClock(float dt) {
 bool GameControl::openTip() {
     Player* player = Player::getInstance();
     if (tipId_ == 0 || !player->getTip(tipId_)) return false;
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    if (PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::Game)) {
+    if (PromptLayer* prompt = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt,
+                                                                    {.owner = this, .ownerType = ScreenType::Game})) {
         setBackGround(true);
-        holder->addLayerToRunningScene(prompt);
+        ScreenNavigator::addLayerToRunningScene(prompt);
         prompt->doGamingTip(tipId_);
     }
     player->setTip(tipId_, false);
@@ -419,10 +417,10 @@ void GameControl::onMenuItemProp3Clicked(Ref*) {
         if (player->getMoonLightTipCount() <= 0) return;
         SoundEffect::play(SoundEffect::kClick);
         player->setMoonLightTipCount(player->getMoonLightTipCount() - 1);
-        QuarryhookScene* holder = QuarryhookScene::getInstance();
-        if (PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::Game)) {
+        if (PromptLayer* prompt = ScreenNavigator::buildAs<PromptLayer>(
+                ScreenType::Prompt, {.owner = this, .ownerType = ScreenType::Game})) {
             setBackGround(true);
-            holder->addLayerToRunningScene(prompt);
+            ScreenNavigator::addLayerToRunningScene(prompt);
             prompt->moonLightInformation();
         }
         return;
@@ -436,21 +434,20 @@ void GameControl::onMenuItemProp3Clicked(Ref*) {
 void GameControl::onMenuItemSkillClicked(Ref*) {
     if (isGameOver_ || isBackGround_ || !role_) return;
     if (role_->getSkillStatus() != Role::kSkillReady || gems_->isOn()) return;
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    RoleSkillEffect* effect = holder->getRoleSkillEffect(this);
+    RoleSkillEffect* effect = ScreenNavigator::buildAs<RoleSkillEffect>(ScreenType::RoleSkill, {.owner = this});
     if (!effect) return;
     roleSkillEffectUp_ = true;
     SoundEffect::play(SoundEffect::kClick);
     setBackGround(true);
-    holder->addLayerToRunningScene(effect);
+    ScreenNavigator::addLayerToRunningScene(effect);
     SoundEffect::play(SoundEffect::kSkillStarts);
     effect->doSkillEffect(role_->getType());
 }
 
 void GameControl::onMenuItemGemClicked(Ref*) {
     if (isGameOver_ || isBackGround_ || gems_->isOn()) return;
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    PayInfoLayer* pay = holder->getPayInfoLayer(this, ScreenType::Game);
+    PayInfoLayer* pay = ScreenNavigator::buildAs<PayInfoLayer>(ScreenType::PayInfo,
+                                                               {.owner = this, .ownerType = ScreenType::Game});
     if (!pay) return;
     setBackGroundWithOutGreyLayer(true);
     WeakRef<GameControl> self(this);
@@ -460,7 +457,7 @@ void GameControl::onMenuItemGemClicked(Ref*) {
                   CallFunc::create([self] {
                       if (GameControl* game = self.get()) game->payJewelFailed();
                   }));
-    holder->addLayerToRunningScene(pay);
+    ScreenNavigator::addLayerToRunningScene(pay);
 }
 
 void GameControl::payJewelSuccess() {
@@ -529,14 +526,13 @@ void GameControl::doJewelSkill() {
 void GameControl::startJewelSkill(int kind) {
     SoundEffect::play(SoundEffect::kSkillStarts);
     gems_->start(kind);
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    GameAttach* announcement = holder->getGameAttachLayer(this);
+    GameAttach* announcement = ScreenNavigator::buildAs<GameAttach>(ScreenType::GameAttach, {.owner = this});
     if (!announcement) {
         finishJewelSkillEffect();
         return;
     }
     setBackGround(true);
-    holder->addLayerToRunningScene(announcement);
+    ScreenNavigator::addLayerToRunningScene(announcement);
     announcement->doJewelSkillEffect(kind);
 }
 
@@ -566,8 +562,7 @@ void GameControl::onMenuItemPauseClicked(Ref*) {
 }
 
 bool GameControl::openPauseMenu() {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    PauseLayer* pause = holder->getPauseLayer(this);
+    PauseLayer* pause = ScreenNavigator::buildAs<PauseLayer>(ScreenType::Pause, {.owner = this});
     if (!pause) return false; // no menu to unpause from: the game plays on
     Player* player = Player::getInstance();
     if (MusicControl* music = player->getMusicControl()) {
@@ -588,7 +583,7 @@ bool GameControl::openPauseMenu() {
         }
     }
     player->setGameLayerIsPause(true);
-    holder->addLayerToRunningScene(pause);
+    ScreenNavigator::addLayerToRunningScene(pause);
     return true;
 }
 
@@ -691,6 +686,8 @@ const std::vector<RefPtr<DynamicTarget>>& GameControl::getDynamicTargets() const
     return gate_ ? gate_->getDynamicTargets() : none;
 }
 
+Catch* GameControl::getCatchAt(size_t i) const { return getDynamicTargets()[i].get(); }
+
 void GameControl::setLiuGuangVisiable(int button, bool visible) {
     if (button < 0 || button >= static_cast<int>(std::size(highlights_)) || !highlights_[button]) return;
     highlights_[button]->setVisible(visible);
@@ -722,8 +719,7 @@ void GameControl::setValueTimes(int targetType, int times) { Global::getInstance
 void GameControl::goBackToGateList() {
     if (goneBack_) return;
     goneBack_ = true;
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    holder->replaceScene(holder->getSimleLevelMenu(nullptr));
+    ScreenNavigator::replace(ScreenType::SimleLevel, {});
 }
 
 } // namespace qh

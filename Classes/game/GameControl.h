@@ -10,7 +10,7 @@
 // the base tick's named steps (the protected block) in their own order. The HUD,
 // the prop timers, the gem mode and the settlement are its parts.
 // Depends on Gate, Role, GameHud, PropTimers, GemMode, GameSettlement, the HUD
-// effects, Explode, the shell's Global, Player, MusicControl and QuarryhookScene,
+// effects, Explode, the shell's Global, Player, MusicControl and ScreenNavigator,
 // and engine/scene.
 #pragma once
 
@@ -158,6 +158,8 @@ public:
     // -- what the hook, the targets and the roles call (HookGame, GateGame)
     const std::vector<RefPtr<Target>>& getTargets() const override;
     const std::vector<RefPtr<DynamicTarget>>& getDynamicTargets() const override;
+    size_t getCatchCount() const override { return getDynamicTargets().size(); }
+    Catch* getCatchAt(size_t i) const override;
     void addExplode(int type, double x, double y) override;
     /// Lights (or dims) a button's highlight: 0 bomb, 1 strength, 2 hourglass.
     void setLiuGuangVisiable(int button, bool visible) override;

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "Classes/game/GameControl.h"
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
@@ -11,8 +10,8 @@
 #include "Classes/shell/PayInfoLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
-#include "Classes/shop/Shop.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
@@ -256,12 +255,11 @@ bool GameOverLayer::reBackWithVisiable() {
 void GameOverLayer::onMenuItemShopClicked(Ref*) {
     if (!buttonsWork()) return;
     SoundEffect::play(SoundEffect::kClick);
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    Shop* shop = holder->getShopLayer(nullptr, this, ScreenType::GameOver);
+    ScreenLayer* shop = ScreenNavigator::build(ScreenType::Shop, {.owner = this, .ownerType = ScreenType::GameOver});
     if (!shop) return;
     setVisible(false);
     blockInput(true);
-    holder->addLayerToRunningScene(shop);
+    ScreenNavigator::addLayerToRunningScene(shop);
 }
 
 void GameOverLayer::onMenuItemMenuClicked(Ref*) {
@@ -326,26 +324,28 @@ void GameOverLayer::onMenuItemBuyClicked(Ref*) {
     if (!buttonsWork() || chosen_ == kNoOffer) return;
     SoundEffect::play(SoundEffect::kClick);
     blockInput(true);
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
     const Player* player = Player::getInstance();
     const int payId = offerPayIds_[chosen_];
     if (payId == kBuddhaPayId && player->getPropNum(kBuddhaLight) > 0) {
-        if (PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::GameOver)) {
+        if (PromptLayer* prompt = ScreenNavigator::buildAs<PromptLayer>(
+                ScreenType::Prompt, {.owner = this, .ownerType = ScreenType::GameOver})) {
             prompt->miaoZhunXianInformation();
-            holder->addLayerToRunningScene(prompt);
+            ScreenNavigator::addLayerToRunningScene(prompt);
             return;
         }
     } else if (payId == kIngotsAndMeatPayId && player->getPropNum(kMeat) > kMostMeatToBuy) {
-        if (InterimPromptLayer* notice = holder->getTempPromptLayer(this, ScreenType::GameOver)) {
+        if (InterimPromptLayer* notice = ScreenNavigator::buildAs<InterimPromptLayer>(
+                ScreenType::TempPrompt, {.owner = this, .ownerType = ScreenType::GameOver})) {
             notice->setPromptType2(InterimPromptLayer::kShopClearPropInformation);
             notice->doPromptByType(InterimPromptLayer::kFoodFull);
-            holder->addLayerToRunningScene(notice);
+            ScreenNavigator::addLayerToRunningScene(notice);
             return;
         }
-    } else if (PayInfoLayer* pay = holder->getPayInfoLayer(this, ScreenType::GameOver)) {
+    } else if (PayInfoLayer* pay = ScreenNavigator::buildAs<PayInfoLayer>(
+                   ScreenType::PayInfo, {.owner = this, .ownerType = ScreenType::GameOver})) {
         pay->costById(payId, CallFunc::create([this] { onMenuItemPaySuccess(); }),
                       CallFunc::create([this] { onMenuItemPayFailed(); }));
-        holder->addLayerToRunningScene(pay);
+        ScreenNavigator::addLayerToRunningScene(pay);
         return;
     }
     blockInput(false); // the dialog could not be built
@@ -354,11 +354,11 @@ void GameOverLayer::onMenuItemBuyClicked(Ref*) {
 void GameOverLayer::onMenuItemPaySuccess() {
     if (chosen_ != kNoOffer) Global::getInstance()->getPayAwardByPayId(offerPayIds_[chosen_]);
     SoundEffect::play(SoundEffect::kBought);
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    if (InterimPromptLayer* notice = holder->getTempPromptLayer(this, ScreenType::GameOver)) {
+    if (InterimPromptLayer* notice = ScreenNavigator::buildAs<InterimPromptLayer>(
+            ScreenType::TempPrompt, {.owner = this, .ownerType = ScreenType::GameOver})) {
         notice->setPromptType2(InterimPromptLayer::kShopClearPropInformation);
         notice->doPromptByType(InterimPromptLayer::kBought);
-        holder->addLayerToRunningScene(notice);
+        ScreenNavigator::addLayerToRunningScene(notice);
     } else {
         blockInput(false);
     }

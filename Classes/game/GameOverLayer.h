@@ -6,7 +6,7 @@
 // Both offer two paid goods through the purchase dialog and lead on: to the
 // shop over the screen, to the gate list, to the same gate again, and after a
 // win to the next gate (or home when there is none). Only the first press
-// that leaves the screen counts. Depends on the shell's QuarryhookScene,
+// that leaves the screen counts. Depends on the shell's ScreenNavigator,
 // Global, Player, MusicControl, dialogs and bridge names, and engine/scene,
 // engine/particles and engine/layout.
 #pragma once

@@ -3,17 +3,15 @@
 #include <functional>
 #include <vector>
 
-#include "Classes/frontend/DrawLayer.h"
-#include "Classes/frontend/Story.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GameOverLayer.h"
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/SaveBatch.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -219,30 +217,28 @@ bool GameSettlement::openLottery() {
     }
     if (!player->getHideGateDraw(gateId_)) return false;
     player->setHideGateDraw(gateId_, false);
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    DrawLayer* draw = holder->getDrawLayer(&game_);
+    ScreenLayer* draw = ScreenNavigator::build(ScreenType::Draw, {.owner = &game_});
     if (!draw) return false;
     handedOver_ = true;
-    holder->addLayerToRunningScene(draw);
+    ScreenNavigator::addLayerToRunningScene(draw);
     return true;
 }
 
 bool GameSettlement::openEndingStory() {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    Story* story = holder->getStory(kEndingStory, nullptr);
+    // The ending hands back to the game, its owner, under no ScreenType.
+    ScreenLayer* story = ScreenNavigator::build(ScreenType::Story,
+                                                {.owner = &game_, .ownerType = ScreenType::None, .id = kEndingStory});
     if (!story) return false;
-    story->setNextLayer(0, &game_);
     handedOver_ = true;
     game_.setVisible(false);
-    holder->addLayerToRunningScene(story);
+    ScreenNavigator::addLayerToRunningScene(story);
     return true;
 }
 
 void GameSettlement::openResults(bool won) {
     handedOver_ = true;
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    if (GameOverLayer* results = holder->getGameOverLayer(&game_, won)) {
-        holder->addLayerToRunningScene(results);
+    if (ScreenLayer* results = ScreenNavigator::build(ScreenType::GameOver, {.owner = &game_, .won = won})) {
+        ScreenNavigator::addLayerToRunningScene(results);
     } else {
         Log::error("GameSettlement::openResults  no results screen; the game stays over");
     }
@@ -302,20 +298,20 @@ bool GameSettlement::isNewRoleOpenByRoleId(int roleId) {
 }
 
 bool GameSettlement::openPrompt(const std::function<void(PromptLayer&)>& kind) {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    PromptLayer* prompt = holder->getPromptLayer(&game_, ScreenType::Game);
+    PromptLayer* prompt = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt,
+                                                                {.owner = &game_, .ownerType = ScreenType::Game});
     if (!prompt) return false;
     kind(*prompt);
-    holder->addLayerToRunningScene(prompt);
+    ScreenNavigator::addLayerToRunningScene(prompt);
     return true;
 }
 
 bool GameSettlement::notice(int kind) {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    InterimPromptLayer* notice = holder->getTempPromptLayer(&game_, ScreenType::Game);
+    InterimPromptLayer* notice = ScreenNavigator::buildAs<InterimPromptLayer>(
+        ScreenType::TempPrompt, {.owner = &game_, .ownerType = ScreenType::Game});
     if (!notice) return false;
     notice->doPromptByType(kind);
-    holder->addLayerToRunningScene(notice);
+    ScreenNavigator::addLayerToRunningScene(notice);
     return true;
 }
 

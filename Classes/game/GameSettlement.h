@@ -8,7 +8,7 @@
 // the next tick enters gameOver() again and the chain goes on where it
 // stopped, because every step clears its one-shot flag or moves its cursor
 // first. Held by the GameControl it settles; depends on the shell's Player,
-// Global, SaveBatch, MusicControl, QuarryhookScene and its dialogs.
+// Global, SaveBatch, MusicControl, ScreenNavigator and its dialogs.
 #pragma once
 
 #include <functional>

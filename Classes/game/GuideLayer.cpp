@@ -8,7 +8,7 @@
 #include "Classes/hook/JewelSkillSprite.h"
 #include "Classes/hook/Role.h"
 #include "Classes/hook/Target.h"
-#include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
@@ -440,8 +440,7 @@ void GuideLayer::showGemStep() {
 
 // The game waits, blocked without the grey layer, until the dialog reports that it was closed.
 void GuideLayer::openDialog(int part) {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    GameAttach* dialog = holder->getGameAttachLayer(this);
+    auto* dialog = ScreenNavigator::buildAs<GameAttach>(ScreenType::GameAttach, {.owner = this});
     if (!dialog) {
         // Without the dialog the step goes on as if it had been read and closed.
         if (part == 1) stepExplained_ = true;
@@ -449,7 +448,7 @@ void GuideLayer::openDialog(int part) {
         return;
     }
     setBackGroundWithOutGreyLayer(true);
-    holder->addLayerToRunningScene(dialog);
+    ScreenNavigator::addLayerToRunningScene(dialog);
     dialog->doGuideInformation(guideStage_, part);
 }
 
@@ -607,11 +606,10 @@ bool GuideLayer::awardOpen(int stage) const {
 }
 
 void GuideLayer::openAwardPrompt() {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::Game);
+    auto* prompt = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt, {.owner = this, .ownerType = ScreenType::Game});
     if (!prompt) return;
     setBackGround(true);
-    holder->addLayerToRunningScene(prompt);
+    ScreenNavigator::addLayerToRunningScene(prompt);
     prompt->doGuideAward(guideStage_);
 }
 
@@ -640,10 +638,10 @@ void GuideLayer::gameOver() {
         player->initPropNumFromDateStore();
         if (gemsChangedBy == this) gemsChangedBy = nullptr;
         winPending_ = false;
-        QuarryhookScene* holder = QuarryhookScene::getInstance();
-        if (PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::Game)) {
+        if (auto* prompt = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt,
+                                                                  {.owner = this, .ownerType = ScreenType::Game})) {
             setBackGround(true);
-            holder->addLayerToRunningScene(prompt);
+            ScreenNavigator::addLayerToRunningScene(prompt);
             prompt->doGuideWin();
             return;
         }
@@ -661,9 +659,8 @@ void GuideLayer::myGameOver() {
     left_ = true;
     if (MusicControl* music = Player::getInstance()->getMusicControl()) music->stopLoopEffect();
     guideStage_ = Global::getInstance()->getCurrGuideId() + 1;
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
     if (guideStage_ <= kLastStage) {
-        if (GuideLayer* next = holder->getGuideLayer(guideStage_, nullptr)) holder->replaceScene(next);
+        ScreenNavigator::replace(ScreenType::Guide, {.id = guideStage_});
         return;
     }
     Player::getInstance()->setGuideIsFrist(false);

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "Classes/frontend/HalpLayer.h"
-#include "Classes/frontend/SettingMenu.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GuideLayer.h"
@@ -11,9 +9,8 @@
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
-#include "Classes/shop/Shop.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/LabelAtlas.h"
@@ -194,24 +191,25 @@ void PauseLayer::leaveGame() {
 }
 
 void PauseLayer::askOrReplay() {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
     const bool challenge = isChallenge();
     if (pendingAction_ == kReplay && isTutorial(game_.get())) {
         // A tutorial stage starts again at once, without a question or a loading screen.
-        if (GuideLayer* again = holder->getGuideLayer(Global::getInstance()->getCurrGuideId(), nullptr)) {
+        if (ScreenLayer* again = ScreenNavigator::build(ScreenType::Guide,
+                                                        {.id = Global::getInstance()->getCurrGuideId()})) {
             leaving_ = true;
-            holder->replaceScene(again);
+            ScreenNavigator::replaceScene(again);
         } else {
             reBack();
         }
         return;
     }
-    PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::PauseQuestion);
+    PromptLayer* prompt = ScreenNavigator::buildAs<PromptLayer>(
+        ScreenType::Prompt, {.owner = this, .ownerType = ScreenType::PauseQuestion});
     if (!prompt) {
         reBack();
         return;
     }
-    holder->addLayerToRunningScene(prompt);
+    ScreenNavigator::addLayerToRunningScene(prompt);
     if (pendingAction_ == kMenu) challenge ? prompt->challengeGateOut() : prompt->isBack();
     else challenge ? prompt->challengeGateReplay() : prompt->isReplay();
 }
@@ -224,17 +222,17 @@ void PauseLayer::doAnimationCompleted() {
 }
 
 void PauseLayer::carryOut() {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
     switch (pendingAction_) {
     case kContinue:
         Player::getInstance()->setGameLayerIsPause(false);
         if (GameControl* game = game_.get()) game->setBackGround(false);
-        holder->removeLayerToRunningScene(this);
+        ScreenNavigator::removeLayerToRunningScene(this);
         break;
     case kShop:
-        if (Shop* shop = holder->getShopLayer(nullptr, this, ScreenType::Pause)) {
+        if (ScreenLayer* shop = ScreenNavigator::build(ScreenType::Shop,
+                                                       {.owner = this, .ownerType = ScreenType::Pause})) {
             setVisible(false);
-            holder->addLayerToRunningScene(shop);
+            ScreenNavigator::addLayerToRunningScene(shop);
         } else {
             reBack();
         }
@@ -242,13 +240,16 @@ void PauseLayer::carryOut() {
     case kMenu:
     case kReplay: askOrReplay(); break;
     case kSet:
-        if (SettingMenu* settings = holder->getSettingMenu(this, ScreenType::Pause))
-            holder->addLayerToRunningScene(settings);
+        if (ScreenLayer* settings = ScreenNavigator::build(ScreenType::Setting,
+                                                           {.owner = this, .ownerType = ScreenType::Pause}))
+            ScreenNavigator::addLayerToRunningScene(settings);
         else
             reBack();
         break;
     case kHelp:
-        if (HalpLayer* help = holder->getHalpLayer(this, ScreenType::Pause)) holder->addLayerToRunningScene(help);
+        if (ScreenLayer* help = ScreenNavigator::build(ScreenType::Halp,
+                                                       {.owner = this, .ownerType = ScreenType::Pause}))
+            ScreenNavigator::addLayerToRunningScene(help);
         else reBack();
         break;
     default: break;

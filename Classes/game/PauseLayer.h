@@ -7,7 +7,7 @@
 // when it ends; presses while a sequence runs are ignored, and once the menu
 // has chosen to leave the game nothing more is carried out before the scene
 // switch. Depends on GameControl, GuideLayer, the shell's Global, Player,
-// MusicControl, PromptLayer and QuarryhookScene, the front end's screens and
+// MusicControl, PromptLayer and ScreenNavigator, the front end's screens and
 // the shop.
 #pragma once
 

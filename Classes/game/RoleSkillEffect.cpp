@@ -1,7 +1,7 @@
 #include "Classes/game/RoleSkillEffect.h"
 
 #include "Classes/game/GameControl.h"
-#include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 
@@ -64,7 +64,7 @@ void RoleSkillEffect::finish() {
         game->finishRoleSkillEffect();
         game->setBackGround(false);
     }
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
 }
 
 } // namespace qh

@@ -16,6 +16,8 @@ public:
     const std::vector<RefPtr<DynamicTarget>>& getDynamicTargets() const override {
         return game_.getDynamicTargets();
     }
+    size_t getCatchCount() const override { return game_.getCatchCount(); }
+    Catch* getCatchAt(size_t i) const override { return game_.getCatchAt(i); }
     void addExplode(int type, double x, double y) override { game_.addExplode(type, x, y); }
     /// Not the extra hook's to light.
     void setLiuGuangVisiable(int button, bool visible) override {}

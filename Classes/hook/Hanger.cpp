@@ -6,7 +6,7 @@
 #include "Classes/hook/HitBox.h"
 #include "Classes/hook/HookGame.h"
 #include "Classes/hook/Target.h"
-#include "Classes/movers/DynamicTarget.h"
+#include "Classes/hook/Catch.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/SoundEffect.h"
 #include "Classes/shell/Player.h"
@@ -126,7 +126,7 @@ double Hanger::getSpeed() const {
 
 bool Hanger::holdsSomething() const {
     if (grabbedKind_ == kHoldsTarget) return getGrabbedTarget() != nullptr;
-    if (grabbedKind_ == kHoldsDynamicTarget) return getGrabbedDynamicTarget() != nullptr;
+    if (grabbedKind_ == kHoldsDynamicTarget) return getGrabbedCatch() != nullptr;
     return false;
 }
 
@@ -244,22 +244,24 @@ void Hanger::grab(Target* target) {
     grabbedKind_ = kHoldsTarget;
 }
 
-void Hanger::grab(DynamicTarget* mover) {
+void Hanger::grab(Catch* mover) {
     letGo();
+    grabbedMoverNode_ = mover ? mover->asNode() : nullptr;
     grabbedMover_ = mover;
     grabbedKind_ = kHoldsDynamicTarget;
 }
 
 void Hanger::letGo() {
     grabbedTarget_ = WeakRef<Target>();
-    grabbedMover_ = WeakRef<DynamicTarget>();
+    grabbedMoverNode_ = WeakRef<Node>();
+    grabbedMover_ = nullptr;
     grabbedKind_ = kHoldsNothing;
 }
 
 Target* Hanger::getGrabbedTarget() const { return grabbedKind_ == kHoldsTarget ? grabbedTarget_.get() : nullptr; }
 
-DynamicTarget* Hanger::getGrabbedDynamicTarget() const {
-    return grabbedKind_ == kHoldsDynamicTarget ? grabbedMover_.get() : nullptr;
+Catch* Hanger::getGrabbedCatch() const {
+    return grabbedKind_ == kHoldsDynamicTarget && grabbedMoverNode_ ? grabbedMover_ : nullptr;
 }
 
 bool Hanger::endsLoopAfterHit(bool& hit) {
@@ -290,10 +292,11 @@ void Hanger::intersectCheck(HookGame* game) {
         }
         if (hit && endsLoopAfterHit(hit)) break;
     }
-    const std::vector<RefPtr<DynamicTarget>>& movers = game->getDynamicTargets();
-    for (size_t i = 0; !hit && i < movers.size(); ++i) {
-        RefPtr<DynamicTarget> mover = movers[i];
-        if (!mover || !mover->isCanCarried()) continue;
+    for (size_t i = 0; !hit && i < game->getCatchCount(); ++i) {
+        Catch* mover = game->getCatchAt(i);
+        if (!mover) continue;
+        RefPtr<Node> kept(mover->asNode()); // alive through its own reaction
+        if (!mover->isCanCarried()) continue;
         Node* body = mover->getArmature();
         if (!body || !HitBox::isHittable(*body) ||
             !mine.intersectsRect(HitBox::of(*body, mover->getWidth(), mover->getHeight())))
@@ -310,7 +313,7 @@ void Hanger::takeCatchSpeed(HookGame* game) {
         if (target->getId() == Target::kBigStone) game->setLiuGuangVisiable(0, true);
         if (target->getId() == Target::kBigGold) game->setLiuGuangVisiable(1, true);
         setSpeedTarget(target->getSpeed(), target->getSpeedType());
-    } else if (DynamicTarget* mover = getGrabbedDynamicTarget()) {
+    } else if (Catch* mover = getGrabbedCatch()) {
         setSpeedTarget(mover->getSpeed(), mover->getSpeedType());
     } else {
         Log::debug("严重错误，钩子撞到物品，但是携带的指针存储为空");

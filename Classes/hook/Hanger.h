@@ -16,7 +16,7 @@
 
 namespace qh {
 
-class DynamicTarget;
+class Catch;
 class HookGame;
 class Target;
 
@@ -95,14 +95,14 @@ public:
 
     /// Holds the catch; it is observed, so a catch that is freed reads as none.
     void grab(Target* target);
-    void grab(DynamicTarget* mover);
+    void grab(Catch* mover);
     /// Holds nothing.
     void letGo();
     int getGrabbedKind() const { return grabbedKind_; }
     /// The held static target, or null.
     Target* getGrabbedTarget() const;
     /// The held moving target, or null.
-    DynamicTarget* getGrabbedDynamicTarget() const;
+    Catch* getGrabbedCatch() const;
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
@@ -123,7 +123,9 @@ private:
     bool holdsSomething() const;
 
     WeakRef<Target> grabbedTarget_;
-    WeakRef<DynamicTarget> grabbedMover_;
+    /// The held moving target, valid while its node lives.
+    WeakRef<Node> grabbedMoverNode_;
+    Catch* grabbedMover_ = nullptr;
     int grabbedKind_ = kHoldsNothing;
     RefPtr<Rope> rope_;
     float pause_ = 0;

@@ -6,12 +6,14 @@
 // The game controller provides it; tests provide a small one of their own.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/base/Ref.h"
 
 namespace qh {
 
+class Catch;
 class DynamicTarget;
 class Hanger;
 class Node;
@@ -31,6 +33,10 @@ public:
     virtual const std::vector<RefPtr<Target>>& getTargets() const = 0;
     /// The gate's moving targets, in its order.
     virtual const std::vector<RefPtr<DynamicTarget>>& getDynamicTargets() const = 0;
+    /// The same moving targets as the hook sees them: their number, and one by its place (none when
+    /// the place holds none).
+    virtual size_t getCatchCount() const = 0;
+    virtual Catch* getCatchAt(size_t i) const = 0;
     /// Shows an explosion of the ExplodeType at a point of the game layer.
     virtual void addExplode(int type, double x, double y) = 0;
     /// Lights (or dims) a button: 0 the bomb, 1 the strength potion.

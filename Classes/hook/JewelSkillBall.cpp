@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "Classes/hook/Catch.h"
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/HitBox.h"
 #include "Classes/hook/HookGame.h"
 #include "Classes/hook/Role.h"
 #include "Classes/hook/Target.h"
-#include "Classes/movers/DynamicTarget.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/SoundEffect.h"
 
@@ -107,10 +107,11 @@ void JewelSkillBall::collect(HookGame* game) {
         target->setStatus(Target::kCollected, nullptr);
         game->addExplode(HookGame::kCatchExplode, x_, y_);
     }
-    for (const RefPtr<DynamicTarget>& mover : game->getDynamicTargets()) {
+    for (size_t i = 0; i < game->getCatchCount(); ++i) {
+        Catch* mover = game->getCatchAt(i);
         if (!canTake(*mover) || !box.intersectsRect(boxOf(*mover))) continue;
         if (takeClamWithPearl(*mover)) game->addExplode(HookGame::kCatchExplode, x_, y_);
-        mover->setStatus(DynamicTarget::kCollected, nullptr);
+        mover->setStatus(Catch::kCollected, nullptr);
     }
 }
 

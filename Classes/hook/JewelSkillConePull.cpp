@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/hook/Catch.h"
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/HookGame.h"
 #include "Classes/hook/Target.h"
-#include "Classes/movers/DynamicTarget.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/SoundEffect.h"
 
@@ -70,11 +70,12 @@ float JewelSkillConePull::drawTargets(HookGame* game) {
         reach = std::max(reach, target->getDistance());
     }
     const Global* global = Global::getInstance();
-    for (const RefPtr<DynamicTarget>& mover : game->getDynamicTargets()) {
+    for (size_t i = 0; i < game->getCatchCount(); ++i) {
+        Catch* mover = game->getCatchAt(i);
         // Movers are seen from the pivot, not from the tip.
         if (!canTake(*mover) || !inCone(boxOf(*mover), global->getcentreX(), global->getcentreY())) continue;
         if (takeClamWithPearl(*mover)) game->addExplode(HookGame::kCatchExplode, getPositionX(), getPositionY());
-        mover->setStatus(DynamicTarget::kDrawn, hook);
+        mover->setStatus(Catch::kDrawn, hook);
         reach = std::max(reach, mover->getDistance());
     }
     return std::isfinite(reach) ? reach : 0;

@@ -1,7 +1,7 @@
 #include "Classes/hook/JewelSkillDizzy.h"
 
 #include "Classes/hook/HookGame.h"
-#include "Classes/movers/DynamicTarget.h"
+#include "Classes/hook/Catch.h"
 
 namespace qh {
 
@@ -12,7 +12,7 @@ constexpr int kLastMonster = 5006;
 
 JewelSkillDizzy::JewelSkillDizzy(HookGame* game) { game->setIsJewel(true); }
 
-bool JewelSkillDizzy::isMonster(const DynamicTarget& mover) {
+bool JewelSkillDizzy::isMonster(const Catch& mover) {
     return mover.getId() >= kFirstMonster && mover.getId() <= kLastMonster;
 }
 
@@ -22,8 +22,9 @@ void JewelSkillDizzy::doSkill(HookGame* game) {
     particle_ = ParticleSystem::create("particle/yunxuan/yunxuan.plist");
     particle_->setPosition(400, 200);
     if (Node* layer = game->getGameLayer()) layer->addChild(particle_.get(), kParticleZ);
-    for (const RefPtr<DynamicTarget>& mover : game->getDynamicTargets()) {
-        if (isMonster(*mover)) mover->setStatus(DynamicTarget::kDizzy, nullptr);
+    for (size_t i = 0; i < game->getCatchCount(); ++i) {
+        Catch* mover = game->getCatchAt(i);
+        if (isMonster(*mover)) mover->setStatus(Catch::kDizzy, nullptr);
     }
     status_ = kRunning;
 }
@@ -42,8 +43,9 @@ void JewelSkillDizzy::updateSkill(float, HookGame* game) {
 void JewelSkillDizzy::releaseSkill(HookGame* game) {
     if (!markReleased()) return;
     if (particle_) particle_->removeFromParent();
-    for (const RefPtr<DynamicTarget>& mover : game->getDynamicTargets()) {
-        if (isMonster(*mover) && mover->getStatus() == DynamicTarget::kDizzy) mover->recoverLastStatus();
+    for (size_t i = 0; i < game->getCatchCount(); ++i) {
+        Catch* mover = game->getCatchAt(i);
+        if (isMonster(*mover) && mover->getStatus() == Catch::kDizzy) mover->recoverLastStatus();
     }
     game->setJewelSkillType(kNone);
     game->setIsJewel(false);

@@ -1,7 +1,7 @@
 // The gem skill that stuns the walking monsters: a frame after it is made it
 // turns every monster dizzy for ten seconds under a swirl of stars, then gives
 // each one that is still dizzy its state back.
-// Depends on JewelSkillSprite, HookGame, DynamicTarget and engine/particles.
+// Depends on JewelSkillSprite, HookGame, Catch and engine/particles.
 #pragma once
 
 #include "Classes/hook/JewelSkillSprite.h"
@@ -10,6 +10,8 @@
 #include "engine/scene/Node.h"
 
 namespace qh {
+
+class Catch;
 
 class JewelSkillDizzy : public Node, public JewelSkillSprite {
 public:
@@ -31,7 +33,7 @@ protected:
     explicit JewelSkillDizzy(HookGame* game);
 
 private:
-    static bool isMonster(const DynamicTarget& mover);
+    static bool isMonster(const Catch& mover);
 
     RefPtr<ParticleSystem> particle_;
     int duration_ = 1;

@@ -1,5 +1,6 @@
 #include "Classes/hook/JewelSkillSprite.h"
 
+#include "Classes/hook/Catch.h"
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/HitBox.h"
 #include "Classes/hook/HookGame.h"
@@ -9,8 +10,6 @@
 #include "Classes/hook/JewelSkillMagnet.h"
 #include "Classes/hook/Role.h"
 #include "Classes/hook/Target.h"
-#include "Classes/movers/DynamicTarget.h"
-#include "Classes/movers/DynamicTargetPearlShell.h"
 #include "engine/base/Log.h"
 
 namespace qh {
@@ -47,20 +46,18 @@ bool JewelSkillSprite::canTake(const Target& target) {
     return target.getStatus() == Target::kIdle || target.getStatus() == Target::kOnCloud;
 }
 
-bool JewelSkillSprite::canTake(const DynamicTarget& mover) {
-    return mover.isCanCarried() && mover.getStatus() != DynamicTarget::kGone;
-}
+bool JewelSkillSprite::canTake(const Catch& mover) { return mover.isCanCarried() && mover.getStatus() != Catch::kGone; }
 
 Rect JewelSkillSprite::boxOf(const Target& target) { return HitBox::inParent(target); }
 
-Rect JewelSkillSprite::boxOf(const DynamicTarget& mover) {
+Rect JewelSkillSprite::boxOf(const Catch& mover) {
     const Node* figure = mover.getArmature();
-    return HitBox::inParent(figure ? *figure : mover, mover.getWidth(), mover.getHeight());
+    return HitBox::inParent(figure ? *figure : *mover.asNode(), mover.getWidth(), mover.getHeight());
 }
 
-bool JewelSkillSprite::takeClamWithPearl(DynamicTarget& mover) {
+bool JewelSkillSprite::takeClamWithPearl(Catch& mover) {
     if (mover.getId() != kClamId) return false;
-    static_cast<DynamicTargetPearlShell&>(mover).setIsGetValueWithShell(true);
+    mover.setIsGetValueWithShell(true);
     return true;
 }
 

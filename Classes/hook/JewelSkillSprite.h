@@ -9,7 +9,7 @@
 
 namespace qh {
 
-class DynamicTarget;
+class Catch;
 class Hanger;
 class HookGame;
 class Node;
@@ -52,13 +52,13 @@ protected:
     /// Whether a gem skill may still take the target: never one that is hooked, drawn, collected or
     /// destroyed, so nothing is paid twice or brought back.
     static bool canTake(const Target& target);
-    static bool canTake(const DynamicTarget& mover);
+    static bool canTake(const Catch& mover);
     /// A static target's picture rectangle around its position, and a mover's box around its figure,
     /// each less 8 points in width and in height.
     static Rect boxOf(const Target& target);
-    static Rect boxOf(const DynamicTarget& mover);
+    static Rect boxOf(const Catch& mover);
     /// A clam pays its pearl too when a gem skill takes it; true for the clam (5009).
-    static bool takeClamWithPearl(DynamicTarget& mover);
+    static bool takeClamWithPearl(Catch& mover);
     /// Puts the node at the hook's tip, turned along the hook.
     static void placeAtTip(Node& node, const Hanger& hook);
     /// Hides or shows the role's aim line for a gem skill.

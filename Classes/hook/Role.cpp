@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/hook/Catch.h"
 #include "Classes/hook/HookGame.h"
 #include "Classes/hook/HuLuWa.h"
 #include "Classes/hook/Shaheshang.h"
@@ -10,7 +11,6 @@
 #include "Classes/hook/Target.h"
 #include "Classes/hook/Xiaolongnv.h"
 #include "Classes/hook/Zhubajie.h"
-#include "Classes/movers/DynamicTarget.h"
 #include "Classes/shell/Global.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Repeat.h"
@@ -215,7 +215,7 @@ void Role::doExplosive(HookGame* game) {
 void Role::releaseExplosive(HookGame* game) {
     if (Target* target = hanger_->getGrabbedTarget()) {
         target->intersectByBomb(game);
-    } else if (DynamicTarget* mover = hanger_->getGrabbedDynamicTarget()) {
+    } else if (Catch* mover = hanger_->getGrabbedCatch()) {
         mover->intersectWithTarget(Target::kBarrel, nullptr, game);
     } else {
         return;

@@ -1,7 +1,7 @@
 #include "Classes/hook/Sunwukong.h"
 
 #include "Classes/hook/HookGame.h"
-#include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
@@ -24,7 +24,7 @@ void Sunwukong::doSkill(HookGame* game) {
     sheet->runAction(RepeatForever::create(Sequence::create(FadeTo::create(1, 76), FadeTo::create(1, 255))));
     ice->addChild(sheet);
     iceLayer_ = ice;
-    QuarryhookScene::getInstance()->addLayerToRunningScene(ice);
+    ScreenNavigator::addLayerToRunningScene(ice);
 }
 
 void Sunwukong::releaseSkill(HookGame* game) {

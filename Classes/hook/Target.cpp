@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Classes/hook/Catch.h"
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/HookGame.h"
-#include "Classes/movers/DynamicTarget.h"
 #include "Classes/shell/Global.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/render/Texture.h"
@@ -255,12 +255,12 @@ void Target::explodeBarrel(HookGame* game) {
         if (Global::isInCircle(centre.x, centre.y, other->getPositionX(), other->getPositionY(), kBlastRadius))
             other->intersectByBomb(game);
     }
-    const std::vector<RefPtr<DynamicTarget>>& movers = game->getDynamicTargets();
-    for (size_t i = 0; i < movers.size(); ++i) {
-        RefPtr<DynamicTarget> mover = movers[i];
+    for (size_t i = 0; i < game->getCatchCount(); ++i) {
+        Catch* mover = game->getCatchAt(i);
         if (!mover) continue;
+        RefPtr<Node> kept(mover->asNode()); // alive through its own reaction
         const int s = mover->getStatus();
-        if (s >= DynamicTarget::kHooked && s <= DynamicTarget::kGone) continue;
+        if (s >= Catch::kHooked && s <= Catch::kGone) continue;
         const Vec2 at = mover->getArmature()->getPosition();
         if (Global::isInCircle(centre.x, centre.y, at.x, at.y, kBlastRadius))
             mover->intersectWithTarget(kBarrel, nullptr, game);

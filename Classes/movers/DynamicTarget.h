@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "Classes/hook/Catch.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
@@ -20,20 +21,9 @@ class Hanger;
 class HookGame;
 class Target;
 
-class DynamicTarget : public Node {
+class DynamicTarget : public Node, public Catch {
 public:
-    /// DynamicTargetStatus.
-    static constexpr int kStill = 0;
-    static constexpr int kMoving = 1;
-    static constexpr int kHooked = 2;
-    static constexpr int kCollected = 3;
-    static constexpr int kDestroyed = 4;
-    static constexpr int kGone = 5;
-    static constexpr int kDrawn = 6;
-    static constexpr int kDizzy = 7;
-    static constexpr int kSkill = 8;
-    static constexpr int kOnCloud = 9;
-    static constexpr int kStunned = 10;
+    // DynamicTargetStatus: the kStill .. kStunned of Catch.
     /// DynamicTargetType.
     static constexpr int kPlain = 0;
     static constexpr int kBombCarrier = 1;
@@ -59,42 +49,43 @@ public:
     /// One tick; dt in seconds. The base does nothing.
     virtual void doAction(float dt, HookGame* game) {}
     /// Pays the kind's award into the game's counters; the base pays nothing.
-    virtual void getAwards() {}
+    void getAwards() override {}
     /// Enters a status, given the hook that acts or none. The base accepts every status:
     /// lastStatus := old status, status := new, canCarried by the status.
-    virtual void setStatus(int status, Hanger* hook);
+    void setStatus(int status, Hanger* hook) override;
     /// Weight the hook takes over on a catch.
-    virtual int getSpeed() const { return 0; }
+    int getSpeed() const override { return 0; }
     /// Divisor of the hook's pull speed with this catch; 0 means the kind cannot be carried.
-    virtual int getSpeedType() const { return 2; }
+    int getSpeedType() const override { return 2; }
     /// Whether this kind reacts to touching a static target of the TargetId.
     virtual bool isIntersectById(int targetId) const { return false; }
     /// The thrown hook reached the target: it is caught, collected, burnt or explodes.
-    virtual void doIntersectWithHanger(HookGame* game, Hanger* hook);
+    void doIntersectWithHanger(HookGame* game, Hanger* hook) override;
     /// A static target touched the target, or a blast reached it (4001 and no target).
-    virtual void intersectWithTarget(int targetId, Target* target, HookGame* game);
+    void intersectWithTarget(int targetId, Target* target, HookGame* game) override;
 
     /// Goes back to the status before the last accepted change (the end of a dizzy spell).
-    void recoverLastStatus();
+    void recoverLastStatus() override;
     /// Length of the drawing offset stored on entering status 6; 0 before any.
-    float getDistance();
+    float getDistance() override;
 
-    int getStatus() const { return status_; }
+    int getStatus() const override { return status_; }
     int getLastStatus() const { return lastStatus_; }
     /// True in statuses 3, 4 and 5: collected, destroyed or gone.
     bool hasEnded() const { return status_ >= kCollected && status_ <= kGone; }
     int getType() const { return type_; }
-    int getId() const { return id_; }
-    bool isCanCarried() const { return canCarried_; }
+    int getId() const override { return id_; }
+    bool isCanCarried() const override { return canCarried_; }
     /// Tenths of a point per tick.
     double getMoveSpeed() const { return moveSpeed_; }
     double getCurrX() const { return currX_; }
     double getCurrY() const { return currY_; }
-    double getWidth() const { return width_; }
-    double getHeight() const { return height_; }
+    double getWidth() const override { return width_; }
+    double getHeight() const override { return height_; }
     int getPointCount() const { return pointCount_; }
     /// What the player sees, where hit tests look; the target itself for a kind without a skeleton.
-    Node* getArmature() const;
+    Node* getArmature() const override;
+    Node* asNode() const override { return const_cast<DynamicTarget*>(this); }
     /// True when the skeleton animation has movements to play.
     bool hasAnimation() const;
     /// The hook that grabbed the target, or null once it is freed.

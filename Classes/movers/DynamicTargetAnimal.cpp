@@ -186,7 +186,7 @@ void DynamicTargetAnimal::followHook() {
     }
     // Back at rest, or the hook itself is gone: the catch has landed.
     setStatus(kCollected, nullptr);
-    if (hook && hook->getGrabbedDynamicTarget() == this) hook->letGo();
+    if (hook && hook->getGrabbedCatch() == this) hook->letGo();
 }
 
 void DynamicTargetAnimal::drawStep() {

@@ -163,7 +163,7 @@ void DynamicTargetMonster::stepHooked() {
         return;
     }
     setStatus(kCollected, nullptr);
-    if (hook && hook->getGrabbedDynamicTarget() == this) hook->letGo();
+    if (hook && hook->getGrabbedCatch() == this) hook->letGo();
 }
 
 void DynamicTargetMonster::stepEnd(bool paid) {

@@ -131,7 +131,7 @@ void DynamicTargetPearlShell::tickPearl(float dt, HookGame* game) {
 
 void DynamicTargetPearlShell::dropPearl() {
     if (!shell_) return;
-    if (Hanger* hook = shell_->getHanger(); hook && hook->getGrabbedDynamicTarget() == shell_.get()) hook->letGo();
+    if (Hanger* hook = shell_->getHanger(); hook && hook->getGrabbedCatch() == shell_.get()) hook->letGo();
     shell_->getShellSprite()->removeFromParentAndCleanup(true);
     shell_ = nullptr;
 }

@@ -37,7 +37,7 @@ public:
     /// The pearl, or none once it is gone.
     DynamicTargetShell* getPearl() const { return shell_.get(); }
     /// A gem skill takes the clam: its pearl is paid with it, when the clam is open.
-    void setIsGetValueWithShell(bool value) { isGetValueWithShell_ = value && isOpen_; }
+    void setIsGetValueWithShell(bool value) override { isGetValueWithShell_ = value && isOpen_; }
     bool isOpen() const { return isOpen_; }
     bool isHaveShell() const { return isHaveShell_; }
 

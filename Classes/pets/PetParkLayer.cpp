@@ -4,7 +4,6 @@
 
 #include "Classes/pets/Pet.h"
 #include "Classes/pets/PetManager.h"
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
@@ -14,6 +13,7 @@
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/SaveBatch.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -201,7 +201,7 @@ void PetParkLayer::calXiaoShiFinish() {
     if (forwardType_ == ScreenType::Main) {
         if (ScreenLayer* owner = forwardLayer_.get()) owner->reBack();
     }
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
 }
 
 // -- per frame
@@ -238,10 +238,10 @@ void PetParkLayer::checkHideGateOpen(int gate) {
     for (int element : elements) {
         if (player.getPetHeart(element) < Global::getPetHeartFull(element)) return;
     }
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    if (PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::PetPark)) {
+    if (PromptLayer* prompt = ScreenNavigator::buildAs<PromptLayer>(
+            ScreenType::Prompt, {.owner = this, .ownerType = ScreenType::PetPark})) {
         setBackGround(true, 0, false);
-        holder->addLayerToRunningScene(prompt);
+        ScreenNavigator::addLayerToRunningScene(prompt);
         prompt->addNewHideGate(gate);
     }
     player.setGateOpenStatusByGateId(gate, true);
@@ -351,8 +351,8 @@ void PetParkLayer::onMenuItemPlus2Clicked(Ref*) {
         openNotice(InterimPromptLayer::kFoodFull);
         return;
     }
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    PayInfoLayer* pay = holder->getPayInfoLayer(this, ScreenType::PetPark);
+    PayInfoLayer* pay = ScreenNavigator::buildAs<PayInfoLayer>(ScreenType::PayInfo,
+                                                               {.owner = this, .ownerType = ScreenType::PetPark});
     if (!pay) {
         setBackGround(false, 0, false);
         return;
@@ -364,7 +364,7 @@ void PetParkLayer::onMenuItemPlus2Clicked(Ref*) {
                   CallFunc::create([self] {
                       if (PetParkLayer* park = self.get()) park->onMenuItemPayFailed();
                   }));
-    holder->addLayerToRunningScene(pay);
+    ScreenNavigator::addLayerToRunningScene(pay);
 }
 
 void PetParkLayer::onMenuItemPaySuccess() {
@@ -473,25 +473,25 @@ bool PetParkLayer::selectedPetTakesHearts() const {
 }
 
 void PetParkLayer::openPrompt(void (PromptLayer::*kind)()) {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::PetPark);
+    PromptLayer* prompt = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt,
+                                                                {.owner = this, .ownerType = ScreenType::PetPark});
     if (!prompt) return;
     setBackGround(true, 0, false);
-    holder->addLayerToRunningScene(prompt);
+    ScreenNavigator::addLayerToRunningScene(prompt);
     (prompt->*kind)();
 }
 
 // The park is dimmed already; the notice's end lifts it.
 void PetParkLayer::openNotice(int kind) {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    InterimPromptLayer* notice = holder->getTempPromptLayer(this, ScreenType::PetPark);
+    InterimPromptLayer* notice = ScreenNavigator::buildAs<InterimPromptLayer>(
+        ScreenType::TempPrompt, {.owner = this, .ownerType = ScreenType::PetPark});
     if (!notice) {
         setBackGround(false, 0, false);
         return;
     }
     notice->doPromptByType(kind);
     notice->setPromptType2(kNoSubType);
-    holder->addLayerToRunningScene(notice);
+    ScreenNavigator::addLayerToRunningScene(notice);
 }
 
 void PetParkLayer::run(const char* sequence) {

@@ -66,16 +66,19 @@ struct Arguments {
 
 // Under ScreenType 0 no screen starts: it stands for "no start" in the table.
 constexpr int kNoStart = ScreenType::None;
+// A screen that is not built by its ScreenType (the loading screen has a call of its own).
+constexpr int kNoType = ScreenType::None;
 
 // One row of the screen factory: the screen's class, its getter, its layout file, the class name
-// its loader is registered under (the one the layout's root declares), the ScreenType under which
-// the loading screen's hand-over starts it, and the calls the getter makes on the new screen, in
-// the row's order ("manager" is the layout's animation manager).
+// its loader is registered under (the one the layout's root declares), the ScreenType by which
+// ScreenNavigator::build makes it, the ScreenType under which the loading screen's hand-over starts it, and the calls
+// the getter makes on the new screen, in the row's order ("manager" is the layout's animation manager).
 struct ScreenRow {
     const std::type_info* screen;
     const char* getter;
     const char* file;
     const char* className;
+    int type;
     int startType;
     void (*addLoader)(LoaderRegistry& registry, const char* className);
     /// The node as the row's class (or a class derived from it), or null.
@@ -84,8 +87,8 @@ struct ScreenRow {
 };
 
 template <typename T, typename Calls>
-constexpr ScreenRow row(const char* getter, const char* file, const char* className, int startType, Calls) {
-    return {&typeid(T), getter, file, className, startType,
+constexpr ScreenRow row(const char* getter, const char* file, const char* className, int type, int startType, Calls) {
+    return {&typeid(T), getter, file, className, type, startType,
             [](LoaderRegistry& registry, const char* name) { registry.addClass<T>(name); },
             [](Node* node) -> ScreenLayer* { return dynamic_cast<T*>(node); },
             // asScreen has checked the class before the calls are made.
@@ -117,94 +120,111 @@ constexpr auto mainThenManager = [](auto& s, AnimationManager* manager, const Ar
 };
 
 const ScreenRow kScreenLayout[] = {
-    row<GuideLayer>("getGuideLayer", "guide1.lyti", "lytLayerPlay", kNoStart,
+    row<GuideLayer>("getGuideLayer", "guide1.lyti", "lytLayerPlay", ScreenType::Guide, kNoStart,
                     [](GuideLayer& s, AnimationManager* manager, const Arguments& a) {
                         s.setAnimationManager(manager);
                         s.setLoadingLayer(a.loading);
                         s.setGuideLayer(a.id);
                     }),
     // Also starts a tutorial or a challenge game, as GameControl.
-    row<GameControl>("getGameLayer", "guide1.lyti", "lytLayerPlay", ScreenType::Game,
+    row<GameControl>("getGameLayer", "guide1.lyti", "lytLayerPlay", ScreenType::Game, ScreenType::Game,
                      [](GameControl& s, AnimationManager* manager, const Arguments& a) {
                          s.setAnimationManager(manager);
                          s.setLoadingLayer(a.loading);
                          s.setGameControl(a.id, a.roleId);
                      }),
-    row<ChallengeLayer>("getChallengeLayer", "challenge1.lyti", "lytLayerPlay2", kNoStart,
+    row<ChallengeLayer>("getChallengeLayer", "challenge1.lyti", "lytLayerPlay2", ScreenType::Challenge, kNoStart,
                         [](ChallengeLayer& s, AnimationManager* manager, const Arguments& a) {
                             s.setAnimationManager(manager);
                             s.setLoadingLayer(a.loading);
                             s.setChallengeLayer(a.id, a.roleId);
                         }),
-    row<SettingMenu>("getSettingMenu", "setting.lyti", "lytLayerSetup", kNoStart, ownerThenManager),
-    row<PauseLayer>("getPauseLayer", "pause.lyti", "lytLayerPause", kNoStart, gameThenManager),
-    row<SimleLevelMenu>("getSimleLevelMenu", "simlegate.lyti", "lytLayer", ScreenType::SimleLevel, loadingThenManager),
-    row<GameOverLayer>("getGameOverLayer", "gameover.lyti", "lytLayerWin", kNoStart,
+    row<SettingMenu>("getSettingMenu", "setting.lyti", "lytLayerSetup", ScreenType::Setting, kNoStart,
+                     ownerThenManager),
+    row<PauseLayer>("getPauseLayer", "pause.lyti", "lytLayerPause", ScreenType::Pause, kNoStart, gameThenManager),
+    row<SimleLevelMenu>("getSimleLevelMenu", "simlegate.lyti", "lytLayer", ScreenType::SimleLevel,
+                        ScreenType::SimleLevel, loadingThenManager),
+    row<GameOverLayer>("getGameOverLayer", "gameover.lyti", "lytLayerWin", ScreenType::GameOver, kNoStart,
                        [](GameOverLayer& s, AnimationManager* manager, const Arguments& a) {
                            Log::debug("QuarryhookScene::getGameOverLayer 1 %d", s.referenceCount());
                            s.setAnimationManager(manager, a.game, a.won);
                            Log::debug("QuarryhookScene::getGameOverLayer 2 %d", s.referenceCount());
                        }),
-    row<ChallengeCount>("getChallengeCountMenu", "challengeCount.lyti", "lytLayerScore", kNoStart,
+    row<ChallengeCount>("getChallengeCountMenu", "challengeCount.lyti", "lytLayerScore", ScreenType::ChallengeCount,
+                        kNoStart,
                         [](ChallengeCount& s, AnimationManager* manager, const Arguments& a) {
                             s.setAnimationManager(manager, a.game);
                         }),
-    row<ChallengeModeOver>("getChallengeModeOverMenu", "challengeOver.lyti", "lytLayerRank", kNoStart,
+    row<ChallengeModeOver>("getChallengeModeOverMenu", "challengeOver.lyti", "lytLayerRank",
+                           ScreenType::ChallengeModeOver, kNoStart,
                            [](ChallengeModeOver& s, AnimationManager* manager, const Arguments& a) {
                                s.setAnimationManager(manager, a.type, a.owner);
                            }),
     row<SelectChallenge>("getSelectChallengeMenu", "selectChallenge.lyti", "lytLayerBattle",
-                         ScreenType::SelectChallenge, loadingThenManager),
+                         ScreenType::SelectChallenge, ScreenType::SelectChallenge, loadingThenManager),
     row<SelectRoleAndPropMenu>("getSelectRoleAndPropMenu", "SelectRoleAndProp.lyti", "lytLayerChoose",
-                               ScreenType::SelectRoleAndProp, loadingThenManager),
-    row<BigLevelMenu>("getBigLevelMenu", "bigLevel.lyti", "lytLayerMap", ScreenType::BigLevel, loadingThenManager),
-    row<GameAttach>("getGameAttachLayer", "gameAppend.lyti", "lytLayerPlay2", kNoStart, gameThenManager),
-    row<RoleSkillEffect>("getRoleSkillEffect", "roleSkill.lyti", "lytLayerSkill", kNoStart, gameThenManager),
-    row<CountDownEffect>("getCountDownEffect", "countDown.lyti", "lytLayerCountdown", kNoStart, gameThenManager),
-    row<RoleInformation>("getRoleInformation", "roleInformation.lyti", "lytLayerUnlock", kNoStart,
+                               ScreenType::SelectRoleAndProp, ScreenType::SelectRoleAndProp, loadingThenManager),
+    row<BigLevelMenu>("getBigLevelMenu", "bigLevel.lyti", "lytLayerMap", ScreenType::BigLevel, ScreenType::BigLevel,
+                      loadingThenManager),
+    row<GameAttach>("getGameAttachLayer", "gameAppend.lyti", "lytLayerPlay2", ScreenType::GameAttach, kNoStart,
+                    gameThenManager),
+    row<RoleSkillEffect>("getRoleSkillEffect", "roleSkill.lyti", "lytLayerSkill", ScreenType::RoleSkill, kNoStart,
+                         gameThenManager),
+    row<CountDownEffect>("getCountDownEffect", "countDown.lyti", "lytLayerCountdown", ScreenType::CountDown, kNoStart,
+                         gameThenManager),
+    row<RoleInformation>("getRoleInformation", "roleInformation.lyti", "lytLayerUnlock", ScreenType::RoleInformation,
+                         kNoStart,
                          [](RoleInformation& s, AnimationManager* manager, const Arguments& a) {
                              s.setForwardLayer(a.owner);
                              s.setAnimationManager(manager);
                          }),
-    row<LoadingLayer>("getLoadingLayer", "loading.lyti", "lytLayerLoading", kNoStart,
-                      [](LoadingLayer& s, AnimationManager* manager, const Arguments&) {
-                          s.setAnimationManager(manager);
-                      }),
-    row<MainLayer>("getMainLayer", "main.lyti", "lytLayerHomepage", ScreenType::Main, loadingThenManager),
-    row<MainAttachLayer>("getMainAttachLayer", "mainAppend.lyti", "lytLayerHomepage2", kNoStart,
+    row<LoadingLayer>(
+        "getLoadingLayer", "loading.lyti", "lytLayerLoading", kNoType, kNoStart,
+        [](LoadingLayer& s, AnimationManager* manager, const Arguments&) { s.setAnimationManager(manager); }),
+    row<MainLayer>("getMainLayer", "main.lyti", "lytLayerHomepage", ScreenType::Main, ScreenType::Main,
+                   loadingThenManager),
+    row<MainAttachLayer>("getMainAttachLayer", "mainAppend.lyti", "lytLayerHomepage2", ScreenType::MainAttach, kNoStart,
                          [](MainAttachLayer& s, AnimationManager* manager, const Arguments& a) {
                              s.setAnimationManager(manager, a.main);
                          }),
-    row<CustomAboutLayer>("getAboutLayer", "about.lyti", "lytLayerAbout", kNoStart, managerThenOwner),
-    row<HalpLayer>("getHalpLayer", "halp.lyti", "lytLayerHelp", kNoStart, managerThenOwner),
-    row<PetParkLayer>("getPetParkLayer", "petpark.lyti", "lytLayerMonster", ScreenType::PetPark, loadingThenManager),
-    row<Story>("getStory", "cartoon.lyti", "lytLayerCartoon", ScreenType::Story,
+    row<CustomAboutLayer>("getAboutLayer", "about.lyti", "lytLayerAbout", ScreenType::About, kNoStart,
+                          managerThenOwner),
+    row<HalpLayer>("getHalpLayer", "halp.lyti", "lytLayerHelp", ScreenType::Halp, kNoStart, managerThenOwner),
+    row<PetParkLayer>("getPetParkLayer", "petpark.lyti", "lytLayerMonster", ScreenType::PetPark, ScreenType::PetPark,
+                      loadingThenManager),
+    row<Story>("getStory", "cartoon.lyti", "lytLayerCartoon", ScreenType::Story, ScreenType::Story,
                [](Story& s, AnimationManager* manager, const Arguments& a) {
                    s.setId(a.id);
                    s.setLoadingLayer(a.loading);
                    s.setAnimationManager(manager);
+                   // The ending's owner is the game it hands back to.
+                   if (a.owner) s.setNextLayer(a.type, a.owner);
                }),
-    row<PromptLayer>("getPromptLayer", "prompt.lyti", "lytLayerTips", kNoStart, ownerThenManager),
-    row<Shop>("getShopLayer", "shop.lyti", "lytLayerShop", ScreenType::Shop,
+    row<PromptLayer>("getPromptLayer", "prompt.lyti", "lytLayerTips", ScreenType::Prompt, kNoStart, ownerThenManager),
+    row<Shop>("getShopLayer", "shop.lyti", "lytLayerShop", ScreenType::Shop, ScreenType::Shop,
               [](Shop& s, AnimationManager* manager, const Arguments& a) {
                   s.setLoadingLayer(a.loading);
                   s.setForwardLayer(a.owner, a.type);
                   s.setAnimationManager(manager);
               }),
-    row<SelectRoleAndPet>("getSelectRoleAndPetMenu", "selectRolePet.lyti", "lytLayerChoose", kNoStart,
-                          loadingThenManager),
-    row<SelectPet>("getSelectPetMenu", "selectPet.lyti", "lytLayerChoose2", kNoStart,
+    row<SelectRoleAndPet>("getSelectRoleAndPetMenu", "selectRolePet.lyti", "lytLayerChoose",
+                          ScreenType::SelectRoleAndPet, kNoStart, loadingThenManager),
+    row<SelectPet>("getSelectPetMenu", "selectPet.lyti", "lytLayerChoose2", ScreenType::SelectPet, kNoStart,
                    [](SelectPet& s, AnimationManager* manager, const Arguments& a) {
                        s.setForwardLayer(a.owner);
                        s.setAnimationManager(manager);
                    }),
-    row<RegisterLayer>("getRegisterLayer", "register.lyti", "lytLayerGift", kNoStart, mainThenManager),
-    row<ExitLayer>("getExitLayer", "exit.lyti", "lytLayerExit", kNoStart, mainThenManager),
-    row<DrawLayer>("getDrawLayer", "draw.lyti", "lytLayerLottery", kNoStart, gameThenManager),
-    row<InterimPromptLayer>("getTempPromptLayer", "timePrompt.lyti", "lytLayerTips2", kNoStart, ownerThenManager),
-    row<PayInfoLayer>("getPayInfoLayer", "costLayer.lyti", "lytLayerMoney", kNoStart, ownerThenManager),
-    row<BuddhaReward>("getBuddhaLayer", "budd.lyti", "lytLayerLight", kNoStart, gameThenManager),
-    row<SlipGuide>("getSlipGuideLayer", "slipGuide.lyti", "lytLayerSword", kNoStart, ownerThenManager),
+    row<RegisterLayer>("getRegisterLayer", "register.lyti", "lytLayerGift", ScreenType::Register, kNoStart,
+                       mainThenManager),
+    row<ExitLayer>("getExitLayer", "exit.lyti", "lytLayerExit", ScreenType::Exit, kNoStart, mainThenManager),
+    row<DrawLayer>("getDrawLayer", "draw.lyti", "lytLayerLottery", ScreenType::Draw, kNoStart, gameThenManager),
+    row<InterimPromptLayer>("getTempPromptLayer", "timePrompt.lyti", "lytLayerTips2", ScreenType::TempPrompt, kNoStart,
+                            ownerThenManager),
+    row<PayInfoLayer>("getPayInfoLayer", "costLayer.lyti", "lytLayerMoney", ScreenType::PayInfo, kNoStart,
+                      ownerThenManager),
+    row<BuddhaReward>("getBuddhaLayer", "budd.lyti", "lytLayerLight", ScreenType::Buddha, kNoStart, gameThenManager),
+    row<SlipGuide>("getSlipGuideLayer", "slipGuide.lyti", "lytLayerSword", ScreenType::SlipGuide, kNoStart,
+                   ownerThenManager),
 };
 
 const ScreenRow& rowOf(const std::type_info& screen) {
@@ -224,9 +244,18 @@ const ScreenRow* startRowOf(int type) {
     return nullptr;
 }
 
+// The row of the screen that ScreenNavigator::build makes for the ScreenType, or null.
+const ScreenRow* typeRowOf(int type) {
+    if (type == kNoType) return nullptr;
+    for (const ScreenRow& row : kScreenLayout) {
+        if (row.type == type) return &row;
+    }
+    return nullptr;
+}
+
 // A new screen from its row's layout, read with a registry of its own, after the row's calls; none
 // (with an error line naming the getter) when the read fails.
-ScreenLayer* build(const ScreenRow& row, const Arguments& arguments) {
+ScreenLayer* buildRow(const ScreenRow& row, const Arguments& arguments) {
     LoaderRegistry registry;
     row.addLoader(registry, row.className);
     ScreenLayer* screen = nullptr;
@@ -262,7 +291,7 @@ std::string classNameOf(const std::type_info& type) {
 
 template <typename T>
 T* make(const Arguments& arguments) {
-    return static_cast<T*>(build(rowOf(typeid(T)), arguments));
+    return static_cast<T*>(buildRow(rowOf(typeid(T)), arguments));
 }
 
 std::unique_ptr<ScreenNavigator> makeNavigator() { return std::make_unique<QuarryhookScene>(); }
@@ -326,7 +355,23 @@ ScreenLayer* QuarryhookScene::buildScreen(int type, LoadingLayer* loading) {
         Log::error("QuarryhookScene::buildScreen  ScreenType %d has no screen built by its type; none", type);
         return nullptr;
     }
-    return build(*row, {.loading = loading, .type = ScreenType::None});
+    return buildRow(*row, {.loading = loading, .type = ScreenType::None});
+}
+
+ScreenLayer* QuarryhookScene::buildByType(int type, const Request& request) {
+    const ScreenRow* row = typeRowOf(type);
+    if (!row) {
+        Log::error("QuarryhookScene::buildByType  ScreenType %d has no screen; none", type);
+        return nullptr;
+    }
+    return buildRow(*row, {.loading = request.loading,
+                           .owner = request.owner,
+                           .type = request.ownerType,
+                           .game = dynamic_cast<GameControl*>(request.owner),
+                           .main = dynamic_cast<MainLayer*>(request.owner),
+                           .id = request.id,
+                           .roleId = request.roleId,
+                           .won = request.won});
 }
 
 // -- the screen factory: each getter names its arguments for its row

@@ -80,6 +80,9 @@ public:
     /// The screen the hand-over starts under the ScreenType, built as its getter builds it with
     /// only the loading screen; the game and the story need their ids and give none.
     ScreenLayer* buildScreen(int type, LoadingLayer* loading) override;
+    /// The screen of the row with the ScreenType; an owner that is a game or the main screen is also
+    /// the game or the main screen of the rows that take one.
+    ScreenLayer* buildByType(int type, const Request& request) override;
 
     // -- the screen factory: each returns a new autoreleased screen, or none (logged)
     GuideLayer* getGuideLayer(int stage, LoadingLayer* loading);

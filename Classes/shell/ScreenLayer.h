@@ -115,6 +115,12 @@ public:
     virtual bool promptFinish(bool confirmed) { return false; }
     /// The running game opens its pause menu as the application goes to the background.
     virtual bool pauseForBackground() { return false; }
+    /// The swipe tutorial turns the screen's carousel: true as the screen's own swipe to the left does.
+    virtual bool turnCarousel(bool toLeft) { return false; }
+    /// The daily gift panel reports: false, no gift is due; true, it closed after a gift.
+    virtual bool registerReBack(bool afterGift) { return false; }
+    /// The exit question closed without exiting.
+    virtual bool exitReBack(bool unused) { return false; }
 
     /// The kept manager, or null.
     AnimationManager* getAnimationManager() const { return animationManager_.get(); }

@@ -1,6 +1,7 @@
 #include "Classes/shell/ScreenNavigator.h"
 
 #include "Classes/shell/Global.h"
+#include "Classes/shell/ScreenLayer.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -20,6 +21,27 @@ ScreenNavigator* ScreenNavigator::get() {
 }
 
 void ScreenNavigator::registerMaker(std::unique_ptr<ScreenNavigator> (*maker)()) { navigatorMaker = maker; }
+
+ScreenLayer* ScreenNavigator::build(int type, const Request& request) {
+    ScreenNavigator* navigator = get();
+    if (!navigator) {
+        Log::error("ScreenNavigator::build  no navigator registered; no screen of ScreenType %d", type);
+        return nullptr;
+    }
+    return navigator->buildByType(type, request);
+}
+
+ScreenLayer* ScreenNavigator::open(int type, const Request& request) {
+    ScreenLayer* screen = build(type, request);
+    addLayerToRunningScene(screen);
+    return screen;
+}
+
+ScreenLayer* ScreenNavigator::replace(int type, const Request& request) {
+    ScreenLayer* screen = build(type, request);
+    replaceScene(screen);
+    return screen;
+}
 
 // The log lines keep the name the scene holder has always logged under.
 

@@ -19,6 +19,20 @@ class ScreenLayer;
 
 class ScreenNavigator {
 public:
+    /// What a screen built by its ScreenType is given; each screen reads the fields it needs.
+    struct Request {
+        /// The screen that opens an overlay (a game, for the game's overlays) and its ScreenType.
+        ScreenLayer* owner = nullptr;
+        int ownerType = -1;
+        /// The loading screen that brings a full screen.
+        LoadingLayer* loading = nullptr;
+        /// The stage, the gate or the story.
+        int id = 0;
+        int roleId = 0;
+        /// The results screen's outcome.
+        bool won = false;
+    };
+
     /// The navigator in Global, made there by the registered maker when there is none (at the first
     /// use and after a reset of Global); null while no maker is registered.
     static ScreenNavigator* get();
@@ -40,7 +54,22 @@ public:
     /// Removes the last child of the running scene, with clean-up.
     static void popScene();
 
+    // -- screens by their ScreenType, for callers that do not know the screen's class
+    /// A new autoreleased screen of the ScreenType, or none (logged: no navigator, a type without a
+    /// screen, a layout that cannot be read).
+    static ScreenLayer* build(int type, const Request& request);
+    /// build, cast to the class the caller knows the screen by; none when it is of another class.
+    template <typename T> static T* buildAs(int type, const Request& request) {
+        return dynamic_cast<T*>(build(type, request));
+    }
+    /// build, then adds the screen above everything in the running scene; the screen, or none.
+    static ScreenLayer* open(int type, const Request& request);
+    /// build, then the screen replaces the running scene; the screen, or none (nothing changes).
+    static ScreenLayer* replace(int type, const Request& request);
+
     // -- what only the screens know
+    /// What build makes, with the screen's own arguments taken from the request.
+    virtual ScreenLayer* buildByType(int type, const Request& request) = 0;
     /// A new autoreleased screen of the ScreenType that needs only the loading screen that brings
     /// it; none (logged) for a type without such a screen or a layout that cannot be read.
     virtual ScreenLayer* buildScreen(int type, LoadingLayer* loading) = 0;

@@ -4,7 +4,9 @@
 namespace qh {
 
 /// The number by which a screen is named to the loading screen and to the dialogs that report
-/// back to it. 1, 2, 4 and 5 are not used.
+/// back to it, and by which ScreenNavigator builds it. 1, 2, 4 and 5 are not used; the numbers
+/// from 23 on name the screens and overlays that no loading screen starts and no dialog reports
+/// back to, so that they too can be built by their number.
 struct ScreenType {
     static constexpr int None = 0;
     static constexpr int Main = 3;
@@ -25,6 +27,22 @@ struct ScreenType {
     static constexpr int Register = 20;
     static constexpr int RoleInformation = 21;
     static constexpr int Draw = 22;
+    static constexpr int Guide = 23;
+    static constexpr int Challenge = 24;
+    static constexpr int Setting = 25;
+    static constexpr int ChallengeModeOver = 26;
+    static constexpr int GameAttach = 27;
+    static constexpr int RoleSkill = 28;
+    static constexpr int CountDown = 29;
+    static constexpr int About = 30;
+    static constexpr int Halp = 31;
+    static constexpr int Prompt = 32;
+    static constexpr int SelectPet = 33;
+    static constexpr int Exit = 34;
+    static constexpr int TempPrompt = 35;
+    static constexpr int PayInfo = 36;
+    static constexpr int Buddha = 37;
+    static constexpr int SlipGuide = 38;
 };
 
 } // namespace qh

@@ -1,9 +1,9 @@
 #include "Classes/shop/RoleInformation.h"
 
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/Player.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
@@ -112,15 +112,15 @@ void RoleInformation::onMenuItemBuyClicked(Ref*) {
 }
 
 void RoleInformation::notice(int kind) {
-    QuarryhookScene& holder = *QuarryhookScene::getInstance();
-    InterimPromptLayer* note = holder.getTempPromptLayer(this, ScreenType::RoleInformation);
+    InterimPromptLayer* note = ScreenNavigator::buildAs<InterimPromptLayer>(
+        ScreenType::TempPrompt, {.owner = this, .ownerType = ScreenType::RoleInformation});
     if (!note) {
         // Without its notice the dialog would wait for an end that never comes.
         InformationReBack();
         return;
     }
     note->doPromptByType(kind);
-    holder.addLayerToRunningScene(note);
+    ScreenNavigator::addLayerToRunningScene(note);
 }
 
 bool RoleInformation::InformationReBack() {
@@ -138,7 +138,7 @@ void RoleInformation::onMenuItemOffClicked(Ref*) {
 void RoleInformation::close(bool recruited) {
     busy_ = true;
     if (ScreenLayer* owner = owner_.get()) owner->reBack(0, recruited);
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
 }
 
 } // namespace qh

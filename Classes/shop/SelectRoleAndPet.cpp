@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
-#include "Classes/frontend/SlipGuide.h"
-#include "Classes/frontend/Swipe.h"
 #include "Classes/pets/SelectPet.h"
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Carousel.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
+#include "Classes/shell/Swipe.h"
 #include "Classes/shop/RoleInformation.h"
 #include "Classes/shop/Shop.h"
 #include "Classes/shop/ShopNodes.h"
@@ -137,7 +136,7 @@ void SelectRoleAndPet::onEnter() {
     built_ = true;
     Player* player = Player::getInstance();
     if (player->getSelectPet() > 0) {
-        petPanel_ = QuarryhookScene::getInstance()->getSelectPetMenu(this);
+        petPanel_ = ScreenNavigator::buildAs<SelectPet>(ScreenType::SelectPet, {.owner = this});
         if (petPanel_) {
             petPanel_->setVisible(true);
             addChild(petPanel_.get(), kPetPanelZ);
@@ -435,11 +434,11 @@ void SelectRoleAndPet::onSwipeOrTap() {
 }
 
 void SelectRoleAndPet::describeCentreRole() {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::SelectRoleAndPet);
+    PromptLayer* prompt = ScreenNavigator::buildAs<PromptLayer>(
+        ScreenType::Prompt, {.owner = this, .ownerType = ScreenType::SelectRoleAndPet});
     if (!prompt) return;
     setBackGround(true);
-    holder->addLayerToRunningScene(prompt);
+    ScreenNavigator::addLayerToRunningScene(prompt);
     prompt->roleIntruduceById(getCentreRole());
 }
 
@@ -478,11 +477,11 @@ void SelectRoleAndPet::unlockBySlot(int n) {
 }
 
 void SelectRoleAndPet::openRoleInformation(bool recruitView) {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    RoleInformation* information = holder->getRoleInformation(this);
+    RoleInformation* information = ScreenNavigator::buildAs<RoleInformation>(ScreenType::RoleInformation,
+                                                                             {.owner = this});
     if (!information) return;
     setBackGround(true);
-    holder->addLayerToRunningScene(information);
+    ScreenNavigator::addLayerToRunningScene(information);
     if (recruitView) information->getRoleGetInfromationByRoleId(getCentreRole());
     else information->getRoleAboutInfromationByRoleId(getCentreRole());
 }
@@ -511,7 +510,7 @@ void SelectRoleAndPet::leaveForTheShop() {
         if (forward_.type == ScreenType::Shop) owner->setVisible(true);
         owner->reBack(ScreenType::SelectRoleAndPet, false);
     }
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
 }
 
 void SelectRoleAndPet::onMenuItemPlayClicked(Ref*) {
@@ -564,11 +563,11 @@ void SelectRoleAndPet::doAnimationCompleted() {
             hasCentreRect_ = true;
         }
         if (!Player::getInstance()->getGuideSlipRole()) return;
-        QuarryhookScene* holder = QuarryhookScene::getInstance();
-        SlipGuide* guide = holder->getSlipGuideLayer(this, ScreenType::SelectRoleAndPet);
+        ScreenLayer* guide = ScreenNavigator::build(ScreenType::SlipGuide,
+                                                    {.owner = this, .ownerType = ScreenType::SelectRoleAndPet});
         if (!guide) return;
         setBackGround(true);
-        holder->addLayerToRunningScene(guide);
+        ScreenNavigator::addLayerToRunningScene(guide);
     }
 }
 

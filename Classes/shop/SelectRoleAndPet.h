@@ -109,6 +109,10 @@ public:
     void setIsPet(bool open);
     /// Turns the carousel by one role: true to the next (cards move left), false to the previous.
     void setCurrRole(bool next);
+    bool turnCarousel(bool toLeft) override {
+        setCurrRole(toLeft);
+        return true;
+    }
     /// Lays the four slots out for the coming turn, before the index changes (same sense as setCurrRole).
     void setNodeBySelectIndex(bool next);
     /// The every-frame step: decorations follow their anchors, markers, the page dot and the ingots.

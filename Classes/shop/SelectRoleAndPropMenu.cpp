@@ -3,10 +3,7 @@
 #include <initializer_list>
 
 #include "Classes/challenge/ChallengeLayer.h"
-#include "Classes/frontend/Story.h"
-#include "Classes/frontend/Swipe.h"
 #include "Classes/game/GameControl.h"
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Carousel.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/DigitCount.h"
@@ -15,7 +12,9 @@
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/Prop.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
+#include "Classes/shell/Swipe.h"
 #include "Classes/shop/RoleInformation.h"
 #include "Classes/shop/ShopNodes.h"
 #include "engine/base/Log.h"
@@ -481,11 +480,10 @@ void SelectRoleAndPropMenu::menuAboutCallback(int slot) {
 }
 
 void SelectRoleAndPropMenu::openRoleDialog(bool recruitView) {
-    QuarryhookScene& holder = *QuarryhookScene::getInstance();
-    RoleInformation* dialog = holder.getRoleInformation(this);
+    RoleInformation* dialog = ScreenNavigator::buildAs<RoleInformation>(ScreenType::RoleInformation, {.owner = this});
     if (!dialog) return;
     setBackGround(true);
-    holder.addLayerToRunningScene(dialog);
+    ScreenNavigator::addLayerToRunningScene(dialog);
     recruitView ? dialog->getRoleGetInfromationByRoleId(getCentreRoleId())
                 : dialog->getRoleAboutInfromationByRoleId(getCentreRoleId());
 }
@@ -497,11 +495,11 @@ void SelectRoleAndPropMenu::menuBuyCallback(int slot) {
     const int held = player.getPropNum(propId);
     const int price = Prop::getPrice(propId);
     if (propId == kAimLine && held >= 1) {
-        QuarryhookScene& holder = *QuarryhookScene::getInstance();
-        PromptLayer* prompt = holder.getPromptLayer(this, ScreenType::SelectRoleAndProp);
+        PromptLayer* prompt = ScreenNavigator::buildAs<PromptLayer>(
+            ScreenType::Prompt, {.owner = this, .ownerType = ScreenType::SelectRoleAndProp});
         if (!prompt) return;
         setBackGround(true);
-        holder.addLayerToRunningScene(prompt);
+        ScreenNavigator::addLayerToRunningScene(prompt);
         prompt->miaoZhunXianInformation();
         return;
     }
@@ -539,12 +537,11 @@ void SelectRoleAndPropMenu::onMenuItemPlayClicked(Ref*) {
     if (leaving_) return;
     click();
     Global& global = *Global::getInstance();
-    QuarryhookScene& holder = *QuarryhookScene::getInstance();
     const int role = global.getSelectRoleId();
     Player::getInstance()->setLastRoleSelect(role);
     Layer* next = nullptr;
     if (global.getChallengeLevel() != 0) {
-        next = holder.getChallengeLayer(global.getNextChallengeGateId(), role, nullptr);
+        next = ScreenNavigator::build(ScreenType::Challenge, {.id = global.getNextChallengeGateId(), .roleId = role});
     } else {
         const int gate = global.getSelectGateId();
         Player::getInstance()->setLastMapId(Global::getMapIdByGateId(gate));
@@ -552,12 +549,12 @@ void SelectRoleAndPropMenu::onMenuItemPlayClicked(Ref*) {
         global.setCartoonId(gate);
         const int cartoon = global.getCartoonId();
         // Unlike role selection, the episode shows even when it has been seen.
-        next = cartoon != 0 ? static_cast<Layer*>(holder.getStory(cartoon == 1 ? -999 : cartoon, nullptr))
-                            : holder.getGameLayer(gate, role, nullptr);
+        next = cartoon != 0 ? ScreenNavigator::build(ScreenType::Story, {.id = cartoon == 1 ? -999 : cartoon})
+                            : ScreenNavigator::build(ScreenType::Game, {.id = gate, .roleId = role});
     }
     if (!next) return;
     leaving_ = true;
-    holder.replaceScene(next);
+    ScreenNavigator::replaceScene(next);
 }
 
 // -- helpers

@@ -3,9 +3,7 @@
 #include <string>
 
 #include "Classes/challenge/ChallengeLayer.h"
-#include "Classes/frontend/Story.h"
 #include "Classes/game/GameControl.h"
-#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
@@ -15,6 +13,7 @@
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/Prop.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
 #include "Classes/shell/SpotLightLayer.h"
 #include "Classes/shop/SelectRoleAndPet.h"
@@ -334,14 +333,15 @@ void Shop::onMenuItemPayButtonClicked() {
     SoundEffect::play(SoundEffect::kClick);
     setBackGround(true);
     if (refusePayGoods(selectId_)) return;
-    PayInfoLayer* pay = QuarryhookScene::getInstance()->getPayInfoLayer(this, ScreenType::Shop);
+    PayInfoLayer* pay = ScreenNavigator::buildAs<PayInfoLayer>(ScreenType::PayInfo,
+                                                               {.owner = this, .ownerType = ScreenType::Shop});
     if (!pay) {
         clearPropInformation();
         return;
     }
     pay->costById(selectId_, CallFunc::create([this] { onMenuItemPaySuccess(); }),
                   CallFunc::create([this] { onMenuItemPayFailed(); }));
-    QuarryhookScene::getInstance()->addLayerToRunningScene(pay);
+    ScreenNavigator::addLayerToRunningScene(pay);
 }
 
 void Shop::onMenuItemPaySuccess() {
@@ -408,7 +408,8 @@ void Shop::onMenuItemBuyClicked(Ref*) {
 // -- dialogs over the shop
 
 void Shop::notice(int type, int subType) {
-    InterimPromptLayer* note = QuarryhookScene::getInstance()->getTempPromptLayer(this, ScreenType::Shop);
+    InterimPromptLayer* note = ScreenNavigator::buildAs<InterimPromptLayer>(
+        ScreenType::TempPrompt, {.owner = this, .ownerType = ScreenType::Shop});
     if (!note) {
         subType == InterimPromptLayer::kShopClearPropInformation ? clearPropInformation() : setBackGround2(false);
         return;
@@ -416,13 +417,14 @@ void Shop::notice(int type, int subType) {
     if (subType == InterimPromptLayer::kShopLiftBlocking) setBackGround2(true);
     note->doPromptByType(type);
     note->setPromptType2(subType);
-    QuarryhookScene::getInstance()->addLayerToRunningScene(note);
+    ScreenNavigator::addLayerToRunningScene(note);
 }
 
 void Shop::prompt(void (*kind)(PromptLayer&)) {
-    PromptLayer* dialog = QuarryhookScene::getInstance()->getPromptLayer(this, ScreenType::Shop);
+    PromptLayer* dialog = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt,
+                                                                {.owner = this, .ownerType = ScreenType::Shop});
     if (!dialog) return;
-    QuarryhookScene::getInstance()->addLayerToRunningScene(dialog);
+    ScreenNavigator::addLayerToRunningScene(dialog);
     kind(*dialog);
 }
 
@@ -454,13 +456,14 @@ void Shop::onMenuItemBackClicked(Ref*) {
         default:
             Log::error("Shop::onMenuItemBackClicked  owner type = %d  has no return", forward_.type);
         }
-        QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+        ScreenNavigator::removeLayerToRunningScene(this);
         return;
     }
-    PromptLayer* dialog = QuarryhookScene::getInstance()->getPromptLayer(this, ScreenType::Shop);
+    PromptLayer* dialog = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt,
+                                                                {.owner = this, .ownerType = ScreenType::Shop});
     if (!dialog) return;
     setBackGround(true);
-    QuarryhookScene::getInstance()->addLayerToRunningScene(dialog);
+    ScreenNavigator::addLayerToRunningScene(dialog);
     Global::getInstance()->getChallengeLevel() != 0 ? dialog->isChallengeShopBack() : dialog->isBack();
 }
 
@@ -500,7 +503,7 @@ void Shop::onMenuItemPersonClicked(Ref*) {
         spotLighLayerCallBack();
     }
     SoundEffect::play(SoundEffect::kClick);
-    SelectRoleAndPet* select = QuarryhookScene::getInstance()->getSelectRoleAndPetMenu(nullptr);
+    SelectRoleAndPet* select = ScreenNavigator::buildAs<SelectRoleAndPet>(ScreenType::SelectRoleAndPet, {});
     if (!select) return;
     setPropInformation(-1, nullptr, true);
     setBackGround(true);
@@ -508,7 +511,7 @@ void Shop::onMenuItemPersonClicked(Ref*) {
         if (group) group->setVisible(false);
     }
     select->setForwardLayer(this, ScreenType::Shop);
-    QuarryhookScene::getInstance()->addLayerToRunningScene(select);
+    ScreenNavigator::addLayerToRunningScene(select);
     Node* start = nodeAt({kTopTag, kStartGroupTag, kStartTag});
     if (start && start->isVisible()) select->setBackInformation(nullptr, ScreenType::None);
     else select->setBackInformation(forward_.owner.get(), forward_.type);
@@ -534,10 +537,9 @@ void Shop::doAction(float dt) {
 
 void Shop::launchGame() {
     Global& global = *Global::getInstance();
-    QuarryhookScene& holder = *QuarryhookScene::getInstance();
     const int role = global.getSelectRoleId();
     if (global.getChallengeLevel() != 0) {
-        holder.replaceScene(holder.getChallengeLayer(global.getNextChallengeGateId(), role, nullptr));
+        ScreenNavigator::replace(ScreenType::Challenge, {.id = global.getNextChallengeGateId(), .roleId = role});
         return;
     }
     const int gate = global.getSelectGateId();
@@ -546,10 +548,10 @@ void Shop::launchGame() {
     global.setCartoonId(gate);
     const int cartoon = global.getCartoonId();
     if (cartoon != 0 && !Player::getInstance()->getCarttonIsPlay(cartoon)) {
-        holder.replaceScene(holder.getStory(cartoon == 1 ? -999 : cartoon, nullptr));
+        ScreenNavigator::replace(ScreenType::Story, {.id = cartoon == 1 ? -999 : cartoon});
         return;
     }
-    holder.replaceScene(holder.getGameLayer(gate, role, nullptr));
+    ScreenNavigator::replace(ScreenType::Game, {.id = gate, .roleId = role});
 }
 
 // -- the new-role spotlight
@@ -573,12 +575,12 @@ void Shop::showSpotLight() {
     light->setMessageAction(FadeIn::create(1.5f));
     light->setDirectionSpriteAction(FadeIn::create(1.5f));
     light->setActionFinishCallBackFunc(CallFunc::create([this] { spotLighLayerCallBack(); }));
-    QuarryhookScene::getInstance()->addLayerToRunningScene(light);
+    ScreenNavigator::addLayerToRunningScene(light);
     light->startAction();
 }
 
 void Shop::spotLighLayerCallBack() {
-    if (SpotLightLayer* light = spotLightLayer_.get()) QuarryhookScene::getInstance()->removeLayerToRunningScene(light);
+    if (SpotLightLayer* light = spotLightLayer_.get()) ScreenNavigator::removeLayerToRunningScene(light);
     blockInput(false);
     isSpotLight_ = false;
     clearPropInformation();

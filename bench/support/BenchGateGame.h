@@ -15,6 +15,8 @@ class BenchGateGame : public GateGame {
 public:
     const std::vector<RefPtr<Target>>& getTargets() const override { return gate->getTargets(); }
     const std::vector<RefPtr<DynamicTarget>>& getDynamicTargets() const override { return gate->getDynamicTargets(); }
+    size_t getCatchCount() const override { return getDynamicTargets().size(); }
+    Catch* getCatchAt(size_t i) const override { return getDynamicTargets()[i].get(); }
     void addExplode(int, double, double) override {}
     void setLiuGuangVisiable(int, bool) override {}
     int getMinUnhavingJewelId() const override { return 9; }

@@ -23,6 +23,8 @@ public:
     const std::vector<RefPtr<DynamicTarget>>& getDynamicTargets() const override {
         return gate ? gate->getDynamicTargets() : noMovers;
     }
+    size_t getCatchCount() const override { return getDynamicTargets().size(); }
+    Catch* getCatchAt(size_t i) const override { return getDynamicTargets()[i].get(); }
     void addExplode(int type, double x, double y) override {}
     void setLiuGuangVisiable(int, bool) override {}
     int getMinUnhavingJewelId() const override { return 9; }

@@ -32,6 +32,8 @@ class TestHookGame : public HookGame {
 public:
     const std::vector<RefPtr<Target>>& getTargets() const override { return targets; }
     const std::vector<RefPtr<DynamicTarget>>& getDynamicTargets() const override { return movers; }
+    size_t getCatchCount() const override { return movers.size(); }
+    Catch* getCatchAt(size_t i) const override { return movers[i].get(); }
     void addExplode(int type, double x, double y) override { explodes.push_back({type, x, y}); }
     void setLiuGuangVisiable(int button, bool visible) override { lit[button & 1] = visible; }
     int getMinUnhavingJewelId() const override { return minMissingGem; }

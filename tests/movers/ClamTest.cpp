@@ -58,7 +58,7 @@ TEST_F(ClamTest, HookOnAClosedClamBringsTheClamAndLosesThePearl) {
     DynamicTargetPearlShell* clam = putClam();
     Node* picture = clam->getShell();
     throwAndWait(*hook);
-    EXPECT_EQ(hook->getGrabbedDynamicTarget(), clam);
+    EXPECT_EQ(hook->getGrabbedCatch(), clam);
     stepUntilSwinging(*hook);
     tickMovers(2);
     EXPECT_EQ(clam->getStatus(), DynamicTarget::kGone);
@@ -83,7 +83,7 @@ TEST_F(ClamTest, HookOnAnOpenClamTakesOnlyThePearlItMeets) {
     DynamicTargetShell* pearl = clam->getPearl();
     Node* picture = clam->getShell();
     throwAndWait(*hook);
-    ASSERT_EQ(hook->getGrabbedDynamicTarget(), pearl);
+    ASSERT_EQ(hook->getGrabbedCatch(), pearl);
     EXPECT_DOUBLE_EQ(hook->getSpeed(), 15);  // the pearl's own weight, 4 / 2
     EXPECT_TRUE(picture->isVisible());
     EXPECT_EQ(clam->getStatus(), DynamicTarget::kStill);
@@ -154,7 +154,7 @@ TEST_F(ClamTest, ClamThatEndsWhileItsPearlHangsOnAHookLetsGoOfItAndTakesItsPictu
     throwAt(*hook);
     for (int i = 0; i < 400 && hook->getStatus() == Hanger::kThrown; ++i) step(*hook);
     WeakRef<DynamicTarget> pearl(clam->getPearl());
-    ASSERT_EQ(hook->getGrabbedDynamicTarget(), pearl.get());
+    ASSERT_EQ(hook->getGrabbedCatch(), pearl.get());
     Node* picture = clam->getShell();
     ASSERT_EQ(picture->getParent(), layer);
 

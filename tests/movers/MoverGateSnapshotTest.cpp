@@ -150,7 +150,7 @@ TEST_F(MoverGateSnapshotTest, LotusWhoseCloudIsMissingStandsWhereTheLevelPutItAn
         hook->doAction(1.0f / 60, &gameOf);
         tickGate();
     }
-    EXPECT_EQ(hook->getGrabbedDynamicTarget(), lotus);
+    EXPECT_EQ(hook->getGrabbedCatch(), lotus);
     for (int i = 0; i < 600 && !g.getDynamicTargets().empty(); ++i) {
         hook->doAction(1.0f / 60, &gameOf);
         tickGate();

@@ -58,7 +58,7 @@ TEST_F(MoverGateTest, HookedMonsterIsReeledInAndPaidWithItsPetElement) {
     while (monster->getStatus() != DynamicTarget::kHooked && frames++ < 300) frame(*hook);
     ASSERT_EQ(monster->getStatus(), DynamicTarget::kHooked);
     EXPECT_EQ(hook->getStatus(), Hanger::kPulling);
-    EXPECT_EQ(hook->getGrabbedDynamicTarget(), monster.get());
+    EXPECT_EQ(hook->getGrabbedCatch(), monster.get());
 
     while (hook->getStatus() != Hanger::kSwinging && frames++ < 2000) frame(*hook);
     frame(*hook);
@@ -118,13 +118,13 @@ TEST_F(MoverGateTest, HookLetsGoOfAHeldMonsterThatABombFrees) {
     WeakRef<DynamicTarget> watch = held.get();
     int frames = 0;
     while (held->getStatus() != DynamicTarget::kHooked && frames++ < 300) frame(*hook);
-    ASSERT_EQ(hook->getGrabbedDynamicTarget(), held.get());
+    ASSERT_EQ(hook->getGrabbedCatch(), held.get());
     held->intersectWithTarget(4001, nullptr, &gameOf);  // the role's released bomb
     held = nullptr;
     for (int i = 0; i < DynamicTarget::kEndTicks; ++i) frame(*hook);
     AutoreleasePool::current().drain();
     EXPECT_EQ(watch.get(), nullptr);
-    EXPECT_EQ(hook->getGrabbedDynamicTarget(), nullptr);
+    EXPECT_EQ(hook->getGrabbedCatch(), nullptr);
     while (hook->getStatus() != Hanger::kSwinging && frames++ < 2000) frame(*hook);
     EXPECT_EQ(hook->getStatus(), Hanger::kSwinging);
     EXPECT_EQ(Global::getInstance()->getPetElementGetById(1), 0);

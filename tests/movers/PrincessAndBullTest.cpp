@@ -132,7 +132,7 @@ TEST_F(BullTest, FirstHookBouncesOffAndStunsHimSecondCatchesHim) {
     bull->getArmature()->setPositionX(static_cast<float>(kPivotX));
     throwAndWait(*hook);
     EXPECT_EQ(bull->getStatus(), DynamicTarget::kHooked);
-    EXPECT_EQ(hook->getGrabbedDynamicTarget(), bull);
+    EXPECT_EQ(hook->getGrabbedCatch(), bull);
 }
 
 TEST_F(BullTest, RakeCollectsHimAndTheFireHookBurnsHimAtTheFirstHit) {

@@ -44,7 +44,7 @@ TEST_F(MoverTest, HookReachingAMoverByHookAndType) {
         EXPECT_EQ(w->getStatus(), c.moverStatus);
         EXPECT_EQ(hook->getStatus(), c.hookStatus);
         EXPECT_EQ(game.roleStatuses, c.roleStatuses);
-        EXPECT_EQ(hook->getGrabbedDynamicTarget(), c.grabbed ? w : nullptr);
+        EXPECT_EQ(hook->getGrabbedCatch(), c.grabbed ? w : nullptr);
         EXPECT_EQ(w->getHanger(), c.grabbed ? hook : nullptr);
         EXPECT_EQ(game.explodesOf(HookGame::kBarrelExplode), c.barrelBlasts);
         EXPECT_EQ(game.explodesOf(HookGame::kFireExplode), c.fireBursts);

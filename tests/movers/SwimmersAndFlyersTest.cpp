@@ -173,7 +173,7 @@ TEST_F(SwimmersAndFlyersTest, EveryKindIsCaughtWeighedSoundedAndPaidOnTime) {
         for (int i = 0; i < 400 && hook->getStatus() == Hanger::kThrown; ++i) step(*hook);
         ASSERT_EQ(hook->getStatus(), Hanger::kPulling);
         EXPECT_EQ(mover->getStatus(), DynamicTarget::kHooked);
-        EXPECT_EQ(hook->getGrabbedDynamicTarget(), mover);
+        EXPECT_EQ(hook->getGrabbedCatch(), mover);
         EXPECT_DOUBLE_EQ(hook->getSpeed(), c.pullSpeed);
         if (c.sound >= 0) {
             EXPECT_EQ(effectsOf(c.sound), 1);

@@ -1,4 +1,4 @@
-// The swipe the front end's carousels and the swipe tutorial take: a touch
+// The swipe the carousels and the swipe tutorial take: a touch
 // that moved and ends more than a distance to one side of where it began.
 #pragma once
 
