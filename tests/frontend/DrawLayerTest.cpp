@@ -123,6 +123,16 @@ TEST_F(DrawLayerTest, KindsAndShuffleRepeatWithTheSeed) {
         EXPECT_EQ(lottery->getBoxes()[i]->getKind(), kinds[i]) << "five draws in box order";
         EXPECT_EQ(lottery->getBoxes()[i]->getGrade(), std::vector<int>({1, 1, 2, 2, 3})[i]);
     }
+    holder().removeLayerToRunningScene(lottery);
+    host().step(2);
+
+    // The shuffle: five passes, each swapping every entry with a drawn one, 25 draws in all.
+    Random::shared().seed(11);
+    std::vector<int> built;
+    for (int i = 0; i < DrawLayer::kBoxCount; ++i) built.push_back(std::vector<int>({1, 1, 2, 2, 3})[i] * 10 + Random::shared().next() % 5);
+    for (int pass = 0; pass < 5; ++pass)
+        for (int k = 0; k < DrawLayer::kBoxCount; ++k) std::swap(built[k], built[Random::shared().next() % DrawLayer::kBoxCount]);
+    EXPECT_EQ(run(11), built);
 }
 
 TEST_F(DrawLayerTest, EachPickCostsItsPriceChargedWithItsPrize) {
@@ -176,7 +186,8 @@ TEST_F(DrawLayerTest, TooFewIngotsOpenNothingAndCancellingChangesNothing) {
     press(lottery, 1);
     answerPrompt(true);
     EXPECT_EQ(timesPlayed(kRefused), 1);
-    EXPECT_TRUE(isShown<InterimPromptLayer>());
+    ASSERT_TRUE(isShown<InterimPromptLayer>());
+    EXPECT_EQ(find<InterimPromptLayer>()->getPromptType(), 2) << "the too-few-ingots notice";
     EXPECT_EQ(lottery->getStep(), kCostPrompt) << "picking waits for the notice";
     EXPECT_GE(stepUntil([&] { return lottery->getStep() == kPicking; }, 300), 0);
     EXPECT_EQ(ingots(), 9);

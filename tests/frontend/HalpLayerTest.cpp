@@ -48,6 +48,16 @@ TEST_F(HalpLayerTest, PagesTurnBetweenTheEndsAndTheButtonsHideThere) {
             EXPECT_GT(sibling->getLocalZOrder(), help->getCurrentDot()->getLocalZOrder()) << name;
         }
     }
+    EXPECT_EQ(help->getCurrentDot()->getLocalZOrder(), 998);
+    int pages = 0;
+    for (Node* page : help->getChildByTag(1)->getChildren()) {
+        auto* sprite = dynamic_cast<Sprite*>(page);
+        if (!sprite || sprite->getPictureName().rfind("helps/support_", 0) != 0) continue;
+        ++pages;
+        EXPECT_EQ(page->getPosition(), Vec2(-10, -20)) << sprite->getPictureName();
+        EXPECT_EQ(page->getLocalZOrder(), 999) << sprite->getPictureName();
+    }
+    EXPECT_EQ(pages, 8);
     tapNode(next(help));
     EXPECT_EQ(help->getCurrentPage(), 0) << "buttons wait for the entrance";
     stepUntil([&] { return !help->isBusy(); });

@@ -160,10 +160,12 @@ TEST_F(WorldMapTest, EnteringKeepsThePropCountsHeldOnlyInMemory) {
     Player* player = Player::getInstance();
     player->appendPropNum(2, 3);
     player->appendPropNum(1, 250);
-    const int bombs = player->getPropNum(2), ingots = player->getPropNum(1);
+    player->appendPropNum(13, 4); // the last of the 14 counts
+    const int bombs = player->getPropNum(2), ingots = player->getPropNum(1), last = player->getPropNum(13);
     ASSERT_NE(openMap(), nullptr);
     EXPECT_EQ(player->getPropNum(2), bombs);
     EXPECT_EQ(player->getPropNum(1), ingots);
+    EXPECT_EQ(player->getPropNum(13), last);
     EXPECT_EQ(host().store().getInt("player_propid_2", -1), bombs);
 }
 

@@ -4,6 +4,7 @@
 // press counts.
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,17 @@ TEST_F(GameOverLayerTest, AWonGameFiresANewFireworkEveryFortyFrames) {
     };
     framesUntilTheNext();  // the first one may come part way through a period
     for (int round = 0; round < 2; ++round) EXPECT_EQ(framesUntilTheNext(), 40) << round;
+    // Each new one bursts at one of five fixed places, over the whole screen.
+    const std::vector<Vec2> places = {{100, 120}, {700, 400}, {585, 378}, {100, 400}, {440, 387}};
+    std::set<size_t> seen;
+    for (int round = 0; round < 60 && seen.size() < places.size(); ++round) {
+        framesUntilTheNext();
+        const auto at = std::find(places.begin(), places.end(), screen->getFirework()->getPosition());
+        ASSERT_NE(at, places.end()) << screen->getFirework()->getPosition().x << ", " << screen->getFirework()->getPosition().y;
+        EXPECT_EQ(screen->getFirework()->getLocalZOrder(), 999);
+        seen.insert(size_t(at - places.begin()));
+    }
+    EXPECT_EQ(seen.size(), places.size());
 }
 
 TEST_F(GameOverLayerTest, ALostGameShowsSnowAndNoCounters) {

@@ -11,6 +11,11 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/skeleton/ArmatureDataManager.h"
+#include "engine/scene/LabelAtlas.h"
+
+#include <string>
+#include <type_traits>
+#include <utility>
 
 namespace qh {
 namespace {
@@ -19,6 +24,20 @@ constexpr int kRice = 7;
 constexpr int kMeat = 8;
 
 using PetParkLayerTest = PetParkTest;
+
+/// The first child of the node of that class (and picture, for sprites); null when none.
+template <typename T> T* childOf(Node* parent, const std::string& picture = {}) {
+    if (!parent) return nullptr;
+    for (Node* child : parent->getChildren()) {
+        T* found = dynamic_cast<T*>(child);
+        if (!found) continue;
+        if constexpr (std::is_same_v<T, Sprite>) {
+            if (found->getPictureName() != picture) continue;
+        }
+        return found;
+    }
+    return nullptr;
+}
 
 // -- the hidden gates
 
@@ -106,6 +125,30 @@ TEST_F(PetParkLayerTest, RiceGivesOneHeartAndMeatThree) {
     tapNode(item(park, PetParkLayer::kMeatItem));
     host().step(20);
     EXPECT_EQ(hearts(3), 14);
+}
+
+// Each count is right-aligned by ten points a digit in its node, in 18-point ingot digits.
+TEST_F(PetParkLayerTest, TheFoodCountersShiftLeftTenPointsForEachDigitAfterTheFirst) {
+    const struct {
+        int count;
+        float x;
+    } cases[] = {{0, 87}, {9, 87}, {10, 77}, {99, 77}, {100, 67}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        freshProfile();
+        setProp(kRice, c.count);
+        setProp(kMeat, c.count);
+        PetParkLayer* park = enterPark();
+        const std::string text = std::to_string(c.count);
+        for (const auto& [tag, y] : {std::pair{PetParkLayer::kRiceNodeTag, 12.0f}, {PetParkLayer::kMeatNodeTag, 10.0f}}) {
+            LabelAtlas* label = childOf<LabelAtlas>(park->getChildByTag(tag));
+            ASSERT_NE(label, nullptr) << "node " << tag;
+            EXPECT_EQ(label->getString(), text);
+            EXPECT_EQ(label->getStripFile(), "heros/h_yuanbaoshuzi.png");
+            EXPECT_EQ(label->getPosition(), Vec2(c.x, y)) << "node " << tag;
+            EXPECT_EQ(label->getContentSize().width, 18.0f * text.size()) << "node " << tag;
+        }
+    }
 }
 
 TEST_F(PetParkLayerTest, MeatFillsAPetAt19Of20To20ItGrowsMayCheerAndThenTheGatesAreScanned) {
@@ -304,6 +347,12 @@ TEST_F(PetParkLayerTest, TappingTheSelectedPetDoesNothingAndAnotherMovesTheSelec
     EXPECT_EQ(timesPlayed(3), clicks + 1);
     EXPECT_EQ(park->getSelectedIndex(), kYuMianGongZhu);
     EXPECT_FALSE(pet(park, kJingXiGui)->isBeSelected());
+    // The spotlight hangs from the top edge over the newly selected pet.
+    Sprite* glow = childOf<Sprite>(park, "pets/pet_guang.png");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->isVisible());
+    EXPECT_EQ(glow->getPosition(),
+              Vec2(pet(park, kYuMianGongZhu)->getPosition().x, 480 - glow->getContentSize().height / 2));
 }
 
 // A notice and the purchase dialog take no touches of their own; the park must not take them either.

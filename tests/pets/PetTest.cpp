@@ -123,6 +123,7 @@ TEST_F(PetTest, HeartsThatFillAYoungPetGrowIt) {
         ASSERT_NE(pet->getHeartEffect(), nullptr);
         EXPECT_EQ(pet->getHeartEffect()->getParent(), pet);
         EXPECT_EQ(pet->getHeartEffect()->getPosition(), Vec2(0, 60));
+        EXPECT_EQ(pet->getHeartEffect()->getLocalZOrder(), 1000); // over the pet and its badge
         EXPECT_EQ(timesPlayed(SoundEffect::kPetGrows), c.grows ? 1 : 0);
         EXPECT_EQ(pet->getGrowEffect() != nullptr, c.grows);
         EXPECT_EQ(bubble->isVisible(), !c.grows);

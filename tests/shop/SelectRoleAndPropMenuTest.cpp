@@ -118,6 +118,19 @@ TEST_F(SelectRoleAndPropMenuTest, OpensOnThePropPageAndTheTabsChangePage) {
     EXPECT_EQ(screen->getFocusSlot(), 2);
     EXPECT_EQ(slotPicture(screen, 2), "heros/h_tangseng1.png");
     for (int slot = 1; slot <= 4; ++slot) EXPECT_FALSE(slotButton(screen, Menu::kBuyTag, slot)->isVisible());
+    // Every large picture waits at the same place above the ring; only the centre card's shows.
+    int bigPictures = 0;
+    for (Node* child : screen->getChildren()) {
+        auto* sprite = dynamic_cast<Sprite*>(child);
+        if (!sprite) continue;
+        for (const Menu::RoleCard& card : Menu::kRoleRing) {
+            if (sprite->getPictureName() != card.big) continue;
+            ++bigPictures;
+            EXPECT_EQ(sprite->getPosition(), Vec2(405, 425)) << card.big;
+            EXPECT_EQ(sprite->isVisible(), sprite->getPictureName() == "heros/h_tangseng.png") << card.big;
+        }
+    }
+    EXPECT_EQ(bigPictures, Menu::kRoleRingSize);
 
     // Beyond 50 it is a swipe, which turns the ring and leaves the page.
     swipe(kPropTabOnRolePage, kPropTabOnRolePage + Vec2(51, 0));
@@ -128,6 +141,39 @@ TEST_F(SelectRoleAndPropMenuTest, OpensOnThePropPageAndTheTabsChangePage) {
     host_->step(60);
     EXPECT_FALSE(screen->isRolePage());
     EXPECT_EQ(screen->getFocusSlot(), 2) << "a page built afresh has slot 2 in focus";
+}
+
+// The other page's tab takes a tap only inside a box of 0.7 of its picture's size.
+TEST_F(SelectRoleAndPropMenuTest, TheOtherTabTakesATapOnlyInsideItsShrunkBox) {
+    RefPtr<Sprite> roleTab = Sprite::create("heros/h_renwu.png");
+    RefPtr<Sprite> propTab = Sprite::create("heros/h_daoju.png");
+    ASSERT_TRUE(roleTab && propTab);
+    const Size role = roleTab->getContentSize(), prop = propTab->getContentSize();
+    const float roleLeft = 71 - 0.35f * role.width, roleTop = 28 + 0.35f * role.height;
+    const float propRight = 97 + role.width / 2 + 0.7f * prop.width, propTop = 28 + 0.35f * prop.height;
+    const struct {
+        const char* what;
+        bool fromRolePage;
+        Vec2 at;
+        bool changes;
+    } cases[] = {
+        {"role tab, inside its left edge", false, {roleLeft + 1, 28}, true},
+        {"role tab, past its left edge", false, {roleLeft - 1, 28}, false},
+        {"role tab, inside its top edge", false, {71, roleTop - 1}, true},
+        {"role tab, past its top edge", false, {71, roleTop + 1}, false},
+        {"prop tab, inside its right edge", true, {propRight - 1, 28}, true},
+        {"prop tab, past its right edge", true, {propRight + 1, 28}, false},
+        {"prop tab, inside its top edge", true, {204, propTop - 1}, true},
+        {"prop tab, past its top edge", true, {204, propTop + 1}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Menu* screen = c.fromRolePage ? openOnRolePage() : open();
+        ASSERT_NE(screen, nullptr);
+        tapAt(c.at);
+        host_->step(60);
+        EXPECT_EQ(screen->isRolePage(), c.fromRolePage != c.changes);
+    }
 }
 
 TEST_F(SelectRoleAndPropMenuTest, TheRingPositionsStandForXiaolongnvTangsengZhubajieShaheshangAndSunwukong) {

@@ -20,6 +20,8 @@ TEST_F(ShopTest, TheRowsHoldTheirGoodsInDisplayOrder) {
     } rows[] = {{shop->getPayCeils(), {6, 4, 8, 9}, true, 300}, {shop->getPropCeils(), {4, 2, 3, 5}, false, 167}};
     // Four columns about the screen's middle, the money row above the ingot row.
     const float columns[] = {268, 362, 458, 552};
+    ASSERT_NE(shop->getPageMenu(), nullptr);
+    EXPECT_EQ(shop->getPageMenu()->getPosition(), Vec2(400, 240)) << "buttons are placed from the screen centre";
     for (const Row& row : rows) {
         ASSERT_EQ(row.cells.size(), row.ids.size());
         float lastX = -1e9f;
@@ -33,6 +35,17 @@ TEST_F(ShopTest, TheRowsHoldTheirGoodsInDisplayOrder) {
             EXPECT_GT(x, lastX) << "left to right";
             EXPECT_NEAR(x, cell->convertToWorldSpace({0, 0}).x, 1) << "the button lies over its cell";
             lastX = x;
+            ASSERT_FALSE(cell->getChildren().empty());
+            int badges = 0;
+            for (Node* child : cell->getChildren().front()->getChildren()) {
+                auto* sprite = dynamic_cast<Sprite*>(child);
+                if (!sprite || (sprite->getPictureName() != "shop/shops_tuijian.png" &&
+                                sprite->getPictureName() != "shop/shops_tejia.png"))
+                    continue;
+                ++badges;
+                EXPECT_EQ(sprite->getPosition(), Vec2(-20, 20)) << sprite->getPictureName();
+            }
+            EXPECT_EQ(badges, 2) << "cell " << i;
         }
     }
 }
