@@ -543,6 +543,11 @@ void Player::setGameLayer(ScreenLayer* game) { gameLayer_ = game; }
 
 ScreenLayer* Player::getGameLayer() const { return gameLayer_.get(); }
 
+void Player::gameLayerLeft(const ScreenLayer* game) {
+    std::unique_ptr<Player>& slot = instance();
+    if (slot && slot->gameLayer_.get() == game) slot->gameLayer_ = {};
+}
+
 void Player::gameLayerBackGround() {
     ScreenLayer* game = gameLayer_.get();
     if (!game || gameLayerIsPause_) return;
