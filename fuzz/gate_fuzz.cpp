@@ -57,11 +57,11 @@ class FuzzGame : public qh::GateGame {
     std::vector<qh::RefPtr<qh::DynamicTarget>> noMovers;
 };
 
-qh::DynamicTarget* makeMover(int id, int, double x, double y) {
+// A plain mover of the level's id and type, as the game's own kinds start from: the gate reads the
+// id back (a cloud's movers, for one), so a stand-in without it is no level the game plays.
+qh::DynamicTarget* makeMover(int id, int startType, double x, double y) {
     if (id < 5001 || id > 5017) return nullptr;
-    qh::DynamicTarget* mover = qh::DynamicTarget::create();
-    mover->setPosition(static_cast<float>(x), static_cast<float>(y));
-    return mover;
+    return qh::makeAutoreleased<qh::DynamicTarget>(id, startType, x, y);
 }
 
 } // namespace

@@ -75,7 +75,7 @@ int RegisterLayer::dayStamp(const LocalDate& date) {
 }
 
 int RegisterLayer::streakCount(int today, int lastDay, int lastCount) {
-    if (today - lastDay <= 0) return 0;
+    if (today <= lastDay) return 0;
     const int lastYear = lastDay / 1000;
     const int lastYearEnd = Global::isLeapYear(lastYear + 1900) ? 365 : 364;
     const bool yesterday =

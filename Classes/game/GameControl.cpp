@@ -63,16 +63,26 @@ constexpr int kFlyInZ = 1998;
 
 } // namespace
 
-// A game registers itself as the running game, so that going to the background can pause it. It
-// reports to its loading screen at the end of its set-up, not when it enters.
+// A game reports to its loading screen at the end of its set-up, not when it enters.
 GameControl::GameControl()
     : ScreenLayer({.showWithoutLoading = true}), settlement_(std::make_unique<GameSettlement>(*this)),
       hud_(std::make_unique<GameHud>(*this)), props_(std::make_unique<PropTimers>(*this)),
       gems_(std::make_unique<GemMode>(*this)) {
+    Global::getInstance()->setTimeRatio(1.0f);
+}
+
+// Not in the constructor: a game is built a frame before its scene shows, and a pause menu opened
+// in that frame would go with the scene it was opened on.
+void GameControl::onEnter() {
+    ScreenLayer::onEnter();
     Player* player = Player::getInstance();
     player->setGameLayer(this);
     player->setGameLayerIsPause(false);
-    Global::getInstance()->setTimeRatio(1.0f);
+}
+
+void GameControl::onExit() {
+    Player::gameLayerLeft(this);
+    ScreenLayer::onExit();
 }
 
 GameControl::~GameControl() {

@@ -69,6 +69,9 @@ public:
     static GameControl* create() { return makeAutoreleased<GameControl>(); }
     ~GameControl() override;
     const char* className() const override { return "GameControl"; }
+    /// The game on screen is the running game, the one a background event pauses.
+    void onEnter() override;
+    void onExit() override;
 
     /// A tap throws the hook, or fires a gem skill that waits for it.
     void onTouchesEnded(const std::vector<Touch*>& touches) override;

@@ -218,6 +218,9 @@ void Gate::readSettings(const TileMapObject& object, GateGame* game) {
     if (time <= 0) {
         Log::error("%s: \"time\" %d is no clock; %d s used", where(object).c_str(), time, kDefaultTime);
         time = kDefaultTime;
+    } else if (time > kMaxTime) {
+        Log::error("%s: \"time\" %d is past the longest clock; %d s used", where(object).c_str(), time, kMaxTime);
+        time = kMaxTime;
     }
     game->setLeaveTime(time);
     int next = intOf(object, "nextscene");

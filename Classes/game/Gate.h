@@ -32,6 +32,8 @@ public:
     static constexpr int kCloudStyle = 4;
     /// Used when a level has no settings object or a clock of 0 s or less: a game that ends.
     static constexpr int kDefaultTime = 60;
+    /// The longest clock a level may set, in seconds; a longer one is held at it.
+    static constexpr int kMaxTime = 3600;
     /// Used when a level has no settings object.
     static constexpr int kDefaultCoins = 1000;
     /// Next gate of a level that names none, or names one that does not exist.

@@ -222,7 +222,7 @@ void DateManger::noteSave(const std::string& key, bool taken) {
 void DateManger::saveRow(SavedKeyId id, int index, int value, const char* operation) {
     const SavedKey& row = savedKey(id);
     if (!row.takes(operation, index)) return;
-    if (row.cap) value = std::min(value, row.cap(index));
+    if (row.cap) value = std::clamp(value, 0, row.cap(index));
     const std::string key = row.keyFor(index);
     noteSave(key, storeValue(KeyValueStore::shared(), key, rowValue(row, value)));
 }
@@ -237,11 +237,23 @@ Value DateManger::readRow(SavedKeyId id, int index, const char* operation) const
 }
 
 bool DateManger::readBool(SavedKeyId id, int index, const char* operation) const {
-    return readRow(id, index, operation).asBool(savedKey(id).absent != 0);
+    return checkedKind(id, index, readRow(id, index, operation)).asBool(savedKey(id).absent != 0);
 }
 
 int DateManger::readInt(SavedKeyId id, int index, const char* operation) const {
-    return readRow(id, index, operation).asInt(savedKey(id).absent);
+    return checkedKind(id, index, readRow(id, index, operation)).asInt(savedKey(id).absent);
+}
+
+// A bool or int key holding something that reads as no number reads as absent; said once per key.
+Value DateManger::checkedKind(SavedKeyId id, int index, Value value) const {
+    // The fallback answers only for a value of no kind the key takes.
+    const bool readable = savedKey(id).kind == SavedKey::Kind::Bool ? value.asBool(false) == value.asBool(true)
+                                                                     : value.asInt(0) == value.asInt(1);
+    if (value.type() == Value::Type::None || readable) return value;
+    const std::string key = savedKey(id).keyFor(index);
+    if (wrongKindLogged_.insert(key).second)
+        Log::error("DateManger read \"%s\": not a value of its kind; read as absent", key.c_str());
+    return {};
 }
 
 DateManger::LoadScope::LoadScope(DateManger& manager) : manager_(manager) {

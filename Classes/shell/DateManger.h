@@ -22,6 +22,7 @@
 #include "engine/base/Value.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace qh {
@@ -234,6 +235,7 @@ private:
     /// The row's value as a bool or an int, the row's absent value when there is none.
     bool readBool(SavedKeyId id, int index, const char* operation) const;
     int readInt(SavedKeyId id, int index, const char* operation) const;
+    Value checkedKind(SavedKeyId id, int index, Value value) const;
     void saveString(const std::string& key, const std::string& value);
     /// Logs a save the store did not take and marks the log for the next checkpoint.
     void noteSave(const std::string& key, bool taken);
@@ -244,6 +246,7 @@ private:
     int framesSinceCheckpoint_ = 0;
     /// The whole store while a LoadScope lives.
     std::unique_ptr<ValueMap> loaded_;
+    mutable std::set<std::string> wrongKindLogged_;
 };
 
 } // namespace qh

@@ -42,6 +42,14 @@ bool checkOpenGateId(const char* operation, int gateId) {
 }
 
 /// A saved value read back, or the fallback (logged) when it lies outside [low, high].
+/// A count from the store held to its range: a count past either end is held at that end.
+int heldLoad(const char* what, int index, int value, int low, int high) {
+    if (value >= low && value <= high) return value;
+    const int held = std::clamp(value, low, high);
+    Log::error("Quarryhook2 Player load  %s %d = %d  not in %d..%d; held at %d", what, index, value, low, high, held);
+    return held;
+}
+
 int checkedLoad(const char* what, int index, int value, int low, int high, int fallback) {
     if (value >= low && value <= high) return value;
     Log::error("Quarryhook2 Player load  %s %d = %d  not in %d..%d; using %d", what, index, value, low, high, fallback);
@@ -87,7 +95,7 @@ void Player::load() {
     }
 
     for (int prop = 0; prop < kPropCount; ++prop) {
-        propNum_[prop] = checkedLoad("prop", prop, store.getPlayerPropNum(prop), 0, kMaxCount, 0);
+        propNum_[prop] = heldLoad("prop", prop, store.getPlayerPropNum(prop), 0, DateManger::storedPropCap(prop));
     }
 
     lastMapId_ = checkedLoad("lastmapid", 0, store.getLastMapId(), 0, kMapCount - 1, 0);
@@ -163,8 +171,8 @@ void Player::load() {
 
     for (int pay = 1; pay <= kPayCount; ++pay) pay_[pay - 1] = store.getPay(pay);
 
-    registerDay_ = store.getRegisterDay();
-    registerCount_ = store.getRegisterCount();
+    registerDay_ = heldLoad("day_register", 0, store.getRegisterDay(), 0, kMaxCount);
+    registerCount_ = heldLoad("count_register", 0, store.getRegisterCount(), 0, kMaxCount);
     gameLayer_ = {};
     gameLayerIsPause_ = false;
 }
@@ -326,7 +334,9 @@ void Player::setOpenNewRole(bool pending) {
 
 void Player::appendPropNum(int propId, int n) {
     if (!checkId("appendPropNum", "_propId", propId, 0, kPropCount - 1)) return;
-    propNum_[propId] += n;
+    // A count held past the store's cap stays in memory until the next load; it cannot wrap.
+    const long long sum = static_cast<long long>(propNum_[propId]) + n;
+    propNum_[propId] = static_cast<int>(std::clamp<long long>(sum, 0, kMaxCount));
 }
 
 int Player::getPropNum(int propId) const {
@@ -345,7 +355,8 @@ void Player::initPropNumFromDateStore() {
 
 void Player::initPropNumFromDateStoreByType(int propId) {
     if (!checkId("initPropNumFromDateStoreByType", "_propId", propId, 0, kPropCount - 1)) return;
-    propNum_[propId] = checkedLoad("prop", propId, DateManger::getInstance()->getPlayerPropNum(propId), 0, kMaxCount, 0);
+    propNum_[propId] =
+        heldLoad("prop", propId, DateManger::getInstance()->getPlayerPropNum(propId), 0, DateManger::storedPropCap(propId));
 }
 
 // -- pets
@@ -542,6 +553,11 @@ void Player::saveMusic() {
 void Player::setGameLayer(ScreenLayer* game) { gameLayer_ = game; }
 
 ScreenLayer* Player::getGameLayer() const { return gameLayer_.get(); }
+
+void Player::gameLayerLeft(const ScreenLayer* game) {
+    std::unique_ptr<Player>& slot = instance();
+    if (slot && slot->gameLayer_.get() == game) slot->gameLayer_ = {};
+}
 
 void Player::gameLayerBackGround() {
     ScreenLayer* game = gameLayer_.get();

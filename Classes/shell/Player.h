@@ -192,6 +192,8 @@ public:
     /// That game is paused or over.
     void setGameLayerIsPause(bool paused) { gameLayerIsPause_ = paused; }
     bool getGameLayerIsPause() const { return gameLayerIsPause_; }
+    /// The game is no running game any more, if it was; makes no Player when there is none.
+    static void gameLayerLeft(const ScreenLayer* game);
     /// Opens the running game's pause menu, unless no game runs or it is already paused.
     void gameLayerBackGround();
 

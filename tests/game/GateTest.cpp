@@ -77,6 +77,8 @@ TEST_F(GateTest, BadSettingsFallBackToSafeValuesAndNeverAStaleNextGate) {
         {"no settings", "", Gate::kDefaultTime, Gate::kDefaultCoins, -1, "no settings object"},
         {"zero clock", "typeid=999 coins=5 time=0 nextscene=3 map=11", Gate::kDefaultTime, 5, 3, "\"time\" 0"},
         {"negative clock", "typeid=999 coins=5 time=-9 nextscene=3 map=11", Gate::kDefaultTime, 5, 3, "\"time\" -9"},
+        {"clock at the top of int", "typeid=999 coins=5 time=2147483647 nextscene=3 map=11", Gate::kMaxTime, 5, 3,
+         "\"time\" 2147483647"},
         {"next is no gate", "typeid=999 coins=5 time=9 nextscene=500 map=11", 9, 5, -1, "\"nextscene\" 500"},
         {"next none", "typeid=999 coins=5 time=9 nextscene=-1 map=11", 9, 5, -1, nullptr},
         {"open alternative", "typeid=999 time=9 nextscene=3 nextscene2=30 map=11", 9, 0, 30, nullptr},

@@ -412,7 +412,8 @@ TEST_F(PlayerTest, AFreedGameReadsAsNoGame) {
     Player& p = *Player::getInstance();
     {
         RefPtr<CountingGame> game = makeAutoreleased<CountingGame>(1);
-        ASSERT_EQ(p.getGameLayer(), game.get()); // a game registers itself as it is made
+        p.setGameLayer(game.get()); // as it does when it enters the running scene
+        ASSERT_EQ(p.getGameLayer(), game.get());
         AutoreleasePool::current().drain();
     }
     EXPECT_EQ(p.getGameLayer(), nullptr);
