@@ -35,8 +35,8 @@ constexpr KindName kKindNames[] = {{Kind::OffScreen, "offscreen"}, {Kind::Overla
 // A dimming behind a dialog: what lies under it is meant to recede, not to be read.
 constexpr uint8_t kDimmingOpacity = 100;
 constexpr float kDimmingCover = 0.9f;
-// A channel that moves less than this when a text is hidden is noise of the blending.
-constexpr int kInkStep = 12;
+// A channel that moves less than this when a text is hidden is rounding in the blending.
+constexpr int kInkStep = 3;
 // Glyph cores, not their antialiased rims, make a text readable.
 constexpr float kContrastPercentile = 0.9f;
 
@@ -303,6 +303,9 @@ std::vector<ReadingFinding> ReadingCheck::check(Node* root, SdlRenderer& rendere
                             reasonFor(kind, texts[a], b, allowances)});
     };
     for (size_t i = 0; i < texts.size(); ++i) {
+        // Nothing of it reaches the frame: scrolled out of a clipped view or the screen, or under
+        // an opaque panel. A player cannot misread what is not drawn.
+        if (!inks[i].any) continue;
         if (float off = pointsOff(texts[i]->getWorldBoundingBox(), inks[i], screen); off > 0)
             add(Kind::OffScreen, i, nullptr, off);
         if (inks[i].contrast < kMinContrast) add(Kind::Contrast, i, nullptr, inks[i].contrast);

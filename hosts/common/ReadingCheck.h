@@ -53,7 +53,8 @@ public:
     /// out those under a later full-screen dimming.
     static std::vector<Node*> visibleTexts(Node* root);
     /// Draws the running scene through the renderer (once, and once more for each text hidden) and
-    /// checks its texts; allowed findings are kept, marked with their reason.
+    /// checks its texts; a text of which nothing reaches the frame is passed over. Allowed findings
+    /// are kept, marked with their reason.
     static std::vector<ReadingFinding> check(Node* root, SdlRenderer& renderer,
                                              const std::vector<ReadingAllowance>& allowances = {});
 };

@@ -66,6 +66,15 @@ TEST_F(ReadingCheckTest, FindsTextsOffTheScreenOverEachOtherOrLostInTheirGround)
              word(s, "Paused", {400, 100});
          },
          {}},
+        {"a word scrolled wholly off the screen", [](Scene* s) { word(s, "points", {900, 240}); }, {}},
+        {"a word under an opaque panel",
+         [](Scene* s) {
+             word(s, "Reach", {300, 240});
+             LayerColor* panel = LayerColor::create({200, 180, 140, 255}, 200, 100);
+             panel->setPosition(200, 190);
+             s->addChild(panel);
+         },
+         {}},
         {"an empty label", [](Scene* s) { word(s, "", {300, 240}), word(s, "1234", {300, 240}); }, {}},
     };
     for (const Case& c : cases) {
