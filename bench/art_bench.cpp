@@ -17,8 +17,8 @@
 
 #include "bench/support/BenchAssets.h"
 #include "bench/support/TwinTimer.h"
+#include "Classes/screens/QuarryhookApplication.h"
 #include "Classes/shell/LoadingLayer.h"
-#include "Classes/shell/QuarryhookApplication.h"
 #include "Classes/shell/ShellState.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"

@@ -36,7 +36,7 @@
 #include "Classes/shell/ScreenLayer.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/Player.h"
-#include "Classes/shell/QuarryhookApplication.h"
+#include "Classes/screens/QuarryhookApplication.h"
 #include "Classes/shell/ShellState.h"
 #include "bench/support/BenchAssets.h"
 #include "bench/support/TwinTimer.h"

@@ -8,7 +8,7 @@
 
 #include "bench/support/BenchAssets.h"
 #include "bench/support/FrameBudget.h"
-#include "Classes/shell/QuarryhookApplication.h"
+#include "Classes/screens/QuarryhookApplication.h"
 #include "engine/base/Log.h"
 #include "hosts/headless/HeadlessHost.h"
 

@@ -9,13 +9,14 @@
 #include "engine/bridge/LoggingEndpoint.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/StorePaths.h"
+#include "hosts/AssetList.h"
 #include "hosts/common/RunOptions.h"
 #include "hosts/common/TreeDump.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "Classes/bot/GateStart.h"
 #include "Classes/bot/PlayerBot.h"
-#include "Classes/shell/QuarryhookApplication.h"
+#include "Classes/screens/QuarryhookApplication.h"
 
 using namespace qh;
 
@@ -96,6 +97,10 @@ int main(int argc, char** argv) {
     RunOptions o = *parsed;
     if (o.help) {
         std::fputs(RunOptions::usage(), stdout);
+        return 0;
+    }
+    if (o.listAssets) {
+        std::fputs(AssetList::json().c_str(), stdout);
         return 0;
     }
     if (!o.logPath.empty()) Log::setFile(o.logPath);

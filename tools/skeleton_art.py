@@ -4,10 +4,8 @@ and the attribute text of the skeleton files they write."""
 
 import importlib.machinery
 import importlib.util
-import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-MAKE_ART = os.path.join(ROOT, "tools", "make_art")
+from generated import MAKE_ART
 
 
 def load_make_art():

@@ -1,9 +1,9 @@
 #include "Classes/bot/GateStart.h"
 
 #include "Classes/game/GameControl.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/Player.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
 
 namespace qh {

@@ -3,7 +3,7 @@
 namespace qh {
 
 void ChallengeLayer::setChallengeLayer(int gateId, int roleId) {
-    type_ = kChallengeGame;
+    setGameLayerType(kChallengeGame);
     setGameControl(gateId, roleId);
 }
 

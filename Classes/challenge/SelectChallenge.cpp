@@ -1,7 +1,6 @@
 #include "Classes/challenge/SelectChallenge.h"
 
-#include "Classes/frontend/MainLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 
@@ -28,8 +27,7 @@ void SelectChallenge::startSelf() {
 bool SelectChallenge::reBackBackClicked(bool leave) {
     setBackGround(false);
     if (!leave) return true;
-    changeScreenThroughLoading(ScreenType::Main,
-                               [](QuarryhookScene& holder, LoadingLayer* loading) { return holder.getMainLayer(loading); });
+    changeScreenThroughLoading(ScreenType::Main);
     return true;
 }
 

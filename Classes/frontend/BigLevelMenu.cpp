@@ -1,16 +1,17 @@
 #include "Classes/frontend/BigLevelMenu.h"
 
-#include "Classes/frontend/MainLayer.h"
 #include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/frontend/SlipGuide.h"
 #include "Classes/frontend/Swipe.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/BridgeMessage.h"
+#include "Classes/shell/Carousel.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shell/SaveBatch.h"
+#include "Classes/shell/SoundEffect.h"
 #include "Classes/shop/Shop.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -23,7 +24,6 @@ namespace qh {
 
 namespace {
 
-constexpr int kClickEffect = 3;
 constexpr int kPropCount = 14;
 constexpr Vec2 kLockPlace{0, 12};
 constexpr Vec2 kPicturePlace{-3, -3};
@@ -31,7 +31,6 @@ constexpr int kLockZ = 999;
 constexpr const char* kDot = "bigLevel/l_dian2.png";
 constexpr const char* kMarker = "bigLevel/l_dian1.png";
 
-int wrap(int index, int n) { return ((index % n) + n) % n; }
 
 // The n dots of a row of pages, centred on x = 415 at y = 40.
 Vec2 dotPlace(int k, int n) { return {static_cast<float>(30 * k - (30 * n) / 2 + 415), 40}; }
@@ -72,7 +71,7 @@ void BigLevelMenu::onEnter() {
     }
     Log::debug("BigLevelMenu  %d", current_);
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        fillSlot(slot, wrap(current_ + slot - 1, kMapCount));
+        fillSlot(slot, Carousel::slotEntry(current_ - 1, slot, true, kMapCount));
         tint(slot, slot == kCentreSlot ? kWhite : kGrey);
     }
     showName();
@@ -163,8 +162,8 @@ bool BigLevelMenu::onKeyReleased(KeyCode) {
 }
 
 void BigLevelMenu::setCurrPageIndex(bool next) {
-    current_ = wrap(current_ + (next ? 1 : -1), kMapCount);
     setNodeBySelectIndex(next);
+    current_ = Carousel::turn(current_, next, kMapCount);
     if (animationManager_) {
         animationManager_->runAnimationsForSequenceNamed(next ? "xiangzuo" : "xiangyou");
         busy_ = true;
@@ -175,8 +174,7 @@ void BigLevelMenu::setCurrPageIndex(bool next) {
 void BigLevelMenu::setNodeBySelectIndex(bool toLeft) {
     for (int slot = kSlotCount - 1; slot >= 0; --slot) clearSlot(slot);
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        int map = toLeft ? current_ + slot - 2 : (slot < kSlotCount - 1 ? current_ + slot : current_ - 1);
-        fillSlot(slot, wrap(map, kMapCount));
+        fillSlot(slot, Carousel::slotEntry(current_ - 1, slot, toLeft, kMapCount));
         // The slots that end the turn in the centre (2 after a move to the left, 0 to the right) are white.
         tint(slot, slot % 2 == 0 ? kWhite : kGrey);
         if (!open_[slotMap_[slot]] && slotPicture_[slot]) slotPicture_[slot]->setColor(kGrey);
@@ -286,8 +284,7 @@ void BigLevelMenu::onMenuItemShopClicked(Ref*) {
 bool BigLevelMenu::reBackBackClicked(bool leave) {
     setBackGround(false);
     if (!leave || leaving_) return true;
-    leaving_ = changeScreenThroughLoading(
-        ScreenType::Main, [](QuarryhookScene& holder, LoadingLayer* loading) { return holder.getMainLayer(loading); });
+    leaving_ = changeScreenThroughLoading(ScreenType::Main);
     // The map leaves the running scene at once; the rest goes with the switch.
     if (leaving_) QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
     return true;
@@ -309,7 +306,7 @@ void BigLevelMenu::doAnimationCompleted() {
 }
 
 void BigLevelMenu::click() const {
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(kClickEffect);
+    SoundEffect::play(SoundEffect::kClick);
 }
 
 } // namespace qh

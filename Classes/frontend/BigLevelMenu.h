@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "Classes/shell/Carousel.h"
 #include "Classes/shell/ScreenLayer.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
@@ -23,7 +24,7 @@ class Sprite;
 class BigLevelMenu : public ScreenLayer {
 public:
     static constexpr int kMapCount = 5;
-    static constexpr int kSlotCount = 4;
+    static constexpr int kSlotCount = Carousel::kSlotCount;
     /// The slot in the centre once "zc" has run, and the layout tag of the name holder.
     static constexpr int kCentreSlot = 1;
     static constexpr int kNameTag = 5;

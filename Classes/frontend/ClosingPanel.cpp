@@ -3,14 +3,14 @@
 #include <string>
 
 #include "Classes/frontend/PanelOwner.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 
 namespace qh {
 
 namespace {
-constexpr int kClickSound = 3;
 } // namespace
 
 MenuItem::Callback ClosingPanel::resolveMenuSelector(const std::string& name) {
@@ -35,7 +35,7 @@ void ClosingPanel::setForwardLayer(ScreenLayer* owner, int type) {
 
 void ClosingPanel::onMenuItemOffClicked(Ref*) {
     if (busy_) return;
-    PanelOwner::playEffect(kClickSound);
+    SoundEffect::play(SoundEffect::kClick);
     if (!runBusy("xiaoshi")) calXiaoShiFinish();
 }
 

@@ -25,8 +25,6 @@ public:
     void cellTouched(TableView& table, TableViewCell& cell) override;
     void scrolled(TableView& table) override;
 
-    TableView* getTableView() const { return table_; }
-
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
     explicit CustomScrollView(int id);

@@ -3,14 +3,14 @@
 #include <string>
 #include <utility>
 
-#include "Classes/frontend/PanelOwner.h"
 #include "Classes/game/GameControl.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shell/SaveBatch.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/input/Touch.h"
@@ -34,8 +34,6 @@ constexpr int kGrades[DrawLayer::kBoxCount] = {1, 1, 2, 2, 3};
 constexpr int kCosts[DrawLayer::kBoxCount] = {0, 10, 20, 50, 100};
 constexpr int kShufflePasses = 5;
 constexpr int kIngots = 1;
-constexpr int kClickSound = 3;
-constexpr int kRefusedSound = 5;
 constexpr int kTooFewIngotsNotice = 2;
 constexpr int kParticleZ = 10086;
 constexpr const char* kCostDigits = "choujiang/shuzi.png";
@@ -324,7 +322,7 @@ bool DrawLayer::promptFinish(bool confirmed) {
         return true;
     }
     // Too few ingots: nothing opens; picking goes on once the notice has played.
-    PanelOwner::playEffect(kRefusedSound);
+    SoundEffect::play(SoundEffect::kRefused);
     InterimPromptLayer* notice = QuarryhookScene::getInstance()->getTempPromptLayer(this, ScreenType::Draw);
     if (!notice) {
         setStep(kPicking);
@@ -343,7 +341,7 @@ bool DrawLayer::tempPromptReBack() {
 void DrawLayer::onMenuItemConfirmClicked(Ref*) {
     if (step_ != kPrizeShown || !prizePopupUp_ || closing_) return;
     prizePopupUp_ = false;
-    PanelOwner::playEffect(kClickSound);
+    SoundEffect::play(SoundEffect::kClick);
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("xiaoshi2");
 }
 
@@ -352,7 +350,7 @@ void DrawLayer::onMenuItemOffClicked(Ref*) {
     closing_ = true;
     timed_ = false;
     unschedule("DrawLayer::doAction");
-    PanelOwner::playEffect(kClickSound);
+    SoundEffect::play(SoundEffect::kClick);
     for (int i = 0; i < kBoxCount && i < int(boxes_.size()); ++i) {
         boxes_[i]->setVisible(false);
         if (Node* slot = slotPicture(i)) slot->setVisible(true);

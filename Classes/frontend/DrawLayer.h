@@ -67,7 +67,6 @@ private:
     void upDateCost();
     void setStep(int step);
     void shuffleBoxes();
-    void startPicking();
     void openPickedBox();
     void grantPickedBox();
     void listenForTouches();

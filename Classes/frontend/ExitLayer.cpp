@@ -1,9 +1,10 @@
 #include "Classes/frontend/ExitLayer.h"
 
 #include "Classes/frontend/MainLayer.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
@@ -12,7 +13,6 @@
 namespace qh {
 
 namespace {
-constexpr int kClickEffect = 3;
 }
 
 ExitLayer::~ExitLayer() { Log::debug("ExitLayer::~ExitLayer"); }
@@ -46,7 +46,7 @@ void ExitLayer::onMenuItemContinueClicked(Ref*) { close(false); }
 
 void ExitLayer::close(bool exit) {
     if (busy_ || closed_) return;
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(kClickEffect);
+    SoundEffect::play(SoundEffect::kClick);
     exitChosen_ = exit;
     closed_ = true;
     if (!animationManager_) {

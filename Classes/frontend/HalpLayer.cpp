@@ -1,6 +1,6 @@
 #include "Classes/frontend/HalpLayer.h"
 
-#include "Classes/frontend/PanelOwner.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -17,7 +17,6 @@ constexpr int kCurrentDotZ = 998;
 constexpr Vec2 kPageAt{-10, -20};
 constexpr int kDotSpacing = 18;
 constexpr int kDotsY = 90;
-constexpr int kClickSound = 3;
 } // namespace
 
 HalpLayer::~HalpLayer() { Log::debug("HalpLayer::~HalpLayer"); }
@@ -67,13 +66,13 @@ void HalpLayer::onEnter() {
 
 void HalpLayer::onMenuItemLeftClicked(Ref*) {
     if (busy_ || page_ <= 0) return;
-    PanelOwner::playEffect(kClickSound);
+    SoundEffect::play(SoundEffect::kClick);
     turnTo(page_ - 1);
 }
 
 void HalpLayer::onMenuItemRightClicked(Ref*) {
     if (busy_ || page_ >= kPageCount - 1) return;
-    PanelOwner::playEffect(kClickSound);
+    SoundEffect::play(SoundEffect::kClick);
     turnTo(page_ + 1);
 }
 

@@ -10,10 +10,10 @@
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/LoadingLayer.h"
-#include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/SoundEffect.h"
 #include "Classes/shell/SpotLightLayer.h"
 #include "Classes/shop/Shop.h"
 #include "engine/actions/CallFunc.h"
@@ -30,7 +30,6 @@ namespace qh {
 
 namespace {
 
-constexpr int kClickEffect = 3;
 
 // The panel's buttons and the handler each one calls.
 struct Button {
@@ -176,14 +175,14 @@ void MainAttachLayer::onMenuItemStoryClicked(Ref*) {
     Player* player = Player::getInstance();
     if (player->getGuideIsFrist()) {
         const int stage = player->getGuideLastIndex();
-        leaveFor(ScreenType::Game, [stage](QuarryhookScene& holder, LoadingLayer* loading) -> Layer* {
-            return holder.getGuideLayer(stage, loading);
+        leaveFor(ScreenType::Game, [stage](LoadingLayer* loading) -> Layer* {
+            return QuarryhookScene::getInstance()->getGuideLayer(stage, loading);
         });
         return;
     }
     click();
-    leaveFor(ScreenType::BigLevel, [](QuarryhookScene& holder, LoadingLayer* loading) -> Layer* {
-        return holder.getBigLevelMenu(loading);
+    leaveFor(ScreenType::BigLevel, [](LoadingLayer* loading) -> Layer* {
+        return QuarryhookScene::getInstance()->getBigLevelMenu(loading);
     });
 }
 
@@ -192,8 +191,8 @@ void MainAttachLayer::onMenuItemBattleClicked(Ref*) {
     click();
     if (Player::getInstance()->getChallengeIsOpen()) {
         Global::getInstance()->setChallengeLevel(0);
-        leaveFor(ScreenType::SelectChallenge, [](QuarryhookScene& holder, LoadingLayer* loading) -> Layer* {
-            return holder.getSelectChallengeMenu(loading);
+        leaveFor(ScreenType::SelectChallenge, [](LoadingLayer* loading) -> Layer* {
+            return QuarryhookScene::getInstance()->getSelectChallengeMenu(loading);
         });
         return;
     }
@@ -215,8 +214,8 @@ void MainAttachLayer::onMenuItemMonsterClicked(Ref*) {
     }
     if (busy_ || leaving_) return;
     click();
-    leaveFor(ScreenType::PetPark, [](QuarryhookScene& holder, LoadingLayer* loading) -> Layer* {
-        return holder.getPetParkLayer(loading);
+    leaveFor(ScreenType::PetPark, [](LoadingLayer* loading) -> Layer* {
+        return QuarryhookScene::getInstance()->getPetParkLayer(loading);
     });
 }
 
@@ -269,7 +268,7 @@ void MainAttachLayer::run(const char* sequence) {
 }
 
 void MainAttachLayer::click() const {
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(kClickEffect);
+    SoundEffect::play(SoundEffect::kClick);
 }
 
 // These act while a sequence runs, but a dialog over the panel covers them as it covers the rest.
@@ -301,7 +300,7 @@ void MainAttachLayer::showEggSpotLight() {
     spot->startAction();
 }
 
-void MainAttachLayer::leaveFor(int type, const std::function<Layer*(QuarryhookScene&, LoadingLayer*)>& build) {
+void MainAttachLayer::leaveFor(int type, const std::function<Layer*(LoadingLayer*)>& build) {
     if (leaving_) return;
     leaving_ = ScreenLayer::changeScreenThroughLoading(type, build);
 }

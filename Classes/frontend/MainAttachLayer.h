@@ -88,7 +88,7 @@ private:
     void sendMessage(const char* name);
     void showEggSpotLight();
     /// Leaves the main screen through a loading screen for the screen `build` makes; acts once.
-    void leaveFor(int type, const std::function<Layer*(QuarryhookScene&, LoadingLayer*)>& build);
+    void leaveFor(int type, const std::function<Layer*(LoadingLayer*)>& build);
     /// Opens an overlay over the dimmed panel.
     void openOverlay(Layer* overlay);
 

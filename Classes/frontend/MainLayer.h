@@ -47,7 +47,6 @@ public:
     void doAnimationCompleted() override;
 
     MainAttachLayer* getMainAttachLayer() const;
-    bool isGiftPending() const { return giftPending_; }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

@@ -1,8 +1,8 @@
 #include "Classes/frontend/PanelOwner.h"
 
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
 
 namespace qh {
@@ -15,10 +15,6 @@ void PanelOwner::reBack(const ScreenLayer::ForwardLink& owner, const char* calle
     ScreenLayer* screen = owner.owner.get();
     if (screen && !screen->reBack())
         Log::error("%s  owner type = %d  owner is %s, which has no reBack()", caller, owner.type, screen->className());
-}
-
-void PanelOwner::playEffect(int soundEffectId) {
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(soundEffectId);
 }
 
 } // namespace qh

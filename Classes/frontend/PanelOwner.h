@@ -13,8 +13,6 @@ public:
     /// Calls reBack() on the owner chosen by its ScreenType (nothing when it has gone or is of another
     /// class); any other type is logged as "<caller>  owner type = N  has no return".
     static void reBack(const ScreenLayer::ForwardLink& owner, const char* caller);
-    /// Plays a SoundEffectId through the profile's audio, when there is one.
-    static void playEffect(int soundEffectId);
 };
 
 } // namespace qh

@@ -5,11 +5,12 @@
 
 #include "Classes/frontend/MainLayer.h"
 #include "Classes/frontend/PanelOwner.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/Player.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shell/SaveBatch.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/base/Log.h"
@@ -36,7 +37,6 @@ constexpr int kCellRewardTag = 8;
 constexpr int kRewardPanelTag = 2;
 constexpr int kRewardPanelHolderTag = 1;
 constexpr Vec2 kRewardAnchor{-0.1f, -0.15f};
-constexpr int kClickSound = 3;
 constexpr int kPropsFullNotice = 3;
 constexpr int kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
@@ -139,7 +139,7 @@ void RegisterLayer::onMenuItemReceiveClicked(Ref*) {
         Player::getInstance()->setRegisterCount(count_);
         getRegisterWard(count_);
     }
-    PanelOwner::playEffect(kClickSound);
+    SoundEffect::play(SoundEffect::kClick);
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("xiaoshi");
 }
 
@@ -159,7 +159,7 @@ void RegisterLayer::getRegisterWard(int count) {
 void RegisterLayer::onMenuItemKnowClicked(Ref*) {
     if (blocked_ || !received_ || knowPressed_) return;
     knowPressed_ = true;
-    PanelOwner::playEffect(kClickSound);
+    SoundEffect::play(SoundEffect::kClick);
     if (!stockFull_) {
         tempPromptReBack();
         return;

@@ -52,7 +52,6 @@ public:
 
     /// The count of today's gift; 0 when none is due.
     int getCount() const { return count_; }
-    bool getStockFull() const { return stockFull_; }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

@@ -1,8 +1,9 @@
 #include "Classes/frontend/SettingMenu.h"
 
 #include "Classes/frontend/PanelOwner.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Player.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/ui/ControlSwitch.h"
@@ -17,7 +18,6 @@ constexpr const char* kEffectThumb = "sets/s_tuo.png";
 constexpr const char* kMusicThumb = "sets/s_tuo2.png";
 constexpr Vec2 kEffectSwitchAt{470, 280};
 constexpr Vec2 kMusicSwitchAt{470, 170};
-constexpr int kClickSound = 3;
 } // namespace
 
 SettingMenu::~SettingMenu() { Log::debug("SettingMenu::~SettingMenu"); }
@@ -83,7 +83,7 @@ void SettingMenu::backMusicValueChanged(ControlSwitch* musicSwitch) {
 
 void SettingMenu::onMenuItemOffClicked(Ref*) {
     if (busy_) return;
-    PanelOwner::playEffect(kClickSound);
+    SoundEffect::play(SoundEffect::kClick);
     if (effectSwitch_) effectSwitch_->setVisible(false);
     if (musicSwitch_) musicSwitch_->setVisible(false);
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("xiaoshi");

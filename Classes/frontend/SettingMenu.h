@@ -37,7 +37,6 @@ public:
     void doAnimationCompleted() override;
 
     bool isBusy() const { return busy_; }
-    ControlSwitch* getEffectSwitch() const { return effectSwitch_; }
     ControlSwitch* getMusicSwitch() const { return musicSwitch_; }
 
 protected:

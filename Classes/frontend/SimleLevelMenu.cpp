@@ -4,14 +4,14 @@
 
 #include "Classes/frontend/BigLevelMenu.h"
 #include "Classes/frontend/Swipe.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
-#include "Classes/shop/Shop.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/bridge/Bridge.h"
@@ -26,7 +26,6 @@ namespace qh {
 
 namespace {
 
-constexpr int kClickEffect = 3;
 constexpr Vec2 kLightPlace{0, -27};
 constexpr const char* kDot = "bigLevel/l_dian2.png";
 constexpr const char* kMarker = "bigLevel/l_dian1.png";
@@ -207,9 +206,7 @@ void SimleLevelMenu::checkButtonEvent(Vec2 end) {
     if (open_[place]) {
         click();
         Global::getInstance()->setSelectGateId(gateId);
-        leaving_ = changeScreenThroughLoading(ScreenType::Shop, [](QuarryhookScene& h, LoadingLayer* loading) -> Layer* {
-            return h.getShopLayer(loading, nullptr, ScreenType::None);
-        });
+        leaving_ = changeScreenThroughLoading(ScreenType::Shop);
         return;
     }
     std::vector<int> pets;
@@ -272,7 +269,7 @@ void SimleLevelMenu::onMenuItemForwardClicked(Ref*) {
 }
 
 void SimleLevelMenu::click() const {
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(kClickEffect);
+    SoundEffect::play(SoundEffect::kClick);
 }
 
 } // namespace qh

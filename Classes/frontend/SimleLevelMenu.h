@@ -79,8 +79,6 @@ public:
     Sprite* getStar(int item, int k, bool lit) const {
         return (lit ? litStars_ : darkStars_)[item * kStarCount + k].get();
     }
-    /// The hit rectangle of visible item j (0..5), once fixed on the first frame.
-    const Rect& getHitRect(int j) const { return hitRects_[j]; }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

@@ -4,8 +4,8 @@
 
 #include "Classes/challenge/SelectChallenge.h"
 #include "Classes/frontend/BigLevelMenu.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Player.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shop/SelectRoleAndPet.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"

@@ -2,10 +2,10 @@
 
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GameOverLayer.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shell/SaveBatch.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"

@@ -4,7 +4,7 @@
 
 #include "Classes/shell/DigitCount.h"
 #include "Classes/game/GameControl.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/LabelAtlas.h"

@@ -1,7 +1,6 @@
 #include "Classes/game/Explode.h"
 
-#include "Classes/shell/MusicControl.h"
-#include "Classes/shell/Player.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
 
 namespace qh {
@@ -18,7 +17,6 @@ constexpr ExplodeKind kKinds[] = {
     {"effect/baozha1/bz%d.png", 6, true},
     {"effect/zhuagou/zhuagou%d.png", 5, false},
 };
-constexpr int kExplosionSound = 2;
 // The whole flip-book lasts this long, whatever its number of frames.
 constexpr float kSeconds = 0.5f;
 } // namespace
@@ -32,7 +30,7 @@ Explode::Explode(int kind) : type_(kind) {
     frameTime_ = kSeconds / row.frames;
     frames_.build(*this, FrameRow::numberedFiles(row.pattern, row.frames), {0});
     if (!row.loud) return;
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(kExplosionSound);
+    SoundEffect::play(SoundEffect::kExplosion);
 }
 
 bool Explode::doAction(float dt) {

@@ -23,12 +23,12 @@ struct CloudPictures {
 };
 
 constexpr CloudPictures kPictures[] = {
-    {Frame::kWhiteCloud, "tmx/yun1.png", "tmx/yun2.png", "tmx/yun3.png"},
-    {Frame::kDarkCloud, "tmx/wuyun1.png", "tmx/wuyun2.png", "tmx/wuyun3.png"},
+    {LevelObjectKind::kWhiteCloud, "tmx/yun1.png", "tmx/yun2.png", "tmx/yun3.png"},
+    {LevelObjectKind::kDarkCloud, "tmx/wuyun1.png", "tmx/wuyun2.png", "tmx/wuyun3.png"},
 };
 
 const CloudPictures& picturesOf(int typeId) {
-    return typeId == Frame::kDarkCloud ? kPictures[1] : kPictures[0];
+    return typeId == LevelObjectKind::kDarkCloud ? kPictures[1] : kPictures[0];
 }
 
 int clampWeight(int weight, int cloudId) {
@@ -67,7 +67,7 @@ Frame::Frame(double x, double y, int typeId, int direction, int speed) : typeId_
     spriteUp_ = Sprite::create(pictures.up);
     width_ = spriteDown_->getContentSize().width;
     height_ = spriteDown_->getContentSize().height;
-    if (typeId_ == kWhiteCloud) placeSprites();
+    if (typeId_ == LevelObjectKind::kWhiteCloud) placeSprites();
 }
 
 void Frame::placeSprites() {
@@ -84,25 +84,27 @@ void Frame::setFrameTypeAndIndex(int cloudId, int w1, int w2, int w3) {
 }
 
 void Frame::addCarriedTarget(Target* target) {
-    if (target && typeId_ == kWhiteCloud) targets_.emplace_back(target);
+    if (target && typeId_ == LevelObjectKind::kWhiteCloud) targets_.emplace_back(target);
 }
 
 void Frame::addCarriedTarget(DynamicTarget* mover, int point) {
     if (!mover) return;
-    if (typeId_ == kWhiteCloud) {
+    if (typeId_ == LevelObjectKind::kWhiteCloud) {
         movers_.push_back({mover, point});
         mover->getArmature()->setScaleX(-kMoverScale);
-    } else if (typeId_ == kDarkCloud && movers_.empty()) {
+    } else if (typeId_ == LevelObjectKind::kDarkCloud && movers_.empty()) {
         movers_.push_back({mover, 0});
         if (speed_ > 0) mover->getArmature()->setScaleX(-kMoverScale);
     }
 }
 
 bool Frame::isCarried(const Target& target) const {
-    return typeId_ == kWhiteCloud && target.getYunIndex() == cloudId_;
+    return typeId_ == LevelObjectKind::kWhiteCloud && target.getYunIndex() == cloudId_;
 }
 
-bool Frame::isCarriedDynamicTarget(int yunIndex) const { return typeId_ == kWhiteCloud && yunIndex == cloudId_; }
+bool Frame::isCarriedDynamicTarget(int yunIndex) const {
+    return typeId_ == LevelObjectKind::kWhiteCloud && yunIndex == cloudId_;
+}
 
 bool Frame::isCarried(double x, double y) const {
     return x > x_ && x < x_ + width_ && y > y_ && y < y_ + height_;
@@ -110,7 +112,7 @@ bool Frame::isCarried(double x, double y) const {
 
 void Frame::addSelfToLayer(Node* layer) {
     layer->addChild(spriteDown_.get());
-    if (typeId_ == kWhiteCloud) {
+    if (typeId_ == LevelObjectKind::kWhiteCloud) {
         for (const RefPtr<Target>& target : targets_) {
             setTargetPositionByPointIndex(target->getPointIndex(), target.get());
             layer->addChild(target.get());
@@ -199,7 +201,7 @@ void Frame::upDateSelfPosition() {
 }
 
 void Frame::turnMover() {
-    if (typeId_ != kDarkCloud || movers_.empty()) return;
+    if (typeId_ != LevelObjectKind::kDarkCloud || movers_.empty()) return;
     Node* figure = movers_.front().mover->getArmature();
     const float scale = figure->getScaleX();
     if ((speed_ > 0 && scale > 0) || (speed_ <= 0 && scale < 0)) {

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "Classes/shell/LevelObjectKind.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
@@ -21,9 +22,6 @@ class Target;
 
 class Frame : public Node {
 public:
-    /// CloudType values.
-    static constexpr int kWhiteCloud = 9001;
-    static constexpr int kDarkCloud = 9002;
     /// Largest width weight of a carry point.
     static constexpr int kMaxWeight = 9;
     /// The window's width in points, the right bound of the drift.
@@ -35,7 +33,9 @@ public:
     static Frame* create(double x, double y, int typeId, int direction, int speed);
     const char* className() const override { return "Frame"; }
 
-    static bool isKnownType(int typeId) { return typeId == kWhiteCloud || typeId == kDarkCloud; }
+    static bool isKnownType(int typeId) {
+        return typeId == LevelObjectKind::kWhiteCloud || typeId == LevelObjectKind::kDarkCloud;
+    }
 
     /// Stores the cloud id and the three width weights, each held to 0..9 (logged when outside).
     void setFrameTypeAndIndex(int cloudId, int w1, int w2, int w3);

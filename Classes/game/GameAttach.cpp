@@ -6,8 +6,8 @@
 
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GuideLayer.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Global.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/particles/ParticleSystem.h"

@@ -65,7 +65,6 @@ public:
     void doAction(float dt);
     void doAnimationCompleted() override;
 
-    bool isAnnouncing() const { return announcing_; }
     bool isDialogReady() const { return dialogReady_; }
     ParticleSystem* getEmitter(int gem) const { return emitters_[gem].get(); }
 

@@ -6,21 +6,22 @@
 #include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/game/BuddhaReward.h"
 #include "Classes/game/CountDownEffect.h"
-#include "Classes/game/Explode.h"
+#include "Classes/game/EffectList.h"
 #include "Classes/game/Explosive.h"
+#include "Classes/game/Explode.h"
 #include "Classes/game/GameAttach.h"
 #include "Classes/game/GameOverLayer.h"
 #include "Classes/game/GameHud.h"
 #include "Classes/game/GameSettlement.h"
 #include "Classes/game/Gate.h"
-#include "Classes/game/JewelAttachEffect.h"
 #include "Classes/game/LastTimeCountEffect.h"
 #include "Classes/game/PauseLayer.h"
 #include "Classes/game/PowerBuff.h"
+#include "Classes/game/RoleSkillEffect.h"
+#include "Classes/game/PropTimers.h"
 #include "Classes/game/ScoreAppendEffect.h"
-#include "Classes/game/TimeAttachEffect.h"
+#include "Classes/hook/HitBox.h"
 #include "Classes/hook/Role.h"
-#include "Classes/hook/RoleSkillEffect.h"
 #include "Classes/hook/Sensitization.h"
 #include "Classes/hook/Target.h"
 #include "Classes/movers/DynamicTarget.h"
@@ -30,7 +31,8 @@
 #include "Classes/shell/PayInfoLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -50,45 +52,15 @@ constexpr int kStrengthProp = 3;
 constexpr int kHourglassProp = 4;
 constexpr int kAimLineProp = 5;
 constexpr int kBuddhaProp = 6;
-// SoundEffectId.
-constexpr int kClickSound = 3;
-constexpr int kSkillSound = 12;
-constexpr int kPropSound = 13;
-constexpr int kTimeUpSound = 21;
-constexpr int kLastSecondsSound = 22;
 // PayId of the gem skill; PromptKind of the hourglass refusal.
 constexpr int kGemSkillPay = 7;
 // The hourglass is refused while more seconds than this are left.
 constexpr int kHourglassLimit = 60;
-constexpr int kHourglassSeconds = 15;
 constexpr int kLastSeconds = 5;
-constexpr int kStrengthSpeed = 30;
 constexpr float kUnsetClock = -10000;
-// DynamicTargetStatus of the moving targets that can touch a static target.
-constexpr int kMoverMoving = 1;
-constexpr int kMoverOnCloud = 9;
-// Depth of the HUD's buttons and effects, of the explosions, of the bomb and of the coin fly-ins.
-constexpr int kHudZ = 999;
+// Depth of the explosions and of the coin fly-ins.
 constexpr int kEffectZ = 1000;
-constexpr int kBombZ = 998;
 constexpr int kFlyInZ = 1998;
-
-template <typename T> void removeFromLayer(RefPtr<T>& node) {
-    if (node) node->removeFromParent();
-    node = nullptr;
-}
-
-// Steps every effect, then takes the finished ones off the layer and out of the list, the last first.
-template <typename T> void stepAndCollect(std::vector<RefPtr<T>>& effects, float dt) {
-    std::vector<size_t> finished;
-    for (size_t i = 0; i < effects.size(); ++i) {
-        if (effects[i]->doAction(dt)) finished.push_back(i);
-    }
-    for (auto it = finished.rbegin(); it != finished.rend(); ++it) {
-        effects[*it]->removeFromParent();
-        effects.erase(effects.begin() + static_cast<std::ptrdiff_t>(*it));
-    }
-}
 
 } // namespace
 
@@ -96,7 +68,8 @@ template <typename T> void stepAndCollect(std::vector<RefPtr<T>>& effects, float
 // reports to its loading screen at the end of its set-up, not when it enters.
 GameControl::GameControl()
     : ScreenLayer({.showWithoutLoading = true}), settlement_(std::make_unique<GameSettlement>(*this)),
-      hud_(std::make_unique<GameHud>(*this)) {
+      hud_(std::make_unique<GameHud>(*this)), props_(std::make_unique<PropTimers>(*this)),
+      gems_(std::make_unique<GemMode>(*this)) {
     Player* player = Player::getInstance();
     player->setGameLayer(this);
     player->setGameLayerIsPause(false);
@@ -128,27 +101,18 @@ MenuItem::Callback GameControl::resolveMenuSelector(const std::string& name) {
 void GameControl::setGameControl(int gateId, int roleId) {
     gateId_ = gateId;
     roleId_ = roleId;
-    const int place = gateId % Global::kGatesPerMap;
-    hiddenGateCheckPending_ = place >= 9 && place <= 11;
     setVisible(true);
     Global* global = Global::getInstance();
     // The tutorial names its stage before it sets its game up.
     if (type_ != kTutorialGame) global->setCurrGuideId(-1);
-    strengthActive_ = false;
-    strengthTime_ = 0;
-    hourglassActive_ = false;
-    hourglassTime_ = 0;
-    isJewel_ = false;
+    props_->reset();
     isTiming_ = true;
     countDownShown_ = false;
     lastCoin_ = -1;
-    jewelWaitingTap_ = false;
     isBackGround_ = false;
     timeCount_ = kUnsetClock;
     explodes_.clear();
-    Player* player = Player::getInstance();
-    heldGems_[0] = 0;
-    for (int i = 1; i < kPropCount; ++i) heldGems_[i] = player->getPropNum(i);
+    gems_->reset();
     global->initContinuesCount();
     shownCombo_ = global->getContinuesCount();
     global->initValueTimes();
@@ -156,7 +120,6 @@ void GameControl::setGameControl(int gateId, int roleId) {
     global->initPetElementGet();
     global->initCurrGameLayerLoadDynamicTarget();
     gate_ = Gate::getInstance(gateId, this);
-    jewelSkillType_ = -1;
     if (!greyLayer_) greyLayer_ = createDimLayer();
     if (gate_) {
         role_ = Role::getInstance(roleId, this, 325, 383, 400, 356, 0.8);
@@ -193,7 +156,7 @@ void GameControl::bindHud() {
             player->savePropNum(kAimLineProp);
         }
     }
-    hud_->bind(heldGems_);
+    hud_->bind(gems_->heldGems());
     for (int i = 0; i < GameHud::kPropButtons; ++i) {
         highlights_[i] = Sensitization::create(Sensitization::kButtonGlow);
         highlights_[i]->setPosition(GameHud::propButtonAt(i));
@@ -247,10 +210,9 @@ void GameControl::setBackGroundWithOutGreyLayer(bool blocked) {
 }
 
 void GameControl::setLiZiTeXiaoVisible(bool visible) {
-    for (const RefPtr<JewelAttachEffect>& effect : jewelAttachEffects_) effect->setVisible(visible);
+    gems_->setFlyInsVisible(visible);
     for (const RefPtr<ScoreAppendEffect>& effect : scoreAppendEffects_) effect->setVisible(visible);
     hud_->setComboVisible(visible);
-    jewelFlyFrozen_ = !visible;
     scoreFlyFrozen_ = !visible;
 }
 
@@ -262,41 +224,39 @@ void GameControl::doAction(float dt) {
         return;
     }
     if (isBackGround_) return;
-    Global::getInstance()->setTimeRatio(std::min(dt * 60, 2.0f));
+    setTimeRatio(dt);
     if (!firstTickDone_ && runOpeners()) return;
-    // While the coin rain runs nothing else moves.
-    if (jewelSkillType_ == JewelSkillSprite::kDrop) {
-        jewelSkill_.update(dt, this);
-        return;
-    }
+    if (tickCoinRain(dt)) return;
     intersectCheck();
+    tickRoleAndGate(dt);
+    tickRest(dt);
+}
+
+void GameControl::setTimeRatio(float dt) { Global::getInstance()->setTimeRatio(std::min(dt * 60, 2.0f)); }
+
+bool GameControl::tickCoinRain(float dt) { return gems_->tickCoinRain(dt); }
+
+void GameControl::tickRoleAndGate(float dt) {
     if (role_) role_->doAction(dt, this);
     gate_->doAction(dt, this);
+}
+
+void GameControl::tickRest(float dt) {
     checkContinueCount(dt);
     scoreAppend(dt);
     doExplode(dt);
     doLiuGuang(dt);
-    tickGems(dt);
+    gems_->tick(dt);
     if (tickEnd(dt)) return;
     tickClock(dt);
-    tickProps(dt);
+    props_->tick(dt);
     firstTickDone_ = true;
 }
 
 // The tip (when due), the count-down and the Buddha reward open one per frame; true ends the tick.
 bool GameControl::runOpeners() {
+    if (openTip()) return true;
     QuarryhookScene* holder = QuarryhookScene::getInstance();
-    Player* player = Player::getInstance();
-    if (tipId_ != 0 && player->getTip(tipId_)) {
-        if (PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::Game)) {
-            setBackGround(true);
-            holder->addLayerToRunningScene(prompt);
-            prompt->doGamingTip(tipId_);
-        }
-        player->setTip(tipId_, false);
-        tipId_ = 0;
-        return true;
-    }
     if (!countDownShown_) {
         countDownShown_ = true;
         if (CountDownEffect* countDown = holder->getCountDownEffect(this)) {
@@ -321,19 +281,13 @@ void GameControl::intersectCheck() {
     if (targets.empty()) return;
     for (const RefPtr<DynamicTarget>& mover : gate_->getDynamicTargets()) {
         const int status = mover->getStatus();
-        if (status != kMoverMoving && status != kMoverOnCloud) continue;
-        Node* figure = mover->getArmature();
-        const Vec2 at = figure ? figure->getPosition() : mover->getPosition();
-        const Rect box(at.x - (mover->getWidth() - 8) / 2, at.y - (mover->getHeight() - 8) / 2,
-                       mover->getWidth() - 8, mover->getHeight() - 8);
+        if (status != DynamicTarget::kMoving && status != DynamicTarget::kOnCloud) continue;
+        const Node* figure = mover->getArmature();
+        const Rect box = HitBox::inParent(figure ? *figure : *mover, mover->getWidth(), mover->getHeight());
         for (const RefPtr<Target>& target : targets) {
             if (!mover->isIntersectById(target->getId())) continue;
             if (target->getStatus() != Target::kIdle && target->getStatus() != Target::kOnCloud) continue;
-            const Size size = target->getContentSize();
-            const Vec2 p = target->getPosition();
-            const Rect other(p.x - (size.width - 8) / 2, p.y - (size.height - 8) / 2, size.width - 8,
-                             size.height - 8);
-            if (box.intersectsRect(other)) {
+            if (box.intersectsRect(HitBox::inParent(*target))) {
                 mover->intersectWithTarget(target->getId(), target.get(), this);
                 break;
             }
@@ -342,37 +296,25 @@ void GameControl::intersectCheck() {
 }
 
 void GameControl::doExplode(float dt) {
-    stepAndCollect(explodes_, dt);
-    if (powerBuff_) powerBuff_->doAction(dt);
+    EffectList::step(explodes_, dt);
+    props_->stepPowerBuff(dt);
 }
 
-void GameControl::doLiuGuang(float dt) {
+void GameControl::tickPropHighlights(float dt) {
     for (const RefPtr<Sensitization>& highlight : highlights_) {
         if (highlight && highlight->isVisible()) highlight->doAction(dt);
     }
+}
+
+void GameControl::doLiuGuang(float dt) {
+    tickPropHighlights(dt);
     if (leaveTime_ > kLastSeconds) setLiuGuangVisiable(2, false);
     if (Global::getInstance()->getHangerStatus() != 1) {
         setLiuGuangVisiable(0, false);
         setLiuGuangVisiable(1, false);
     }
     if (clockPulse_ && clockPulse_->isVisible()) clockPulse_->doAction(dt);
-    stepAndCollect(timeAttachEffects_, dt);
-}
-
-void GameControl::tickGems(float dt) {
-    if (!isJewel_) {
-        checkJewelSkill(dt);
-        return;
-    }
-    if (jewelSkillType_ != JewelSkillSprite::kNone) {
-        jewelSkill_.update(dt, this);
-        return;
-    }
-    if (jewelAttachEffects_.empty()) {
-        if (!jewelWaitingTap_) doJewelSkill();
-    } else {
-        updateJewelSkill(dt);
-    }
+    props_->stepTimeEffects(dt);
 }
 
 // True when gameOver has been entered and the tick ends there.
@@ -394,7 +336,7 @@ void GameControl::endGame() {
     isGameOver_ = true;
     timeCount_ = 0;
     if (role_) role_->endSkill(this);
-    jewelSkill_.end(this);
+    gems_->end();
 }
 
 // At most one second goes per frame, and each second starts when the counter falls below it.
@@ -404,11 +346,11 @@ void GameControl::tickClock(float dt) {
     if (static_cast<int>(timeCount_) >= leaveTime_) return;
     setLeaveTime(leaveTime_ - 1);
     if (leaveTime_ <= 0) {
-        playEffect(kTimeUpSound);
+        SoundEffect::play(SoundEffect::kTimeUp);
         endGame();
         clockPulse_->setVisible(false);
     } else if (leaveTime_ <= kLastSeconds) {
-        playEffect(kLastSecondsSound);
+        SoundEffect::play(SoundEffect::kLastSeconds);
         setLiuGuangVisiable(2, true);
         clockPulse_->setVisible(true);
     } else {
@@ -416,26 +358,29 @@ void GameControl::tickClock(float dt) {
     }
 }
 
-void GameControl::tickProps(float dt) {
-    if (strengthActive_) {
-        strengthTime_ += dt;
-        if (strengthTime_ >= kPropTime) releaseSkills(2);
+bool GameControl::openTip() {
+    Player* player = Player::getInstance();
+    if (tipId_ == 0 || !player->getTip(tipId_)) return false;
+    QuarryhookScene* holder = QuarryhookScene::getInstance();
+    if (PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::Game)) {
+        setBackGround(true);
+        holder->addLayerToRunningScene(prompt);
+        prompt->doGamingTip(tipId_);
     }
-    if (hourglassActive_) {
-        hourglassTime_ += dt;
-        if (hourglassTime_ >= kPropTime) releaseSkills(3);
-    }
-    if (explosive_ && explosive_->doAction(dt)) releaseSkills(1);
+    player->setTip(tipId_, false);
+    tipId_ = 0;
+    return true;
 }
 
 // -- input
 
 void GameControl::onTouchesEnded(const std::vector<Touch*>&) {
     if (isGameOver_ || !firstTickDone_ || isBackGround_) return;
-    if (isJewel_) {
-        if (jewelWaitingTap_ && jewelSkill_.tap(this)) jewelWaitingTap_ = false;
-        return;
-    }
+    handleTap();
+}
+
+void GameControl::handleTap() {
+    if (gems_->tap()) return;
     if (role_) role_->throwHanger(this);
 }
 
@@ -447,16 +392,16 @@ bool GameControl::onKeyReleased(KeyCode) {
 
 void GameControl::onMenuItemProp1Clicked(Ref*) {
     if (isGameOver_ || isBackGround_ || !role_) return;
-    if (!role_->canDoExplosive() || explosive_) return;
-    playEffect(kClickSound);
+    if (!role_->canDoExplosive() || props_->explosive()) return;
+    SoundEffect::play(SoundEffect::kClick);
     if (Player::getInstance()->getPropNum(kBombProp) <= 0) return;
     spendProp(kBombProp);
     doSkills(1);
 }
 
 void GameControl::onMenuItemProp2Clicked(Ref*) {
-    if (isGameOver_ || isBackGround_ || strengthActive_) return;
-    playEffect(kClickSound);
+    if (isGameOver_ || isBackGround_ || props_->strengthActive()) return;
+    SoundEffect::play(SoundEffect::kClick);
     if (Player::getInstance()->getPropNum(kStrengthProp) <= 0) return;
     spendProp(kStrengthProp);
     doSkills(2);
@@ -468,7 +413,7 @@ void GameControl::onMenuItemProp3Clicked(Ref*) {
     Player* player = Player::getInstance();
     if (leaveTime_ > kHourglassLimit) {
         if (player->getMoonLightTipCount() <= 0) return;
-        playEffect(kClickSound);
+        SoundEffect::play(SoundEffect::kClick);
         player->setMoonLightTipCount(player->getMoonLightTipCount() - 1);
         QuarryhookScene* holder = QuarryhookScene::getInstance();
         if (PromptLayer* prompt = holder->getPromptLayer(this, ScreenType::Game)) {
@@ -478,7 +423,7 @@ void GameControl::onMenuItemProp3Clicked(Ref*) {
         }
         return;
     }
-    playEffect(kClickSound);
+    SoundEffect::play(SoundEffect::kClick);
     if (player->getPropNum(kHourglassProp) <= 0) return;
     spendProp(kHourglassProp);
     doSkills(3);
@@ -486,20 +431,20 @@ void GameControl::onMenuItemProp3Clicked(Ref*) {
 
 void GameControl::onMenuItemSkillClicked(Ref*) {
     if (isGameOver_ || isBackGround_ || !role_) return;
-    if (role_->getSkillStatus() != Role::kSkillReady || isJewel_) return;
+    if (role_->getSkillStatus() != Role::kSkillReady || gems_->isOn()) return;
     QuarryhookScene* holder = QuarryhookScene::getInstance();
     RoleSkillEffect* effect = holder->getRoleSkillEffect(this);
     if (!effect) return;
     roleSkillEffectUp_ = true;
-    playEffect(kClickSound);
+    SoundEffect::play(SoundEffect::kClick);
     setBackGround(true);
     holder->addLayerToRunningScene(effect);
-    playEffect(kSkillSound);
+    SoundEffect::play(SoundEffect::kSkillStarts);
     effect->doSkillEffect(role_->getType());
 }
 
 void GameControl::onMenuItemGemClicked(Ref*) {
-    if (isGameOver_ || isBackGround_ || isJewel_) return;
+    if (isGameOver_ || isBackGround_ || gems_->isOn()) return;
     QuarryhookScene* holder = QuarryhookScene::getInstance();
     PayInfoLayer* pay = holder->getPayInfoLayer(this, ScreenType::Game);
     if (!pay) return;
@@ -516,14 +461,14 @@ void GameControl::onMenuItemGemClicked(Ref*) {
 
 void GameControl::payJewelSuccess() {
     setBackGroundWithOutGreyLayer(false);
-    jewelSkillBought_ = true;
+    gems_->setBought(true);
     doJewelSkill();
 }
 
 void GameControl::payJewelFailed() { setBackGroundWithOutGreyLayer(false); }
 
 void GameControl::spendProp(int propId) {
-    playEffect(kPropSound);
+    SoundEffect::play(SoundEffect::kPropUsed);
     Player* player = Player::getInstance();
     player->appendPropNum(propId, -1);
     player->savePropNum(propId);
@@ -533,59 +478,28 @@ void GameControl::spendProp(int propId) {
 // -- props
 
 void GameControl::doSkills(int kind) {
-    switch (kind) {
-    case 1:
-        if (role_) role_->doExplosive(this);
-        break;
-    case 2:
-        strengthActive_ = true;
-        strengthTime_ = 0;
-        if (role_) role_->appendHangerSpeed(kStrengthSpeed);
-        powerBuff_ = PowerBuff::create(this);
-        break;
-    case 3: {
-        hourglassActive_ = true;
-        hourglassTime_ = 0;
-        TimeAttachEffect* effect = TimeAttachEffect::create(this);
-        timeAttachEffects_.emplace_back(effect);
-        addChild(effect, kHudZ);
-        timeCount_ = kUnsetClock;
-        setLeaveTime(leaveTime_ + kHourglassSeconds);
-        break;
-    }
-    default: Log::error("GameControl::doSkills  unknown prop kind %d", kind); return;
-    }
-    setLiuGuangVisiable(kind - 1, false);
+    if (props_->start(kind)) setLiuGuangVisiable(kind - 1, false);
 }
 
 void GameControl::releaseSkills(int kind) {
-    switch (kind) {
-    case 1:
-        if (explosive_) addExplode(kFireExplode, explosive_->getPositionX(), explosive_->getPositionY());
-        if (role_) role_->releaseExplosive(this);
-        removeFromLayer(explosive_);
-        break;
-    case 2:
-        if (powerBuff_) powerBuff_->removeSelf(this);
-        powerBuff_ = nullptr;
-        strengthActive_ = false;
-        strengthTime_ = 0;
-        if (role_) role_->appendHangerSpeed(-kStrengthSpeed);
-        break;
-    case 3:
-        hourglassActive_ = false;
-        hourglassTime_ = 0;
-        break;
-    default: Log::error("GameControl::releaseSkills  unknown prop kind %d", kind); return;
-    }
-    setLiuGuangVisiable(kind - 1, false);
+    if (props_->release(kind)) setLiuGuangVisiable(kind - 1, false);
 }
 
-void GameControl::addExplosive(Explosive* bomb) {
-    if (!bomb) return;
-    removeFromLayer(explosive_);
-    explosive_ = bomb;
-    addChild(bomb, kBombZ);
+void GameControl::addExplosive(Hanger* hook) { props_->keepExplosive(Explosive::create(hook)); }
+
+bool GameControl::getStrengthActive() const { return props_->strengthActive(); }
+bool GameControl::getHourglassActive() const { return props_->hourglassActive(); }
+Explosive* GameControl::getExplosive() const { return props_->explosive(); }
+
+void GameControl::setEndFigures(int lastCoin, int leastCoin, bool buddhaUsed) {
+    lastCoin_ = lastCoin;
+    leastCoin_ = leastCoin;
+    buddhaUsed_ = buddhaUsed;
+}
+
+void GameControl::restartClock(int seconds) {
+    timeCount_ = kUnsetClock;
+    setLeaveTime(seconds);
 }
 
 void GameControl::addExplode(int type, double x, double y) {
@@ -597,51 +511,11 @@ void GameControl::addExplode(int type, double x, double y) {
 
 // -- gems
 
-void GameControl::checkJewelSkill(float dt) {
-    updateJewelSkill(dt);
-    Player* player = Player::getInstance();
-    Global* global = Global::getInstance();
-    for (int gem = kFirstGem; gem <= kLastGem; ++gem) {
-        const int profile = player->getPropNum(gem);
-        const int counter = global->getPropAwardNumById(gem);
-        const int held = heldGems_[gem];
-        if (held >= profile + counter) continue;
-        if (held != 0) {
-            global->appendPropAwardGet(gem, held - profile - counter);
-            continue;
-        }
-        heldGems_[gem] = 1;
-        JewelAttachEffect* flyIn = JewelAttachEffect::create(this, gem);
-        jewelAttachEffects_.emplace_back(flyIn);
-        addChild(flyIn);
-    }
-    const bool allHeld = std::all_of(heldGems_ + kFirstGem, heldGems_ + kLastGem + 1, [](int n) { return n != 0; });
-    if (allHeld) isJewel_ = true;
-}
-
-void GameControl::updateJewelSkill(float dt) {
-    if (jewelFlyFrozen_) return;
-    std::vector<size_t> arrived;
-    for (size_t i = 0; i < jewelAttachEffects_.size(); ++i) {
-        if (jewelAttachEffects_[i]->doAction(dt)) arrived.push_back(i);
-    }
-    for (auto it = arrived.rbegin(); it != arrived.rend(); ++it) {
-        RefPtr<JewelAttachEffect> flyIn = jewelAttachEffects_[*it];
-        flyIn->removeFromParent();
-        addJewelBomb(flyIn->getAddNewJewelType());
-        jewelAttachEffects_.erase(jewelAttachEffects_.begin() + static_cast<std::ptrdiff_t>(*it));
-    }
-}
-
 void GameControl::doJewelSkill() {
-    playEffect(kSkillSound);
+    SoundEffect::play(SoundEffect::kSkillStarts);
     int kind = Random::shared().next() % 4;
-    if (gate_->getTargetTotalNum() == 0 || leaveTime_ <= 2 || jewelSkillBought_) kind = JewelSkillSprite::kDrop;
-    jewelSkillType_ = kind;
-    if (!jewelSkill_.start(kind, this)) {
-        jewelSkillType_ = JewelSkillSprite::kNone;
-        setIsJewel(false);
-    }
+    if (gate_->getTargetTotalNum() == 0 || leaveTime_ <= 2 || gems_->bought()) kind = JewelSkillSprite::kDrop;
+    gems_->start(kind);
     QuarryhookScene* holder = QuarryhookScene::getInstance();
     GameAttach* announcement = holder->getGameAttachLayer(this);
     if (!announcement) {
@@ -654,35 +528,22 @@ void GameControl::doJewelSkill() {
 }
 
 void GameControl::finishJewelSkillEffect() {
-    if (!jewelSkillBought_) {
-        Player* player = Player::getInstance();
-        Global* global = Global::getInstance();
-        for (int gem = kFirstGem; gem <= kLastGem; ++gem) {
-            heldGems_[gem] = 0;
-            global->appendPropAwardGet(gem, 0 - player->getPropNum(gem) - global->getPropAwardNumById(gem));
-        }
-        hud_->hideGems();
-    }
-    jewelSkillBought_ = false;
+    if (gems_->spendGems()) hud_->hideGems();
 }
 
-void GameControl::setIsJewel(bool on) {
-    isJewel_ = on;
-    jewelWaitingTap_ = on;
-}
+void GameControl::setIsJewel(bool on) { gems_->setOn(on); }
 
-int GameControl::getHeldGem(int gemId) const {
-    return gemId >= kFirstGem && gemId <= kLastGem ? heldGems_[gemId] : 0;
-}
+int GameControl::getHeldGem(int gemId) const { return gems_->heldGem(gemId); }
 
-int GameControl::getMinUnhavingJewelId() const {
-    for (int gem = kFirstGem; gem <= kLastGem; ++gem) {
-        if (heldGems_[gem] == 0) return gem;
-    }
-    return kFirstGem;
-}
+int GameControl::getMinUnhavingJewelId() const { return gems_->minUnheld(); }
 
 // -- pause
+
+bool GameControl::pauseForBackground() {
+    if (type_ != 1 && type_ != 2 && type_ != 3) return false;
+    onMenuItemPauseClicked(nullptr);
+    return true;
+}
 
 void GameControl::onMenuItemPauseClicked(Ref*) {
     if (isGameOver_ || isBackGround_) return;
@@ -696,7 +557,7 @@ bool GameControl::openPauseMenu() {
     Player* player = Player::getInstance();
     if (MusicControl* music = player->getMusicControl()) {
         music->pauseLoopEffect();
-        music->playEffect(kClickSound);
+        SoundEffect::play(SoundEffect::kClick);
     }
     setBackGround(true);
     resumedAfterPause_ = true;
@@ -756,7 +617,7 @@ void GameControl::setGetCoinLabel() { hud_->drawCoins(lastCoin_, leastCoin_); }
 Vec2 GameControl::getGetCoinLabelPosition() const { return hud_->coinLabelPosition(); }
 
 void GameControl::scoreAppend(float dt) {
-    if (!scoreFlyFrozen_) stepAndCollect(scoreAppendEffects_, dt);
+    if (!scoreFlyFrozen_) EffectList::step(scoreAppendEffects_, dt);
     const int coins = Global::getInstance()->getPropAwardNumById(0);
     if (coins == lastCoin_) return;
     if (lastCoin_ != -1) {
@@ -848,10 +709,6 @@ void GameControl::goBackToGateList() {
     goneBack_ = true;
     QuarryhookScene* holder = QuarryhookScene::getInstance();
     holder->replaceScene(holder->getSimleLevelMenu(nullptr));
-}
-
-void GameControl::playEffect(int soundId) const {
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(soundId);
 }
 
 } // namespace qh

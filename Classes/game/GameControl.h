@@ -6,9 +6,12 @@
 // mode, pauses through its pause menu and hands the end of the game to its
 // settlement. Every overlay of a game blocks it while it is up. The tutorial
 // and the challenge game derive from it and differ only in the eight virtual
-// operations of the block marked below, kept in that order.
-// Depends on Gate, Role, GameHud, the HUD effects, Explode, Explosive, the shell's
-// Global, Player, MusicControl and QuarryhookScene, and engine/scene.
+// operations of the block marked below, kept in that order; their own ticks run
+// the base tick's named steps (the protected block) in their own order. The HUD,
+// the prop timers, the gem mode and the settlement are its parts.
+// Depends on Gate, Role, GameHud, PropTimers, GemMode, GameSettlement, the HUD
+// effects, Explode, the shell's Global, Player, MusicControl and QuarryhookScene,
+// and engine/scene.
 #pragma once
 
 #include <memory>
@@ -16,7 +19,7 @@
 #include <vector>
 
 #include "Classes/game/GateGame.h"
-#include "Classes/hook/JewelSkillHolder.h"
+#include "Classes/game/GemMode.h"
 #include "Classes/shell/ScreenLayer.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
@@ -28,17 +31,15 @@ class Explosive;
 class Gate;
 class GameHud;
 class GameSettlement;
-class JewelAttachEffect;
 class LabelAtlas;
 class LastTimeCountEffect;
 class LayerColor;
 class Menu;
-class PowerBuff;
+class PropTimers;
 class Role;
 class ScoreAppendEffect;
 class Sensitization;
 class Sprite;
-class TimeAttachEffect;
 
 class GameControl : public ScreenLayer, public GateGame {
 public:
@@ -57,13 +58,13 @@ public:
     /// Tag of the count label on a prop menu.
     static constexpr int kPropCountTag = 10086;
     /// Props spent and gems held in a game (PropId).
-    static constexpr int kPropCount = 14;
-    static constexpr int kFirstGem = 9;
-    static constexpr int kLastGem = 13;
+    static constexpr int kPropCount = GemMode::kPropCount;
+    static constexpr int kFirstGem = GemMode::kFirstGem;
+    static constexpr int kLastGem = GemMode::kLastGem;
     /// Seconds from the end condition to gameOver.
     static constexpr float kEndDelay = 1.5f;
-    /// Seconds a strength potion or an hourglass timer runs.
-    static constexpr float kPropTime = 15.0f;
+    /// Depth of the HUD's buttons and effects.
+    static constexpr int kHudZ = 999;
 
     static GameControl* create() { return makeAutoreleased<GameControl>(); }
     ~GameControl() override;
@@ -115,6 +116,8 @@ public:
     void onMenuItemGemClicked(Ref* sender);
     /// Opens the pause menu; ignored while the game is over or blocked. Sender may be none.
     virtual void onMenuItemPauseClicked(Ref* sender);
+    /// The normal, tutorial and challenge games pause; the tutorial through its own pause handler.
+    bool pauseForBackground() override;
 
     /// The gem announcement has ended: the five gems are spent unless the skill was bought.
     void finishJewelSkillEffect();
@@ -127,8 +130,10 @@ public:
     // -- props: kind 1 bomb, 2 strength potion, 3 hourglass
     void doSkills(int kind);
     void releaseSkills(int kind);
-    /// Keeps the thrown bomb as the one in flight and adds it to the layer.
-    void addExplosive(Explosive* bomb) override;
+    /// A new bomb at the hook's catch becomes the one in flight and is added to the layer.
+    void addExplosive(Hanger* hook) override;
+    /// Seeds the clock again at a number of seconds left and draws it.
+    void restartClock(int seconds);
 
     // -- HUD
     /// Sets and draws the seconds left.
@@ -188,18 +193,16 @@ public:
     int getCoinNum() const;
     int getIngotNum() const;
     int getStarNum() const;
-    /// The next gate is a hidden gate whose opening is to be tested at the end.
-    bool getHiddenGateCheckPending() const { return hiddenGateCheckPending_; }
     /// A Buddha light was spent on this game.
     bool getBuddhaUsed() const { return buddhaUsed_; }
-    bool getIsJewel() const { return isJewel_; }
-    int getJewelSkillType() const { return jewelSkillType_; }
-    void setJewelSkillType(int type) { jewelSkillType_ = type; }
+    bool getIsJewel() const { return gems_->isOn(); }
+    int getJewelSkillType() const { return gems_->skillType(); }
+    void setJewelSkillType(int type) { gems_->setSkillType(type); }
     /// The gem of PropId 9..13 held in this game (0 or 1).
     int getHeldGem(int gemId) const;
-    bool getStrengthActive() const { return strengthActive_; }
-    bool getHourglassActive() const { return hourglassActive_; }
-    Explosive* getExplosive() const { return explosive_.get(); }
+    bool getStrengthActive() const;
+    bool getHourglassActive() const;
+    Explosive* getExplosive() const;
     Gate* getGate() const { return gate_.get(); }
     Role* getRole() const { return role_.get(); }
     /// Times the role's skill was started (finishRoleSkillEffect).
@@ -207,24 +210,47 @@ public:
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
-    friend class GameSettlement;
     GameControl();
 
     /// What both pause handlers share: block, move the gem counters into the profile (not in the
     /// tutorial), mark paused, open the pause menu; false (nothing changed) without a pause menu.
     bool openPauseMenu();
+    /// The GameLayerType; a variant sets its own before the set-up.
+    void setGameLayerType(int type) { type_ = type; }
+    /// The role-skill animation is up; keys wait for its end.
+    bool isRoleSkillEffectUp() const { return roleSkillEffectUp_; }
+    /// The clock's running count in seconds; below -9999 until the clock is seeded.
+    float getClockCount() const { return timeCount_; }
+    /// The figures the settlement reads, as the tick leaves them at the end of a game.
+    void setEndFigures(int lastCoin, int leastCoin, bool buddhaUsed);
 
+    // -- the base tick's steps, in the order doAction runs them, for a variant's own tick
+    /// The frame's share of a sixtieth of a second, at most 2, for everything that moves.
+    void setTimeRatio(float dt);
+    /// The tip, the count-down and the Buddha reward, one a frame; true ends the tick.
+    bool runOpeners();
+    /// The gate's tip when it has not been shown yet, over the game; true when it opened.
+    bool openTip();
+    /// While the coin rain runs it alone moves; true when it ran.
+    bool tickCoinRain(float dt);
+    /// Moving targets against the static targets they touch.
+    void intersectCheck();
+    /// The role and the gate.
+    void tickRoleAndGate(float dt);
+    /// The rest in order: combo, coins, explosions, highlights, gems, the end delay, the clock, the props.
+    void tickRest(float dt);
+    /// The prop buttons' highlights (also stepped while a blocked variant waits).
+    void tickPropHighlights(float dt);
+    /// A tap of the normal game: fires a gem skill that waits for it, else throws the hook.
+    void handleTap();
+
+private:
     std::unique_ptr<Gate> gate_;
     RefPtr<Role> role_;
-    int jewelSkillType_ = -1;
-    /// The running gem skill of jewelSkillType_.
-    JewelSkillHolder jewelSkill_;
-    bool jewelSkillBought_ = false;
     bool buddhaUsed_ = false;
     bool buddhaPending_ = false;
     bool isGameOver_ = false;
     int tipId_ = 0;
-    bool hiddenGateCheckPending_ = false;
     bool firstTickDone_ = false;
     bool roleSkillEffectUp_ = false;
     int leaveTime_ = 0;
@@ -232,59 +258,41 @@ protected:
     int currMapId_ = 0;
     int currSceneId_ = 0;
     bool isTiming_ = true;
-    bool isJewel_ = false;
     float timeCount_ = -10000;
     int lastCoin_ = -1;
     bool countDownShown_ = false;
-    int heldGems_[kPropCount] = {};
     bool isBackGround_ = false;
-    bool jewelWaitingTap_ = false;
-    bool strengthActive_ = false;
-    float strengthTime_ = 0;
-    bool hourglassActive_ = false;
-    float hourglassTime_ = 0;
     bool resumedAfterPause_ = false;
     int type_ = kNormalGame;
 
-private:
     // Set-up and HUD pieces.
     void bindHud();
     void addStartTalk();
     void goBackToGateList();
     // Tick pieces.
-    bool runOpeners();
-    void intersectCheck();
     void doExplode(float dt);
     void doLiuGuang(float dt);
-    void tickGems(float dt);
     bool tickEnd(float dt);
     /// The end condition: the clock stops, the role's skill ends, gameOver follows in 1.5 s.
     void endGame();
     void tickClock(float dt);
-    void tickProps(float dt);
-    void checkJewelSkill(float dt);
-    void updateJewelSkill(float dt);
     /// Spends one of a prop: sound, profile count, redrawn button count.
     void spendProp(int propId);
-    void playEffect(int soundId) const;
 
     std::unique_ptr<GameSettlement> settlement_;
     int gateId_ = 0;
     int roleId_ = 0;
     int roleSkillCount_ = 0;
     std::unique_ptr<GameHud> hud_;
+    std::unique_ptr<PropTimers> props_;
+    std::unique_ptr<GemMode> gems_;
     std::vector<RefPtr<Explode>> explodes_;
     RefPtr<Sensitization> highlights_[3];
-    RefPtr<PowerBuff> powerBuff_;
     RefPtr<LastTimeCountEffect> clockPulse_;
     RefPtr<LayerColor> greyLayer_;
-    RefPtr<Explosive> explosive_;
-    bool jewelFlyFrozen_ = false;
-    std::vector<RefPtr<JewelAttachEffect>> jewelAttachEffects_;
     bool scoreFlyFrozen_ = false;
     std::vector<RefPtr<ScoreAppendEffect>> scoreAppendEffects_;
     int shownCombo_ = 0;
-    std::vector<RefPtr<TimeAttachEffect>> timeAttachEffects_;
     bool gateMissing_ = false;
     bool goneBack_ = false;
 

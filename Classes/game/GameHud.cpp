@@ -28,7 +28,7 @@ namespace qh {
 
 namespace {
 
-constexpr int kHudZ = 999;
+constexpr int kHudZ = GameControl::kHudZ;
 constexpr int kTalkZ = 1000;
 constexpr int kSparkleZ = 1998;
 constexpr int kFirstGem = GameControl::kFirstGem;

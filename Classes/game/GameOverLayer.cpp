@@ -2,18 +2,16 @@
 
 #include <cstdlib>
 
-#include "Classes/frontend/MainLayer.h"
-#include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/game/GameControl.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
-#include "Classes/shell/MusicControl.h"
 #include "Classes/shell/PayInfoLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/SoundEffect.h"
 #include "Classes/shop/Shop.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -31,11 +29,6 @@
 namespace qh {
 namespace {
 
-constexpr int kClickEffect = 3;
-constexpr int kBoughtEffect = 4;
-constexpr int kPayFailedEffect = 5;
-constexpr int kWinEffect = 9;
-constexpr int kFailEffect = 10;
 constexpr int kBuddhaLight = 6;
 constexpr int kMeat = 8;
 constexpr int kBuddhaPayId = 4;
@@ -138,7 +131,7 @@ void GameOverLayer::buildWon(GameControl* game) {
         }
     }
     result_ = 1;
-    playEffect(kWinEffect);
+    SoundEffect::play(SoundEffect::kWin);
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("win");
     game_ = game;
     rolling_ = spinning_ = true;
@@ -160,7 +153,7 @@ void GameOverLayer::buildWon(GameControl* game) {
 void GameOverLayer::buildLost() {
     Bridge::shared().send(BridgeMessage::kFail, Value());
     result_ = 0;
-    playEffect(kFailEffect);
+    SoundEffect::play(SoundEffect::kFail);
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("fail");
     snow_ = ParticleSystem::create(kSnow);
     snow_->setPosition(400, 480);
@@ -231,12 +224,12 @@ void GameOverLayer::placeFirework(int place) {
     addChild(firework_.get(), kTopZ);
 }
 
-void GameOverLayer::calStar1() { burstStar(starNum_, 1, 173, 23); }
+void GameOverLayer::calStar1() { burstStar(starNum_, 1, 173, SoundEffect::kFirstStar); }
 
-void GameOverLayer::calStar2() { burstStar(starNum_, 2, 253, 24); }
+void GameOverLayer::calStar2() { burstStar(starNum_, 2, 253, SoundEffect::kFirstStar + 1); }
 
 void GameOverLayer::calStar3() {
-    burstStar(starNum_, 3, 333, 25);
+    burstStar(starNum_, 3, 333, SoundEffect::kFirstStar + 2);
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("xingxing2");
 }
 
@@ -246,7 +239,7 @@ void GameOverLayer::burstStar(int stars, int needed, float x, int sound) {
     starBurst_ = ParticleSystem::create(kStarBurst);
     starBurst_->setPosition(x, 330);
     addChild(starBurst_.get());
-    playEffect(sound);
+    SoundEffect::play(sound);
 }
 
 void GameOverLayer::doAnimationCompleted() {
@@ -262,7 +255,7 @@ bool GameOverLayer::reBackWithVisiable() {
 
 void GameOverLayer::onMenuItemShopClicked(Ref*) {
     if (!buttonsWork()) return;
-    playEffect(kClickEffect);
+    SoundEffect::play(SoundEffect::kClick);
     QuarryhookScene* holder = QuarryhookScene::getInstance();
     Shop* shop = holder->getShopLayer(nullptr, this, ScreenType::GameOver);
     if (!shop) return;
@@ -273,39 +266,33 @@ void GameOverLayer::onMenuItemShopClicked(Ref*) {
 
 void GameOverLayer::onMenuItemMenuClicked(Ref*) {
     if (!buttonsWork()) return;
-    playEffect(kClickEffect);
-    leaveFor(ScreenType::SimleLevel,
-             [](QuarryhookScene& holder, LoadingLayer* loading) { return holder.getSimleLevelMenu(loading); });
+    SoundEffect::play(SoundEffect::kClick);
+    leaveFor(ScreenType::SimleLevel);
 }
 
 void GameOverLayer::onMenuItemReplayClicked(Ref*) {
     if (!buttonsWork()) return;
-    playEffect(kClickEffect);
-    leaveFor(ScreenType::Shop, [](QuarryhookScene& holder, LoadingLayer* loading) {
-        return holder.getShopLayer(loading, nullptr, ScreenType::None);
-    });
+    SoundEffect::play(SoundEffect::kClick);
+    leaveFor(ScreenType::Shop);
 }
 
 void GameOverLayer::onMenuItemNextClicked(Ref*) {
     if (!buttonsWork() || result_ != 1) return;
-    playEffect(kClickEffect);
+    SoundEffect::play(SoundEffect::kClick);
     Global* global = Global::getInstance();
     const int next = global->getSelectGateNextGateId();
     if (next == -1) {
-        leaveFor(ScreenType::Main,
-                 [](QuarryhookScene& holder, LoadingLayer* loading) { return holder.getMainLayer(loading); });
+        leaveFor(ScreenType::Main);
         return;
     }
     global->setSelectGateType(Global::getMapIdByGateId(next));
     global->setSelectGateId(next);
     Player::getInstance()->setLastMapId(global->getSelectGateType());
-    leaveFor(ScreenType::Shop, [](QuarryhookScene& holder, LoadingLayer* loading) {
-        return holder.getShopLayer(loading, nullptr, ScreenType::None);
-    });
+    leaveFor(ScreenType::Shop);
 }
 
-void GameOverLayer::leaveFor(int type, const std::function<Layer*(QuarryhookScene&, LoadingLayer*)>& build) {
-    leaving_ = changeScreenThroughLoading(type, build);
+void GameOverLayer::leaveFor(int type) {
+    leaving_ = changeScreenThroughLoading(type);
 }
 
 void GameOverLayer::onMenuItemSelect2Clicked(Ref*) { chooseOffer(0); }
@@ -337,7 +324,7 @@ void GameOverLayer::removeInformationAboutGoods() {
 
 void GameOverLayer::onMenuItemBuyClicked(Ref*) {
     if (!buttonsWork() || chosen_ == kNoOffer) return;
-    playEffect(kClickEffect);
+    SoundEffect::play(SoundEffect::kClick);
     blockInput(true);
     QuarryhookScene* holder = QuarryhookScene::getInstance();
     const Player* player = Player::getInstance();
@@ -366,7 +353,7 @@ void GameOverLayer::onMenuItemBuyClicked(Ref*) {
 
 void GameOverLayer::onMenuItemPaySuccess() {
     if (chosen_ != kNoOffer) Global::getInstance()->getPayAwardByPayId(offerPayIds_[chosen_]);
-    playEffect(kBoughtEffect);
+    SoundEffect::play(SoundEffect::kBought);
     QuarryhookScene* holder = QuarryhookScene::getInstance();
     if (InterimPromptLayer* notice = holder->getTempPromptLayer(this, ScreenType::GameOver)) {
         notice->setPromptType2(InterimPromptLayer::kShopClearPropInformation);
@@ -378,7 +365,7 @@ void GameOverLayer::onMenuItemPaySuccess() {
 }
 
 void GameOverLayer::onMenuItemPayFailed() {
-    playEffect(kPayFailedEffect);
+    SoundEffect::play(SoundEffect::kRefused);
     blockInput(false);
 }
 
@@ -400,6 +387,5 @@ Node* GameOverLayer::boardChild(int tag) const {
     return board ? board->getChildByTag(tag) : nullptr;
 }
 
-void GameOverLayer::playEffect(int soundId) const { Player::getInstance()->getMusicControl()->playEffect(soundId); }
 
 } // namespace qh

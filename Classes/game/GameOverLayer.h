@@ -130,10 +130,9 @@ private:
     void addInformationAboutGoods();
     void removeInformationAboutGoods();
     /// Leaves through a new loading screen for the screen of the type; the first success only.
-    void leaveFor(int type, const std::function<Layer*(QuarryhookScene&, LoadingLayer*)>& build);
+    void leaveFor(int type);
     bool buttonsWork() const { return !isBlocked() && result_ != -1 && !leaving_; }
     Node* boardChild(int tag) const;
-    void playEffect(int soundId) const;
 
     WeakRef<GameControl> game_;
     float elapsed_ = 0;

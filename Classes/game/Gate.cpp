@@ -11,6 +11,7 @@
 #include "Classes/movers/DynamicTargetControl.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/Global.h"
+#include "Classes/shell/LevelObjectKind.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "engine/base/Log.h"
@@ -134,10 +135,10 @@ void Gate::readObject(const TileMapObject& object, GateGame* game) {
     }
     const int typeId = typeValue.asInt(0);
     switch (Global::getGameControlTypeById(typeId)) {
-    case kStaticTarget: readStaticTarget(object, typeId, game); break;
-    case kMovingTarget: readMovingTarget(object, typeId); break;
-    case kCloud: readCloud(object, typeId); break;
-    case kSettings: readSettings(object, game); break;
+    case LevelObjectKind::kStaticTarget: readStaticTarget(object, typeId, game); break;
+    case LevelObjectKind::kMovingTarget: readMovingTarget(object, typeId); break;
+    case LevelObjectKind::kCloud: readCloud(object, typeId); break;
+    case LevelObjectKind::kSettings: readSettings(object, game); break;
     default: Log::error("%s: unknown typeid %d; skipped", where(object).c_str(), typeId); break;
     }
 }
@@ -261,7 +262,8 @@ void Gate::placeOnClouds() {
     for (const RefPtr<DynamicTarget>& mover : dynamicTargets_) {
         if (mover->getId() >= kFirstCloudMoverId) continue;
         Node* figure = mover->getArmature();
-        Frame* dark = Frame::create(figure->getPositionX(), figure->getPositionY(), Frame::kDarkCloud, 0, kDarkCloudSpeed);
+        Frame* dark = Frame::create(figure->getPositionX(), figure->getPositionY(), LevelObjectKind::kDarkCloud, 0,
+                                    kDarkCloudSpeed);
         frames_.emplace_back(dark);
         dark->addCarriedTarget(mover.get());
         mover->setStatus(9, nullptr);

@@ -28,11 +28,6 @@ struct TileMapObject;
 
 class Gate {
 public:
-    /// GameControlType of a level object.
-    static constexpr int kStaticTarget = 4;
-    static constexpr int kMovingTarget = 5;
-    static constexpr int kCloud = 9;
-    static constexpr int kSettings = 999;
     /// The scenery style whose targets ride clouds.
     static constexpr int kCloudStyle = 4;
     /// Used when a level has no settings object or a clock of 0 s or less: a game that ends.

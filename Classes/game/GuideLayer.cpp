@@ -10,7 +10,7 @@ constexpr int kStageGates[] = {994, 995, 996, 997, 997, 998, 999};
 constexpr int kStageRoles[] = {1, 1, 1, 1, 1, 4, 2};
 } // namespace
 
-GuideLayer::GuideLayer() { type_ = kTutorialGame; }
+GuideLayer::GuideLayer() { setGameLayerType(kTutorialGame); }
 
 void GuideLayer::setGuideLayer(int stage) {
     stage_ = stage;
@@ -23,12 +23,12 @@ bool GuideLayer::setBackGround(bool blocked) { return GameControl::setBackGround
 
 // The tutorial's own pause sends no message to the application side.
 void GuideLayer::onMenuItemPauseClicked(Ref*) {
-    if (isGameOver_ || isBackGround_) return;
+    if (getIsGameOver() || isBackGround()) return;
     openPauseMenu();
 }
 
 bool GuideLayer::onKeyReleased(KeyCode) {
-    if (roleSkillEffectUp_) return false;
+    if (isRoleSkillEffectUp()) return false;
     GameControl::onMenuItemPauseClicked(nullptr);
     return true;
 }

@@ -2,11 +2,8 @@
 
 #include <cstdio>
 
-#include "Classes/challenge/SelectChallenge.h"
 #include "Classes/frontend/HalpLayer.h"
-#include "Classes/frontend/MainLayer.h"
 #include "Classes/frontend/SettingMenu.h"
-#include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GuideLayer.h"
@@ -14,7 +11,8 @@
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/SoundEffect.h"
 #include "Classes/shop/Shop.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
@@ -25,7 +23,6 @@
 namespace qh {
 
 namespace {
-constexpr int kClickSound = 3;
 // Maps below this "map" value are the normal maps; the others are trial levels.
 constexpr int kFirstTrialMap = 11;
 constexpr int kTrialScenePictures = 6;
@@ -128,7 +125,7 @@ void PauseLayer::setIsDoAction(bool busy) {
 void PauseLayer::choose(Action action) {
     if (busy_ || leaving_) return;
     if (action == kContinue && music()) music()->recoverLoopEffect();
-    if (music()) music()->playEffect(kClickSound);
+    SoundEffect::play(SoundEffect::kClick);
     if (action == kContinue) restartGameMusic();
     pendingAction_ = action;
     doXiaoShiAnimation();
@@ -189,15 +186,8 @@ void PauseLayer::leaveGame() {
     if (pendingAction_ == kMenu) type = tutorial || challenge ? ScreenType::Main : ScreenType::SimleLevel;
     else if (challenge) type = ScreenType::SelectChallenge;
     // Only the normal game's ways click; the others leave silently.
-    if (!tutorial && !challenge && music()) music()->playEffect(kClickSound);
-    leaving_ = changeScreenThroughLoading(type, [type](QuarryhookScene& holder, LoadingLayer* loading) -> Layer* {
-        switch (type) {
-        case ScreenType::Main: return holder.getMainLayer(loading);
-        case ScreenType::SimleLevel: return holder.getSimleLevelMenu(loading);
-        case ScreenType::SelectChallenge: return holder.getSelectChallengeMenu(loading);
-        default: return holder.getShopLayer(loading, nullptr, ScreenType::None);
-        }
-    });
+    if (!tutorial && !challenge) SoundEffect::play(SoundEffect::kClick);
+    leaving_ = changeScreenThroughLoading(type);
     if (!leaving_) return;
     if (tutorial) Global::getInstance()->setCurrGuideId(-1);
     if (challenge) Global::getInstance()->setChallengeLevel(0);

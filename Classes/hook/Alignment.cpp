@@ -4,13 +4,11 @@
 
 #include "Classes/hook/Hanger.h"
 #include "Classes/shell/Global.h"
-#include "Classes/shell/MusicControl.h"
-#include "Classes/shell/Player.h"
+#include "Classes/shell/SoundEffect.h"
 
 namespace qh {
 
 namespace {
-constexpr int kUpgradeSound = 35;
 const char* const kNormalPicture = "gam/g_xian2.png";
 const char* const kLongPicture = "gam/g_miaozhunxian.png";
 } // namespace
@@ -41,7 +39,7 @@ void Alignment::setType(int type) {
         setTexture(kNormalPicture);
     } else if (type == kLongLine) {
         setTexture(kLongPicture);
-        if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(kUpgradeSound);
+        SoundEffect::play(SoundEffect::kAimLineUpgrade);
         revealFrame_ = 0;
     }
 }

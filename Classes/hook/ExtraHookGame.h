@@ -28,7 +28,7 @@ public:
     void setIsFrameMoving(bool moving) override { game_.setIsFrameMoving(moving); }
     void setIsDynamicTargetMoving(bool moving) override { game_.setIsDynamicTargetMoving(moving); }
     void setIsTiming(bool timing) override { game_.setIsTiming(timing); }
-    void addExplosive(Explosive* bomb) override { game_.addExplosive(bomb); }
+    void addExplosive(Hanger* hook) override { game_.addExplosive(hook); }
     bool addHideTarget(Target* target) override { return game_.addHideTarget(target); }
     bool addHideDynamicTarget(DynamicTarget* mover) override { return game_.addHideDynamicTarget(mover); }
     void setIsJewel(bool on) override { game_.setIsJewel(on); }

@@ -8,7 +8,7 @@
 #include "Classes/hook/Target.h"
 #include "Classes/movers/DynamicTarget.h"
 #include "Classes/shell/Global.h"
-#include "Classes/shell/MusicControl.h"
+#include "Classes/shell/SoundEffect.h"
 #include "Classes/shell/Player.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -25,12 +25,6 @@ constexpr float kReturnPause = 10;
 constexpr float kLastRopeChange = 5;
 constexpr float kLongestFrame = 2;
 
-// SoundEffectIds of the hook.
-constexpr int kCatchSound = 0;
-constexpr int kDeliverSound = 1;
-constexpr int kThrowSound = 6;
-constexpr int kReelSound = 7;
-
 // Pets (PetElementId) that change a new hook.
 constexpr int kSwingPet = 1;
 constexpr int kSmallScenePet = 3;
@@ -41,17 +35,6 @@ constexpr int kRopeRest = 1;
 constexpr int kRopeThrown = 2;
 constexpr int kRopeCaught = 3;
 constexpr int kRopeTurning = 4;
-
-MusicControl* sound() {
-    Player* player = Player::getInstance();
-    return player ? player->getMusicControl() : nullptr;
-}
-void playSound(int id) {
-    if (MusicControl* music = sound()) music->playEffect(id);
-}
-void stopSound(int id) {
-    if (MusicControl* music = sound()) music->stopEffect(id);
-}
 
 /// The frame's share of a sixtieth of a second; nothing that is not a number moves the hook.
 double timeRatio() {
@@ -165,7 +148,7 @@ void Hanger::setMovePostion(HookGame* game) {
         currY_ += step * std::sin(radians);
         const double width = Director::getInstance().getVisibleSize().width;
         if (currY_ < 0 || currX_ < 0 || currX_ > width) {
-            stopSound(kThrowSound);
+            SoundEffect::stop(SoundEffect::kHookThrow);
             setStatus(kReturning);
         }
     }
@@ -221,27 +204,27 @@ int Hanger::setStatus(int status) {
     Global* global = Global::getInstance();
     switch (status) {
     case kPulling:
-        stopSound(kReelSound);
-        playSound(kReelSound);
+        SoundEffect::stop(SoundEffect::kHookPull);
+        SoundEffect::play(SoundEffect::kHookPull);
         pause_ = kCatchPause;
         changeRope(kRopeCaught);
         if (counts) global->setContinuesCount(1);
         break;
     case kReturning:
-        stopSound(kReelSound);
-        playSound(kReelSound);
+        SoundEffect::stop(SoundEffect::kHookPull);
+        SoundEffect::play(SoundEffect::kHookPull);
         pause_ = kEmptyPause;
         changeRope(kRopeTurning);
         if (counts && status_ == kThrown) global->initContinuesCount();
         else if (counts) global->setContinuesCount(1);
         break;
     case kThrown:
-        playSound(kThrowSound);
+        SoundEffect::play(SoundEffect::kHookThrow);
         changeRope(kRopeThrown);
         break;
     case kSwinging:
-        stopSound(kReelSound);
-        if (status_ == kPulling) playSound(kDeliverSound);
+        SoundEffect::stop(SoundEffect::kHookPull);
+        if (status_ == kPulling) SoundEffect::play(SoundEffect::kHookDeliver);
         changeRope(kRopeRest);
         canThrow_ = false;
         break;
@@ -280,15 +263,15 @@ DynamicTarget* Hanger::getGrabbedDynamicTarget() const {
 
 bool Hanger::endsLoopAfterHit(bool& hit) {
     if (functionType_ != kRake) {
-        stopSound(kThrowSound);
-        playSound(kCatchSound);
+        SoundEffect::stop(SoundEffect::kHookThrow);
+        SoundEffect::play(SoundEffect::kHookTouch);
         return true;
     }
     if (status_ == kPulling) {
-        stopSound(kThrowSound);
+        SoundEffect::stop(SoundEffect::kHookThrow);
     } else {
         hit = false;
-        playSound(kCatchSound);
+        SoundEffect::play(SoundEffect::kHookTouch);
     }
     return false;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Classes/hook/Rope.h"
+#include "Classes/shell/LevelObjectKind.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"
 
@@ -36,8 +37,8 @@ public:
     static constexpr int kTangHook = 6;
     /// grabbedKind: the GameControlType of what the hook holds.
     static constexpr int kHoldsNothing = -1;
-    static constexpr int kHoldsTarget = 4;
-    static constexpr int kHoldsDynamicTarget = 5;
+    static constexpr int kHoldsTarget = LevelObjectKind::kStaticTarget;
+    static constexpr int kHoldsDynamicTarget = LevelObjectKind::kMovingTarget;
     /// Speed of a thrown hook, in tenths of a point per frame.
     static constexpr double kThrowSpeed = 45;
     /// The least speed of a hook in flight, so that no weight, role or map can freeze it.

@@ -13,7 +13,7 @@
 namespace qh {
 
 class DynamicTarget;
-class Explosive;
+class Hanger;
 class Node;
 class Role;
 class Target;
@@ -51,8 +51,8 @@ public:
     virtual void setIsDynamicTargetMoving(bool moving) = 0;
     /// Runs or stops the game clock.
     virtual void setIsTiming(bool timing) = 0;
-    /// Takes the bomb a role has thrown; a game without bombs lets it go.
-    virtual void addExplosive(Explosive* bomb) {}
+    /// Throws a bomb from the role at what the hook holds; a game without bombs throws none.
+    virtual void addExplosive(Hanger* hook) {}
     /// Hides a static target, or a moving target's figure, at the end of the gate's tick in this
     /// frame (YuMianGongZhu's hiding); false when it is already hidden. A game without a gate hides nothing.
     virtual bool addHideTarget(Target* target) { return false; }

@@ -3,18 +3,19 @@
 #include <cmath>
 
 #include "Classes/hook/Hanger.h"
+#include "Classes/hook/HitBox.h"
 #include "Classes/hook/HookGame.h"
 #include "Classes/hook/Role.h"
 #include "Classes/hook/Target.h"
 #include "Classes/movers/DynamicTarget.h"
 #include "Classes/shell/Global.h"
+#include "Classes/shell/SoundEffect.h"
 
 namespace qh {
 
 namespace {
 constexpr double kStep = 10;
 constexpr float kScreenWidth = 800;
-constexpr int kBounceSound = 16;
 } // namespace
 
 JewelSkillBall::JewelSkillBall(HookGame* game, Hanger* hook) : hook_(hook) {
@@ -63,7 +64,7 @@ void JewelSkillBall::updateSkill(float dt, HookGame* game) {
     fly();
     if (bounce()) {
         --bouncesLeft_;
-        playSound(kBounceSound);
+        SoundEffect::play(SoundEffect::kBallBounce);
     }
     collect(game);
 }
@@ -100,8 +101,7 @@ bool JewelSkillBall::bounce() {
 
 void JewelSkillBall::collect(HookGame* game) {
     const Size size = getContentSize();
-    const Rect box(static_cast<float>(x_) - (size.width - 8) / 2, static_cast<float>(y_) - (size.height - 8) / 2,
-                   size.width - 8, size.height - 8);
+    const Rect box = HitBox::around(Vec2(static_cast<float>(x_), static_cast<float>(y_)), size.width, size.height);
     for (const RefPtr<Target>& target : game->getTargets()) {
         if (!canTake(*target) || !box.intersectsRect(boxOf(*target))) continue;
         target->setStatus(Target::kCollected, nullptr);

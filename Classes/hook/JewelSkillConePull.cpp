@@ -8,12 +8,12 @@
 #include "Classes/hook/Target.h"
 #include "Classes/movers/DynamicTarget.h"
 #include "Classes/shell/Global.h"
+#include "Classes/shell/SoundEffect.h"
 
 namespace qh {
 
 namespace {
 constexpr int kConeZ = -997;
-constexpr int kPullSound = 14;
 } // namespace
 
 JewelSkillConePull::JewelSkillConePull(const Kind& kind, HookGame* game, Hanger* hook) : kind_(kind), hook_(hook) {
@@ -50,7 +50,7 @@ void JewelSkillConePull::doSkill(HookGame* game) {
     Global::getInstance()->setJewelSkillDistance(reach);
     // Nothing to draw in, or all of it at the hook already: the pull has nothing to wait for.
     status_ = reach > 0 ? kRunning : kFinished;
-    playSound(kPullSound);
+    SoundEffect::play(SoundEffect::kPullSkill);
     game->setLiZiTeXiaoVisible(false);
     hideAimLine(game, true);
 }

@@ -4,6 +4,7 @@
 
 #include "Classes/hook/HookGame.h"
 #include "Classes/shell/Global.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Spawn.h"
@@ -14,7 +15,6 @@ namespace qh {
 namespace {
 constexpr int kRainZ = 1000;
 constexpr int kAmountZ = 1001;
-constexpr int kCoinSound = 15;
 constexpr float kSoundEvery = 0.3f;
 constexpr float kAmountAt = 3;
 } // namespace
@@ -50,7 +50,7 @@ void JewelSkillDrop::updateSkill(float dt, HookGame* game) {
     soundTime_ += dt;
     if (soundTime_ > kSoundEvery) {
         soundTime_ = 0;
-        playSound(kCoinSound);
+        SoundEffect::play(SoundEffect::kCoinRain);
     }
     if (before < kAmountAt && time_ >= kAmountAt) showAmount(game);
     if (time_ >= end) status_ = kFinished;

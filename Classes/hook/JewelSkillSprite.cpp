@@ -1,6 +1,7 @@
 #include "Classes/hook/JewelSkillSprite.h"
 
 #include "Classes/hook/Hanger.h"
+#include "Classes/hook/HitBox.h"
 #include "Classes/hook/HookGame.h"
 #include "Classes/hook/JewelSkillBall.h"
 #include "Classes/hook/JewelSkillDrop.h"
@@ -10,15 +11,12 @@
 #include "Classes/hook/Target.h"
 #include "Classes/movers/DynamicTarget.h"
 #include "Classes/movers/DynamicTargetPearlShell.h"
-#include "Classes/shell/MusicControl.h"
-#include "Classes/shell/Player.h"
 #include "engine/base/Log.h"
 
 namespace qh {
 
 namespace {
 constexpr int kClamId = 5009;
-constexpr float kShrink = 8;
 } // namespace
 
 JewelSkillSprite* JewelSkillSprite::createByType(int type, HookGame* game) {
@@ -53,19 +51,11 @@ bool JewelSkillSprite::canTake(const DynamicTarget& mover) {
     return mover.isCanCarried() && mover.getStatus() != DynamicTarget::kGone;
 }
 
-Rect JewelSkillSprite::boxOf(const Target& target) {
-    const Size size = target.getContentSize();
-    const Vec2 at = target.getPosition();
-    return Rect(at.x - (size.width - kShrink) / 2, at.y - (size.height - kShrink) / 2, size.width - kShrink,
-                size.height - kShrink);
-}
+Rect JewelSkillSprite::boxOf(const Target& target) { return HitBox::inParent(target); }
 
 Rect JewelSkillSprite::boxOf(const DynamicTarget& mover) {
     const Node* figure = mover.getArmature();
-    const Vec2 at = figure ? figure->getPosition() : mover.getPosition();
-    const float w = static_cast<float>(mover.getWidth()) - kShrink;
-    const float h = static_cast<float>(mover.getHeight()) - kShrink;
-    return Rect(at.x - w / 2, at.y - h / 2, w, h);
+    return HitBox::inParent(figure ? *figure : mover, mover.getWidth(), mover.getHeight());
 }
 
 bool JewelSkillSprite::takeClamWithPearl(DynamicTarget& mover) {
@@ -77,11 +67,6 @@ bool JewelSkillSprite::takeClamWithPearl(DynamicTarget& mover) {
 void JewelSkillSprite::placeAtTip(Node& node, const Hanger& hook) {
     node.setPosition(static_cast<float>(hook.getCurrX()), static_cast<float>(hook.getCurrY()));
     node.setRotation(static_cast<float>(270 - hook.getAngle()));
-}
-
-void JewelSkillSprite::playSound(int soundEffectId) {
-    Player* player = Player::getInstance();
-    if (MusicControl* music = player ? player->getMusicControl() : nullptr) music->playEffect(soundEffectId);
 }
 
 void JewelSkillSprite::hideAimLine(HookGame* game, bool hidden) {

@@ -61,7 +61,6 @@ protected:
     static bool takeClamWithPearl(DynamicTarget& mover);
     /// Puts the node at the hook's tip, turned along the hook.
     static void placeAtTip(Node& node, const Hanger& hook);
-    static void playSound(int soundEffectId);
     /// Hides or shows the role's aim line for a gem skill.
     static void hideAimLine(HookGame* game, bool hidden);
 

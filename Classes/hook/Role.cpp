@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Classes/game/Explosive.h"
 #include "Classes/hook/HookGame.h"
 #include "Classes/hook/HuLuWa.h"
 #include "Classes/hook/Shaheshang.h"
@@ -210,7 +209,7 @@ void Role::throwHanger(HookGame*) {
 bool Role::canDoExplosive() { return hanger_->getGrabbedKind() != Hanger::kHoldsNothing; }
 
 void Role::doExplosive(HookGame* game) {
-    if (game) game->addExplosive(Explosive::create(hanger_.get()));
+    if (game) game->addExplosive(hanger_.get());
 }
 
 void Role::releaseExplosive(HookGame* game) {

@@ -1,7 +1,7 @@
 #include "Classes/hook/Sunwukong.h"
 
 #include "Classes/hook/HookGame.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"

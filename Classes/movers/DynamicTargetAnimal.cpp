@@ -2,8 +2,7 @@
 
 #include "Classes/hook/Hanger.h"
 #include "Classes/shell/Global.h"
-#include "Classes/shell/MusicControl.h"
-#include "Classes/shell/Player.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
 #include "engine/skeleton/Armature.h"
 
@@ -39,17 +38,17 @@ constexpr AnimalKind kKinds[] = {
     // id, class, skeleton file, armature, name,
     //     w, h, speed, hang, coins, weight, sound, path, end ticks, start, refused, animations
     {5007, "DynamicTargetXiaoChouYu", "flash/xiaochouyu/skeleton.xml", "xiaochouyu", "小丑鱼",
-     50, 50, 5.0, 0, 120, 4, 2, 30, Path::Glide, kEnd, kMoving, kAnimalRefuses, kTemplate},
+     50, 50, 5.0, 0, 120, 4, 2, SoundEffect::kXiaoChouYuHooked, Path::Glide, kEnd, kMoving, kAnimalRefuses, kTemplate},
     {5008, "DynamicTargetBrid", "flash/niao/skeleton.xml", "niao", "鸟",
-     50, 50, 5.0, 0, 160, 4, 2, 31, Path::Glide, kEnd, kMoving, kAnimalRefuses, kTemplate},
+     50, 50, 5.0, 0, 160, 4, 2, SoundEffect::kBridHooked, Path::Glide, kEnd, kMoving, kAnimalRefuses, kTemplate},
     {5013, "DynamicTargetBat", "flash/bianfu/skeleton.xml", "bianfu", "蝙蝠",
-     50, 50, 4.0, 5, 160, 4, 2, 32, Path::Bouncer, kEnd, kMoving, kAnimalRefuses, kTemplate},
+     50, 50, 4.0, 5, 160, 4, 2, SoundEffect::kBatHooked, Path::Bouncer, kEnd, kMoving, kAnimalRefuses, kTemplate},
     {5014, "DynamicTargetSpider", "flash/zhizhu/skeleton.xml", "zhizhu", "蜘蛛",
-     50, 50, 4.0, 30, 160, 4, 2, -1, Path::Bouncer, kEnd, kMoving, kAnimalRefuses, kTemplate},
+     50, 50, 4.0, 30, 160, 4, 2, SoundEffect::kNone, Path::Bouncer, kEnd, kMoving, kAnimalRefuses, kTemplate},
     {5011, "DynamicTargetGolden", "flash/bajie.xml", "bajie", "金块",
-     60, 80, 0, 30, 150, 7, 2, -1, Path::Bouncer, 1, kStill, kStillRefuses, kTemplate},
+     60, 80, 0, 30, 150, 7, 2, SoundEffect::kNone, Path::Bouncer, 1, kStill, kStillRefuses, kTemplate},
     {5012, "DynamicTargetStone", "flash/bajie.xml", "bajie", "石块",
-     60, 80, 0, 30, 50, 7, 2, -1, Path::Bouncer, 1, kStill, kStillRefuses, kTemplate},
+     60, 80, 0, 30, 50, 7, 2, SoundEffect::kNone, Path::Bouncer, 1, kStill, kStillRefuses, kTemplate},
 };
 
 bool isRefused(const AnimalKind& kind, int status) {
@@ -127,7 +126,7 @@ void DynamicTargetAnimal::enterStatus(int status, Hanger* hook) {
         play(shown.hooked);
         hangFigure();
         if (kind_.hookedSound >= 0) {
-            if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(kind_.hookedSound);
+            SoundEffect::play(kind_.hookedSound);
         }
         canCarried_ = false;
         break;

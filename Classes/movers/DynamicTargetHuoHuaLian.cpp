@@ -1,6 +1,7 @@
 #include "Classes/movers/DynamicTargetHuoHuaLian.h"
 
 #include "Classes/shell/Global.h"
+#include "Classes/shell/SoundEffect.h"
 
 namespace qh {
 
@@ -18,7 +19,7 @@ constexpr AnimalKind kKind{
     .coins = 50,
     .speed = 7,
     .speedType = 3,
-    .hookedSound = -1,
+    .hookedSound = SoundEffect::kNone,
     .path = AnimalKind::Path::Bouncer,
     .endTicks = 1,
     .startStatus = DynamicTarget::kStill,

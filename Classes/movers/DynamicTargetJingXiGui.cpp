@@ -5,6 +5,7 @@
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/Target.h"
 #include "Classes/shell/Global.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
 
 namespace qh {
@@ -29,7 +30,7 @@ const MonsterKind kKind{
     .height = 74,
     .moveSpeed = kSpeedByType[0],
     .hangOffset = 25,
-    .hookedSound = 26,
+    .hookedSound = SoundEffect::kJingXiGuiHooked,
     .bubble = "duihuakuang/19.png",
     .dizzyOffset = -12,
     .speed = 6,

@@ -5,6 +5,7 @@
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/Target.h"
 #include "Classes/shell/Global.h"
+#include "Classes/shell/SoundEffect.h"
 
 namespace qh {
 
@@ -19,7 +20,7 @@ const MonsterKind kKind{
     .height = 40,
     .moveSpeed = 3.0,
     .hangOffset = 5,
-    .hookedSound = 27,
+    .hookedSound = SoundEffect::kLingGanDaWangHooked,
     .bubble = "duihuakuang/20.png",
     .dizzyOffset = 12,
     .speed = 12,

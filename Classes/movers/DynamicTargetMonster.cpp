@@ -5,8 +5,7 @@
 #include "Classes/hook/Target.h"
 #include "Classes/movers/DizzySpecialEffect.h"
 #include "Classes/shell/Global.h"
-#include "Classes/shell/MusicControl.h"
-#include "Classes/shell/Player.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/FadeTo.h"
@@ -80,7 +79,7 @@ void DynamicTargetMonster::enterStatus(int status, Hanger* hook) {
         playAnimation(plays.hooked);
         if (Hanger* holder = hanger_.get()) getArmature()->setRotation(static_cast<float>(270 - holder->getAngle()));
         getArmature()->setLocalZOrder(kHookedZ);
-        if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(kind_.hookedSound);
+        SoundEffect::play(kind_.hookedSound);
         canCarried_ = false;
         break;
     case kCollected:

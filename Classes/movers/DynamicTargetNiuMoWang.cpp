@@ -7,6 +7,7 @@
 #include "Classes/hook/Target.h"
 #include "Classes/movers/DizzySpecialEffect.h"
 #include "Classes/shell/Global.h"
+#include "Classes/shell/SoundEffect.h"
 
 namespace qh {
 
@@ -21,7 +22,7 @@ const MonsterKind kKind{
     .height = 100,
     .moveSpeed = 3.0,
     .hangOffset = 40,
-    .hookedSound = 29,
+    .hookedSound = SoundEffect::kNiuMoWangHooked,
     .bubble = "duihuakuang/22.png",
     .dizzyOffset = -18,
     .speed = 15,

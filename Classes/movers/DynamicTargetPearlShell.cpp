@@ -3,8 +3,7 @@
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/HitBox.h"
 #include "Classes/shell/Global.h"
-#include "Classes/shell/MusicControl.h"
-#include "Classes/shell/Player.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Armature.h"
 
@@ -24,7 +23,7 @@ constexpr AnimalKind kKind{
     .coins = 50,
     .speed = 7,
     .speedType = 3,
-    .hookedSound = -1,
+    .hookedSound = SoundEffect::kNone,
     .path = AnimalKind::Path::Bouncer,
     .endTicks = 1,
     .startStatus = DynamicTarget::kStill,
@@ -36,7 +35,6 @@ constexpr int kClosedAnimation = 0;
 constexpr int kOpeningAnimation = 1;
 constexpr int kOpenAnimation = 2;
 constexpr int kEmptyAnimation = 3;
-constexpr int kOpenSound = 8;
 
 bool hasLeftClam(int pearlStatus) {
     return pearlStatus >= DynamicTarget::kHooked && pearlStatus <= DynamicTarget::kGone;
@@ -116,7 +114,7 @@ void DynamicTargetPearlShell::turnClock() {
         if (openCloseCount_ <= kClosedTicks) return;
         openCloseCount_ = 0;
         isOpen_ = true;
-        if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(kOpenSound);
+        SoundEffect::play(SoundEffect::kClamOpens);
         playAsDesigned(kOpeningAnimation);
     }
     hidePearl();

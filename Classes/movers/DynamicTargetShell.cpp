@@ -1,5 +1,6 @@
 #include "Classes/movers/DynamicTargetShell.h"
 
+#include "Classes/shell/SoundEffect.h"
 #include "engine/scene/Sprite.h"
 
 namespace qh {
@@ -18,7 +19,7 @@ constexpr AnimalKind kKind{
     .coins = 600,
     .speed = 4,
     .speedType = 2,
-    .hookedSound = -1,
+    .hookedSound = SoundEffect::kNone,
     .path = AnimalKind::Path::Bouncer,
     .endTicks = 1,
     .startStatus = DynamicTarget::kStill,

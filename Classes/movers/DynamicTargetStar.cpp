@@ -1,5 +1,6 @@
 #include "Classes/movers/DynamicTargetStar.h"
 
+#include "Classes/shell/SoundEffect.h"
 #include "engine/skeleton/Armature.h"
 
 namespace qh {
@@ -18,7 +19,7 @@ constexpr AnimalKind kKind{
     .coins = 100,
     .speed = 4,
     .speedType = 2,
-    .hookedSound = 33,
+    .hookedSound = SoundEffect::kStarHooked,
     .path = AnimalKind::Path::Bouncer,
     .endTicks = 1,
     .startStatus = DynamicTarget::kStill,

@@ -6,6 +6,7 @@
 #include "Classes/hook/HookGame.h"
 #include "Classes/hook/Target.h"
 #include "Classes/shell/Global.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 
@@ -22,7 +23,7 @@ const MonsterKind kKind{
     .height = 74,
     .moveSpeed = 7.0,
     .hangOffset = 27,
-    .hookedSound = 28,
+    .hookedSound = SoundEffect::kYuMianGongZhuHooked,
     .bubble = "duihuakuang/21.png",
     .dizzyOffset = 24,
     .speed = 7,

@@ -3,8 +3,8 @@
 #include "Classes/pets/BornEffect.h"
 #include "Classes/pets/GrowEffect.h"
 #include "Classes/shell/Global.h"
-#include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Armature.h"
@@ -25,7 +25,7 @@ const Vec2 kBornAt{0, 70};
 const Vec2 kHeartsAt{0, 60};
 
 void playLifeSound() {
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(Pet::kLifeSound);
+    SoundEffect::play(SoundEffect::kPetGrows);
 }
 
 template <typename T> void removeEffect(RefPtr<T>& effect) {

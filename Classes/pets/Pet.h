@@ -31,8 +31,6 @@ public:
     static constexpr int kGrewUp = 2;
     /// A born egg hatches on the first tick after this many seconds of ticks.
     static constexpr float kHatchDelay = 1.5f;
-    /// Sound of both the hatch and the growth.
-    static constexpr int kLifeSound = 34;
 
     ~Pet() override;
     const char* className() const override { return "Pet"; }
@@ -69,8 +67,6 @@ public:
     Armature* getArmature() const { return armature_.get(); }
     Sprite* getEgg() const { return egg_.get(); }
     Sprite* getTip() const { return tip_.get(); }
-    Sprite* getNest() const { return nest_.get(); }
-    Sprite* getCheerMark() const { return cheerMark_.get(); }
     ParticleSystem* getHeartEffect() const { return heartEffect_.get(); }
     BornEffect* getBornEffect() const { return bornEffect_.get(); }
     GrowEffect* getGrowEffect() const { return growEffect_.get(); }

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Classes/frontend/MainLayer.h"
 #include "Classes/pets/Pet.h"
 #include "Classes/pets/PetManager.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
@@ -13,8 +13,8 @@
 #include "Classes/shell/PayInfoLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shell/SaveBatch.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
@@ -30,9 +30,6 @@ namespace qh {
 
 namespace {
 
-constexpr int kClickEffect = 3;
-constexpr int kBoughtEffect = 4;
-constexpr int kPayFailedEffect = 5;
 constexpr int kRice = 7;
 constexpr int kMeat = 8;
 constexpr int kMeatPayId = 6;
@@ -196,8 +193,7 @@ bool PetParkLayer::setBackGround(bool show, int mark, bool confirmed) {
 bool PetParkLayer::reBackBackClicked(bool leave) {
     setBackGround(false, 0, false);
     if (!leave) return true;
-    changeScreenThroughLoading(ScreenType::Main,
-                               [](QuarryhookScene& holder, LoadingLayer* loading) { return holder.getMainLayer(loading); });
+    changeScreenThroughLoading(ScreenType::Main);
     return true;
 }
 
@@ -372,14 +368,14 @@ void PetParkLayer::onMenuItemPlus2Clicked(Ref*) {
 }
 
 void PetParkLayer::onMenuItemPaySuccess() {
-    playEffect(kBoughtEffect);
+    SoundEffect::play(SoundEffect::kBought);
     Global::getInstance()->getPayAwardByPayId(kMeatPayId);
     setMeetNum(0);
     openNotice(InterimPromptLayer::kBought);
 }
 
 void PetParkLayer::onMenuItemPayFailed() {
-    playEffect(kPayFailedEffect);
+    SoundEffect::play(SoundEffect::kRefused);
     setBackGround(false, 0, false);
 }
 
@@ -502,11 +498,7 @@ void PetParkLayer::run(const char* sequence) {
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed(sequence);
 }
 
-void PetParkLayer::click() const { playEffect(kClickEffect); }
-
-void PetParkLayer::playEffect(int soundEffectId) const {
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(soundEffectId);
-}
+void PetParkLayer::click() const { SoundEffect::play(SoundEffect::kClick); }
 
 Node* PetParkLayer::menuItem(int tag) const {
     Node* menu = getChildByTag(kMenuTag);

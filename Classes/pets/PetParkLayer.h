@@ -143,7 +143,6 @@ private:
     void openNotice(int kind);
     void run(const char* sequence);
     void click() const;
-    void playEffect(int soundEffectId) const;
     Node* menuItem(int tag) const;
     void setItemVisible(int tag, bool visible) const;
     void setTeachPictures(bool mayTeach) const;

@@ -4,8 +4,8 @@
 #include "engine/base/Random.h"
 
 #include "Classes/shell/Player.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "Classes/shell/SaveBatch.h"
+#include "Classes/shell/ScreenNavigator.h"
 
 #include <cmath>
 
@@ -68,7 +68,7 @@ Global* Global::getInstance() {
 Global::Global() = default;
 Global::~Global() = default;
 
-void Global::setQuarryhookScene(std::unique_ptr<QuarryhookScene> scene) { scene_ = std::move(scene); }
+void Global::setScreenNavigator(std::unique_ptr<ScreenNavigator> navigator) { navigator_ = std::move(navigator); }
 
 // -- ranking list
 

@@ -1,5 +1,5 @@
 // What lives only while the process runs and is shared between the screens and
-// the game: the scene holder, the current selections, the challenge run, the
+// the game: the screens' navigator, the current selections, the challenge run, the
 // counters of the running game, the hook's pivot and status, the time ratio, the
 // gem-skill parameters and the downloaded ranking list; plus the game's fixed
 // rule tables and the geometry helpers. Nothing here is saved. Depends on
@@ -17,7 +17,7 @@
 
 namespace qh {
 
-class QuarryhookScene;
+class ScreenNavigator;
 
 class Global {
 public:
@@ -42,11 +42,11 @@ public:
     Global(const Global&) = delete;
     Global& operator=(const Global&) = delete;
 
-    // -- scene holder
-    /// The scene holder, or null before start-up stored one.
-    QuarryhookScene* getQuarryhookScene() const { return scene_.get(); }
-    /// Stores the scene holder; Global keeps it for the life of the process.
-    void setQuarryhookScene(std::unique_ptr<QuarryhookScene> scene);
+    // -- screen navigator
+    /// The screens' navigator, or null before start-up registered one.
+    ScreenNavigator* getScreenNavigator() const { return navigator_.get(); }
+    /// Registers the screens' navigator; Global keeps it for the life of the process.
+    void setScreenNavigator(std::unique_ptr<ScreenNavigator> navigator);
 
     // -- ranking list
     /// Entry of the downloaded ranking list; an index outside 0..19 is logged and gives an empty record.
@@ -249,7 +249,7 @@ private:
     /// Adds to an award counter, with the coin bonus of pet 4.
     void addAward(int propId, int amount);
 
-    std::unique_ptr<QuarryhookScene> scene_;
+    std::unique_ptr<ScreenNavigator> navigator_;
     std::array<ChallengeRecord_, kRankingSize> ranking_{};
     int rankingCount_ = 0;
     int ownRankingIndex_ = kNoOwnRanking;

@@ -1,7 +1,7 @@
 #include "Classes/shell/InterimPromptLayer.h"
 
 #include "Classes/shell/Global.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/ScreenNavigator.h"
 
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
@@ -95,7 +95,7 @@ void InterimPromptLayer::doAnimationCompleted() {
     if (!isNotice) return;
     finished_ = true;
     handBack();
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
 }
 
 void InterimPromptLayer::handBack() {

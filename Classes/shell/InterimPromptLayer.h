@@ -48,7 +48,6 @@ public:
     /// The owner's ScreenType, the kind and the sub-type, as set.
     int getForwardType() const { return forward_.type; }
     InterimPromptType getPromptType() const { return kind_; }
-    PromptType2 getPromptType2() const { return subType_; }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

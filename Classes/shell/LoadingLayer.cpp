@@ -1,6 +1,6 @@
 #include "Classes/shell/LoadingLayer.h"
 
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/layout/AnimationManager.h"
@@ -87,7 +87,7 @@ void LoadingLayer::calFinish(int n) {
 void LoadingLayer::addNextQueued() {
     if (addIndex_ >= queue_.size()) return;
     Layer* screen = queue_[addIndex_++].get();
-    QuarryhookScene::getInstance()->addLayerToRunningScene(screen);
+    ScreenNavigator::addLayerToRunningScene(screen);
     screen->setLocalZOrder(-1);
 }
 
@@ -129,7 +129,13 @@ void LoadingLayer::handOver() {
     unschedule(kTimeoutKey);
     Log::debug("LoadingLayer: hand-over to ScreenType %d", nextLayerType_);
     RefPtr<LoadingLayer> self(this); // alive to the end of its own removal
-    QuarryhookScene::getInstance()->removeLayerToRunningSceneAndSetNextLayer(this, nextLayerType_, nextLayer_.get());
+    ScreenNavigator* navigator = ScreenNavigator::get();
+    if (!navigator) {
+        Log::error("LoadingLayer: no screen navigator is registered; ScreenType %d not started", nextLayerType_);
+        ScreenNavigator::removeLayerToRunningScene(this);
+        return;
+    }
+    navigator->removeLayerToRunningSceneAndSetNextLayer(this, nextLayerType_, nextLayer_.get());
 }
 
 } // namespace qh

@@ -3,7 +3,8 @@
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/ScreenNavigator.h"
+#include "Classes/shell/SoundEffect.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/base/Assert.h"
@@ -30,7 +31,7 @@ constexpr PayRow kPayRows[] = {
 };
 
 void playClick() {
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(PayInfoLayer::kClickEffect);
+    SoundEffect::play(SoundEffect::kClick);
 }
 
 /// Watches for the answer to a request whose dialog has gone. A confirmation then is a payment that
@@ -173,7 +174,7 @@ void PayInfoLayer::doAnimationCompleted() {
     failure_.reset();
     CallFunc* outcome = succeeded_ ? success.get() : failure.get();
     if (outcome) outcome->execute();
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
 }
 
 void PayInfoLayer::runSequence(const char* name) {

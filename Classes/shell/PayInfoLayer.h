@@ -33,8 +33,6 @@ class PayInfoLayer : public ScreenLayer {
 public:
     /// Tag of the root's child that holds the price picture.
     static constexpr int kPriceHolderTag = 1;
-    /// The click played by both buttons.
-    static constexpr int kClickEffect = 3;
 
     /// A new dialog (autoreleased), or none when it cannot be allocated; the screen factory builds it.
     static PayInfoLayer* create() { return makeAutoreleased<PayInfoLayer>(); }

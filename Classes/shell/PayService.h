@@ -34,7 +34,6 @@ public:
     /// Whether each slot holds a callback.
     static bool hasSuccessFc() { return successFc_ != nullptr; }
     static bool hasFailFc() { return failFc_ != nullptr; }
-    static bool hasOnConfirmExitFc() { return onConfirmExitFc_ != nullptr; }
 
 private:
     PayService() = default;

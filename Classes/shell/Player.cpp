@@ -2,11 +2,11 @@
 
 #include "engine/base/Log.h"
 
-#include "game/GameControl.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/SaveBatch.h"
+#include "Classes/shell/ScreenLayer.h"
 
 #include <algorithm>
 #include <limits>
@@ -538,16 +538,14 @@ void Player::saveMusic() {
 
 // -- the running game
 
-void Player::setGameLayer(GameControl* game) { gameLayer_ = game; }
+void Player::setGameLayer(ScreenLayer* game) { gameLayer_ = game; }
 
-GameControl* Player::getGameLayer() const { return gameLayer_.get(); }
+ScreenLayer* Player::getGameLayer() const { return gameLayer_.get(); }
 
 void Player::gameLayerBackGround() {
-    GameControl* game = gameLayer_.get();
+    ScreenLayer* game = gameLayer_.get();
     if (!game || gameLayerIsPause_) return;
-    const int type = game->getGameLayerType();
-    // The tutorial game's own pause handler is its override of GameControl's.
-    if (type == 1 || type == 2 || type == 3) game->onMenuItemPauseClicked(nullptr);
+    game->pauseForBackground();
 }
 
 } // namespace qh

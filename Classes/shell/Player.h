@@ -18,7 +18,7 @@
 
 namespace qh {
 
-class GameControl;
+class ScreenLayer;
 class MusicControl;
 
 class Player {
@@ -182,8 +182,8 @@ public:
 
     // -- the running game
     /// The game being played (observed, not owned); reads null when none, or once it has been freed.
-    void setGameLayer(GameControl* game);
-    GameControl* getGameLayer() const;
+    void setGameLayer(ScreenLayer* game);
+    ScreenLayer* getGameLayer() const;
     /// That game is paused or over.
     void setGameLayerIsPause(bool paused) { gameLayerIsPause_ = paused; }
     bool getGameLayerIsPause() const { return gameLayerIsPause_; }
@@ -197,7 +197,7 @@ private:
     void load();
     void storePay(const char* operation, int payId, bool bought);
 
-    WeakRef<GameControl> gameLayer_;
+    WeakRef<ScreenLayer> gameLayer_;
     bool gameLayerIsPause_ = false;
     std::string imeiStr_;
     std::unique_ptr<MusicControl> musicControl_;

@@ -1,8 +1,7 @@
 #include "Classes/shell/PromptLayer.h"
 
-#include "Classes/pets/PetParkLayer.h"
 #include "Classes/shell/Global.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/ScreenNavigator.h"
 
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
@@ -240,9 +239,7 @@ bool hasRow(const PromptLayer::HandBack (&table)[N], int type) {
 // The gate list's hidden-gate question: leave through a loading screen for the pet park. When the
 // park cannot be built the gate list stays and takes input again.
 bool goToPetPark(ScreenLayer& owner, PromptMark mark) {
-    if (ScreenLayer::changeScreenThroughLoading(ScreenType::PetPark, [](QuarryhookScene& scene, LoadingLayer* loading) {
-            return scene.getPetParkLayer(loading);
-        }))
+    if (ScreenLayer::changeScreenThroughLoading(ScreenType::PetPark))
         return true;
     Log::error("PromptLayer::onMenuItemConfirmClicked  the pet park cannot be built; staying on the gate list");
     return unblock(owner, mark);
@@ -284,14 +281,14 @@ void PromptLayer::onMenuItemOffClicked(Ref*) {
     if (closed_) return;
     closed_ = true;
     handBackOff();
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
 }
 
 void PromptLayer::onMenuItemConfirmClicked(Ref*) {
     if (closed_) return;
     closed_ = true;
     handBackConfirm();
-    QuarryhookScene::getInstance()->removeLayerToRunningScene(this);
+    ScreenNavigator::removeLayerToRunningScene(this);
 }
 
 void PromptLayer::handBackOff() { handBack(kOffTable, "onMenuItemOffClicked"); }

@@ -1,7 +1,7 @@
 #include "Classes/shell/ScreenLayer.h"
 
 #include "Classes/shell/LoadingLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/ScreenNavigator.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/LayerColor.h"
@@ -55,16 +55,22 @@ void ScreenLayer::setLoadingLayer(LoadingLayer* loading) {
 
 LoadingLayer* ScreenLayer::getLoadingLayer() const { return loadingLayer_.get(); }
 
-bool ScreenLayer::changeScreenThroughLoading(int type,
-                                             const std::function<Layer*(QuarryhookScene&, LoadingLayer*)>& build) {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
-    LoadingLayer* loading = holder->getLoadingLayer();
-    Layer* next = loading ? build(*holder, loading) : nullptr;
+bool ScreenLayer::changeScreenThroughLoading(int type, const std::function<Layer*(LoadingLayer*)>& build) {
+    ScreenNavigator* navigator = ScreenNavigator::get();
+    LoadingLayer* loading = navigator ? navigator->getLoadingLayer() : nullptr;
+    Layer* next = loading ? build(loading) : nullptr;
     if (!next) return false;
     loading->addLoadingLayer(0, next);
     loading->setNextLayer(type, next);
-    holder->replaceScene(loading);
+    ScreenNavigator::replaceScene(loading);
     return true;
+}
+
+bool ScreenLayer::changeScreenThroughLoading(int type) {
+    ScreenNavigator* navigator = ScreenNavigator::get();
+    return navigator && changeScreenThroughLoading(type, [navigator, type](LoadingLayer* loading) -> Layer* {
+               return navigator->buildScreen(type, loading);
+           });
 }
 
 void ScreenLayer::keepAnimationManager(AnimationManager* manager) {
@@ -90,12 +96,11 @@ void ScreenLayer::showAsStarted() {
 }
 
 void ScreenLayer::dimAndBlock(bool dim) {
-    QuarryhookScene* holder = QuarryhookScene::getInstance();
     if (dim) {
         if (!dimLayer_) dimLayer_ = createDimLayer();
-        if (dimLayer_ && !dimLayer_->getParent()) holder->addLayerToRunningScene(dimLayer_.get());
+        if (dimLayer_ && !dimLayer_->getParent()) ScreenNavigator::addLayerToRunningScene(dimLayer_.get());
     } else if (dimLayer_ && dimLayer_->getParent()) {
-        holder->removeLayerToRunningScene(dimLayer_.get());
+        ScreenNavigator::removeLayerToRunningScene(dimLayer_.get());
     }
     blocked_ = dim;
 }

@@ -25,7 +25,6 @@ namespace qh {
 class AnimationManager;
 class LayerColor;
 class LoadingLayer;
-class QuarryhookScene;
 
 class ScreenLayer : public Layer, public LayoutOwner {
 public:
@@ -114,6 +113,8 @@ public:
     virtual bool InformationReBack() { return false; }
     /// The lottery's answer to its cost question.
     virtual bool promptFinish(bool confirmed) { return false; }
+    /// The running game opens its pause menu as the application goes to the background.
+    virtual bool pauseForBackground() { return false; }
 
     /// The kept manager, or null.
     AnimationManager* getAnimationManager() const { return animationManager_.get(); }
@@ -126,9 +127,10 @@ public:
 
     /// Moves to another full screen through a new loading screen: `build` makes the next screen with
     /// that loading screen, which queues it under its ScreenType and replaces the running scene.
-    /// False, with nothing changed, when either screen cannot be built.
-    static bool changeScreenThroughLoading(int type,
-                                           const std::function<Layer*(QuarryhookScene&, LoadingLayer*)>& build);
+    /// False, with nothing changed, when either screen cannot be built or no navigator is registered.
+    static bool changeScreenThroughLoading(int type, const std::function<Layer*(LoadingLayer*)>& build);
+    /// The same with the screen that the navigator builds for the ScreenType.
+    static bool changeScreenThroughLoading(int type);
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

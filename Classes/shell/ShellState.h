@@ -1,6 +1,6 @@
 // Drops the shell's singletons so that the next getInstance builds each one
-// afresh from the installed store. Tests and the headless host call it between
-// runs; the game itself never does.
+// afresh from the installed store. Tests and benchmarks call it between runs;
+// the game and its hosts never do.
 #pragma once
 
 namespace qh {

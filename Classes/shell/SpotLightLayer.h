@@ -47,8 +47,6 @@ public:
     void callbackMessage();
     void callbackDirection();
 
-    /// The inverted clipping node that holds the cover, the message and the arrow.
-    ClippingNode* getClippingNode() const { return clipper_; }
     /// True until the finish callback has run.
     bool isWaitingForTouch() const { return callback_ != nullptr; }
 

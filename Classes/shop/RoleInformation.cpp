@@ -1,10 +1,10 @@
 #include "Classes/shop/RoleInformation.h"
 
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
-#include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/LabelAtlas.h"
@@ -15,7 +15,6 @@ namespace qh {
 namespace {
 
 constexpr int kIngots = 1;
-constexpr int kClick = 3, kBought = 4, kTooFew = 5;
 
 // What the unlock view of a role shows: its condition, and for the roles opened by stars the
 // player's star total under "already have".
@@ -100,8 +99,7 @@ void RoleInformation::onMenuItemBuyClicked(Ref*) {
         return;
     }
     busy_ = true;
-    MusicControl* music = Player::getInstance()->getMusicControl();
-    if (music) music->playEffect(kClick);
+    SoundEffect::play(SoundEffect::kClick);
     Player& player = *Player::getInstance();
     recruited_ = player.getPropNum(kIngots) >= price;
     if (recruited_) {
@@ -109,7 +107,7 @@ void RoleInformation::onMenuItemBuyClicked(Ref*) {
         player.savePropNum(kIngots);
         player.setRoleHavingStatusByRoleId(roleId_, true);
     }
-    if (music) music->playEffect(recruited_ ? kBought : kTooFew);
+    SoundEffect::play(recruited_ ? SoundEffect::kBought : SoundEffect::kRefused);
     notice(recruited_ ? InterimPromptLayer::kBought : InterimPromptLayer::kTooFewIngots);
 }
 
@@ -133,7 +131,7 @@ bool RoleInformation::InformationReBack() {
 
 void RoleInformation::onMenuItemOffClicked(Ref*) {
     if (busy_) return;
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(kClick);
+    SoundEffect::play(SoundEffect::kClick);
     close(false);
 }
 

@@ -5,12 +5,14 @@
 #include "Classes/frontend/SlipGuide.h"
 #include "Classes/frontend/Swipe.h"
 #include "Classes/pets/SelectPet.h"
+#include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/Carousel.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/SoundEffect.h"
 #include "Classes/shop/RoleInformation.h"
 #include "Classes/shop/Shop.h"
 #include "Classes/shop/ShopNodes.h"
@@ -30,7 +32,6 @@ namespace qh {
 
 namespace {
 
-constexpr int kClickEffect = 3;
 constexpr int kChosenRole = 1;  // owned and available whatever the profile says
 constexpr int kPetPanelZ = 1000;
 constexpr int kTopZ = 998;
@@ -61,11 +62,6 @@ struct SlotZ {
 };
 constexpr SlotZ kFront{21, 121};
 constexpr SlotZ kBack{11, 111};
-
-int wrap(int index) {
-    constexpr int n = SelectRoleAndPet::kRoleCount;
-    return ((index % n) + n) % n;
-}
 
 bool inBox(Node* node, Vec2 point) {
     return node && Global::isInRect(node->getWorldBoundingBox(), point.x, point.y);
@@ -152,7 +148,7 @@ void SelectRoleAndPet::onEnter() {
     blockInput(true);
     if (MusicControl* music = player->getMusicControl()) music->playOtherBackGround();
     firstLayout_ = true;
-    carouselIndex_ = wrap(player->getLastRoleSelect() + kRoleCount - 1);
+    carouselIndex_ = Carousel::wrap(player->getLastRoleSelect() - 1, kRoleCount);
     addIngotLabel();
     chosen_ = addSprite(this, kChosen, 0);
     locked_ = addSprite(this, kLocked, 0);
@@ -233,9 +229,7 @@ MenuItem* SelectRoleAndPet::menuItem(int tag) const {
 void SelectRoleAndPet::setNodeBySelectIndex(bool next) {
     for (int i = kSlotCount - 1; i >= 0; --i) clearSlot(slots_[i]);
     for (int i = 0; i < kSlotCount; ++i) {
-        // Turning back, the fourth slot takes the role that comes in from the left.
-        const int role = wrap(!next && i == kSlotCount - 1 ? carouselIndex_ + kRoleCount - 1 : carouselIndex_ + i);
-        fillSlot(slots_[i], i, role);
+        fillSlot(slots_[i], i, Carousel::slotEntry(carouselIndex_, i, next, kRoleCount));
         // At rest slot 1 is the centre; a turn ends with slot 0 or 2 there.
         const bool white = firstLayout_ ? i % 2 == 1 : i % 2 == 0;
         tint(slots_[i], white ? kWhite : kGrey);
@@ -314,7 +308,7 @@ void SelectRoleAndPet::setFront(int frontSlot) {
 
 void SelectRoleAndPet::setCurrRole(bool next) {
     setNodeBySelectIndex(next);
-    carouselIndex_ = wrap(carouselIndex_ + (next ? 1 : kRoleCount - 1));
+    carouselIndex_ = Carousel::turn(carouselIndex_, next, kRoleCount);
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed(next ? "xiangzuo" : "xiangyou");
     setFront(next ? 2 : 0);
     centreSlot_ = next ? 3 : 1;
@@ -579,7 +573,7 @@ void SelectRoleAndPet::doAnimationCompleted() {
 }
 
 void SelectRoleAndPet::click() const {
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(kClickEffect);
+    SoundEffect::play(SoundEffect::kClick);
 }
 
 } // namespace qh

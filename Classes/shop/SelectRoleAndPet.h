@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/shell/Carousel.h"
 #include "Classes/shell/ScreenLayer.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
@@ -32,7 +33,7 @@ class Sprite;
 class SelectRoleAndPet : public ScreenLayer {
 public:
     static constexpr int kRoleCount = 6;
-    static constexpr int kSlotCount = 4;
+    static constexpr int kSlotCount = Carousel::kSlotCount;
     /// Layout tags: the slot anchors are 1..4, the ingot label's anchor 10, the menu 999 with the
     /// Play item 88 and a spare 89; the slot buttons are 11.. (Unlock), 31.. (Recruit), 41.. (Battle).
     static constexpr int kIngotAnchorTag = 10;

@@ -6,6 +6,8 @@
 #include "Classes/frontend/Story.h"
 #include "Classes/frontend/Swipe.h"
 #include "Classes/game/GameControl.h"
+#include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/Carousel.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
@@ -13,7 +15,7 @@
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/Prop.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/SoundEffect.h"
 #include "Classes/shop/RoleInformation.h"
 #include "Classes/shop/ShopNodes.h"
 #include "engine/base/Log.h"
@@ -29,7 +31,6 @@ namespace qh {
 namespace {
 
 constexpr int kIngots = 1, kAimLine = 5;
-constexpr int kClick = 3, kBought = 4, kTooFew = 5;
 
 constexpr Color3B kWhite{255, 255, 255};
 constexpr Color3B kGrey{60, 60, 60};
@@ -51,7 +52,6 @@ constexpr TabPlace kRoleTabOnRolePage{{97, 41}, 1.0f, 102}, kPropTabOnRolePage{{
 constexpr TabPlace kRoleTabOnPropPage{{71, 28}, 0.7f, 101}, kPropTabOnPropPage{{182, 41}, 1.0f, 102};
 constexpr float kTabBoxScale = 0.7f;
 
-int wrap(int index, int n) { return ((index % n) + n) % n; }
 
 void place(Node* node, Vec2 at, float scale) {
     if (!node) return;
@@ -247,8 +247,7 @@ void SelectRoleAndPropMenu::setNodeBySelectIndex(bool toLeft) {
     const bool first = firstBuild_[isRolePage_];
     for (int i = kSlotCount - 1; i >= 0; --i) clearFilling(slots_[i]);
     for (int i = 0; i < kSlotCount; ++i) {
-        // Turning right, the fourth slot takes the card that comes in from the left.
-        const int entry = wrap(!toLeft && i == kSlotCount - 1 ? index - 1 : index + i, size);
+        const int entry = Carousel::slotEntry(index, i, toLeft, size);
         isRolePage_ ? fillRole(i + 1, entry) : fillProp(i + 1, entry);
         // White where a card will stand in the centre: slot 2 at rest, slot 1 or 3 after a turn.
         tint(slots_[i], (i % 2 == 1) == first ? kWhite : kGrey);
@@ -318,7 +317,7 @@ void SelectRoleAndPropMenu::setFrontSlot(int front) {
 void SelectRoleAndPropMenu::stepRing(bool toLeft) {
     setNodeBySelectIndex(toLeft);
     int& index = isRolePage_ ? roleIndex_ : propIndex_;
-    index = wrap(index + (toLeft ? 1 : -1), isRolePage_ ? kRoleRingSize : kPropRingSize);
+    index = Carousel::turn(index, toLeft, isRolePage_ ? kRoleRingSize : kPropRingSize);
     if (isRolePage_) runSequence(toLeft ? "xiangzuo" : "xiangyou");
     else runSequence(toLeft ? "djxiangzuo" : "djxiangyou");
     focusSlot_ = toLeft ? 3 : 1;
@@ -328,14 +327,14 @@ void SelectRoleAndPropMenu::stepRing(bool toLeft) {
 }
 
 int SelectRoleAndPropMenu::centreEntry() const {
-    return isRolePage_ ? wrap(roleIndex_ + 1, kRoleRingSize) : wrap(propIndex_ + 1, kPropRingSize);
+    return isRolePage_ ? Carousel::centre(roleIndex_, kRoleRingSize) : Carousel::centre(propIndex_, kPropRingSize);
 }
 
-int SelectRoleAndPropMenu::getCentreRoleId() const { return kRoleRing[wrap(roleIndex_ + 1, kRoleRingSize)].roleId; }
+int SelectRoleAndPropMenu::getCentreRoleId() const { return kRoleRing[Carousel::centre(roleIndex_, kRoleRingSize)].roleId; }
 
 // The big picture of the centre role alone, or none.
 void SelectRoleAndPropMenu::showBigPicture(bool shown) {
-    const int centre = wrap(roleIndex_ + 1, kRoleRingSize);
+    const int centre = Carousel::centre(roleIndex_, kRoleRingSize);
     for (int entry = 0; entry < kRoleRingSize; ++entry) show(bigPictures_[entry].get(), shown && entry == centre);
 }
 
@@ -367,8 +366,8 @@ void SelectRoleAndPropMenu::doAction(float) {
     }
     if (isRolePage_) showMarkers();
     if (currentDot_) {
-        const RefPtr<Sprite>& dot = isRolePage_ ? roleDots_[wrap(roleIndex_, kRoleRingSize)]
-                                                : propDots_[wrap(propIndex_, kPropRingSize)];
+        const RefPtr<Sprite>& dot = isRolePage_ ? roleDots_[Carousel::wrap(roleIndex_, kRoleRingSize)]
+                                                : propDots_[Carousel::wrap(propIndex_, kPropRingSize)];
         if (dot) currentDot_->setPosition(dot->getPosition());
     }
     Node* anchor = getChildByTag(kIngotAnchorTag);
@@ -508,7 +507,7 @@ void SelectRoleAndPropMenu::menuBuyCallback(int slot) {
     }
     // The store keeps no more than its cap: a prop bought past it would cost ingots for nothing.
     if (held >= DateManger::storedPropCap(propId) || player.getPropNum(kIngots) < price) {
-        playEffect(kTooFew);
+        SoundEffect::play(SoundEffect::kRefused);
         return;
     }
     player.appendPropNum(kIngots, -price);
@@ -516,13 +515,13 @@ void SelectRoleAndPropMenu::menuBuyCallback(int slot) {
     player.appendPropNum(propId, 1);
     player.savePropNum(propId);
     setIngotNum();
-    playEffect(kBought);
+    SoundEffect::play(SoundEffect::kBought);
 }
 
 bool SelectRoleAndPropMenu::reBack(int, bool refresh) {
     setBackGround(false);
     if (!refresh) return true;
-    const int centre = wrap(roleIndex_ + 1, kRoleRingSize);
+    const int centre = Carousel::centre(roleIndex_, kRoleRingSize);
     owned_[centre] = unlocked_[centre] = true;
     Slot& slot = slots_[focusSlot_ - 1];
     show(slot.recruit.get(), false);
@@ -569,11 +568,7 @@ void SelectRoleAndPropMenu::setIngotNum() {
     if (ingotLabel_) addChild(ingotLabel_.get(), kTopZ);
 }
 
-void SelectRoleAndPropMenu::click() const { playEffect(kClick); }
-
-void SelectRoleAndPropMenu::playEffect(int id) const {
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(id);
-}
+void SelectRoleAndPropMenu::click() const { SoundEffect::play(SoundEffect::kClick); }
 
 void SelectRoleAndPropMenu::runSequence(const char* name) {
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed(name);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/shell/Carousel.h"
 #include "Classes/shell/ScreenLayer.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
@@ -32,7 +33,7 @@ class Sprite;
 
 class SelectRoleAndPropMenu : public ScreenLayer {
 public:
-    static constexpr int kSlotCount = 4;
+    static constexpr int kSlotCount = Carousel::kSlotCount;
     static constexpr int kRoleRingSize = 5;
     static constexpr int kPropRingSize = 4;
     /// The first tag of each family of slot buttons in group 999 (slot N has tag + N - 1).
@@ -162,7 +163,6 @@ private:
     int centreEntry() const;
     Node* slotNode(int slot) const;
     void click() const;
-    void playEffect(int id) const;
     void runSequence(const char* name);
 
     bool built_ = false;

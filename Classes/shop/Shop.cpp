@@ -3,10 +3,9 @@
 #include <string>
 
 #include "Classes/challenge/ChallengeLayer.h"
-#include "Classes/frontend/MainLayer.h"
-#include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/frontend/Story.h"
 #include "Classes/game/GameControl.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
@@ -16,7 +15,7 @@
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/Prop.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/shell/SoundEffect.h"
 #include "Classes/shell/SpotLightLayer.h"
 #include "Classes/shop/SelectRoleAndPet.h"
 #include "Classes/shop/ShopCeil.h"
@@ -50,7 +49,6 @@ constexpr float kMenuX = 400, kMenuY = 240;
 constexpr int kIngots = 1, kAimLine = 5, kBuddhaLight = 6;
 constexpr int kBuddhaPayId = 4;
 
-constexpr int kClick = 3, kBought = 4, kTooFew = 5, kShopOpens = 17, kStartAfterBuying = 18, kStart = 19;
 
 struct DetailPictures {
     int propId;
@@ -181,7 +179,7 @@ void Shop::startSelf() {
     blockInput(false);
     runSequence("chuxian");
     setIsDoaction(true);
-    playEffect(kShopOpens);
+    SoundEffect::play(SoundEffect::kShopOpens);
 }
 
 void Shop::doAnimationCompleted() {
@@ -307,7 +305,7 @@ void Shop::rebuildInfoCounts() {
 
 void Shop::onMenuItemButtonClicked() {
     if (isDoaction_ || isBlocked()) return;
-    playEffect(kClick);
+    SoundEffect::play(SoundEffect::kClick);
     setBackGround(true);
     runSequence("tanchu");
     setIsDoaction(true);
@@ -333,7 +331,7 @@ bool Shop::refusePayGoods(int payId) {
 
 void Shop::onMenuItemPayButtonClicked() {
     if (isBlocked()) return;
-    playEffect(kClick);
+    SoundEffect::play(SoundEffect::kClick);
     setBackGround(true);
     if (refusePayGoods(selectId_)) return;
     PayInfoLayer* pay = QuarryhookScene::getInstance()->getPayInfoLayer(this, ScreenType::Shop);
@@ -351,12 +349,12 @@ void Shop::onMenuItemPaySuccess() {
     Global::getInstance()->getPayAwardByPayId(selectId_);
     setIngotNum();
     for (const RefPtr<ShopCeil>& cell : propCeils_) cell->updateNum();
-    playEffect(kBought);
+    SoundEffect::play(SoundEffect::kBought);
     notice(InterimPromptLayer::kBought, InterimPromptLayer::kShopClearPropInformation);
 }
 
 void Shop::onMenuItemPayFailed() {
-    playEffect(kTooFew);
+    SoundEffect::play(SoundEffect::kRefused);
     clearPropInformation();
 }
 
@@ -366,7 +364,7 @@ void Shop::onMenuItemOffClicked(Ref*) {
     if (!isBlocked() || isDoaction_ || isPrompting_ || leaving_) return;
     setCeilsEnabled(true);
     forgetChoice();
-    playEffect(kClick);
+    SoundEffect::play(SoundEffect::kClick);
     runSequence("shouhui");
     setIsDoaction(true);
     for (Node* node : {infoImage_.get(), infoText_.get(), static_cast<Node*>(infoPrice_.get()),
@@ -377,7 +375,7 @@ void Shop::onMenuItemOffClicked(Ref*) {
 
 void Shop::onMenuItemBuyClicked(Ref*) {
     if (!isBlocked() || isDoaction_ || isPrompting_ || leaving_ || selectId_ < 0) return;
-    playEffect(kClick);
+    SoundEffect::play(SoundEffect::kClick);
     Player& player = *Player::getInstance();
     const int held = player.getPropNum(selectId_);
     const int price = Prop::getPrice(selectId_);
@@ -391,7 +389,7 @@ void Shop::onMenuItemBuyClicked(Ref*) {
         return;
     }
     if (player.getPropNum(kIngots) < price) {
-        playEffect(kTooFew);
+        SoundEffect::play(SoundEffect::kRefused);
         notice(InterimPromptLayer::kTooFewIngots, InterimPromptLayer::kShopLiftBlocking);
         return;
     }
@@ -403,7 +401,7 @@ void Shop::onMenuItemBuyClicked(Ref*) {
     setIngotNum();
     if (selectCeil_) selectCeil_->updateNum();
     rebuildInfoCounts();
-    playEffect(kBought);
+    SoundEffect::play(SoundEffect::kBought);
     notice(InterimPromptLayer::kBought, InterimPromptLayer::kShopLiftBlocking);
 }
 
@@ -437,7 +435,7 @@ bool Shop::onKeyReleased(KeyCode) {
 
 void Shop::onMenuItemBackClicked(Ref*) {
     if (isBlocked() || leaving_) return;
-    playEffect(kClick);
+    SoundEffect::play(SoundEffect::kClick);
     if (isOverlay()) {
         leaving_ = true;
         ScreenLayer* owner = forward_.owner.get();
@@ -474,13 +472,9 @@ bool Shop::reBackBackClicked(bool leave) {
     leaving_ = true;
     blockInput(true);
     if (Global::getInstance()->getChallengeLevel() != 0) {
-        changeScreenThroughLoading(ScreenType::Main, [](QuarryhookScene& holder, LoadingLayer* loading) {
-            return holder.getMainLayer(loading);
-        });
+        changeScreenThroughLoading(ScreenType::Main);
     } else {
-        changeScreenThroughLoading(ScreenType::SimleLevel, [](QuarryhookScene& holder, LoadingLayer* loading) {
-            return holder.getSimleLevelMenu(loading);
-        });
+        changeScreenThroughLoading(ScreenType::SimleLevel);
     }
     return true;
 }
@@ -496,7 +490,7 @@ bool Shop::reBack(int type, bool) {
 }
 
 void Shop::onMenuItemPlusClicked(Ref*) {
-    if (!isBlocked()) playEffect(kClick);
+    if (!isBlocked()) SoundEffect::play(SoundEffect::kClick);
 }
 
 void Shop::onMenuItemPersonClicked(Ref*) {
@@ -505,7 +499,7 @@ void Shop::onMenuItemPersonClicked(Ref*) {
         if (!isSpotLight_) return;
         spotLighLayerCallBack();
     }
-    playEffect(kClick);
+    SoundEffect::play(SoundEffect::kClick);
     SelectRoleAndPet* select = QuarryhookScene::getInstance()->getSelectRoleAndPetMenu(nullptr);
     if (!select) return;
     setPropInformation(-1, nullptr, true);
@@ -522,9 +516,9 @@ void Shop::onMenuItemPersonClicked(Ref*) {
 
 void Shop::onMenuItemPlayClicked(Ref*) {
     if (isBlocked() || leaving_) return;
-    playEffect(kClick);
+    SoundEffect::play(SoundEffect::kClick);
     Player::getInstance()->setLastRoleSelect(Global::getInstance()->getSelectRoleId());
-    playEffect(isBuy_ ? kStartAfterBuying : kStart);
+    SoundEffect::play(isBuy_ ? SoundEffect::kStartAfterBuying : SoundEffect::kStart);
     startTime_ = 0;
     leaving_ = true;
     blockInput(true);
@@ -591,10 +585,6 @@ void Shop::spotLighLayerCallBack() {
 }
 
 // -- helpers
-
-void Shop::playEffect(int id) {
-    if (MusicControl* music = Player::getInstance()->getMusicControl()) music->playEffect(id);
-}
 
 void Shop::runSequence(const char* name) {
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed(name);

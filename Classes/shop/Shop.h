@@ -137,7 +137,6 @@ private:
     void prompt(void (*kind)(PromptLayer&));
     bool refusePayGoods(int payId);
     void showSpotLight();
-    void playEffect(int id);
     void runSequence(const char* name);
 
     ForwardLink forward_;

@@ -44,6 +44,7 @@ const char* RunOptions::usage() {
            "  --assets DIR          asset folder (default ./assets or $QH_ASSET_ROOT)\n"
            "  --autoplay            the game plays itself (a bot seeded from --seed taps and presses back)\n"
            "  --gate N              start gate N (1..90) at once, with the profile's role and props\n"
+           "  --list-assets         print the screen table the game runs on as JSON, and start nothing\n"
            "  --help                this text\n";
 }
 
@@ -55,7 +56,8 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             error = why;
             return std::nullopt;
         };
-        bool takesValue = a != "--headless" && a != "--help" && a != "-h" && a != "--autoplay";
+        bool takesValue = a != "--headless" && a != "--help" && a != "-h" && a != "--autoplay" &&
+                          a != "--list-assets";
         if (takesValue && i + 1 >= args.size()) return fail(a + " needs a value");
         const std::string v = takesValue ? args[++i] : std::string();
         long long n = 0;
@@ -63,6 +65,7 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--list-assets") o.listAssets = true;
         else if (a == "--frames") {
             if (!parseInt(v, 0, 100000000, n)) return fail("--frames takes a count");
             o.frames = static_cast<int>(n);

@@ -30,6 +30,7 @@ struct RunOptions {
     bool autoplay = false;
     int gate = 0; ///< 0: start at the main screen
     bool help = false;
+    bool listAssets = false; ///< print what the game names as JSON, and start nothing
 
     /// Parses argv; nothing (with the reason in `error`) when an option is wrong.
     static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);

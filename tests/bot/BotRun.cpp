@@ -1,7 +1,7 @@
 #include "bot/BotRun.h"
 
 #include "Classes/bot/GateStart.h"
-#include "Classes/shell/QuarryhookApplication.h"
+#include "Classes/screens/QuarryhookApplication.h"
 #include "Classes/shell/ShellState.h"
 #include "engine/base/Clock.h"
 #include "engine/store/KeyValueStore.h"

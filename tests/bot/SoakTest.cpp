@@ -62,8 +62,10 @@ void expectConsistent(int game, const Stars& before, const Stars& after) {
         EXPECT_GE(count, 0) << "game " << game << " prop " << prop;
         int most = prop >= 9 ? 1 : -1;
         for (const Caps& c : kCaps) most = c.propId == prop ? c.most : most;
-        if (most >= 0) EXPECT_LE(count, most) << "game " << game << " prop " << prop;
-        if (prop >= 9) EXPECT_EQ(count, Player::getInstance()->getPropNum(prop)) << "game " << game << " gem " << prop;
+        if (most >= 0) { EXPECT_LE(count, most) << "game " << game << " prop " << prop; }
+        if (prop >= 9) {
+            EXPECT_EQ(count, Player::getInstance()->getPropNum(prop)) << "game " << game << " gem " << prop;
+        }
     }
     for (int gate = 1; gate < Global::kMaxGateId; ++gate)
         EXPECT_GE(after.byGate[gate], before.byGate[gate]) << "game " << game << " gate " << gate;

@@ -263,7 +263,7 @@ TEST_F(DrawLayerTest, ClosingIsFinalAndHandsBackOnceFromEveryStep) {
         EXPECT_GE(stepUntil([&] { return !isShown<DrawLayer>(); }, 120), 0);
         host().step(5);
         EXPECT_EQ(resultsShown(), 1);
-        if (step == 5) EXPECT_EQ(heldPrizes(), before) << "a box closed while it opened grants nothing";
+        if (step == 5) { EXPECT_EQ(heldPrizes(), before) << "a box closed while it opened grants nothing"; }
     }
 }
 

@@ -71,9 +71,9 @@ TEST_F(HalpLayerTest, AnyKeyClosesOnceAndTheOwnerIsToldOnce) {
         tapNode(nodeAt(help, {999, 3}));
         EXPECT_GE(stepUntil([&] { return !isShown<HalpLayer>(); }), 0);
         EXPECT_EQ(log.countErrors("owner"), 0);
-        if (type == ScreenType::Main) EXPECT_FALSE(owner->isBlocked());
+        if (type == ScreenType::Main) { EXPECT_FALSE(owner->isBlocked()); }
         // The pause menu's reBack plays its entrance again.
-        if (type == ScreenType::Pause) EXPECT_TRUE(dynamic_cast<PauseLayer*>(owner.get())->isBusy());
+        if (type == ScreenType::Pause) { EXPECT_TRUE(dynamic_cast<PauseLayer*>(owner.get())->isBusy()); }
     }
 }
 

@@ -70,7 +70,7 @@ protected:
         host_->step(2);
         GameControl* game = find<GameControl>();
         EXPECT_NE(game, nullptr);
-        if (game) EXPECT_EQ(game->getGateId(), 1);
+        if (game) { EXPECT_EQ(game->getGateId(), 1); }
         return seen;
     }
     /// Swipes through the tutorial if it comes up once the screen has settled: 1, else 0.

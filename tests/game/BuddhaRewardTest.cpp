@@ -53,7 +53,7 @@ TEST_F(BuddhaRewardTest, AGameWithABuddhaLightOpensTheRewardAfterTheCountDownAnd
             BuddhaReward* now = find<BuddhaReward>();
             if (now && now != seen) ++rewardsSeen;
             seen = now;
-            if (now) EXPECT_TRUE(game_->isBackGround());
+            if (now) { EXPECT_TRUE(game_->isBackGround()); }
             return false;
         }, 400);
         EXPECT_EQ(rewardsSeen, lights);

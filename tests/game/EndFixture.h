@@ -21,8 +21,8 @@
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
-#include "Classes/shell/QuarryhookApplication.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookApplication.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/ShellState.h"
 #include "engine/app/EngineState.h"
 #include "engine/base/Clock.h"
@@ -41,9 +41,7 @@ public:
     static EndedGame* create() { return makeAutoreleased<EndedGame>(); }
     void finish(int coins, int target, bool buddhaUsed = false, int ownTarget = 0) {
         Global::getInstance()->appendPropAwardGet(0, coins);
-        lastCoin_ = coins;
-        leastCoin_ = target;
-        buddhaUsed_ = buddhaUsed;
+        setEndFigures(coins, target, buddhaUsed);
         if (buddhaUsed) setGateLeastCoin(ownTarget);
     }
 

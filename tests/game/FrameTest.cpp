@@ -1,3 +1,4 @@
+#include "Classes/shell/LevelObjectKind.h"
 #include "engine/base/Log.h"
 #include "game/GateFixture.h"
 
@@ -8,7 +9,7 @@ class FrameTest : public GateTest {
 protected:
     /// A white cloud at (x, 300) with the weights, its riders on the layer.
     Frame* whiteCloud(double x, int w1, int w2, int w3, int direction = 2, int speed = 0) {
-        Frame* frame = Frame::create(x, 300, Frame::kWhiteCloud, direction, speed);
+        Frame* frame = Frame::create(x, 300, LevelObjectKind::kWhiteCloud, direction, speed);
         frame->setFrameTypeAndIndex(1, w1, w2, w3);
         kept.emplace_back(frame);
         return frame;
@@ -102,7 +103,7 @@ TEST_F(FrameTest, TheHookOrTheEndOfTheGameTakesARiderOffForGood) {
 TEST_F(FrameTest, DarkCloudTurnsItsMoverTheWayItDrifts) {
     Global::getInstance()->setTimeRatio(1);
     TestMover* mover = TestMover::create(5001, 600, 200);
-    Frame* dark = Frame::create(mover->getPositionX(), mover->getPositionY(), Frame::kDarkCloud, 2, 80);
+    Frame* dark = Frame::create(mover->getPositionX(), mover->getPositionY(), LevelObjectKind::kDarkCloud, 2, 80);
     kept.emplace_back(dark);
     dark->addCarriedTarget(mover);
     EXPECT_FLOAT_EQ(mover->getScaleX(), -0.8f);

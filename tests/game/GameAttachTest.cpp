@@ -120,7 +120,9 @@ TEST_F(GameAttachTest, TheDialogShowsThePicturesOfItsStageAndPart) {
         EXPECT_EQ(picturesOn(box), c.pictures);
         size_t i = 0;
         for (Node* child : box->getChildren())
-            if (child->getTag() < GameAttach::kTapHiddenTag && i < c.at.size()) EXPECT_EQ(child->getPosition(), c.at[i++]);
+            if (child->getTag() < GameAttach::kTapHiddenTag && i < c.at.size()) {
+                EXPECT_EQ(child->getPosition(), c.at[i++]);
+            }
         EXPECT_EQ(box->getPosition(), Vec2(420, 128));
     }
 }

@@ -158,7 +158,7 @@ TEST_F(GameControlTest, EachPropButtonWithAndWithoutStock) {
                              : c.propId == 3 ? game->getStrengthActive()
                                              : game->getHourglassActive();
         EXPECT_EQ(started, c.spent);
-        if (c.propId == 4) EXPECT_EQ(game->getLeaveTime(), c.spent ? secondsLeft + 15 : secondsLeft);
+        if (c.propId == 4) { EXPECT_EQ(game->getLeaveTime(), c.spent ? secondsLeft + 15 : secondsLeft); }
     }
 }
 

@@ -17,7 +17,7 @@ namespace qh {
 class EndingGame : public GameControl {
 public:
     static EndingGame* create() { return makeAutoreleased<EndingGame>(); }
-    float clockCount() const { return timeCount_; }
+    float clockCount() const { return getClockCount(); }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

@@ -35,7 +35,7 @@ public:
     int gameOverFrame = -1;
     const int* frame = nullptr;
 
-    float clockCount() const { return timeCount_; }
+    float clockCount() const { return getClockCount(); }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

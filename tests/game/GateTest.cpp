@@ -133,7 +133,7 @@ TEST_F(GateTest, PointCountIsHeldToZeroToFourAndLogged) {
         Gate& g = load({{0, 0, kSettings}, {100, 100, "typeid=5002 pointcount=" + std::to_string(c.count)}});
         EXPECT_EQ(g.getDynamicTargets().size(), 1u);
         EXPECT_EQ(logs.countErrors("pointcount"), c.logged ? 1 : 0);
-        if (c.logged) EXPECT_EQ(logs.countErrors(c.logged), 1);
+        if (c.logged) { EXPECT_EQ(logs.countErrors(c.logged), 1); }
     }
 }
 
@@ -264,8 +264,8 @@ TEST_F(GateTest, GetInstanceRefusesUnknownIdsAndUnreadableMaps) {
         LogCapture logs;
         std::unique_ptr<Gate> loaded = Gate::getInstance(c.id, &gameOf);
         EXPECT_EQ(loaded != nullptr, c.loads);
-        if (c.logged) EXPECT_GE(logs.countErrors(c.logged), 1);
-        if (loaded) EXPECT_EQ(loaded->getGateId(), c.id);
+        if (c.logged) { EXPECT_GE(logs.countErrors(c.logged), 1); }
+        if (loaded) { EXPECT_EQ(loaded->getGateId(), c.id); }
     }
 }
 
@@ -310,7 +310,9 @@ TEST_F(GateTest, ShippedLevelsLoadWholeWithTheirSettings) {
         EXPECT_GE(loaded->getStyle(), 0);
         // Moving targets wait for their own kinds; everything else in a shipped level is whole.
         for (const std::string& line : logs.errors())
-            if (line.find("level ") == 0) EXPECT_NE(line.find("no moving target of kind"), std::string::npos) << line;
+            if (line.find("level ") == 0) {
+                EXPECT_NE(line.find("no moving target of kind"), std::string::npos) << line;
+            }
         if (loaded->getStyle() == Gate::kCloudStyle) {
             ASSERT_NE(loaded->getFrames().size(), 0u);
             for (const RefPtr<Target>& target : loaded->getTargets()) EXPECT_EQ(target->getStatus(), Target::kOnCloud);

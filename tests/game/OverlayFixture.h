@@ -8,8 +8,8 @@
 
 #include "Classes/game/CountDownEffect.h"
 #include "Classes/game/GameControl.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Player.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "engine/layout/AnimationManager.h"
 
 namespace qh {

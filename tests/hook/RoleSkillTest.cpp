@@ -178,7 +178,7 @@ TEST_F(RoleSkillTest, ZhubajieSkillEndsWhenItsFirstThrowIsHome) {
         }
         EXPECT_GE(frame, c.earliestEnd);
         EXPECT_LE(frame, c.latestEnd);
-        if (c.throwAtFrame >= 0) EXPECT_EQ(role->getHanger()->getStatus(), Hanger::kSwinging);
+        if (c.throwAtFrame >= 0) { EXPECT_EQ(role->getHanger()->getStatus(), Hanger::kSwinging); }
     }
 }
 

@@ -27,7 +27,7 @@ TEST_F(HookTest, EveryKindHasItsWeightAndPaysIntoTheGameCounters) {
         EXPECT_EQ(target->getSpeedType(), c.speedType);
         target->getAwards();
         EXPECT_EQ(global->getPropAwardNumById(0), c.coins);
-        if (c.prop >= 0) EXPECT_EQ(global->getPropAwardNumById(c.prop), 1);
+        if (c.prop >= 0) { EXPECT_EQ(global->getPropAwardNumById(c.prop), 1); }
         // The coin multiplier of the kind applies.
         global->initPropAwardGet();
         global->setValueTimes(c.type, 5);
@@ -98,7 +98,7 @@ TEST_F(HookTest, TargetReactsToEachKindOfHook) {
         EXPECT_EQ(target->getHanger(), held ? hook : nullptr);
         EXPECT_EQ(target->getExchangeEffect() != nullptr, c.wantId != c.id);
         ASSERT_EQ(game.explodes.size(), c.explodeType ? 1u : 0u);
-        if (c.explodeType) EXPECT_EQ(game.explodes[0].type, c.explodeType);
+        if (c.explodeType) { EXPECT_EQ(game.explodes[0].type, c.explodeType); }
         if (c.roleStatus == kKeep) EXPECT_TRUE(game.roleStatuses.empty());
         else EXPECT_EQ(game.roleStatuses.back(), c.roleStatus);
     }

@@ -8,7 +8,7 @@
 #include "engine/assets/FileUtils.h"
 #include "hosts/common/InputScript.h"
 #include "hosts/desktop/DesktopHost.h"
-#include "Classes/shell/QuarryhookApplication.h"
+#include "Classes/screens/QuarryhookApplication.h"
 #include "Classes/shell/ShellState.h"
 
 namespace qh {

@@ -18,7 +18,7 @@
 #include "engine/base/Clock.h"
 #include "hosts/common/InputScript.h"
 #include "hosts/headless/HeadlessHost.h"
-#include "Classes/shell/QuarryhookApplication.h"
+#include "Classes/screens/QuarryhookApplication.h"
 #include "Classes/shell/ShellState.h"
 
 namespace qh {

@@ -42,7 +42,9 @@ TEST_F(MoverTest, FactoryBuildsTheKindsItHasAndNoneOfTheRest) {
             EXPECT_DOUBLE_EQ(mover->getCurrY(), 50 + mover->getHeight() / 2);
             EXPECT_TRUE(mover->hasAnimation());
         }
-        if (c.id >= 5001 && c.id <= 5017) EXPECT_EQ(Global::getInstance()->getCurrGameLayerLoadDynamicTarget(c.id), c.flagged);
+        if (c.id >= 5001 && c.id <= 5017) {
+            EXPECT_EQ(Global::getInstance()->getCurrGameLayerLoadDynamicTarget(c.id), c.flagged);
+        }
     }
 }
 

@@ -109,7 +109,7 @@ TEST_F(MoverTest, MonstersAcceptAndRefuseStatusesByTheirTable) {
         EXPECT_EQ(monster->getLastStatus(), DynamicTarget::kMoving);
         EXPECT_EQ(monster->isCanCarried(), c.canCarried);
         EXPECT_EQ(playing(*monster), c.animation < 0 ? before : movement(*monster, c.animation));
-        if (c.status == DynamicTarget::kGone) EXPECT_FALSE(monster->getArmature()->isVisible());
+        if (c.status == DynamicTarget::kGone) { EXPECT_FALSE(monster->getArmature()->isVisible()); }
     }
 }
 

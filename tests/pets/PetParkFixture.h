@@ -58,7 +58,7 @@ protected:
     /// Enters the park through a loading screen and waits until it has started; null if it never does.
     PetParkLayer* enterPark() {
         const bool left = ScreenLayer::changeScreenThroughLoading(
-            ScreenType::PetPark, [](QuarryhookScene& h, LoadingLayer* loading) { return h.getPetParkLayer(loading); });
+            ScreenType::PetPark, [](LoadingLayer* loading) { return QuarryhookScene::getInstance()->getPetParkLayer(loading); });
         EXPECT_TRUE(left);
         stepUntil([&] {
             PetParkLayer* park = find<PetParkLayer>();

@@ -267,7 +267,7 @@ TEST_F(PetParkLayerTest, ABornEggCountsItsTimeFromEnteringBehindTheLoadingScreen
     player.setPetBorn(3, true);
     PetParkLayer* park = nullptr;
     ScreenLayer::changeScreenThroughLoading(
-        ScreenType::PetPark, [](QuarryhookScene& h, LoadingLayer* loading) { return h.getPetParkLayer(loading); });
+        ScreenType::PetPark, [](LoadingLayer* loading) { return QuarryhookScene::getInstance()->getPetParkLayer(loading); });
     stepUntil([&] { return (park = find<PetParkLayer>()) != nullptr && park->isStarted(); });
     ASSERT_NE(park, nullptr);
     EXPECT_GT(pet(park, kLingGanDaWang)->getElapsed(), 0.1f) << "the pets tick while the loading screen covers them";

@@ -68,8 +68,8 @@ TEST_F(PetParkRoadTest, FromTheEggSpotlightToACheeringPetAndIntoAGameWithItsBonu
 
     player.setGateOpenStatusByGateId(23, true);
     Global::getInstance()->setSelectGateId(23);
-    ScreenLayer::changeScreenThroughLoading(ScreenType::Shop, [](QuarryhookScene& h, LoadingLayer* loading) -> Layer* {
-        return h.getShopLayer(loading, nullptr, ScreenType::None);
+    ScreenLayer::changeScreenThroughLoading(ScreenType::Shop, [](LoadingLayer* loading) -> Layer* {
+        return QuarryhookScene::getInstance()->getShopLayer(loading, nullptr, ScreenType::None);
     });
     Shop* shop = arrive<Shop>();
     ASSERT_NE(shop, nullptr);

@@ -6,6 +6,7 @@
 
 #include "Classes/pets/BornEffect.h"
 #include "Classes/pets/GrowEffect.h"
+#include "Classes/shell/SoundEffect.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Armature.h"
@@ -43,7 +44,7 @@ TEST_F(PetTest, BornEggHatchesOnTheFirstTickPastItsDelayOnePictureATick) {
         const bool hatched = c.results.back() == Pet::kHatched;
         EXPECT_EQ(pet->getLifeStatus(), hatched ? Pet::kYoung : Pet::kEgg);
         EXPECT_EQ(pet->getBornEffect() == nullptr, !started || hatched);
-        EXPECT_EQ(timesPlayed(Pet::kLifeSound), started ? 1 : 0);
+        EXPECT_EQ(timesPlayed(SoundEffect::kPetGrows), started ? 1 : 0);
         if (!hatched) continue;
         // The young pet's first bubble, hidden while it is not selected, and its movement.
         ASSERT_NE(pet->getTip(), nullptr);
@@ -122,7 +123,7 @@ TEST_F(PetTest, HeartsThatFillAYoungPetGrowIt) {
         ASSERT_NE(pet->getHeartEffect(), nullptr);
         EXPECT_EQ(pet->getHeartEffect()->getParent(), pet);
         EXPECT_EQ(pet->getHeartEffect()->getPosition(), Vec2(0, 60));
-        EXPECT_EQ(timesPlayed(Pet::kLifeSound), c.grows ? 1 : 0);
+        EXPECT_EQ(timesPlayed(SoundEffect::kPetGrows), c.grows ? 1 : 0);
         EXPECT_EQ(pet->getGrowEffect() != nullptr, c.grows);
         EXPECT_EQ(bubble->isVisible(), !c.grows);
         int result = 0;
@@ -186,7 +187,7 @@ TEST_F(PetTest, TheStageFollowsTheProfile) {
         EXPECT_EQ(stored("selected_pet"), c.cheering);
         // Not selected: a young or grown pet's bubble is made but hidden; an egg has none.
         EXPECT_EQ(pet->getTip() != nullptr, !egg);
-        if (pet->getTip()) EXPECT_FALSE(pet->getTip()->isVisible());
+        if (pet->getTip()) { EXPECT_FALSE(pet->getTip()->isVisible()); }
         if (egg) {
             EXPECT_EQ(Size(pet->getWidth(), pet->getHeight()), pet->getEgg()->getContentSize());
         } else {

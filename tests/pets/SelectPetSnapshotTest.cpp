@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Classes/pets/SelectPet.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "engine/scene/Sprite.h"
 #include "pets/PetsFixture.h"
 #include "support/Snapshots.h"

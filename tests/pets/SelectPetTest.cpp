@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Classes/pets/SelectPet.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/DateManger.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/Sprite.h"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "Classes/shell/QuarryhookApplication.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookApplication.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/ScreenLayer.h"
 #include "Classes/shell/ShellState.h"
 #include "engine/base/Ref.h"

@@ -27,7 +27,7 @@
 #include "Classes/game/GameOverLayer.h"
 #include "Classes/game/GuideLayer.h"
 #include "Classes/game/PauseLayer.h"
-#include "Classes/hook/RoleSkillEffect.h"
+#include "Classes/game/RoleSkillEffect.h"
 #include "Classes/pets/PetParkLayer.h"
 #include "Classes/pets/SelectPet.h"
 #include "Classes/shell/InterimPromptLayer.h"

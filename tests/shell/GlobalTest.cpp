@@ -345,7 +345,7 @@ TEST_F(GlobalTest, ResetDropsEveryCounter) {
     EXPECT_EQ(fresh.getPropAwardNumById(0), 0);
     EXPECT_EQ(fresh.getTimeRatio(), 0);
     EXPECT_EQ(fresh.getJewelSkillScale(), 1.0);
-    EXPECT_EQ(fresh.getQuarryhookScene(), nullptr);
+    EXPECT_EQ(fresh.getScreenNavigator(), nullptr);
 }
 
 } // namespace

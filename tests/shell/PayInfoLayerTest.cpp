@@ -12,6 +12,7 @@
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/PayInfoLayer.h"
+#include "Classes/shell/SoundEffect.h"
 #include "Classes/shop/Shop.h"
 #include "DialogsFixture.h"
 #include "engine/actions/CallFunc.h"
@@ -73,7 +74,7 @@ protected:
     int clicks() {
         int n = 0;
         for (const AudioCall& call : host().audio().calls())
-            n += call.op == "playEffect" && call.file == MusicControl::effectFile(PayInfoLayer::kClickEffect);
+            n += call.op == "playEffect" && call.file == MusicControl::effectFile(SoundEffect::kClick);
         return n;
     }
 

@@ -377,7 +377,7 @@ TEST_F(PlayerTest, SavedValuesOutOfRangeAreLoggedAndReplaced) {
 /// A game whose pause handler only counts.
 class CountingGame : public GameControl {
 public:
-    explicit CountingGame(int type) { type_ = type; }
+    explicit CountingGame(int type) { setGameLayerType(type); }
     void onMenuItemPauseClicked(Ref* sender) override {
         ++pauses;
         lastSender = sender;

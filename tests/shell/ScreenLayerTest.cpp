@@ -201,13 +201,13 @@ TEST_F(ScreenLayerTest, OnlyTheKeptManagerCallsBackAndNotAfterTheScreenHasGone) 
 TEST_F(ScreenLayerTest, ChangingScreenQueuesTheNextScreenOnANewLoadingScreen) {
     startBare();
     EXPECT_FALSE(ScreenLayer::changeScreenThroughLoading(ScreenType::Main,
-                                                         [](QuarryhookScene&, LoadingLayer*) { return nullptr; }));
+                                                         [](LoadingLayer*) { return nullptr; }));
     host().step(1);
     EXPECT_EQ(find<LoadingLayer>(), nullptr) << "nothing changes when the next screen cannot be built";
 
     MainLayer* main = nullptr;
-    ASSERT_TRUE(ScreenLayer::changeScreenThroughLoading(ScreenType::Main, [&](QuarryhookScene& h, LoadingLayer* l) {
-        main = h.getMainLayer(l);
+    ASSERT_TRUE(ScreenLayer::changeScreenThroughLoading(ScreenType::Main, [&](LoadingLayer* l) {
+        main = QuarryhookScene::getInstance()->getMainLayer(l);
         return main;
     }));
     host().step(1);

@@ -15,8 +15,8 @@
 
 #include "Classes/game/CountDownEffect.h"
 #include "Classes/game/GameControl.h"
-#include "Classes/shell/QuarryhookApplication.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookApplication.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/ShellState.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/scene/Director.h"

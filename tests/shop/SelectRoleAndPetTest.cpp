@@ -69,7 +69,7 @@ TEST_F(RoleSelectionTest, TheSavedRoleIsCentredAndTurnsWrapAroundBothWays) {
         EXPECT_EQ(roles->getSlot(1).cloud->getLocalZOrder(), 11);
         EXPECT_NEAR(centre.card->getWorldPosition().x, kCentreCard.x, 1) << "the turn ends with it in the centre";
         EXPECT_TRUE(roles->getLargePicture(c.centre)->isVisible());
-        if (!c.next) EXPECT_EQ(roles->getSlot(3).role, (c.centre + 5) % 6) << "the card that came in on the left";
+        if (!c.next) { EXPECT_EQ(roles->getSlot(3).role, (c.centre + 5) % 6) << "the card that came in on the left"; }
         host().back();
         host().step(2);
     }

@@ -149,9 +149,10 @@ TEST_F(SelectRoleAndPropMenuTest, TheRingPositionsStandForXiaolongnvTangsengZhub
         EXPECT_EQ(Global::getInstance()->getSelectRoleId(), walk[i].roleId);
         EXPECT_TRUE(screen->getSelectedMarker()->isVisible());
         EXPECT_FALSE(slotButton(screen, Menu::kBattleTag, walk[i].focus)->isVisible()) << "chosen already";
-        if (i > 0)
+        if (i > 0) {
             EXPECT_TRUE(slotButton(screen, Menu::kBattleTag, walk[i].focus - 1)->isVisible())
                 << "the card chosen before, now on the left, can be chosen again";
+        }
     }
 }
 

@@ -12,7 +12,7 @@ namespace qh {
 template <typename Target>
 void keepSnapshot(Target& target, const std::string& name) {
     const char* dir = std::getenv("QH_SNAPSHOT_DIR");
-    if (dir && *dir) EXPECT_TRUE(target.snapshot(std::string(dir) + "/" + name)) << name;
+    if (dir && *dir) { EXPECT_TRUE(target.snapshot(std::string(dir) + "/" + name)) << name; }
 }
 
 } // namespace qh

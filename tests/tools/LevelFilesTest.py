@@ -7,6 +7,7 @@ import importlib.machinery
 import importlib.util
 import json
 import os
+import sys
 import shutil
 import struct
 import unittest
@@ -17,6 +18,7 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 ASSETS = os.path.join(ROOT, "assets")
 LEVELS = os.path.join(ASSETS, "common", "tmx")
 
+sys.path.insert(0, os.path.join(ROOT, "tools"))  # the generators' shared module
 loader = importlib.machinery.SourceFileLoader("make_levels", os.path.join(ROOT, "tools", "make_levels"))
 spec = importlib.util.spec_from_loader("make_levels", loader)
 make_levels = importlib.util.module_from_spec(spec)

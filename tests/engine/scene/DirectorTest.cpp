@@ -168,7 +168,6 @@ TEST_F(DirectorTest, FrameOrderIsInputUpdatesActionsPumpsThenPool) {
 
 TEST_F(DirectorTest, ATaskQueuedWhileThePoolFreesANodeRunsWhenItsChildrenAreFreedToo) {
     std::vector<std::string> log;
-    Director& d = Director::getInstance();
     struct Child : Node {
         std::vector<std::string>* log;
         ~Child() override { log->push_back("child freed"); }

@@ -1,5 +1,7 @@
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookScene.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
@@ -26,10 +28,9 @@
 #include "Classes/game/GameOverLayer.h"
 #include "Classes/game/GuideLayer.h"
 #include "Classes/game/PauseLayer.h"
-#include "Classes/hook/RoleSkillEffect.h"
+#include "Classes/game/RoleSkillEffect.h"
 #include "Classes/pets/PetParkLayer.h"
 #include "Classes/pets/SelectPet.h"
-#include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/PayInfoLayer.h"
@@ -249,45 +250,40 @@ ScreenLayer* build(const ScreenRow& row, const Arguments& arguments) {
     return screen;
 }
 
+// "qh::GuideLayer" -> "GuideLayer".
+std::string classNameOf(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    const size_t colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
 template <typename T>
 T* make(const Arguments& arguments) {
     return static_cast<T*>(build(rowOf(typeid(T)), arguments));
 }
 
+std::unique_ptr<ScreenNavigator> makeNavigator() { return std::make_unique<QuarryhookScene>(); }
+
+// The shell's screens reach the factory from the first frame on, whichever program links it.
+[[maybe_unused]] const bool registered = (ScreenNavigator::registerMaker(makeNavigator), true);
+
 } // namespace
 
-QuarryhookScene* QuarryhookScene::getInstance() {
-    Global* global = Global::getInstance();
-    if (!global->getQuarryhookScene()) global->setQuarryhookScene(std::make_unique<QuarryhookScene>());
-    return global->getQuarryhookScene();
-}
-
-// -- scene switching
-
-void QuarryhookScene::replaceScene(Layer* layer) {
-    if (!layer) return;
-    Scene* scene = Scene::create();
-    if (!scene) return;
-    addLayerToScene(layer, scene);
-    Director::getInstance().replaceScene(scene);
-}
-
-void QuarryhookScene::addLayerToScene(Layer* layer, Scene* scene) {
-    if (!layer || !scene) return;
-    if (layer->getParent()) {
-        Log::error("QuarryhookScene::addLayerToScene  the %s is already in a scene; not added again",
-                   layer->className());
-        return;
+std::vector<ScreenEntry> QuarryhookScene::screenTable() {
+    std::vector<ScreenEntry> table;
+    for (const ScreenRow& row : kScreenLayout) {
+        table.push_back({classNameOf(*row.screen), row.getter, row.file, row.className, row.startType});
     }
-    scene->addChild(layer, layer->getLocalZOrder(), layer->getTag());
+    return table;
 }
 
-void QuarryhookScene::addLayerToRunningScene(Layer* layer) {
-    addLayerToScene(layer, Director::getInstance().getRunningScene());
-}
-
-void QuarryhookScene::removeLayerToRunningScene(Layer* layer) {
-    if (layer) layer->removeFromParentAndCleanup(true);
+QuarryhookScene* QuarryhookScene::getInstance() {
+    ScreenNavigator::registerMaker(makeNavigator);
+    // The factory is the only navigator the game registers.
+    return static_cast<QuarryhookScene*>(ScreenNavigator::get());
 }
 
 void QuarryhookScene::removeLayerToRunningSceneAndSetNextLayer(LoadingLayer* loading, int type, Layer* next) {
@@ -324,10 +320,13 @@ Scene* QuarryhookScene::getSence() {
     return scene;
 }
 
-void QuarryhookScene::popScene() {
-    Scene* running = Director::getInstance().getRunningScene();
-    if (!running || running->getChildren().empty()) return;
-    running->getChildren().back()->removeFromParentAndCleanup(true);
+ScreenLayer* QuarryhookScene::buildScreen(int type, LoadingLayer* loading) {
+    const ScreenRow* row = startRowOf(type);
+    if (!row || type == ScreenType::Game || type == ScreenType::Story) {
+        Log::error("QuarryhookScene::buildScreen  ScreenType %d has no screen built by its type; none", type);
+        return nullptr;
+    }
+    return build(*row, {.loading = loading, .type = ScreenType::None});
 }
 
 // -- the screen factory: each getter names its arguments for its row

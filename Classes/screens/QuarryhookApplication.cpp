@@ -1,12 +1,11 @@
-#include "Classes/shell/QuarryhookApplication.h"
+#include "Classes/screens/QuarryhookApplication.h"
 
 #include <memory>
 
+#include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/DateManger.h"
-#include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
-#include "Classes/shell/QuarryhookScene.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -31,9 +30,7 @@ bool QuarryhookApplication::applicationDidFinishLaunching() {
     director.setAnimationInterval(kFrameInterval);
     director.addDeliveryPump([] { DateManger::tickCheckpointTimer(); });
 
-    Global* global = Global::getInstance();
-    if (!global->getQuarryhookScene()) global->setQuarryhookScene(std::make_unique<QuarryhookScene>());
-    Scene* first = global->getQuarryhookScene()->getSence();
+    Scene* first = QuarryhookScene::getInstance()->getSence();
     if (!first) {
         Log::error("QuarryhookApplication::applicationDidFinishLaunching  no first scene; the game cannot start");
         return false;

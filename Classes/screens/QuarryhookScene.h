@@ -6,11 +6,15 @@
 // rows that share a class name never clash, wires the new screen to whoever
 // asked for it and returns it autoreleased; a layout that cannot be read gives
 // none, with an error line, and every caller goes on without the screen.
-// It also moves layers in and out of the running scene. Depends on
-// engine/layout and engine/scene.
+// It is the game's ScreenNavigator, which moves layers in and out of the
+// running scene. Depends on the screens of every subsystem, engine/layout and
+// engine/scene.
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "Classes/shell/ScreenNavigator.h"
 
 namespace qh {
 
@@ -54,54 +58,28 @@ class SimleLevelMenu;
 class SlipGuide;
 class Story;
 
-/// The number by which a screen is named to the loading screen and to the dialogs that report
-/// back to it. 1, 2, 4 and 5 are not used.
-struct ScreenType {
-    static constexpr int None = 0;
-    static constexpr int Main = 3;
-    static constexpr int BigLevel = 6;
-    static constexpr int SimleLevel = 7;
-    static constexpr int Pause = 8;
-    static constexpr int Game = 9;
-    static constexpr int Story = 10;
-    static constexpr int PetPark = 11;
-    static constexpr int SelectRoleAndProp = 12;
-    static constexpr int MainAttach = 13;
-    static constexpr int Shop = 14;
-    static constexpr int GameOver = 15;
-    static constexpr int SelectChallenge = 16;
-    static constexpr int ChallengeCount = 17;
-    static constexpr int PauseQuestion = 18;
-    static constexpr int SelectRoleAndPet = 19;
-    static constexpr int Register = 20;
-    static constexpr int RoleInformation = 21;
-    static constexpr int Draw = 22;
+/// A row of the screen factory's table as the tools read it (quarryhook-run --list-assets).
+struct ScreenEntry {
+    std::string screen; ///< the screen's class, without the namespace
+    std::string getter;
+    std::string file;
+    std::string className; ///< the class name its loader is registered under
+    int startType = 0;     ///< the ScreenType the loading screen's hand-over starts it under; 0: none
 };
 
-class QuarryhookScene {
+class QuarryhookScene : public ScreenNavigator {
 public:
-    /// The holder the application stored in Global; made there on first use when none was stored.
+    /// Every row of the screen factory's table, in the table's order.
+    static std::vector<ScreenEntry> screenTable();
+
+    /// The navigator registered in Global; registered here on first use when none was.
     static QuarryhookScene* getInstance();
 
-    // -- scene switching
-    /// A new scene holding the layer replaces the running one at the start of the next frame;
-    /// with no layer nothing happens.
-    void replaceScene(Layer* layer);
-    /// Adds the layer to the scene with its own z order and tag, when both exist.
-    void addLayerToScene(Layer* layer, Scene* scene);
-    /// Adds the layer above everything in the running scene.
-    void addLayerToRunningScene(Layer* layer);
-    /// Removes the layer from its parent with clean-up (its actions and schedules stop).
-    void removeLayerToRunningScene(Layer* layer);
-    /// The loading screen's hand-over: starts the next screen as the class of its type (a type
-    /// without a start, or a screen of another class, is logged and starts nothing), then removes
-    /// the loading screen.
-    void removeLayerToRunningSceneAndSetNextLayer(LoadingLayer* loading, int type, Layer* next);
-    /// The first scene: a fresh loading screen with the main screen queued as its next screen;
-    /// none (logged) when a screen cannot be built.
-    Scene* getSence();
-    /// Removes the last child of the running scene, with clean-up.
-    void popScene();
+    void removeLayerToRunningSceneAndSetNextLayer(LoadingLayer* loading, int type, Layer* next) override;
+    Scene* getSence() override;
+    /// The screen the hand-over starts under the ScreenType, built as its getter builds it with
+    /// only the loading screen; the game and the story need their ids and give none.
+    ScreenLayer* buildScreen(int type, LoadingLayer* loading) override;
 
     // -- the screen factory: each returns a new autoreleased screen, or none (logged)
     GuideLayer* getGuideLayer(int stage, LoadingLayer* loading);
@@ -121,7 +99,7 @@ public:
     CountDownEffect* getCountDownEffect(GameControl* game);
     /// The role dialog over either selection screen, which it hands back to through reBack(int, bool).
     RoleInformation* getRoleInformation(ScreenLayer* owner);
-    LoadingLayer* getLoadingLayer();
+    LoadingLayer* getLoadingLayer() override;
     MainLayer* getMainLayer(LoadingLayer* loading);
     MainAttachLayer* getMainAttachLayer(MainLayer* owner);
     CustomAboutLayer* getAboutLayer(ScreenLayer* owner, int type);

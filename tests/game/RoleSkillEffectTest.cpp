@@ -4,9 +4,9 @@
 #include "hook/HookFixture.h"
 
 #include "Classes/game/GameControl.h"
+#include "Classes/game/RoleSkillEffect.h"
 #include "Classes/hook/Role.h"
-#include "Classes/hook/RoleSkillEffect.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 

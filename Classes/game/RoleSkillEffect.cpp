@@ -1,7 +1,7 @@
-#include "Classes/hook/RoleSkillEffect.h"
+#include "Classes/game/RoleSkillEffect.h"
 
 #include "Classes/game/GameControl.h"
-#include "Classes/shell/QuarryhookScene.h"
+#include "Classes/screens/QuarryhookScene.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 
