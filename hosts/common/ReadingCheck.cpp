@@ -15,6 +15,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -30,7 +31,8 @@ struct KindName {
     Kind kind;
     const char* name;
 };
-constexpr KindName kKindNames[] = {{Kind::OffScreen, "offscreen"}, {Kind::Overlap, "overlap"}, {Kind::Contrast, "contrast"}};
+constexpr KindName kKindNames[] = {
+    {Kind::OffScreen, "offscreen"}, {Kind::Overlap, "overlap"}, {Kind::Contrast, "contrast"}, {Kind::Language, "language"}};
 
 // A dimming behind a dialog: what lies under it is meant to recede, not to be read.
 constexpr uint8_t kDimmingOpacity = 100;
@@ -56,6 +58,41 @@ bool isText(const Node* node) {
     if (const std::string* text = textOf(node)) return !text->empty();
     auto* sprite = dynamic_cast<const Sprite*>(node);
     return sprite && !sprite->getPictureName().empty() && WordedPicture::isWorded(sprite->getPictureName());
+}
+
+// The language folder searched first: the player's language.
+std::string runningLanguage() {
+    for (const std::string& path : FileUtils::shared().getSearchPaths()) {
+        const std::string last = path.substr(path.find_last_of('/') + 1);
+        if (last == "CH" || last == "EN") return last;
+    }
+    return {};
+}
+
+// A Chinese character or full-width sign (UTF-8 lead bytes of U+3000..U+9FFF and U+FF00..U+FFEF).
+bool hasChinese(const std::string& text) {
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(text[i + 1]);
+        if ((a >= 0xE3 && a <= 0xE9) || (a == 0xEF && (b == 0xBC || b == 0xBD || b == 0xBE || b == 0xBF))) return true;
+    }
+    return false;
+}
+
+// Two Latin letters in a row: an English word, where a number, a sign or a lone letter is not.
+bool hasEnglishWord(const std::string& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if (std::isalpha(static_cast<unsigned char>(text[i])) && std::isalpha(static_cast<unsigned char>(text[i + 1])))
+            return true;
+    return false;
+}
+
+// A TrueType text in another language than the player's (pictures come from the language folder).
+bool inOtherLanguage(const Node* node, const std::string& language) {
+    auto* ttf = dynamic_cast<const LabelTTF*>(node);
+    if (!ttf) return false;
+    if (language == "CH") return hasEnglishWord(ttf->getString());
+    if (language == "EN") return hasChinese(ttf->getString());
+    return false;
 }
 
 bool isDimming(const Node* node, const Size& screen) {
@@ -227,7 +264,7 @@ const char* ReadingFinding::kindName(Kind kind) {
 std::string ReadingFinding::describe() const {
     char value_[32];
     std::snprintf(value_, sizeof value_, kind == Kind::Contrast ? "%.2f:1" : "%.0f", value);
-    std::string out = std::string(kindName(kind)) + " " + value_ + ": " + first;
+    std::string out = std::string(kindName(kind)) + (kind == Kind::Language ? "" : std::string(" ") + value_) + ": " + first;
     if (!second.empty()) out += " / " + second;
     if (allowed()) out += " (allowed: " + allowedBecause + ")";
     return out;
@@ -283,6 +320,7 @@ std::vector<ReadingFinding> ReadingCheck::check(Node* root, SdlRenderer& rendere
     std::vector<ReadingFinding> findings;
     const Size screen = Director::getInstance().getWinSize();
     const std::vector<Node*> texts = visibleTexts(root);
+    const std::string language = runningLanguage();
     const Frame shown = Frame::draw(renderer);
     std::vector<Ink> inks;
     for (Node* text : texts) {
@@ -306,6 +344,7 @@ std::vector<ReadingFinding> ReadingCheck::check(Node* root, SdlRenderer& rendere
         // Nothing of it reaches the frame: scrolled out of a clipped view or the screen, or under
         // an opaque panel. A player cannot misread what is not drawn.
         if (!inks[i].any) continue;
+        if (inOtherLanguage(texts[i], language)) add(Kind::Language, i, nullptr, 0);
         if (float off = pointsOff(texts[i]->getWorldBoundingBox(), inks[i], screen); off > 0)
             add(Kind::OffScreen, i, nullptr, off);
         if (inks[i].contrast < kMinContrast) add(Kind::Contrast, i, nullptr, inks[i].contrast);

@@ -1,7 +1,8 @@
 // Whether a screen reads right, checked from the scene graph and the drawn
 // frame as a player sees it: every visible text (TrueType and digit labels,
-// worded pictures) lies wholly on the screen, covers no other text, and stands
-// out from what is drawn behind it. A layout may allow a finding it means, with
+// worded pictures) lies wholly on the screen, covers no other text, stands out
+// from what is drawn behind it, and is in the player's language (the language
+// folder searched first). A layout may allow a finding it means, with
 // its reason, under its root's "reading" key. Depends on engine/scene,
 // engine/render and jsoncpp.
 #pragma once
@@ -17,11 +18,11 @@ class Node;
 class SdlRenderer;
 
 struct ReadingFinding {
-    enum class Kind { OffScreen, Overlap, Contrast };
+    enum class Kind { OffScreen, Overlap, Contrast, Language };
     Kind kind = Kind::Overlap;
     /// The nodes as "class name#tag 'text' [x y w h]"; second is empty but for an overlap.
     std::string first, second;
-    /// Points off the screen, points² shared, or the contrast ratio.
+    /// Points off the screen, points² shared, the contrast ratio, or 0 for a text in another language.
     float value = 0;
     /// Empty unless a layout allows the finding; then its reason.
     std::string allowedBecause;

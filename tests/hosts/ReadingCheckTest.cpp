@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/EngineState.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
@@ -87,6 +88,28 @@ TEST_F(ReadingCheckTest, FindsTextsOffTheScreenOverEachOtherOrLostInTheirGround)
             EXPECT_FALSE(f.allowed()) << f.describe();
         }
         EXPECT_EQ(kinds, c.found);
+    }
+}
+
+TEST_F(ReadingCheckTest, FindsWordsOfTheOtherLanguageInTrueTypeTexts) {
+    struct Case {
+        const char* folder;
+        const char* text;
+        bool found;
+    } cases[] = {
+        {"CH", "Music", true}, {"CH", "音乐", false}, {"CH", "1-15", false}, {"CH", "x 5", false},
+        {"EN", "音乐", true},  {"EN", "Music", false}, {"EN", "0/1580", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " " + c.text);
+        Scene* scene = start();
+        FileUtils::shared().setSearchPaths({c.folder, "common"});
+        word(scene, c.text, {400, 240});
+        std::vector<ReadingFinding> found = check(scene);
+        EXPECT_EQ(found.size(), c.found ? 1u : 0u);
+        if (!found.empty()) {
+            EXPECT_EQ(found[0].kind, Kind::Language) << found[0].describe();
+        }
     }
 }
 

@@ -168,6 +168,18 @@ ScreenState screen(std::string name, const char* layout, std::function<Layer*(Re
 ScreenState dialog(std::string name, const char* layout, std::function<Layer*(ReadingTest&)> make) {
     return {name, {layout}, [make](ReadingTest& t) { return t.toMain() && t.over(make(t)); }};
 }
+// The role dialog over the role selection, about a role not recruited yet.
+ScreenState roleDialog(std::string name, void (RoleInformation::*say)(int)) {
+    return {name, {"selectRolePet.lyti", "roleInformation.lyti"}, [say](ReadingTest& t) {
+                if (!t.toMain() || !t.show(scenes().getSelectRoleAndPetMenu(nullptr))) return false;
+                RoleInformation* dialog = scenes().getRoleInformation(t.running<SelectRoleAndPet>());
+                if (!dialog) return false;
+                scenes().addLayerToRunningScene(dialog);
+                (dialog->*say)(3);
+                t.host().step(ReadingTest::kEntranceFrames);
+                return true;
+            }};
+}
 ScreenState promptOf(std::string name, std::function<void(PromptLayer*)> say) {
     return {name, {"prompt.lyti"}, [say](ReadingTest& t) { return t.prompt(say); }};
 }
@@ -202,7 +214,8 @@ std::vector<ScreenState> allStates() {
         dialog("about", "about.lyti", [](ReadingTest& t) { return scenes().getAboutLayer(panel(t), ScreenType::Main); }),
         dialog("exit", "exit.lyti", [](ReadingTest& t) { return scenes().getExitLayer(t.running<MainLayer>()); }),
         dialog("daily gift", "register.lyti", [](ReadingTest& t) { return scenes().getRegisterLayer(t.running<MainLayer>()); }),
-        dialog("role information", "roleInformation.lyti", [](ReadingTest& t) { return scenes().getRoleInformation(panel(t)); }),
+        roleDialog("role information", &RoleInformation::getRoleAboutInfromationByRoleId),
+        roleDialog("role recruiting", &RoleInformation::getRoleGetInfromationByRoleId),
         dialog("pet choice", "selectPet.lyti", [](ReadingTest& t) { return scenes().getSelectPetMenu(panel(t)); }),
         dialog("purchase", "costLayer.lyti", [](ReadingTest& t) { return scenes().getPayInfoLayer(panel(t), ScreenType::MainAttach); }),
         promptOf("prompt: map not open", [](PromptLayer* p) { p->bigGateNotOpen(); }),
@@ -241,6 +254,11 @@ std::vector<ScreenState> allStates() {
         auto name = [gate](const char* what) { return "gate " + std::to_string(gate) + ": " + what; };
         states.push_back({name("count-down"), {"guide1.lyti", "countDown.lyti"}, [gate](ReadingTest& t) { return t.playGate(gate, true); }});
         states.push_back({name("playing"), {"guide1.lyti"}, [gate](ReadingTest& t) { return t.playGate(gate) && (t.host().step(120), true); }});
+        states.push_back({name("9-combo"), {"guide1.lyti"}, [gate](ReadingTest& t) {
+                              if (!t.playGate(gate)) return false;
+                              t.game()->setContinueCount(9);
+                              return t.host().step(60), true;
+                          }});
         states.push_back({name("pause"), {"guide1.lyti", "pause.lyti"},
                           [gate](ReadingTest& t) { return t.overGame(gate, [](GameControl* g) { return scenes().getPauseLayer(g); }); }});
         for (bool won : {true, false})
