@@ -202,6 +202,11 @@ std::vector<ScreenState> allStates() {
         screen("loading", "loading.lyti", [](ReadingTest&) { return scenes().getLoadingLayer(); }),
         {"main", {"main.lyti", "mainAppend.lyti"}, [](ReadingTest& t) { return t.toMain() && (t.host().step(60), true); }},
         screen("world map", "bigLevel.lyti", [](ReadingTest&) { return scenes().getBigLevelMenu(nullptr); }),
+        {"swipe tutorial", {"bigLevel.lyti", "slipGuide.lyti"}, [](ReadingTest& t) {
+             if (!t.toMain()) return false;
+             Player::getInstance()->setGuideSlipBigGate(true);
+             return t.show(scenes().getBigLevelMenu(nullptr));
+         }},
         screen("gate list", "simlegate.lyti", [](ReadingTest&) { return scenes().getSimleLevelMenu(nullptr); }),
         screen("role and props", "SelectRoleAndProp.lyti", [](ReadingTest&) { return scenes().getSelectRoleAndPropMenu(nullptr); }),
         screen("role and pet", "selectRolePet.lyti", [](ReadingTest&) { return scenes().getSelectRoleAndPetMenu(nullptr); }),
