@@ -1,10 +1,9 @@
 // The bot playing the real game headless, drawing off, on the shipped level files, on a
 // profile past the tutorial game (still a stand-in that never ends; the story episodes are
 // tapped through):
-// - bot_whole_game: one whole game of gate 1, from its start to the results screen;
-//   "realtime_factor" is the game's seconds per real second (the launch before it is not
-//   timed); its twin is a bare pugixml parse of the gate's level file, which the game
-//   reads once a game;
+// - bot_whole_game: one whole game of gate 1, from its start to the results screen,
+//   against real time: "realtime_factor" is the game's seconds per real second (the
+//   launch before it is not timed);
 // - soak_memory/N: N games in a row on one profile, each gate drawn from the shipped
 //   ones and each game with a bot of a new seed; the resident memory after the first,
 //   the middle and the last game, and the process's peak, in kB (it must not grow from game
@@ -12,11 +11,9 @@
 // - road_map_0: from launch the bot walks main screen, world map, gate list, shop,
 //   game, results and on to the next open gate, until every normal gate of map 0
 //   (gates 1..9 of GateIds 1..18) has stars or an hour of game time has passed;
-//   "realtime_factor" as above, with the games played and the gates won.
+//   against real time, "realtime_factor" as above, with the games played and the gates won.
 // A case that cannot run fails the program (see bench/support/BenchMain.cpp).
 #include <benchmark/benchmark.h>
-
-#include <pugixml.hpp>
 
 #include <sys/resource.h>
 
@@ -39,7 +36,6 @@
 #include "Classes/screens/QuarryhookApplication.h"
 #include "Classes/shell/ShellState.h"
 #include "bench/support/BenchAssets.h"
-#include "bench/support/TwinTimer.h"
 #include "engine/base/Log.h"
 #include "engine/audio/SilentAudio.h"
 #include "hosts/headless/HeadlessHost.h"
@@ -136,31 +132,31 @@ long peakKb() {
 
 void wholeGame(benchmark::State& state) {
     const std::string level = "common/tmx/" + std::to_string(kGate) + ".tmx";
-    auto text = BenchAssets::read(level);
-    if (!text) return state.SkipWithError(BenchAssets::missing(level).c_str());
+    if (!BenchAssets::read(level)) return state.SkipWithError(BenchAssets::missing(level).c_str());
     Log::setEcho(false);
-    TwinTimer timer("pugixml_parse");
     long frames = 0;
+    double seconds = 0;
     uint32_t seed = 1;
     for (auto _ : state) {
         std::optional<int> played;
         BotHost host(seed);
-        if (host.launched()) timer.timeOurs(state, [&] { played = host.play(kGate, seed); });
+        if (host.launched()) {
+            auto start = std::chrono::steady_clock::now();
+            played = host.play(kGate, seed);
+            double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            state.SetIterationTime(s);
+            seconds += s;
+        }
         ++seed;
         if (!played) {
             Log::setEcho(true);
             return state.SkipWithError("the bot did not reach the results screen of gate 1");
         }
         frames += *played;
-        timer.timeTwin([&] {
-            pugi::xml_document doc;
-            benchmark::DoNotOptimize(doc.load_buffer(text->data(), text->size()));
-        });
     }
     Log::setEcho(true);
-    timer.report(state);
     state.counters["frames_per_game"] = double(frames) / double(state.iterations());
-    state.counters["realtime_factor"] = (double(frames) / 60.0) / timer.oursSeconds();
+    state.counters["realtime_factor"] = (double(frames) / 60.0) / seconds;
 }
 
 void soakMemory(benchmark::State& state) {

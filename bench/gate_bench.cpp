@@ -4,9 +4,10 @@
 //   order), against a bare pugixml parse of the same file;
 // - busy_gate_tick is one frame of that gate with a hook in flight, as a fraction of
 //   the 1/60 s frame budget;
-// - gate_load_busy_pictures reads the same gate with every picture decoded afresh from
-//   the drawn art, against the same load where no picture file is found and each one
-//   is the catalogue's labelled placeholder (a copy of the assets without their PNGs);
+// - gate_load_busy_pictures reads the same gate and then decodes every picture it
+//   loaded, afresh from the drawn art (as its first drawn frames would), against the
+//   same where no picture file is found and each one is the catalogue's labelled
+//   placeholder (a copy of the assets without their PNGs);
 // - gate_load_shipped reads every shipped level (gates 0, 1..90 and 994..999 from
 //   assets/common/tmx) into a fresh game, one pass over all of them per iteration,
 //   against a bare pugixml parse of the same files.
@@ -120,11 +121,14 @@ std::string placeholderAssets() {
     return error ? std::string() : to.string();
 }
 
-/// The busy gate loaded with no picture in the texture cache, from these search paths.
+/// The busy gate loaded with no picture in the texture cache, from these search paths, and its
+/// pictures decoded.
 void loadBusyGateCold(const std::vector<std::string>& paths) {
     FileUtils::shared().setSearchPaths(paths);
     TextureCache::shared().removeAllTextures();
     benchmark::DoNotOptimize(loadBusyGate());
+    while (TextureCache::shared().decodeNextPending()) {
+    }
     AutoreleasePool::current().drain();
 }
 

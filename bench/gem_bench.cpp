@@ -6,7 +6,10 @@
 // - five_hanger_frame: while the five hooks fly, beside its bare twin: five
 //   plain hooks stepped alone.
 // - coin_rain_frame: while the coin rain falls (the game stands still but for
-//   the rain), beside its bare twin: the rain's particle system updated alone.
+//   the rain), beside its bare twin: a particle system of the rain's file updated
+//   alone, started again whenever the game starts a new rain, so that it is as
+//   old and holds as many particles as the game's ("particles" and
+//   "twin_particles" show both).
 // A case that cannot run fails the program (see bench/support/BenchMain.cpp).
 #include <benchmark/benchmark.h>
 
@@ -58,6 +61,8 @@ struct Session {
     std::unique_ptr<HeadlessHost> host;
     BusyGame level;
     RefPtr<GameControl> game;
+    /// Skills of the kind started so far.
+    int skillsStarted = 0;
 
     explicit Session(int kind) {
         Log::setEcho(false);
@@ -66,8 +71,10 @@ struct Session {
         options.config.assetRoot = BenchAssets::root();
         host = std::make_unique<HeadlessHost>(options);
         GameControl* started = level.install() ? BusyGame::start(*host) : nullptr;
-        if (started && started->getGate()->getTargetTotalNum() == BusyGame::kTargets && startSkill(*host, *started, kind))
+        if (started && started->getGate()->getTargetTotalNum() == BusyGame::kTargets && startSkill(*host, *started, kind)) {
             game = started;
+            ++skillsStarted;
+        }
     }
     ~Session() {
         game = nullptr;
@@ -85,9 +92,18 @@ struct Session {
             game = BusyGame::start(*host);
             if (!game) return false;
         }
+        ++skillsStarted;
         return startSkill(*host, *game, kind);
     }
 };
+
+/// Particles alive in the game's particle systems.
+int gameRainParticles(const HeadlessHost& host) {
+    int count = 0;
+    for (Node* n : host.findAll([](Node* n) { return dynamic_cast<ParticleSystem*>(n) != nullptr; }))
+        count += static_cast<ParticleSystem*>(n)->getParticleCount();
+    return count;
+}
 
 void fail(benchmark::State& state, const char* what) {
     state.SkipWithError(BenchAssets::missing(std::string("busy test gate ") + BusyGame::kGate + " " + what).c_str());
@@ -126,17 +142,24 @@ void coinRainFrame(benchmark::State& state) {
     if (!session.game) return fail(state, "with the coin rain running");
     RefPtr<ParticleSystem> rain = ParticleSystem::create("particle/tongqian/tongqian.plist");
     TwinTimer twin("rain_particles");
+    double particles = 0, twinParticles = 0;
     for (auto _ : state) {
+        const int started = session.skillsStarted;
         if (!session.keepRunning(JewelSkillSprite::kDrop)) {
             fail(state, "lost its game");
             return;
         }
+        if (session.skillsStarted != started) rain->resetSystem();
         twin.timeOurs(state, [&] { session.host->step(1); });
         twin.timeTwin([&] { rain->update(kFrame); });
         AutoreleasePool::current().drain();
+        particles += gameRainParticles(*session.host);
+        twinParticles += rain->getParticleCount();
     }
     reportFrameBudget(state, twin.oursSeconds());
     twin.report(state);
+    state.counters["particles"] = particles / double(state.iterations());
+    state.counters["twin_particles"] = twinParticles / double(state.iterations());
 }
 
 } // namespace

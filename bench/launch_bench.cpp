@@ -1,11 +1,13 @@
-// The shell's launch road on the headless host, drawing off as the host runs:
-// a cold launch (host, application, first scene) until the loading screen has
-// handed over to the main screen, and one loading-screen hand-over inside a
-// running game. Both read the real layouts; their twin is a bare jsoncpp parse
-// of the files they read. "realtime_factor" is simulated seconds per real
-// second (above 1 is faster than a device shows the frames).
+// The shell's launch road on the headless host, drawing off as the host runs,
+// on the real layouts, each against real time:
+// - cold_launch_to_main_screen: a cold launch (host, application, first scene)
+//   until the loading screen has handed over to the main screen;
+// - loading_hand_over: one loading-screen hand-over inside a running game.
+// "realtime_factor" is the frames' game seconds per real second taken (above 1
+// is faster than a device shows the frames); "frames" is how many that was.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +15,6 @@
 
 #include "bench/support/BenchAssets.h"
 #include "bench/support/LayoutTexts.h"
-#include "bench/support/TwinTimer.h"
 #include "Classes/frontend/MainLayer.h"
 #include "Classes/shell/LoadingLayer.h"
 #include "Classes/screens/QuarryhookApplication.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr int kMaxHandOverFrames = 600;
 
 // The files a launch and a hand-over read each time: both screens' layouts (the picture
-// catalogue is read once, not per launch).
+// catalogue is read once, not per launch). A case without them fails.
 const char* const kLaunchFiles[] = {"common/loading.lyti", "common/main.lyti"};
 
 HeadlessOptions hostOptions(uint32_t seed) {
@@ -53,25 +54,32 @@ std::optional<int> stepToHandOver(HeadlessHost& host) {
     return std::nullopt;
 }
 
+// Runs the case once as the iteration's time and adds it to `seconds`.
+template <typename F> void timeIteration(benchmark::State& state, double& seconds, F&& run) {
+    auto start = std::chrono::steady_clock::now();
+    run();
+    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(s);
+    seconds += s;
+}
+
 // "frames" is the mean per iteration: the loading screen waits for a callback drawn at random.
-void reportFrames(benchmark::State& state, long totalFrames, const TwinTimer& twin) {
+void reportFrames(benchmark::State& state, long totalFrames, double seconds) {
     if (state.error_occurred() || state.iterations() == 0) return;
     state.counters["frames"] = double(totalFrames) / double(state.iterations());
-    if (twin.oursSeconds() > 0) state.counters["realtime_factor"] = totalFrames / 60.0 / twin.oursSeconds();
-    twin.report(state);
+    if (seconds > 0) state.counters["realtime_factor"] = totalFrames / 60.0 / seconds;
 }
 
 const char* const kNoHandOver = "the loading screen did not hand over to the main screen";
 
 void coldLaunch(benchmark::State& state) {
-    auto texts = readLayoutTexts(state, kLaunchFiles);
-    if (!texts) return;
+    if (!readLayoutTexts(state, kLaunchFiles)) return;
     Log::setEcho(false);
-    TwinTimer twin("jsoncpp");
+    double seconds = 0;
     long frames = 0;
     for (auto _ : state) {
         const char* error = nullptr;
-        twin.timeOurs(state, [&] {
+        timeIteration(state, seconds, [&] {
             ShellState::reset();
             auto host = std::make_unique<HeadlessHost>(hostOptions(1));
             if (!host->launch(std::make_unique<QuarryhookApplication>())) error = "the game did not launch";
@@ -82,19 +90,17 @@ void coldLaunch(benchmark::State& state) {
             state.SkipWithError(error);
             break;
         }
-        twin.timeTwin([&] { parseLayoutsBare(*texts); });
     }
     ShellState::reset();
     Log::setEcho(true);
-    reportFrames(state, frames, twin);
+    reportFrames(state, frames, seconds);
 }
 
 void loadingHandOver(benchmark::State& state) {
-    auto texts = readLayoutTexts(state, kLaunchFiles);
-    if (!texts) return;
+    if (!readLayoutTexts(state, kLaunchFiles)) return;
     Log::setEcho(false);
     ShellState::reset();
-    TwinTimer twin("jsoncpp");
+    double seconds = 0;
     long frames = 0;
     {
         HeadlessHost host(hostOptions(2));
@@ -103,7 +109,7 @@ void loadingHandOver(benchmark::State& state) {
         QuarryhookScene* holder = QuarryhookScene::getInstance();
         for (auto _ : state) {
             const char* error = nullptr;
-            twin.timeOurs(state, [&] {
+            timeIteration(state, seconds, [&] {
                 LoadingLayer* loading = holder->getLoadingLayer();
                 MainLayer* main = loading ? holder->getMainLayer(loading) : nullptr;
                 if (!main) {
@@ -120,12 +126,11 @@ void loadingHandOver(benchmark::State& state) {
                 state.SkipWithError(error);
                 break;
             }
-            twin.timeTwin([&] { parseLayoutsBare(*texts); });
-        }
+            }
     }
     ShellState::reset();
     Log::setEcho(true);
-    reportFrames(state, frames, twin);
+    reportFrames(state, frames, seconds);
 }
 
 } // namespace

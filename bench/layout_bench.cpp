@@ -1,8 +1,12 @@
 // Layout reading and timelines on the game's own layouts (every .lyti under the
-// asset folder). layout_load/<file> reads one layout's text into a bound tree
-// (freed after each read) beside its bare twin, a jsoncpp parse of the same text
-// with the reader's settings; layout_timelines_frame runs one frame of every
-// layout at once, each playing its first timeline over and over, with drawing off.
+// asset folder).
+// - layout_load/<file> times one read of the layout's text into a bound tree
+//   against its bare twin, a jsoncpp parse of the same text with the reader's
+//   settings. Between reads the tree is freed and one frame runs, untimed, so
+//   that what a read left to the frame loop (scheduler entries of the freed
+//   nodes) is cleared as in the game and does not pile up over the iterations.
+// - layout_timelines_frame times one frame of every layout at once, each playing
+//   its first timeline over and over, with drawing off, against the frame budget.
 #include "bench/support/BenchAssets.h"
 #include "bench/support/FrameBudget.h"
 #include "bench/support/TwinTimer.h"
@@ -112,7 +116,7 @@ void layoutLoad(benchmark::State& state, const std::string& path) {
         LayoutReader::Result result;
         twin.timeOurs(state, [&] { result = LayoutReader::readText(file->text, path, file->registry); });
         result = {};
-        AutoreleasePool::current().drain();
+        Director::getInstance().mainLoop(1 / 60.f);
         Json::Value doc;
         twin.timeTwin([&] { benchmark::DoNotOptimize(parseBare(*reader, file->text, doc)); });
     }

@@ -1,9 +1,14 @@
-// Skeletons of 16 bones: the read of the skeleton file beside its bare twin, a
-// pugixml parse of the same text; and one frame of 50 playing skeletons with
-// drawing off, as a fraction of the 16.7 ms frame budget. The game has no
-// skeleton file of its own yet, so the file is generated.
+// The skeleton reader and skeletons at play:
+// - skeleton_load_16_bones: the read of a generated file of 16 bones, against its
+//   bare twin, a pugixml parse of the same text with the reader's settings;
+// - skeleton_load_shipped: one read of every skeleton file the game ships, their
+//   sprite sheets loaded before, against the same twin over the same files;
+// - skeletons_50_frame: one frame of 50 playing skeletons of the generated file
+//   with drawing off, against the 16.7 ms frame budget.
+#include "bench/support/BenchAssets.h"
 #include "bench/support/FrameBudget.h"
 #include "bench/support/TwinTimer.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
@@ -100,6 +105,67 @@ void skeletonLoad(benchmark::State& state) {
     tearDownFrames();
 }
 
+struct SkeletonFile {
+    std::string path; // relative to the common folder, as the game names it
+    std::string text;
+};
+
+/// Every shipped skeleton file (an XML file whose root is <skeleton>).
+std::vector<SkeletonFile> shippedSkeletons() {
+    std::vector<SkeletonFile> files;
+    for (const std::string& path : BenchAssets::find(".xml")) {
+        auto text = BenchAssets::read(path);
+        if (!text || text->find("<skeleton") == std::string::npos || path.rfind("common/", 0) != 0) continue;
+        files.push_back({path.substr(7), std::move(*text)});
+    }
+    return files;
+}
+
+/// Reads a file as the game does, its sheet beside it; false when it gives nothing or an error.
+bool readShipped(const SkeletonFile& file) {
+    const std::string folder = file.path.substr(0, file.path.find_last_of('/') + 1);
+    ArmatureFileReader reader(file.path);
+    auto armatures = reader.read(file.text, [&folder](const std::string& sheet) {
+        return SpriteFrameCache::shared().addSpriteFramesWithFile(folder + sheet);
+    });
+    return armatures && !armatures->empty() && reader.errors().empty();
+}
+
+void skeletonLoadShipped(benchmark::State& state) {
+    Log::setEcho(false);
+    std::vector<SkeletonFile> files = shippedSkeletons();
+    FileUtils::shared().setAssetRoot(BenchAssets::root());
+    FileUtils::shared().setSearchPaths({"common"});
+    std::string error = files.empty() ? BenchAssets::missing("common/**/skeleton .xml files") : "";
+    for (const SkeletonFile& file : files) {
+        if (error.empty() && !readShipped(file)) error = "skeleton " + file.path + " did not load cleanly";
+    }
+    if (!error.empty()) {
+        Log::setEcho(true);
+        return state.SkipWithError(error.c_str());
+    }
+    TwinTimer twin("pugixml");
+    size_t bytes = 0;
+    for (auto _ : state) {
+        twin.timeOurs(state, [&] {
+            for (const SkeletonFile& file : files) benchmark::DoNotOptimize(readShipped(file));
+        });
+        twin.timeTwin([&] {
+            for (const SkeletonFile& file : files) {
+                pugi::xml_document doc;
+                benchmark::DoNotOptimize(
+                    doc.load_buffer(file.text.data(), file.text.size(), pugi::parse_default, pugi::encoding_utf8));
+            }
+        });
+    }
+    for (const SkeletonFile& file : files) bytes += file.text.size();
+    state.counters["files"] = double(files.size());
+    state.counters["bytes"] = double(bytes);
+    twin.report(state);
+    Director::getInstance().reset();
+    Log::setEcho(true);
+}
+
 void skeletonFrame(benchmark::State& state) {
     setUpFrames();
     Director& director = Director::getInstance();
@@ -138,4 +204,5 @@ void skeletonFrame(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(skeletonLoad)->Name("skeleton_load_16_bones")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(skeletonLoadShipped)->Name("skeleton_load_shipped")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(skeletonFrame)->Name("skeletons_50_frame");

@@ -1,8 +1,11 @@
 // Tile maps on the gate-sized map of the tile-map tests (tests/data/tmx/bench_gate.tmx:
-// 50 x 30 cells of 16 x 16 in two layers, 300 level objects), each case beside a bare
-// twin in the same run; the ratio is what counts:
+// 50 x 30 cells of 16 x 16 in two layers, tiles striped so that a texel off shows, 300 level
+// objects with 1,800 properties) and on the shipped levels, each case beside a bare twin in
+// the same run; the ratio is what counts:
 // - tmx_load_gate reads the map file into a TileMap, against a bare pugixml parse of the
 //   same file;
+// - tmx_load_levels reads every shipped level (assets/common/tmx) the same way, against bare
+//   pugixml parses of the same files: each level and the external tilesets it names;
 // - tile_layer_frame draws its full-screen 800 x 480 layer "bg" through the node tree in
 //   software, against bare SDL2 copies of the same tiles on the same renderer.
 // A case that cannot run fails the program (see bench/support/BenchMain.cpp).
@@ -15,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchAssets.h"
 #include "bench/support/TwinTimer.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
@@ -67,6 +71,46 @@ void loadGate(benchmark::State& state) {
         });
     }
     state.counters["objects"] = double(first->objectGroup("logic")->objects().size());
+    twin.report(state);
+}
+
+void loadLevels(benchmark::State& state) {
+    // Found as the game finds them, through the search paths; the twin opens the same files.
+    FileUtils::shared().setSearchPaths({BenchAssets::root()});
+    const std::vector<std::string> levels = BenchAssets::find(".tmx");
+    std::vector<std::string> paths;
+    Log::setEcho(false);
+    bool allRead = !levels.empty();
+    for (const std::string& level : levels) {
+        std::unique_ptr<TileMap> map = TmxReader::read(level);
+        allRead = allRead && map && map->objectGroup("logic");
+        const std::string path = BenchAssets::root() + "/" + level;
+        paths.push_back(path);
+        // The reader also reads each external tileset the level names, so the twin parses it too.
+        pugi::xml_document doc;
+        doc.load_file(path.c_str());
+        const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+        for (pugi::xml_node tileset : doc.child("map").children("tileset"))
+            if (const char* source = tileset.attribute("source").as_string(nullptr))
+                paths.push_back(folder + source);
+    }
+    Log::setEcho(true);
+    if (!allRead)
+        return state.SkipWithError(BenchAssets::missing("the shipped levels").c_str());
+    TwinTimer twin("pugixml");
+    for (auto _ : state) {
+        twin.timeOurs(state, [&] {
+            for (const std::string& level : levels)
+                benchmark::DoNotOptimize(TmxReader::read(level));
+        });
+        twin.timeTwin([&] {
+            for (const std::string& path : paths) {
+                pugi::xml_document doc;
+                benchmark::DoNotOptimize(doc.load_file(path.c_str()));
+            }
+        });
+    }
+    state.counters["levels"] = double(levels.size());
     twin.report(state);
 }
 
@@ -152,4 +196,5 @@ void drawLayer(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(loadGate)->Name("tmx_load_gate")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(loadLevels)->Name("tmx_load_levels")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(drawLayer)->Name("tile_layer_frame")->UseManualTime()->Unit(benchmark::kMillisecond);

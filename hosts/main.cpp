@@ -53,6 +53,7 @@ int runHeadless(const RunOptions& o, HostConfig config, BridgeEndpoint* endpoint
     options.config = std::move(config);
     options.endpoint = endpoint;
     options.draw = false; // frames are drawn for snapshots only
+    options.frameTimesPath = o.frameTimesPath;
     HeadlessHost host(options);
     if (!o.inputPath.empty()) {
         auto script = InputScript::load(o.inputPath);
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
     options.config = config;
     options.frames = o.frames > 0 ? o.frames : 0;
     options.recordPath = o.recordPath;
+    options.frameTimesPath = o.frameTimesPath;
     options.endpoint = &endpoint;
     std::unique_ptr<PlayerBot> bot = o.autoplay ? std::make_unique<PlayerBot>(o.seed) : nullptr;
     if (bot) options.frameStarter = [&bot](int) { bot->beforeFrame(); };

@@ -1,9 +1,6 @@
 #include "Classes/shell/DateManger.h"
 
-#include <algorithm>
-#include <limits>
-
-#include "Classes/shell/Global.h"
+#include "Classes/shell/SavedKey.h"
 
 #include "engine/base/Log.h"
 #include "engine/store/KeyValueStore.h"
@@ -19,135 +16,26 @@ namespace qh {
 
 namespace {
 
-constexpr const char* kFirstRunKey = "Quarryhook2";
-constexpr const char* kDeviceIdKey = "device_id";
-constexpr const char* kLastMapIdKey = "lastmapid";
-constexpr const char* kMapOnKey = "map_on_%d";
-constexpr const char* kMapLastRoleKey = "gate_role_%d";
-constexpr const char* kGateOnKey = "gate_on_%d";
-constexpr const char* kGateLeverKey = "gate_lever_%d";
-constexpr const char* kHideGateDrawKey = "hide_gateid_%d";
-constexpr const char* kHideGateDayKey = "day_hidegate";
-constexpr const char* kChallengeOpenKey = "challengeopen";
-constexpr const char* kChallengeNameKey = "challengename";
-constexpr const char* kChallengeUpdateKey = "challengeupdate";
-constexpr const char* kRecordRoleKey = "challenge_record_role";
-constexpr const char* kRecordLeverKey = "challenge_record_lever";
-constexpr const char* kRecordScoreKey = "challenge_record_score";
-constexpr const char* kRecordNameKey = "challenge_record_name";
-constexpr const char* kChallengeMaxLeverKey = "challenge_maxlever";
-constexpr const char* kRoleOnKey = "role_on_%d";
-constexpr const char* kRoleHavingKey = "role_having_%d";
-constexpr const char* kPlayerRoleKey = "player_roleid";
-constexpr const char* kOpenNewRoleKey = "player_new_open_role";
-constexpr const char* kPropNumKey = "player_propid_%d";
-constexpr const char* kMusicKey = "MusicBackGround";
-constexpr const char* kEffectKey = "MusicEffect";
-constexpr const char* kPetTeachKey = "teach_petelementid_%d";
-constexpr const char* kPetHavingKey = "having_petelementid_%d";
-constexpr const char* kPetBornKey = "born_petelementid_%d";
-constexpr const char* kPetHeartKey = "num_petheartid_%d";
-constexpr const char* kPetElementKey = "num_petelementid_%d";
-constexpr const char* kSelectPetKey = "selected_pet";
-constexpr const char* kPetDayKey = "day_pet";
-constexpr const char* kCartoonFirstKey = "CartoonFirst";
-constexpr const char* kCartoonPlayKey = "cartoon_play_%d";
-constexpr const char* kGuideFirstKey = "GuideFirst";
-constexpr const char* kSlipBigGateKey = "slipbiggate";
-constexpr const char* kSlipRoleKey = "sliprole";
-constexpr const char* kSlipChallengeKey = "slipchallenge";
-constexpr const char* kGuideLastIndexKey = "guide_last_index";
-constexpr const char* kGuideAwardKey = "guide_award_%d";
-constexpr const char* kTipKey = "tip_%d";
-constexpr const char* kRegisterDayKey = "day_register";
-constexpr const char* kRegisterCountKey = "count_register";
-constexpr const char* kPayKey = "pay_%d";
+using Id = SavedKeyId;
 
-constexpr int kAbsentLastMapId = 5;
-constexpr int kAbsentPlayerRoleId = 1;
-constexpr int kAbsentGuideLastIndex = 5;
-constexpr int kAbsentSelectPet = -1;
+const char* const kFirstRunKey = savedKey(Id::FirstRun).pattern;
+const char* const kDeviceIdKey = savedKey(Id::DeviceId).pattern;
 
-constexpr int kMaxMapId = 5;
-constexpr int kMaxRoleId = 6;
-constexpr int kMaxPetElementId = 5;
-constexpr int kMaxGuideId = 7;
-constexpr int kFirstTipId = 31;
-constexpr int kLastTipId = 49;
-constexpr int kCartoonIds[] = {-999, 999, 1, 2, 3, 4, 5};
-
-constexpr int kMaxGateId = Global::kMaxGateId;
-
-/// Logs an index outside [low, high]; true when it is inside.
-bool checkIndex(const char* operation, int index, int low, int high) {
-    return Global::checkRange("DateManger", operation, "index", index, low, high);
-}
-
-bool checkHideGateId(const char* operation, int gateId) {
-    return Global::checkHideGate("DateManger", operation, gateId);
-}
-
-bool checkCartoonId(const char* operation, int cartoonId) {
-    for (int id : kCartoonIds) {
-        if (id == cartoonId) return true;
-    }
-    Log::error("Quarryhook2 DateManger %s  _cartoonId = %d  not a CartoonId", operation, cartoonId);
-    return false;
+/// A row's value as the store keeps it: bools as bools, the rest as ints.
+Value rowValue(const SavedKey& row, int value) {
+    return row.kind == SavedKey::Kind::Bool ? Value(value != 0) : Value(value);
 }
 
 using Entries = std::vector<std::pair<std::string, Value>>;
 
-/// Every key the first run writes but the device id and the marker, in the order it writes them.
+/// Every key the first run writes but the device id and the marker, row by row.
 Entries firstRunEntries(int today) {
     Entries e;
-    auto add = [&e](std::string key, Value value) { e.emplace_back(std::move(key), std::move(value)); };
-    add(kLastMapIdKey, 0);
-    for (int gate = 1; gate <= kMaxGateId; ++gate) {
-        add(DateManger::key(kGateOnKey, gate), gate == 1);
-        add(DateManger::key(kGateLeverKey, gate), 0);
+    for (const SavedKey& row : savedkeys::kRows) {
+        if (row.firstRun == SavedKey::FirstRun::None || row.id == Id::FirstRun) continue;
+        row.forEachWritten(
+            [&](int index) { e.emplace_back(row.keyFor(index), rowValue(row, row.firstRunValue(index, today))); });
     }
-    for (int map = 0; map <= kMaxMapId; ++map) {
-        add(DateManger::key(kMapOnKey, map), map == 0);
-        add(DateManger::key(kMapLastRoleKey, map), 0);
-    }
-    add(kHideGateDayKey, today);
-    for (int slot = 0; slot < Global::kHideGateCount; ++slot)
-        add(DateManger::key(kHideGateDrawKey, Global::getHideGateIdBySlot(slot)), true);
-    for (int role = 0; role <= kMaxRoleId; ++role) {
-        const bool owned = role == 0 || role == 1 || role == 4;
-        add(DateManger::key(kRoleOnKey, role), owned);
-        add(DateManger::key(kRoleHavingKey, role), owned);
-    }
-    for (int prop = 1; prop <= DateManger::kMaxSavedPropId; ++prop) add(DateManger::key(kPropNumKey, prop), 0);
-    add(kOpenNewRoleKey, false);
-    add(kPlayerRoleKey, 1);
-    add(kMusicKey, true);
-    add(kEffectKey, true);
-    add(kSelectPetKey, -1);
-    add(kPetDayKey, today);
-    for (int pet = 0; pet <= kMaxPetElementId; ++pet) {
-        add(DateManger::key(kPetTeachKey, pet), true);
-        add(DateManger::key(kPetHavingKey, pet), false);
-        add(DateManger::key(kPetElementKey, pet), 0);
-        add(DateManger::key(kPetHeartKey, pet), 0);
-        add(DateManger::key(kPetBornKey, pet), false);
-    }
-    add(kCartoonFirstKey, false);
-    for (int cartoon : kCartoonIds) add(DateManger::key(kCartoonPlayKey, cartoon), false);
-    add(kGuideFirstKey, true);
-    add(kSlipBigGateKey, true);
-    add(kSlipRoleKey, true);
-    add(kSlipChallengeKey, true);
-    add(kGuideLastIndexKey, 5);
-    for (int guide = 1; guide <= kMaxGuideId; ++guide) add(DateManger::key(kGuideAwardKey, guide), false);
-    for (int tip = kFirstTipId; tip <= kLastTipId; ++tip) add(DateManger::key(kTipKey, tip), true);
-    for (int pay = 1; pay <= 6; ++pay) add(DateManger::key(kPayKey, pay), false);
-    add(kChallengeOpenKey, false);
-    add(kChallengeUpdateKey, false);
-    add(kChallengeNameKey, true);
-    add(kRecordLeverKey, -1);
-    add(kRegisterCountKey, 0);
-    add(kRegisterDayKey, 0);
     return e;
 }
 
@@ -269,11 +157,7 @@ void DateManger::fillInProfile(bool writeMarker) {
 
 int DateManger::dayStamp(const LocalDate& date) { return date.yearsSince1900 * 10000 + date.month * 100 + date.day; }
 
-int DateManger::storedPropCap(int propId) {
-    if (propId == 2 || propId == 3 || propId == 4) return 99;
-    if (propId == 7 || propId == 8) return 99999;
-    return std::numeric_limits<int>::max();
-}
+int DateManger::storedPropCap(int propId) { return SavedKey::propCap(propId); }
 
 int DateManger::currentDayStamp() { return dayStamp(Clock::shared().today()); }
 
@@ -326,10 +210,6 @@ void DateManger::endSaves(const char* action) {
     batchOpen_ = false;
 }
 
-void DateManger::saveBool(const std::string& key, bool value) { noteSave(key, KeyValueStore::shared().setBool(key, value)); }
-
-void DateManger::saveInt(const std::string& key, int value) { noteSave(key, KeyValueStore::shared().setInt(key, value)); }
-
 void DateManger::saveString(const std::string& key, const std::string& value) {
     noteSave(key, KeyValueStore::shared().setString(key, value));
 }
@@ -339,185 +219,125 @@ void DateManger::noteSave(const std::string& key, bool taken) {
     if (!taken) Log::error("DateManger save \"%s\": the store did not take it", key.c_str());
 }
 
-namespace {
-bool readBool(const std::string& key, bool fallback = false) { return KeyValueStore::shared().getBool(key, fallback); }
-int readInt(const std::string& key, int fallback = 0) { return KeyValueStore::shared().getInt(key, fallback); }
-} // namespace
+void DateManger::saveRow(SavedKeyId id, int index, int value, const char* operation) {
+    const SavedKey& row = savedKey(id);
+    if (!row.takes(operation, index)) return;
+    if (row.cap) value = std::min(value, row.cap(index));
+    const std::string key = row.keyFor(index);
+    noteSave(key, storeValue(KeyValueStore::shared(), key, rowValue(row, value)));
+}
 
-void DateManger::saveQuarryhook2IsInit(bool done) { saveBool(kFirstRunKey, done); }
-bool DateManger::getQuarryhook2IsInit() const { return readBool(kFirstRunKey); }
+Value DateManger::readRow(SavedKeyId id, int index, const char* operation) const {
+    const SavedKey& row = savedKey(id);
+    if (!row.takes(operation, index)) return {};
+    const std::string key = row.keyFor(index);
+    if (!loaded_) return KeyValueStore::shared().value(key);
+    const auto found = loaded_->find(key);
+    return found == loaded_->end() ? Value() : found->second;
+}
+
+bool DateManger::readBool(SavedKeyId id, int index, const char* operation) const {
+    return readRow(id, index, operation).asBool(savedKey(id).absent != 0);
+}
+
+int DateManger::readInt(SavedKeyId id, int index, const char* operation) const {
+    return readRow(id, index, operation).asInt(savedKey(id).absent);
+}
+
+DateManger::LoadScope::LoadScope(DateManger& manager) : manager_(manager) {
+    manager_.loaded_ = std::make_unique<ValueMap>(KeyValueStore::shared().dump());
+}
+
+DateManger::LoadScope::~LoadScope() { manager_.loaded_.reset(); }
 
 void DateManger::saveDeviceId(const std::string& id) { saveString(kDeviceIdKey, id); }
-std::string DateManger::getDeviceId() const { return KeyValueStore::shared().getString(kDeviceIdKey, {}); }
+std::string DateManger::getDeviceId() const { return readRow(Id::DeviceId, 0, __func__).asString(); }
+void DateManger::saveChallengeRecordName(const std::string& name) {
+    saveString(savedKey(Id::RecordName).pattern, name);
+}
+std::string DateManger::getChallengeRecordName() const { return readRow(Id::RecordName, 0, __func__).asString(); }
 
-void DateManger::saveLastMapId(int mapId) { saveInt(kLastMapIdKey, mapId); }
-int DateManger::getLastMapId() const { return readInt(kLastMapIdKey, kAbsentLastMapId); }
-
-void DateManger::saveGateMapOn(int mapId, bool on) {
-    if (checkIndex("saveGateMapOn", mapId, 0, kMaxMapId)) saveBool(key(kMapOnKey, mapId), on);
-}
-bool DateManger::getGateMapOn(int mapId) const {
-    return checkIndex("getGateMapOn", mapId, 0, kMaxMapId) && readBool(key(kMapOnKey, mapId));
-}
-
-void DateManger::saveMapLastRoleId(int mapId, int roleId) {
-    if (checkIndex("saveMapLastRoleId", mapId, 0, kMaxMapId)) saveInt(key(kMapLastRoleKey, mapId), roleId);
-}
-int DateManger::getMapLastRoleId(int mapId) const {
-    return checkIndex("getMapLastRoleId", mapId, 0, kMaxMapId) ? readInt(key(kMapLastRoleKey, mapId)) : 0;
-}
-
-void DateManger::saveGateOn(int gateId, bool on) {
-    if (checkIndex("saveGateOn", gateId, 1, kMaxGateId)) saveBool(key(kGateOnKey, gateId), on);
-}
-bool DateManger::getGateOn(int gateId) const {
-    return checkIndex("getGateOn", gateId, 1, kMaxGateId) && readBool(key(kGateOnKey, gateId));
-}
-
-void DateManger::saveGateLever(int gateId, int stars) {
-    if (checkIndex("saveGateLever", gateId, 1, kMaxGateId)) saveInt(key(kGateLeverKey, gateId), stars);
-}
-int DateManger::getGateLever(int gateId) const {
-    return checkIndex("getGateLever", gateId, 1, kMaxGateId) ? readInt(key(kGateLeverKey, gateId)) : 0;
-}
-
-void DateManger::saveHideGateDraw(int gateId, bool open) {
-    if (checkHideGateId("saveHideGateDraw", gateId)) saveBool(key(kHideGateDrawKey, gateId), open);
-}
-bool DateManger::getHideGateDraw(int gateId) const {
-    return checkHideGateId("getHideGateDraw", gateId) && readBool(key(kHideGateDrawKey, gateId));
-}
-
-void DateManger::saveHideGateDay(int stamp) { saveInt(kHideGateDayKey, stamp); }
-int DateManger::getHideGateDay() const { return readInt(kHideGateDayKey); }
-
-void DateManger::saveChallengeIsOpen(bool open) { saveBool(kChallengeOpenKey, open); }
-bool DateManger::getChallengeIsOpen() const { return readBool(kChallengeOpenKey); }
-void DateManger::saveChallengeAppendName(bool pending) { saveBool(kChallengeNameKey, pending); }
-bool DateManger::getChallengeAppendName() const { return readBool(kChallengeNameKey); }
-void DateManger::saveChallengeUpdate(bool pending) { saveBool(kChallengeUpdateKey, pending); }
-bool DateManger::getChallengeUpdate() const { return readBool(kChallengeUpdateKey); }
-void DateManger::saveChallengeRecordRoleId(int roleId) { saveInt(kRecordRoleKey, roleId); }
-int DateManger::getChallengeRecordRoleId() const { return readInt(kRecordRoleKey); }
-void DateManger::saveChallengeRecordLever(int level) { saveInt(kRecordLeverKey, level); }
-int DateManger::getChallengeRecordLever() const { return readInt(kRecordLeverKey); }
-void DateManger::saveChallengeRecordScore(int score) { saveInt(kRecordScoreKey, score); }
-int DateManger::getChallengeRecordScore() const { return readInt(kRecordScoreKey); }
-void DateManger::saveChallengeRecordName(const std::string& name) { saveString(kRecordNameKey, name); }
-std::string DateManger::getChallengeRecordName() const { return KeyValueStore::shared().getString(kRecordNameKey, {}); }
-void DateManger::saveChallengeMaxLever(int level) { saveInt(kChallengeMaxLeverKey, level); }
-int DateManger::getChallengeMaxLever() const { return readInt(kChallengeMaxLeverKey); }
-
-void DateManger::saveRoleOn(int roleId, bool on) {
-    if (checkIndex("saveRoleOn", roleId, 0, kMaxRoleId)) saveBool(key(kRoleOnKey, roleId), on);
-}
-bool DateManger::getRoleOn(int roleId) const {
-    return checkIndex("getRoleOn", roleId, 0, kMaxRoleId) && readBool(key(kRoleOnKey, roleId));
-}
-void DateManger::saveRoleHaving(int roleId, bool having) {
-    if (checkIndex("saveRoleHaving", roleId, 0, kMaxRoleId)) saveBool(key(kRoleHavingKey, roleId), having);
-}
-bool DateManger::getRoleHaving(int roleId) const {
-    return checkIndex("getRoleHaving", roleId, 0, kMaxRoleId) && readBool(key(kRoleHavingKey, roleId));
-}
-void DateManger::savePlayerRoleId(int roleId) { saveInt(kPlayerRoleKey, roleId); }
-int DateManger::getPlayerRoleId() const { return readInt(kPlayerRoleKey, kAbsentPlayerRoleId); }
-void DateManger::saveOpenNewRole(bool pending) { saveBool(kOpenNewRoleKey, pending); }
-bool DateManger::getOpenNewRole() const { return readBool(kOpenNewRoleKey); }
-
-void DateManger::savePlayerPropNum(int propId, int count) {
-    if (!checkIndex("savePlayerPropNum", propId, 0, kMaxSavedPropId)) return;
-    saveInt(key(kPropNumKey, propId), std::min(count, storedPropCap(propId)));
-}
-int DateManger::getPlayerPropNum(int propId) const {
-    return checkIndex("getPlayerPropNum", propId, 0, kMaxSavedPropId) ? readInt(key(kPropNumKey, propId)) : 0;
-}
-
-void DateManger::saveMusicBackGround(bool on) { saveBool(kMusicKey, on); }
-bool DateManger::getMusicBackGround() const { return readBool(kMusicKey); }
-void DateManger::saveMusicEffect(bool on) { saveBool(kEffectKey, on); }
-bool DateManger::getMusicEffect() const { return readBool(kEffectKey); }
-
-void DateManger::savePetTeach(int petElementId, bool open) {
-    if (checkIndex("savePetTeach", petElementId, 0, kMaxPetElementId)) saveBool(key(kPetTeachKey, petElementId), open);
-}
-bool DateManger::getPetTeach(int petElementId) const {
-    return checkIndex("getPetTeach", petElementId, 0, kMaxPetElementId) && readBool(key(kPetTeachKey, petElementId));
-}
-void DateManger::savePetHaving(int petElementId, bool having) {
-    if (checkIndex("savePetHaving", petElementId, 0, kMaxPetElementId)) {
-        saveBool(key(kPetHavingKey, petElementId), having);
-    }
-}
-bool DateManger::getPetHaving(int petElementId) const {
-    return checkIndex("getPetHaving", petElementId, 0, kMaxPetElementId) && readBool(key(kPetHavingKey, petElementId));
-}
-void DateManger::savePetBorn(int petElementId, bool born) {
-    if (checkIndex("savePetBorn", petElementId, 0, kMaxPetElementId)) saveBool(key(kPetBornKey, petElementId), born);
-}
-bool DateManger::getPetBorn(int petElementId) const {
-    return checkIndex("getPetBorn", petElementId, 0, kMaxPetElementId) && readBool(key(kPetBornKey, petElementId));
-}
-void DateManger::savePetHeart(int petElementId, int hearts) {
-    if (checkIndex("savePetHeart", petElementId, 0, kMaxPetElementId)) saveInt(key(kPetHeartKey, petElementId), hearts);
-}
-int DateManger::getPetHeart(int petElementId) const {
-    return checkIndex("getPetHeart", petElementId, 0, kMaxPetElementId) ? readInt(key(kPetHeartKey, petElementId)) : 0;
-}
-void DateManger::savePetElement(int petElementId, int count) {
-    if (checkIndex("savePetElement", petElementId, 0, kMaxPetElementId)) {
-        saveInt(key(kPetElementKey, petElementId), count);
-    }
-}
-int DateManger::getPetElement(int petElementId) const {
-    return checkIndex("getPetElement", petElementId, 0, kMaxPetElementId) ? readInt(key(kPetElementKey, petElementId))
-                                                                          : 0;
-}
-void DateManger::saveSelectPet(int petElementId) { saveInt(kSelectPetKey, petElementId); }
-int DateManger::getSelectPet() const { return readInt(kSelectPetKey, kAbsentSelectPet); }
-void DateManger::savePetDay(int stamp) { saveInt(kPetDayKey, stamp); }
-int DateManger::getPetDay() const { return readInt(kPetDayKey); }
-
-void DateManger::saveCarttonIsFrist(bool first) { saveBool(kCartoonFirstKey, first); }
-bool DateManger::getCarttonIsFrist() const { return readBool(kCartoonFirstKey); }
-void DateManger::saveCarttonIsPlay(int cartoonId, bool played) {
-    if (checkCartoonId("saveCarttonIsPlay", cartoonId)) saveBool(key(kCartoonPlayKey, cartoonId), played);
-}
-bool DateManger::getCarttonIsPlay(int cartoonId) const {
-    return checkCartoonId("getCarttonIsPlay", cartoonId) && readBool(key(kCartoonPlayKey, cartoonId));
-}
-void DateManger::saveGuideIsFrist(bool pending) { saveBool(kGuideFirstKey, pending); }
-bool DateManger::getGuideIsFrist() const { return readBool(kGuideFirstKey); }
-void DateManger::saveGuideSlipBigGate(bool pending) { saveBool(kSlipBigGateKey, pending); }
-bool DateManger::getGuideSlipBigGate() const { return readBool(kSlipBigGateKey); }
-void DateManger::saveGuideSlipRole(bool pending) { saveBool(kSlipRoleKey, pending); }
-bool DateManger::getGuideSlipRole() const { return readBool(kSlipRoleKey); }
-void DateManger::saveGuideSlipChallenge(bool pending) { saveBool(kSlipChallengeKey, pending); }
-bool DateManger::getGuideSlipChallenge() const { return readBool(kSlipChallengeKey); }
-void DateManger::saveGuideLastIndex(int guideId) { saveInt(kGuideLastIndexKey, guideId); }
-int DateManger::getGuideLastIndex() const { return readInt(kGuideLastIndexKey, kAbsentGuideLastIndex); }
-void DateManger::saveIsGetAwardByGuideId(int guideId, bool taken) {
-    if (checkIndex("saveIsGetAwardByGuideId", guideId, 1, kMaxGuideId)) saveBool(key(kGuideAwardKey, guideId), taken);
-}
-bool DateManger::getIsGetAwardByGuideId(int guideId) const {
-    return checkIndex("getIsGetAwardByGuideId", guideId, 1, kMaxGuideId) && readBool(key(kGuideAwardKey, guideId));
-}
-void DateManger::saveTip(int tipId, bool pending) {
-    if (checkIndex("saveTip", tipId, kFirstTipId, kLastTipId)) saveBool(key(kTipKey, tipId), pending);
-}
-bool DateManger::getTip(int tipId) const {
-    return checkIndex("getTip", tipId, kFirstTipId, kLastTipId) && readBool(key(kTipKey, tipId));
-}
-
-void DateManger::saveRegisterDay(int stamp) { saveInt(kRegisterDayKey, stamp); }
-int DateManger::getRegisterDay() const { return readInt(kRegisterDayKey); }
-void DateManger::saveRegisterCount(int count) { saveInt(kRegisterCountKey, count); }
-int DateManger::getRegisterCount() const { return readInt(kRegisterCountKey); }
-void DateManger::savePay(int payId, bool bought) {
-    if (checkIndex("savePay", payId, 1, kMaxPayId)) saveBool(key(kPayKey, payId), bought);
-}
-bool DateManger::getPay(int payId) const {
-    return checkIndex("getPay", payId, 1, kMaxPayId) && readBool(key(kPayKey, payId));
-}
+void DateManger::saveQuarryhook2IsInit(bool done) { saveRow(Id::FirstRun, 0, done, __func__); }
+bool DateManger::getQuarryhook2IsInit() const { return readBool(Id::FirstRun, 0, __func__); }
+void DateManger::saveLastMapId(int mapId) { saveRow(Id::LastMapId, 0, mapId, __func__); }
+int DateManger::getLastMapId() const { return readInt(Id::LastMapId, 0, __func__); }
+void DateManger::saveGateMapOn(int mapId, bool on) { saveRow(Id::MapOn, mapId, on, __func__); }
+bool DateManger::getGateMapOn(int mapId) const { return readBool(Id::MapOn, mapId, __func__); }
+void DateManger::saveMapLastRoleId(int mapId, int roleId) { saveRow(Id::MapLastRole, mapId, roleId, __func__); }
+int DateManger::getMapLastRoleId(int mapId) const { return readInt(Id::MapLastRole, mapId, __func__); }
+void DateManger::saveGateOn(int gateId, bool on) { saveRow(Id::GateOn, gateId, on, __func__); }
+bool DateManger::getGateOn(int gateId) const { return readBool(Id::GateOn, gateId, __func__); }
+void DateManger::saveGateLever(int gateId, int stars) { saveRow(Id::GateLever, gateId, stars, __func__); }
+int DateManger::getGateLever(int gateId) const { return readInt(Id::GateLever, gateId, __func__); }
+void DateManger::saveHideGateDraw(int gateId, bool open) { saveRow(Id::HideGateDraw, gateId, open, __func__); }
+bool DateManger::getHideGateDraw(int gateId) const { return readBool(Id::HideGateDraw, gateId, __func__); }
+void DateManger::saveHideGateDay(int stamp) { saveRow(Id::HideGateDay, 0, stamp, __func__); }
+int DateManger::getHideGateDay() const { return readInt(Id::HideGateDay, 0, __func__); }
+void DateManger::saveChallengeIsOpen(bool open) { saveRow(Id::ChallengeOpen, 0, open, __func__); }
+bool DateManger::getChallengeIsOpen() const { return readBool(Id::ChallengeOpen, 0, __func__); }
+void DateManger::saveChallengeAppendName(bool pending) { saveRow(Id::ChallengeName, 0, pending, __func__); }
+bool DateManger::getChallengeAppendName() const { return readBool(Id::ChallengeName, 0, __func__); }
+void DateManger::saveChallengeUpdate(bool pending) { saveRow(Id::ChallengeUpdate, 0, pending, __func__); }
+bool DateManger::getChallengeUpdate() const { return readBool(Id::ChallengeUpdate, 0, __func__); }
+void DateManger::saveChallengeRecordRoleId(int roleId) { saveRow(Id::RecordRole, 0, roleId, __func__); }
+int DateManger::getChallengeRecordRoleId() const { return readInt(Id::RecordRole, 0, __func__); }
+void DateManger::saveChallengeRecordLever(int level) { saveRow(Id::RecordLever, 0, level, __func__); }
+int DateManger::getChallengeRecordLever() const { return readInt(Id::RecordLever, 0, __func__); }
+void DateManger::saveChallengeRecordScore(int score) { saveRow(Id::RecordScore, 0, score, __func__); }
+int DateManger::getChallengeRecordScore() const { return readInt(Id::RecordScore, 0, __func__); }
+void DateManger::saveChallengeMaxLever(int level) { saveRow(Id::ChallengeMaxLever, 0, level, __func__); }
+int DateManger::getChallengeMaxLever() const { return readInt(Id::ChallengeMaxLever, 0, __func__); }
+void DateManger::saveRoleOn(int roleId, bool on) { saveRow(Id::RoleOn, roleId, on, __func__); }
+bool DateManger::getRoleOn(int roleId) const { return readBool(Id::RoleOn, roleId, __func__); }
+void DateManger::saveRoleHaving(int roleId, bool having) { saveRow(Id::RoleHaving, roleId, having, __func__); }
+bool DateManger::getRoleHaving(int roleId) const { return readBool(Id::RoleHaving, roleId, __func__); }
+void DateManger::savePlayerRoleId(int roleId) { saveRow(Id::PlayerRole, 0, roleId, __func__); }
+int DateManger::getPlayerRoleId() const { return readInt(Id::PlayerRole, 0, __func__); }
+void DateManger::saveOpenNewRole(bool pending) { saveRow(Id::OpenNewRole, 0, pending, __func__); }
+bool DateManger::getOpenNewRole() const { return readBool(Id::OpenNewRole, 0, __func__); }
+void DateManger::savePlayerPropNum(int propId, int count) { saveRow(Id::PropNum, propId, count, __func__); }
+int DateManger::getPlayerPropNum(int propId) const { return readInt(Id::PropNum, propId, __func__); }
+void DateManger::saveMusicBackGround(bool on) { saveRow(Id::Music, 0, on, __func__); }
+bool DateManger::getMusicBackGround() const { return readBool(Id::Music, 0, __func__); }
+void DateManger::saveMusicEffect(bool on) { saveRow(Id::Effect, 0, on, __func__); }
+bool DateManger::getMusicEffect() const { return readBool(Id::Effect, 0, __func__); }
+void DateManger::savePetTeach(int petElementId, bool open) { saveRow(Id::PetTeach, petElementId, open, __func__); }
+bool DateManger::getPetTeach(int petElementId) const { return readBool(Id::PetTeach, petElementId, __func__); }
+void DateManger::savePetHaving(int petElementId, bool having) { saveRow(Id::PetHaving, petElementId, having, __func__); }
+bool DateManger::getPetHaving(int petElementId) const { return readBool(Id::PetHaving, petElementId, __func__); }
+void DateManger::savePetBorn(int petElementId, bool born) { saveRow(Id::PetBorn, petElementId, born, __func__); }
+bool DateManger::getPetBorn(int petElementId) const { return readBool(Id::PetBorn, petElementId, __func__); }
+void DateManger::savePetHeart(int petElementId, int hearts) { saveRow(Id::PetHeart, petElementId, hearts, __func__); }
+int DateManger::getPetHeart(int petElementId) const { return readInt(Id::PetHeart, petElementId, __func__); }
+void DateManger::savePetElement(int petElementId, int count) { saveRow(Id::PetElement, petElementId, count, __func__); }
+int DateManger::getPetElement(int petElementId) const { return readInt(Id::PetElement, petElementId, __func__); }
+void DateManger::saveSelectPet(int petElementId) { saveRow(Id::SelectPet, 0, petElementId, __func__); }
+int DateManger::getSelectPet() const { return readInt(Id::SelectPet, 0, __func__); }
+void DateManger::savePetDay(int stamp) { saveRow(Id::PetDay, 0, stamp, __func__); }
+int DateManger::getPetDay() const { return readInt(Id::PetDay, 0, __func__); }
+void DateManger::saveCarttonIsFrist(bool first) { saveRow(Id::CartoonFirst, 0, first, __func__); }
+bool DateManger::getCarttonIsFrist() const { return readBool(Id::CartoonFirst, 0, __func__); }
+void DateManger::saveCarttonIsPlay(int cartoonId, bool played) { saveRow(Id::CartoonPlay, cartoonId, played, __func__); }
+bool DateManger::getCarttonIsPlay(int cartoonId) const { return readBool(Id::CartoonPlay, cartoonId, __func__); }
+void DateManger::saveGuideIsFrist(bool pending) { saveRow(Id::GuideFirst, 0, pending, __func__); }
+bool DateManger::getGuideIsFrist() const { return readBool(Id::GuideFirst, 0, __func__); }
+void DateManger::saveGuideSlipBigGate(bool pending) { saveRow(Id::SlipBigGate, 0, pending, __func__); }
+bool DateManger::getGuideSlipBigGate() const { return readBool(Id::SlipBigGate, 0, __func__); }
+void DateManger::saveGuideSlipRole(bool pending) { saveRow(Id::SlipRole, 0, pending, __func__); }
+bool DateManger::getGuideSlipRole() const { return readBool(Id::SlipRole, 0, __func__); }
+void DateManger::saveGuideSlipChallenge(bool pending) { saveRow(Id::SlipChallenge, 0, pending, __func__); }
+bool DateManger::getGuideSlipChallenge() const { return readBool(Id::SlipChallenge, 0, __func__); }
+void DateManger::saveGuideLastIndex(int guideId) { saveRow(Id::GuideLastIndex, 0, guideId, __func__); }
+int DateManger::getGuideLastIndex() const { return readInt(Id::GuideLastIndex, 0, __func__); }
+void DateManger::saveIsGetAwardByGuideId(int guideId, bool taken) { saveRow(Id::GuideAward, guideId, taken, __func__); }
+bool DateManger::getIsGetAwardByGuideId(int guideId) const { return readBool(Id::GuideAward, guideId, __func__); }
+void DateManger::saveTip(int tipId, bool pending) { saveRow(Id::Tip, tipId, pending, __func__); }
+bool DateManger::getTip(int tipId) const { return readBool(Id::Tip, tipId, __func__); }
+void DateManger::saveRegisterDay(int stamp) { saveRow(Id::RegisterDay, 0, stamp, __func__); }
+int DateManger::getRegisterDay() const { return readInt(Id::RegisterDay, 0, __func__); }
+void DateManger::saveRegisterCount(int count) { saveRow(Id::RegisterCount, 0, count, __func__); }
+int DateManger::getRegisterCount() const { return readInt(Id::RegisterCount, 0, __func__); }
+void DateManger::savePay(int payId, bool bought) { saveRow(Id::Pay, payId, bought, __func__); }
+bool DateManger::getPay(int payId) const { return readBool(Id::Pay, payId, __func__); }
 
 } // namespace qh

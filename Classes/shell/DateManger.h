@@ -1,5 +1,6 @@
-// The saved-key store: every key of the player's profile is spelled here, with
-// one save and one get each, over the installed KeyValueStore. A save is
+// The saved-key store: one save and one get for every key of the player's
+// profile, each a call onto its row of SavedKey's table, over the installed
+// KeyValueStore. A save is
 // committed at once (durable when it returns); the saves of one action go in
 // one batch through SaveBatch. The store's log is folded into its main file
 // (checkpointed) on a frame timer, at the background event and when the store
@@ -16,7 +17,9 @@
 // operating system's entropy.
 #pragma once
 
+#include "Classes/shell/SavedKey.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Value.h"
 
 #include <memory>
 #include <string>
@@ -26,9 +29,9 @@ namespace qh {
 class DateManger {
 public:
     /// Highest PropId written by the first run ("player_propid_1".."player_propid_14").
-    static constexpr int kMaxSavedPropId = 14;
+    static constexpr int kMaxSavedPropId = savedKey(SavedKeyId::PropNum).written.high;
     /// Highest PayId with a flag ("pay_1".."pay_9").
-    static constexpr int kMaxPayId = 9;
+    static constexpr int kMaxPayId = savedKey(SavedKeyId::Pay).range.high;
 
     /// The store wrapper, made on first use; a new device gets its first-run profile before this returns.
     static DateManger* getInstance();
@@ -49,6 +52,19 @@ public:
 
     /// Writes the whole first-run profile in one batch, the marker last.
     void initDate();
+
+    /// While one lives, the gets answer from one read of the whole store taken when it opened, so a
+    /// load of the profile costs one statement instead of one per key. Nothing may be saved meanwhile.
+    class LoadScope {
+    public:
+        explicit LoadScope(DateManger& manager);
+        ~LoadScope();
+        LoadScope(const LoadScope&) = delete;
+        LoadScope& operator=(const LoadScope&) = delete;
+
+    private:
+        DateManger& manager_;
+    };
 
     /// Frames between two checkpoints while saves come in (30 s at 60 frames a second).
     static constexpr int kCheckpointFrames = 1800;
@@ -211,8 +227,13 @@ private:
     /// Ends the batch begun last; the outermost end commits, logging the action when that fails.
     void endSaves(const char* action);
 
-    void saveBool(const std::string& key, bool value);
-    void saveInt(const std::string& key, int value);
+    /// Saves a bool or int row under the id, held to the row's cap; an id the row does not take is logged.
+    void saveRow(SavedKeyId id, int index, int value, const char* operation);
+    /// The stored value of the row's id; none for an id the row does not take (logged) or an absent key.
+    Value readRow(SavedKeyId id, int index, const char* operation) const;
+    /// The row's value as a bool or an int, the row's absent value when there is none.
+    bool readBool(SavedKeyId id, int index, const char* operation) const;
+    int readInt(SavedKeyId id, int index, const char* operation) const;
     void saveString(const std::string& key, const std::string& value);
     /// Logs a save the store did not take and marks the log for the next checkpoint.
     void noteSave(const std::string& key, bool taken);
@@ -221,6 +242,8 @@ private:
     bool batchOpen_ = false;
     bool unflushed_ = false;
     int framesSinceCheckpoint_ = 0;
+    /// The whole store while a LoadScope lives.
+    std::unique_ptr<ValueMap> loaded_;
 };
 
 } // namespace qh

@@ -1,6 +1,7 @@
 #include "Classes/shell/LoadingLayer.h"
 
 #include "Classes/shell/ScreenNavigator.h"
+#include "engine/assets/PicturePreloader.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/layout/AnimationManager.h"
@@ -56,6 +57,8 @@ void LoadingLayer::setAnimationManager(AnimationManager* manager) {
                    kHandOverTimeout);
     }
     scheduleOnce([this](float) { handOverAfterTimeout(); }, kHandOverTimeout, kTimeoutKey);
+    // The next screen is built behind this one: its pictures decode over these frames.
+    PicturePreloader::runOn(this);
 }
 
 void LoadingLayer::addLoadingLayer(int, Layer* screen) {

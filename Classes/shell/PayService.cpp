@@ -42,4 +42,10 @@ void PayService::callOnConfirmExitFc() {
     if (callback) callback->execute();
 }
 
+void PayService::clearSlots() {
+    successFc_.reset();
+    failFc_.reset();
+    onConfirmExitFc_.reset();
+}
+
 } // namespace qh

@@ -34,6 +34,8 @@ public:
     /// Whether each slot holds a callback.
     static bool hasSuccessFc() { return successFc_ != nullptr; }
     static bool hasFailFc() { return failFc_ != nullptr; }
+    /// Empties the three slots without running their callbacks.
+    static void clearSlots();
 
 private:
     PayService() = default;

@@ -78,6 +78,7 @@ Player::~Player() = default;
 
 void Player::load() {
     DateManger& store = *DateManger::getInstance();
+    const DateManger::LoadScope oneRead(store);
 
     imeiStr_ = store.getDeviceId();
     if (imeiStr_.empty() || imeiStr_.size() > static_cast<size_t>(kMaxDeviceIdLength)) {
@@ -148,7 +149,7 @@ void Player::load() {
     petDay_ = store.getPetDay();
 
     cartoonIsFirst_ = store.getCarttonIsFrist();
-    for (int cartoon : {-999, 999, 1, 2, 3, 4, 5}) cartoonPlay_[cartoonSlot(cartoon)] = store.getCarttonIsPlay(cartoon);
+    for (int cartoon : SavedKey::kCartoonIds) cartoonPlay_[cartoonSlot(cartoon)] = store.getCarttonIsPlay(cartoon);
     for (int guide = 1; guide <= kGuideCount; ++guide) guideAward_[guide - 1] = store.getIsGetAwardByGuideId(guide);
     guideIsFirst_ = store.getGuideIsFrist();
     guideSlipBigGate_ = store.getGuideSlipBigGate();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Classes/shell/ChallengeRecord_.h"
+#include "Classes/shell/SavedKey.h"
 #include "engine/base/Ref.h"
 
 #include <array>
@@ -21,20 +22,24 @@ namespace qh {
 class ScreenLayer;
 class MusicControl;
 
+/// How many ids of a key the profile loads.
+constexpr int loadedCount(SavedKeyId id) { return savedKey(id).read.high - savedKey(id).read.low + 1; }
+
 class Player {
 public:
-    static constexpr int kMapCount = 6;        ///< MapId 0..5
-    static constexpr int kLoadedGateCount = 89; ///< GateId 1..89 are loaded
+    // The ids the profile holds are those its saved keys load.
+    static constexpr int kMapCount = loadedCount(SavedKeyId::MapOn);            ///< MapId 0..5
+    static constexpr int kLoadedGateCount = loadedCount(SavedKeyId::GateOn);    ///< GateId 1..89 are loaded
     static constexpr int kMaxOpenGateQuery = 88; ///< GateId 1..88 may be opened and asked
-    static constexpr int kRoleCount = 6;       ///< RoleId 0..5
-    static constexpr int kPropCount = 14;      ///< PropId 0..13
-    static constexpr int kPetElementCount = 6; ///< PetElementId 0..5
-    static constexpr int kHideGateCount = 15;  ///< three hidden gates on each of five maps
-    static constexpr int kCartoonCount = 7;    ///< CartoonId -999, 1..5, 999
-    static constexpr int kGuideCount = 7;      ///< GuideId 1..7
-    static constexpr int kFirstTipId = 31;     ///< TipId 31..49
-    static constexpr int kTipCount = 19;
-    static constexpr int kPayCount = 9;        ///< PayId 1..9
+    static constexpr int kRoleCount = loadedCount(SavedKeyId::RoleOn);          ///< RoleId 0..5
+    static constexpr int kPropCount = loadedCount(SavedKeyId::PropNum);         ///< PropId 0..13
+    static constexpr int kPetElementCount = loadedCount(SavedKeyId::PetTeach);  ///< PetElementId 0..5
+    static constexpr int kHideGateCount = SavedKey::kHideGateCount; ///< three hidden gates on each of five maps
+    static constexpr int kCartoonCount = static_cast<int>(std::size(SavedKey::kCartoonIds)); ///< CartoonId -999, 1..5, 999
+    static constexpr int kGuideCount = loadedCount(SavedKeyId::GuideAward);     ///< GuideId 1..7
+    static constexpr int kFirstTipId = savedKey(SavedKeyId::Tip).read.low;      ///< TipId 31..49
+    static constexpr int kTipCount = loadedCount(SavedKeyId::Tip);
+    static constexpr int kPayCount = loadedCount(SavedKeyId::Pay);              ///< PayId 1..9
 
     /// The profile, loaded from the store on first use.
     static Player* getInstance();

@@ -16,7 +16,8 @@ namespace qh {
 
 namespace {
 
-// The decoded picture, or null with a log line when its header is not a PNG's or too large.
+// The picture with its size from the header and its pixels put off, or null with a log line when
+// its header is not a PNG's or too large.
 Texture* loadPicture(const std::string& path, const std::string& name) {
     std::string error;
     std::optional<PngHeader> header = PngHeader::readFile(path, error);
@@ -25,12 +26,16 @@ Texture* loadPicture(const std::string& path, const std::string& name) {
         return nullptr;
     }
     constexpr int kMax = TextureCache::kMaxPictureSide;
-    if (header->width > kMax || header->height > kMax) {
+    int w = header->width, h = header->height;
+    if (w > kMax || h > kMax) {
         Log::error("TextureCache: picture \"%s\" is %d x %d pixels, larger than the %d x %d limit; not decoded",
-                   name.c_str(), header->width, header->height, kMax, kMax);
+                   name.c_str(), w, h, kMax, kMax);
         return nullptr;
     }
-    return Texture::createFromFile(path, name);
+    return Texture::createDeferred(name, w, h, [path, name, w, h]() -> Texture::Pixels {
+        if (SDL_Surface* s = Texture::loadSurface(path, name)) return {s, false};
+        return {TextureCache::placeholderSurface(name, w, h), true};
+    });
 }
 
 } // namespace
@@ -62,6 +67,7 @@ Texture* TextureCache::addImage(const std::string& name) {
     if (!texture) return nullptr;
     texture->retain();
     textures_[name] = texture;
+    if (!texture->isDecoded()) pending_.push_back(name);
     return texture;
 }
 
@@ -74,14 +80,38 @@ void TextureCache::removeUnusedTextures() {
             ++it;
         }
     }
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<ptrdiff_t>(nextPending_));
+    nextPending_ = 0;
+    std::erase_if(pending_, [this](const std::string& name) { return !getTextureForKey(name); });
 }
 
 void TextureCache::removeAllTextures() {
     for (auto& [name, texture] : textures_) texture->release();
     textures_.clear();
+    pending_.clear();
+    nextPending_ = 0;
+}
+
+bool TextureCache::decodeNextPending() {
+    while (nextPending_ < pending_.size()) {
+        Texture* texture = getTextureForKey(pending_[nextPending_++]);
+        if (texture && !texture->isDecoded()) {
+            texture->decode();
+            return true;
+        }
+    }
+    pending_.clear();
+    nextPending_ = 0;
+    return false;
 }
 
 Texture* TextureCache::makePlaceholder(const std::string& name, int width, int height) {
+    Texture* t = Texture::createWithSurface(placeholderSurface(name, width, height), name);
+    if (t) t->setPlaceholder(true);
+    return t;
+}
+
+SDL_Surface* TextureCache::placeholderSurface(const std::string& name, int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -101,9 +131,7 @@ Texture* TextureCache::makePlaceholder(const std::string& name, int width, int h
             SDL_FreeSurface(text);
         }
     }
-    Texture* t = Texture::createWithSurface(s, name);
-    if (t) t->setPlaceholder(true);
-    return t;
+    return s;
 }
 
 } // namespace qh

@@ -5,11 +5,16 @@
 // Pictures are PNG files of at most kMaxPictureSide × kMaxPictureSide pixels
 // (4096 × 4096, 64 MiB decoded). The size is read from the file's header before
 // anything is decoded, so a larger picture, or a file that is not a PNG, is
-// refused as unreadable without the memory and time a decode would take.
+// refused as unreadable without the memory and time a decode would take. A
+// picture that passes is decoded only when first drawn or read, or ahead of
+// that through decodeNextPending (see PicturePreloader).
 #pragma once
 
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+struct SDL_Surface;
 
 namespace qh {
 
@@ -31,12 +36,19 @@ public:
     void removeUnusedTextures();
     void removeAllTextures();
     size_t size() const { return textures_.size(); }
+    /// Decodes the oldest cached picture whose pixels are still put off; false when there is none.
+    bool decodeNextPending();
 
     /// A placeholder picture of the given pixel size labelled with the name.
     static Texture* makePlaceholder(const std::string& name, int width, int height);
+    /// The pixels of such a placeholder (caller frees), or null.
+    static SDL_Surface* placeholderSurface(const std::string& name, int width, int height);
 
 private:
     std::unordered_map<std::string, Texture*> textures_;
+    /// Names of pictures added with their pixels put off, oldest first, from nextPending_ on.
+    std::vector<std::string> pending_;
+    size_t nextPending_ = 0;
 };
 
 } // namespace qh

@@ -42,14 +42,22 @@ std::string oneLine(const std::string& text) {
     return out;
 }
 
+// The strict reader, made once per thread: making one costs more than parsing a small layout.
+Json::CharReader& jsonReader() {
+    thread_local const std::unique_ptr<Json::CharReader> reader = [] {
+        Json::CharReaderBuilder builder;
+        Json::CharReaderBuilder::strictMode(&builder.settings_);
+        builder["stackLimit"] = kJsonStackLimit;
+        return std::unique_ptr<Json::CharReader>(builder.newCharReader());
+    }();
+    return *reader;
+}
+
 bool parse(const std::string& text, Json::Value& doc, std::string& error) {
-    Json::CharReaderBuilder builder;
-    Json::CharReaderBuilder::strictMode(&builder.settings_);
-    builder["stackLimit"] = kJsonStackLimit;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::CharReader& reader = jsonReader();
     bool parsed = false;
     auto thrown = ThrowGuard::run([&] {
-        parsed = reader->parse(text.data(), text.data() + text.size(), &doc, &error);
+        parsed = reader.parse(text.data(), text.data() + text.size(), &doc, &error);
     });
     if (thrown)
         error = *thrown;

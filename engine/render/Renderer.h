@@ -2,6 +2,7 @@
 // the renderer maps them to its output.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/base/AffineTransform.h"
@@ -13,6 +14,15 @@ namespace qh {
 
 class Texture;
 
+/// One upright copy of whole texture pixels onto a rectangle, mirrored as asked.
+struct TexelCopy {
+    Rect texels;   ///< whole pixels of the texture (y down)
+    /// Design space (y up), or a node's space before its transform; stretched to its size.
+    Rect target;
+    bool flipX = false;
+    bool flipY = false;
+};
+
 /// A textured quad: corners in design space, texture corners in pixels.
 struct Quad {
     Vec2 corner[4];   ///< bottom-left, bottom-right, top-left, top-right
@@ -21,6 +31,8 @@ struct Quad {
 
     /// The upright quad of a node-space rectangle showing a texture rectangle (pixels, y down).
     static Quad fromRects(const AffineTransform& transform, const Rect& local, const Rect& texels, Color4B color);
+    /// The quad of a copy whose target is in the transform's space, its mirroring applied.
+    static Quad fromCopy(const AffineTransform& transform, const TexelCopy& copy, Color4B color);
 };
 
 /// A tint with an opacity in [0, 1] as drawing colour.
@@ -36,6 +48,9 @@ public:
     virtual void endFrame() = 0;
 
     virtual void drawQuad(Texture* texture, const Quad& quad) = 0;
+    /// Copies of one texture, tinted alike: each shows exactly its own texels, where a quad's
+    /// sampling could fall on a neighbouring one. Drawn as quads unless a renderer copies.
+    virtual void copyTexels(Texture* texture, const TexelCopy* copies, size_t count, Color4B color);
     /// A solid quad (colour layers); corners as for Quad.
     virtual void fillQuad(const Vec2 corner[4], Color4B color) = 0;
 

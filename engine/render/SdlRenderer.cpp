@@ -84,6 +84,30 @@ void SdlRenderer::drawQuad(Texture* texture, const Quad& quad) {
     SDL_RenderGeometry(renderer_, t, v, 4, kIndices, 6);
 }
 
+void SdlRenderer::copyTexels(Texture* texture, const TexelCopy* copies, size_t count, Color4B color) {
+    if (!renderer_ || !texture) return;
+    SDL_Texture* t = texture->textureFor(renderer_);
+    if (!t) return;
+    // The tint lives on the shared texture only for these copies; quads carry theirs per vertex.
+    SDL_SetTextureColorMod(t, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(t, color.a);
+    for (size_t i = 0; i < count; ++i) {
+        const TexelCopy& c = copies[i];
+        const SDL_Rect from{int(c.texels.origin.x), int(c.texels.origin.y), int(c.texels.size.width),
+                            int(c.texels.size.height)};
+        Vec2 topLeft = toPixels({c.target.minX(), c.target.maxY()});
+        const SDL_FRect to{topLeft.x, topLeft.y, c.target.size.width * scaleX_, c.target.size.height * scaleY_};
+        if (!c.flipX && !c.flipY) {
+            SDL_RenderCopyF(renderer_, t, &from, &to);
+            continue;
+        }
+        int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, t, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+}
+
 void SdlRenderer::fillQuad(const Vec2 corner[4], Color4B color) {
     if (!renderer_) return;
     SDL_Vertex v[4];

@@ -31,6 +31,7 @@ public:
     void beginFrame(Color4B clear) override;
     void endFrame() override;
     void drawQuad(Texture* texture, const Quad& quad) override;
+    void copyTexels(Texture* texture, const TexelCopy* copies, size_t count, Color4B color) override;
     void fillQuad(const Vec2 corner[4], Color4B color) override;
     void beginClipContent() override;
     void beginClipStencil() override;

@@ -7,9 +7,20 @@
 
 namespace qh {
 
-Texture::Texture(SDL_Surface* surface, std::string name)
-    : surface_(surface), name_(std::move(name)),
-      size_(static_cast<float>(surface->w), static_cast<float>(surface->h)) {}
+namespace {
+
+SDL_Surface* toRgba(SDL_Surface* surface, const std::string& name) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!converted) Log::error("Texture: cannot convert \"%s\": %s", name.c_str(), SDL_GetError());
+    return converted;
+}
+
+} // namespace
+
+Texture::Texture(SDL_Surface* surface, std::string name, Size size)
+    : surface_(surface), name_(std::move(name)), size_(size) {}
 
 Texture::~Texture() {
     dropUploads();
@@ -17,36 +28,62 @@ Texture::~Texture() {
 }
 
 Texture* Texture::createWithSurface(SDL_Surface* surface, const std::string& name) {
+    surface = toRgba(surface, name);
     if (!surface) return nullptr;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surface);
-        if (!converted) {
-            Log::error("Texture: cannot convert \"%s\": %s", name.c_str(), SDL_GetError());
-            return nullptr;
-        }
-        surface = converted;
-    }
-    Texture* t = new Texture(surface, name);
+    Texture* t = new Texture(surface, name, Size(static_cast<float>(surface->w), static_cast<float>(surface->h)));
     t->autorelease();
     return t;
 }
 
-Texture* Texture::createFromFile(const std::string& fullPath, const std::string& name) {
+Texture* Texture::createDeferred(const std::string& name, int width, int height, Decoder decoder) {
+    Texture* t = new Texture(nullptr, name, Size(static_cast<float>(width), static_cast<float>(height)));
+    t->decoder_ = std::move(decoder);
+    t->autorelease();
+    return t;
+}
+
+SDL_Surface* Texture::loadSurface(const std::string& fullPath, const std::string& name) {
     SDL_Surface* surface = IMG_Load(fullPath.c_str());
     if (!surface) {
         Log::error("Texture: cannot read picture \"%s\": %s", name.c_str(), IMG_GetError());
         return nullptr;
     }
-    return createWithSurface(surface, name);
+    return toRgba(surface, name);
 }
 
-int Texture::pixelWidth() const { return surface_->w; }
-int Texture::pixelHeight() const { return surface_->h; }
+void Texture::decode() {
+    if (surface_) return;
+    int w = static_cast<int>(size_.width), h = static_cast<int>(size_.height);
+    Pixels pixels = decoder_ ? decoder_() : Pixels{};
+    decoder_ = nullptr;
+    SDL_Surface* made = toRgba(pixels.surface, name_);
+    placeholder_ = pixels.placeholder;
+    if (made && (made->w != w || made->h != h)) {
+        Log::error("Texture: picture \"%s\" decoded at %d x %d pixels, not the %d x %d its header gives", name_.c_str(),
+                   made->w, made->h, w, h);
+        SDL_FreeSurface(made);
+        made = nullptr;
+    }
+    if (!made) {
+        // Sizes are already laid out from the header, so the stand-in keeps them.
+        made = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        placeholder_ = true;
+    }
+    surface_ = made;
+}
+
+SDL_Surface* Texture::surface() {
+    decode();
+    return surface_;
+}
+
+int Texture::pixelWidth() const { return surface_ ? surface_->w : static_cast<int>(size_.width); }
+int Texture::pixelHeight() const { return surface_ ? surface_->h : static_cast<int>(size_.height); }
 
 SDL_Texture* Texture::textureFor(SDL_Renderer* renderer) {
     if (uploaded_ && uploadedFor_ == renderer) return uploaded_;
     dropUploads();
+    if (!surface()) return nullptr;
     uploaded_ = SDL_CreateTextureFromSurface(renderer, surface_);
     if (!uploaded_) {
         Log::error("Texture: cannot upload \"%s\": %s", name_.c_str(), SDL_GetError());

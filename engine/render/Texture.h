@@ -1,7 +1,10 @@
 // A picture in memory: RGBA pixels kept in an SDL surface, uploaded lazily to
-// the renderer that draws it.
+// the renderer that draws it. A picture read from a file may know only its size
+// at first: its pixels are decoded when something first needs them (a draw, a
+// read of the surface, a preload), so that building a screen costs no decoding.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -15,10 +18,20 @@ namespace qh {
 
 class Texture : public Ref {
 public:
+    /// What a put-off decode gives: the pixels, and whether they stand in for a picture that failed.
+    struct Pixels {
+        SDL_Surface* surface = nullptr;
+        bool placeholder = false;
+    };
+    using Decoder = std::function<Pixels()>;
+
     /// Takes ownership of the surface (converted to RGBA32 if needed); null on failure.
     static Texture* createWithSurface(SDL_Surface* surface, const std::string& name);
-    /// Loads a PNG (or any format SDL_image reads) from a full path; null and a log line on failure.
-    static Texture* createFromFile(const std::string& fullPath, const std::string& name);
+    /// A picture of a known pixel size whose pixels the decoder makes when first needed; pixels of
+    /// another size, or none, are replaced by a clear placeholder of this size.
+    static Texture* createDeferred(const std::string& name, int width, int height, Decoder decoder);
+    /// Decodes a PNG (or any format SDL_image reads) from a full path; null and a log line on failure.
+    static SDL_Surface* loadSurface(const std::string& fullPath, const std::string& name);
     ~Texture() override;
 
     /// Pixel size.
@@ -26,8 +39,13 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
     const std::string& name() const { return name_; }
-    SDL_Surface* surface() const { return surface_; }
-    /// True for a stand-in drawn for a missing picture.
+    /// The pixels, decoded now if they were put off.
+    SDL_Surface* surface();
+    /// False while the pixels are still to be decoded.
+    bool isDecoded() const { return surface_ != nullptr; }
+    /// Decodes the pixels if they were put off.
+    void decode();
+    /// True for a stand-in drawn for a missing picture (known once decoded for a put-off one).
     bool isPlaceholder() const { return placeholder_; }
     void setPlaceholder(bool p) { placeholder_ = p; }
 
@@ -37,11 +55,12 @@ public:
     void dropUploads();
 
 private:
-    Texture(SDL_Surface* surface, std::string name);
+    Texture(SDL_Surface* surface, std::string name, Size size);
 
     SDL_Surface* surface_;
     std::string name_;
     Size size_;
+    Decoder decoder_;
     SDL_Renderer* uploadedFor_ = nullptr;
     SDL_Texture* uploaded_ = nullptr;
     bool placeholder_ = false;

@@ -4,6 +4,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
+#include <chrono>
+
 namespace qh {
 
 Director& Director::getInstance() {
@@ -89,18 +91,25 @@ void Director::drawScene() {
 
 void Director::mainLoop(float dt) {
     if (!animating_) return;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     if (next_) switchToNextScene();
     eventDispatcher_.dispatchQueued(running_.get());
     scheduler_.update(dt);
     actionManager_.update(dt);
     for (auto& pump : pumps_) pump();
+    const Clock::time_point drawStart = Clock::now();
     if (drawing_) drawScene();
+    const Clock::time_point drawEnd = Clock::now();
     AutoreleasePool::current().drain();
     // A task may add another; that one waits for the next frame's drain.
     std::vector<std::function<void()>> tasks;
     tasks.swap(afterRelease_);
     for (auto& task : tasks) task();
     ++frames_;
+    // The release pool and the tasks after it count as the frame's update.
+    timing_.draw = std::chrono::duration<double>(drawEnd - drawStart).count();
+    timing_.update = std::chrono::duration<double>(Clock::now() - start).count() - timing_.draw;
 }
 
 } // namespace qh

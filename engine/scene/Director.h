@@ -88,8 +88,17 @@ public:
     /// of is freed by then, so a cache purge there keeps only what something still holds.
     void runAfterRelease(std::function<void()> task);
 
+    /// Wall-clock seconds a frame took before its drawing (scene switch, input, updates, actions,
+    /// deliveries) and in it; measured only, never read by the game.
+    struct FrameTiming {
+        double update = 0;
+        double draw = 0;
+    };
+
     /// One frame of dt seconds.
     void mainLoop(float dt);
+    /// The timing of the last frame mainLoop ran.
+    const FrameTiming& lastFrameTiming() const { return timing_; }
     /// Draws the running scene now (also used for snapshots).
     void drawScene();
     unsigned getTotalFrames() const { return frames_; }
@@ -115,6 +124,7 @@ private:
     bool animating_ = true;
     bool drawing_ = true;
     unsigned frames_ = 0;
+    FrameTiming timing_;
 };
 
 } // namespace qh

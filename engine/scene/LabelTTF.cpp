@@ -22,41 +22,51 @@ LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontFile,
     l->text_ = text;
     l->fontFile_ = fontFile;
     l->fontSize_ = fontSize;
-    l->render();
+    l->measure();
     return l;
 }
 
 void LabelTTF::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
-    render();
+    measure();
 }
 
 void LabelTTF::setFontSize(float size) {
     fontSize_ = size;
-    render();
+    measure();
 }
 
 void LabelTTF::setFontName(const std::string& fontFile) {
     fontFile_ = fontFile;
-    render();
+    measure();
 }
 
-void LabelTTF::render() {
+void LabelTTF::measure() {
     if (texture_) texture_->release();
     texture_ = nullptr;
+    glyphsDue_ = false;
     TTF_Font* font = FontCache::shared().getFont(fontFile_, static_cast<int>(std::lround(fontSize_)));
     if (!font || text_.empty()) {
         setContentSize({0, font ? static_cast<float>(TTF_FontHeight(font)) : 0.0f});
         return;
     }
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text_.c_str(), SDL_Color{255, 255, 255, 255});
+    // The rendered glyphs have exactly the size this measure gives.
+    int w = 0, h = 0;
+    glyphsDue_ = TTF_SizeUTF8(font, text_.c_str(), &w, &h) == 0 && w > 0 && h > 0;
+    setContentSize(glyphsDue_ ? Size(static_cast<float>(w), static_cast<float>(h)) : Size());
+}
+
+void LabelTTF::renderGlyphs() {
+    glyphsDue_ = false;
+    TTF_Font* font = FontCache::shared().getFont(fontFile_, static_cast<int>(std::lround(fontSize_)));
+    SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font, text_.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     texture_ = s ? Texture::createWithSurface(s, "label:" + text_) : nullptr;
     if (texture_) texture_->retain();
-    setContentSize(texture_ ? texture_->size() : Size());
 }
 
 void LabelTTF::draw(Renderer& renderer, const AffineTransform& t, float opacity) {
+    if (glyphsDue_) renderGlyphs();
     if (!texture_) return;
     Rect whole(Vec2(), texture_->size());
     Quad q = Quad::fromRects(t, whole, whole, tinted(getColor(), opacity));

@@ -1,5 +1,7 @@
-// A text label in a TrueType font (SDL2_ttf), rendered again whenever its text,
-// font or size changes; the node colour tints the white glyphs.
+// A text label in a TrueType font (SDL2_ttf); the node colour tints the white
+// glyphs. Its size is measured at once whenever its text, font or size changes;
+// the glyphs are rendered only when it is next drawn, so that a screen built and
+// never drawn (a headless run) renders no text.
 #pragma once
 
 #include <string>
@@ -29,8 +31,11 @@ protected:
     LabelTTF();
 
 private:
-    void render();
+    /// Sizes the label for its text and drops glyphs rendered for an older one.
+    void measure();
+    void renderGlyphs();
     Texture* texture_ = nullptr;
+    bool glyphsDue_ = false;
     std::string text_;
     std::string fontFile_;
     float fontSize_ = 12;

@@ -7,11 +7,13 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 namespace qh {
 
@@ -19,10 +21,13 @@ namespace {
 
 constexpr const char* kDefaultSheet = "skeleton.plist";
 
+// XML's white space.
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
 std::string_view trimmed(const char* text) {
     std::string_view s(text);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
     return s;
 }
 
@@ -40,7 +45,57 @@ bool parseNumber(const char* text, T& out) {
     return true;
 }
 
+bool parseFlag(const char* text, bool& out) {
+    std::string_view v = trimmed(text);
+    if (v == "1" || v == "true") out = true;
+    else if (v == "0" || v == "false") out = false;
+    else return false;
+    return true;
+}
+
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// Files list keys and events in time order as a rule; sorting only those that are not spares the
+// sort's buffer.
+template <typename T> void sortByTime(std::vector<T>& items) {
+    auto earlier = [](const T& l, const T& r) { return l.time < r.time; };
+    if (!std::is_sorted(items.begin(), items.end(), earlier)) std::stable_sort(items.begin(), items.end(), earlier);
+}
+
+// Whether two element or attribute names are the same: short names, compared in place.
+bool named(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
+bool parseInto(const std::variant<float*, int*, bool*>& out, const char* text) {
+    return std::visit(
+        [text](auto* target) {
+            using T = std::remove_pointer_t<decltype(target)>;
+            if constexpr (std::is_same_v<T, bool>) return parseFlag(text, *target);
+            else return parseNumber(text, *target);
+        },
+        out);
+}
+
+} // namespace
+
+template <size_t N>
+std::array<ArmatureFileReader::Field, 6 + N> ArmatureFileReader::withPose(BonePose& pose,
+                                                                          const std::array<Field, N>& own) {
+    std::array<Field, 6 + N> fields{{
+        {"x", &pose.position.x},
+        {"y", &pose.position.y},
+        {"scaleX", &pose.scaleX},
+        {"scaleY", &pose.scaleY},
+        {"rotation", &pose.rotation},
+        {"opacity", &pose.opacity},
+    }};
+    std::copy(own.begin(), own.end(), fields.begin() + 6);
+    return fields;
+}
+
+namespace {
 
 std::string seconds(float s) {
     char text[32];
@@ -52,7 +107,23 @@ std::string seconds(float s) {
 
 ArmatureFileReader::ArmatureFileReader(std::string fileName) : file_(std::move(fileName)) {}
 
-int ArmatureFileReader::lineOf(size_t offset) const {
+std::string ArmatureFileReader::Where::text() const {
+    std::string out = outer ? outer->text() : std::string();
+    out += label;
+    if (quoted) out += '"';
+    out += name;
+    if (quoted) out += '"';
+    out += tail;
+    return out;
+}
+
+int ArmatureFileReader::lineOf(size_t offset) {
+    if (lineStarts_.empty()) {
+        lineStarts_.push_back(0);
+        for (size_t i = 0; i < text_.size(); ++i) {
+            if (text_[i] == '\n') lineStarts_.push_back(i + 1);
+        }
+    }
     auto it = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
     return static_cast<int>(it - lineStarts_.begin());
 }
@@ -66,21 +137,62 @@ void ArmatureFileReader::errorAtOffset(size_t offset, const std::string& what) {
     report("skeleton " + file_ + ":" + std::to_string(lineOf(offset)) + ": " + what);
 }
 
-void ArmatureFileReader::error(const pugi::xml_node& node, const std::string& where, const std::string& what) {
+void ArmatureFileReader::error(const pugi::xml_node& node, const Where& where, const std::string& what) {
     ptrdiff_t offset = node.offset_debug();
-    errorAtOffset(offset < 0 ? 0 : static_cast<size_t>(offset), where + ": " + what);
+    errorAtOffset(offset < 0 ? 0 : static_cast<size_t>(offset), where.text() + ": " + what);
 }
 
 void ArmatureFileReader::checkAttributes(const pugi::xml_node& node, std::initializer_list<const char*> known,
-                                         const std::string& where) {
+                                         const Where& where) {
     for (const pugi::xml_attribute& a : node.attributes()) {
-        bool ok = std::any_of(known.begin(), known.end(), [&](const char* k) { return std::strcmp(k, a.name()) == 0; });
+        bool ok = std::any_of(known.begin(), known.end(), [&](const char* k) { return named(k, a.name()); });
         if (!ok) error(node, where, std::string("unknown attribute ") + quoted(a.name()) + " ignored");
     }
 }
 
+ArmatureFileReader::FieldsRead ArmatureFileReader::readFields(const pugi::xml_node& node,
+                                                             std::span<const Field> fields,
+                                                             std::initializer_list<const char*> names,
+                                                             const Where& where) {
+    FieldsRead read;
+    for (const pugi::xml_attribute& a : node.attributes()) {
+        const char* name = a.name();
+        auto field = std::find_if(fields.begin(), fields.end(), [name](const Field& f) { return named(f.name, name); });
+        if (field == fields.end()) {
+            if (std::none_of(names.begin(), names.end(), [name](const char* k) { return named(k, name); }))
+                error(node, where, std::string("unknown attribute ") + quoted(name) + " ignored");
+            continue;
+        }
+        read.present |= 1u << (field - fields.begin());
+        if (!parseInto(field->out, a.value()) && !read.bad) {
+            read.bad = &*field;
+            read.badValue = a.value();
+        }
+    }
+    return read;
+}
+
+bool ArmatureFileReader::reportBad(const pugi::xml_node& node, const FieldsRead& read, const Where& where) {
+    if (!read.bad) return true;
+    const char* kind = std::visit(
+        [](auto* target) {
+            using T = std::remove_pointer_t<decltype(target)>;
+            return std::is_same_v<T, float> ? "a number" : std::is_same_v<T, int> ? "a whole number" : "0 or 1";
+        },
+        read.bad->out);
+    error(node, where,
+          std::string("attribute ") + read.bad->name + "=" + quoted(read.badValue) + " is not " + kind);
+    return false;
+}
+
+bool ArmatureFileReader::checkOpacity(const pugi::xml_node& node, const BonePose& pose, const Where& where) {
+    if (pose.opacity >= 0 && pose.opacity <= 255) return true;
+    error(node, where, "opacity " + std::string(node.attribute("opacity").value()) + " is outside 0..255");
+    return false;
+}
+
 bool ArmatureFileReader::readName(const pugi::xml_node& node, const char* attribute, std::string& out,
-                                  const std::string& where) {
+                                  const Where& where) {
     out = node.attribute(attribute).value();
     if (!out.empty()) return true;
     error(node, where, std::string("missing attribute ") + quoted(attribute));
@@ -88,44 +200,19 @@ bool ArmatureFileReader::readName(const pugi::xml_node& node, const char* attrib
 }
 
 bool ArmatureFileReader::readFloat(const pugi::xml_node& node, const char* attribute, float& out,
-                                   const std::string& where) {
+                                   const Where& where) {
     pugi::xml_attribute a = node.attribute(attribute);
     if (!a || parseNumber(a.value(), out)) return true;
     error(node, where, std::string("attribute ") + attribute + "=" + quoted(a.value()) + " is not a number");
     return false;
 }
 
-bool ArmatureFileReader::readInt(const pugi::xml_node& node, const char* attribute, int& out,
-                                 const std::string& where) {
-    pugi::xml_attribute a = node.attribute(attribute);
-    if (!a || parseNumber(a.value(), out)) return true;
-    error(node, where, std::string("attribute ") + attribute + "=" + quoted(a.value()) + " is not a whole number");
-    return false;
-}
-
 bool ArmatureFileReader::readBool(const pugi::xml_node& node, const char* attribute, bool& out,
-                                  const std::string& where) {
+                                  const Where& where) {
     pugi::xml_attribute a = node.attribute(attribute);
-    if (!a) return true;
-    std::string_view v = trimmed(a.value());
-    if (v == "1" || v == "true") out = true;
-    else if (v == "0" || v == "false") out = false;
-    else {
-        error(node, where, std::string("attribute ") + attribute + "=" + quoted(a.value()) + " is not 0 or 1");
-        return false;
-    }
-    return true;
-}
-
-bool ArmatureFileReader::readPose(const pugi::xml_node& node, BonePose& pose, const std::string& where) {
-    bool ok = readFloat(node, "x", pose.position.x, where) && readFloat(node, "y", pose.position.y, where) &&
-              readFloat(node, "scaleX", pose.scaleX, where) && readFloat(node, "scaleY", pose.scaleY, where) &&
-              readFloat(node, "rotation", pose.rotation, where) && readFloat(node, "opacity", pose.opacity, where);
-    if (ok && (pose.opacity < 0 || pose.opacity > 255)) {
-        error(node, where, "opacity " + std::string(node.attribute("opacity").value()) + " is outside 0..255");
-        return false;
-    }
-    return ok;
+    if (!a || parseFlag(a.value(), out)) return true;
+    error(node, where, std::string("attribute ") + attribute + "=" + quoted(a.value()) + " is not 0 or 1");
+    return false;
 }
 
 std::optional<std::vector<ArmatureData>> ArmatureFileReader::read(const std::string& text,
@@ -141,10 +228,8 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::read(const std::str
 
 std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const std::string& text,
                                                                           const SheetLoader& loadSheet) {
-    lineStarts_.assign(1, 0);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') lineStarts_.push_back(i + 1);
-    }
+    text_ = text;
+    lineStarts_.clear();
 
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
@@ -154,24 +239,25 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const 
         return std::nullopt;
     }
     pugi::xml_node root = doc.document_element();
-    if (std::strcmp(root.name(), "skeleton") != 0) {
-        if (root) error(root, quoted(root.name()), "the root element is not <skeleton>");
+    if (!named(root.name(), "skeleton")) {
+        if (root) error(root, {nullptr, "", root.name(), true}, "the root element is not <skeleton>");
         else errorAtOffset(0, "no root element");
         return std::nullopt;
     }
-    checkAttributes(root, {"sheet"}, "<skeleton>");
+    const Where skeleton{nullptr, "<skeleton>"};
+    checkAttributes(root, {"sheet"}, skeleton);
     std::string sheet = root.attribute("sheet").value();
     if (sheet.empty()) sheet = kDefaultSheet;
     if (!loadSheet(sheet)) {
-        error(root, "<skeleton>", "sprite sheet " + quoted(sheet) + " did not load");
+        error(root, skeleton, "sprite sheet " + quoted(sheet) + " did not load");
         return std::nullopt;
     }
 
     std::vector<ArmatureData> armatures;
     for (const pugi::xml_node& child : root.children()) {
         if (child.type() != pugi::node_element) continue;
-        if (std::strcmp(child.name(), "armature") != 0) {
-            error(child, "<skeleton>", "unknown element <" + std::string(child.name()) + "> ignored");
+        if (!named(child.name(), "armature")) {
+            error(child, skeleton, "unknown element <" + std::string(child.name()) + "> ignored");
             continue;
         }
         std::optional<ArmatureData> armature = readArmature(child);
@@ -179,7 +265,7 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const 
         bool duplicate = std::any_of(armatures.begin(), armatures.end(),
                                      [&](const ArmatureData& a) { return a.name == armature->name; });
         if (duplicate) {
-            error(child, "armature " + quoted(armature->name), "a second armature of that name skipped");
+            error(child, {nullptr, "armature ", armature->name, true}, "a second armature of that name skipped");
             continue;
         }
         armatures.push_back(std::move(*armature));
@@ -190,8 +276,8 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const 
 std::optional<ArmatureData> ArmatureFileReader::readArmature(const pugi::xml_node& node) {
     ArmatureData armature;
     armature.file = file_;
-    if (!readName(node, "name", armature.name, "<armature>")) return std::nullopt;
-    std::string where = "armature " + quoted(armature.name);
+    if (!readName(node, "name", armature.name, {nullptr, "<armature>"})) return std::nullopt;
+    const Where where{nullptr, "armature ", armature.name, true};
     checkAttributes(node, {"name"}, where);
     // Bones first, so that movements may name any bone whatever the order of the elements.
     for (const pugi::xml_node& child : node.children("bone")) {
@@ -199,14 +285,14 @@ std::optional<ArmatureData> ArmatureFileReader::readArmature(const pugi::xml_nod
     }
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() != pugi::node_element) continue;
-        if (std::strcmp(child.name(), "bone") == 0) continue;
-        if (std::strcmp(child.name(), "movement") != 0) {
+        if (named(child.name(), "bone")) continue;
+        if (!named(child.name(), "movement")) {
             error(child, where, "unknown element <" + std::string(child.name()) + "> ignored");
             continue;
         }
         if (std::optional<MovementData> movement = readMovement(child, armature, where)) {
             if (armature.findMovement(movement->name) >= 0) {
-                error(child, where + " movement " + quoted(movement->name), "a second movement of that name skipped");
+                error(child, {&where, " movement ", movement->name, true}, "a second movement of that name skipped");
                 continue;
             }
             armature.movements.push_back(std::move(*movement));
@@ -216,11 +302,12 @@ std::optional<ArmatureData> ArmatureFileReader::readArmature(const pugi::xml_nod
 }
 
 std::optional<BoneData> ArmatureFileReader::readBone(const pugi::xml_node& node, const ArmatureData& armature,
-                                                     const std::string& where) {
+                                                     const Where& where) {
     BoneData bone;
-    if (!readName(node, "name", bone.name, where + " <bone>")) return std::nullopt;
-    std::string at = where + " bone " + quoted(bone.name);
-    checkAttributes(node, {"name", "parent", "x", "y", "scaleX", "scaleY", "rotation", "opacity", "z"}, at);
+    if (!readName(node, "name", bone.name, {&where, " <bone>"})) return std::nullopt;
+    const Where at{&where, " bone ", bone.name, true};
+    const auto fields = withPose(bone.pose, std::array<Field, 1>{{{"z", &bone.z}}});
+    const FieldsRead read = readFields(node, fields, {"name", "parent"}, at);
     if (armature.findBone(bone.name) >= 0) {
         error(node, at, "a second bone of that name skipped");
         return std::nullopt;
@@ -232,14 +319,16 @@ std::optional<BoneData> ArmatureFileReader::readBone(const pugi::xml_node& node,
             return std::nullopt;
         }
     }
-    if (!readPose(node, bone.pose, at) || !readInt(node, "z", bone.z, at)) return std::nullopt;
+    if (!reportBad(node, read, at) || !checkOpacity(node, bone.pose, at)) return std::nullopt;
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() != pugi::node_element) continue;
-        if (std::strcmp(child.name(), "display") != 0) {
+        if (!named(child.name(), "display")) {
             error(child, at, "unknown element <" + std::string(child.name()) + "> ignored");
             continue;
         }
-        std::string displayAt = at + " display " + std::to_string(bone.displays.size());
+        char index[16];
+        auto written = std::to_chars(index, index + sizeof index, bone.displays.size());
+        const Where displayAt{&at, " display ", std::string_view(index, static_cast<size_t>(written.ptr - index))};
         checkAttributes(child, {"frame"}, displayAt);
         std::string frameName;
         SpriteFrame* frame = nullptr;
@@ -255,10 +344,10 @@ std::optional<BoneData> ArmatureFileReader::readBone(const pugi::xml_node& node,
 }
 
 std::optional<MovementData> ArmatureFileReader::readMovement(const pugi::xml_node& node,
-                                                             const ArmatureData& armature, const std::string& where) {
+                                                             const ArmatureData& armature, const Where& where) {
     MovementData movement;
-    if (!readName(node, "name", movement.name, where + " <movement>")) return std::nullopt;
-    std::string at = where + " movement " + quoted(movement.name);
+    if (!readName(node, "name", movement.name, {&where, " <movement>"})) return std::nullopt;
+    const Where at{&where, " movement ", movement.name, true};
     checkAttributes(node, {"name", "duration", "loop", "blend"}, at);
     if (!node.attribute("duration")) {
         error(node, at, "missing attribute \"duration\"; movement skipped");
@@ -277,23 +366,22 @@ std::optional<MovementData> ArmatureFileReader::readMovement(const pugi::xml_nod
     }
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() != pugi::node_element) continue;
-        if (std::strcmp(child.name(), "track") != 0) {
+        if (!named(child.name(), "track")) {
             error(child, at, "unknown element <" + std::string(child.name()) + "> ignored");
             continue;
         }
         if (std::optional<BoneTrack> track = readTrack(child, armature, movement, at))
             movement.tracks.push_back(std::move(*track));
     }
-    std::stable_sort(movement.events.begin(), movement.events.end(),
-                     [](const FrameEvent& l, const FrameEvent& r) { return l.time < r.time; });
+    sortByTime(movement.events);
     return movement;
 }
 
 std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& node, const ArmatureData& armature,
-                                                       MovementData& movement, const std::string& where) {
+                                                       MovementData& movement, const Where& where) {
     std::string boneName;
-    if (!readName(node, "bone", boneName, where + " <track>")) return std::nullopt;
-    std::string at = where + " track " + quoted(boneName);
+    if (!readName(node, "bone", boneName, {&where, " <track>"})) return std::nullopt;
+    const Where at{&where, " track ", boneName, true};
     checkAttributes(node, {"bone"}, at);
     BoneTrack track;
     track.bone = armature.findBone(boneName);
@@ -308,16 +396,17 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
         return std::nullopt;
     }
     const BoneData& bone = armature.bones[static_cast<size_t>(track.bone)];
+    track.keys.reserve(static_cast<size_t>(std::distance(node.begin(), node.end())));
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() != pugi::node_element) continue;
-        if (std::strcmp(child.name(), "key") == 0) {
+        if (named(child.name(), "key")) {
             if (std::optional<BoneKeyframe> key = readKey(child, bone, movement.duration, at))
                 track.keys.push_back(*key);
-        } else if (std::strcmp(child.name(), "event") == 0) {
+        } else if (named(child.name(), "event")) {
             FrameEvent event;
             event.bone = boneName;
-            if (!readName(child, "name", event.name, at + " <event>")) continue;
-            std::string eventAt = at + " event " + quoted(event.name);
+            if (!readName(child, "name", event.name, {&at, " <event>"})) continue;
+            const Where eventAt{&at, " event ", event.name, true};
             checkAttributes(child, {"time", "name"}, eventAt);
             if (!child.attribute("time")) {
                 error(child, eventAt, "missing attribute \"time\"; event skipped");
@@ -334,24 +423,27 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
             error(child, at, "unknown element <" + std::string(child.name()) + "> ignored");
         }
     }
-    std::stable_sort(track.keys.begin(), track.keys.end(),
-                     [](const BoneKeyframe& l, const BoneKeyframe& r) { return l.time < r.time; });
+    sortByTime(track.keys);
     return track;
 }
 
 std::optional<BoneKeyframe> ArmatureFileReader::readKey(const pugi::xml_node& node, const BoneData& bone,
-                                                        float duration, const std::string& where) {
-    std::string at = where + " <key time=" + quoted(node.attribute("time").value()) + ">";
-    checkAttributes(node, {"time", "x", "y", "scaleX", "scaleY", "rotation", "opacity", "display", "tween"}, at);
-    if (!node.attribute("time")) {
+                                                        float duration, const Where& where) {
+    // "time" leads a key's attributes as a rule.
+    const pugi::xml_attribute first = node.first_attribute();
+    const char* time = named(first.name(), "time") ? first.value() : node.attribute("time").value();
+    const Where at{&where, " <key time=", time, true, ">"};
+    BoneKeyframe key;
+    key.pose = bone.pose;
+    const auto fields = withPose(
+        key.pose, std::array<Field, 3>{{{"time", &key.time}, {"display", &key.pose.display}, {"tween", &key.tween}}});
+    constexpr uint32_t kTime = 1u << 6;
+    const FieldsRead read = readFields(node, fields, {}, at);
+    if (!(read.present & kTime)) {
         error(node, at, "missing attribute \"time\"; key skipped");
         return std::nullopt;
     }
-    BoneKeyframe key;
-    key.pose = bone.pose;
-    if (!readFloat(node, "time", key.time, at) || !readPose(node, key.pose, at) ||
-        !readInt(node, "display", key.pose.display, at) || !readBool(node, "tween", key.tween, at))
-        return std::nullopt;
+    if (!reportBad(node, read, at) || !checkOpacity(node, key.pose, at)) return std::nullopt;
     if (key.time < 0 || key.time > duration) {
         error(node, at, "time is outside the movement's 0.." + seconds(duration) + " seconds; key skipped");
         return std::nullopt;

@@ -7,8 +7,13 @@
 
 #include <functional>
 #include <initializer_list>
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace pugi {
@@ -32,35 +37,73 @@ public:
     const std::vector<std::string>& errors() const { return errors_; }
 
 private:
+    /// Where an element sits, for error lines: a chain of pieces put into words only when an
+    /// error is logged, so that a clean read builds no text for it.
+    struct Where {
+        const Where* outer = nullptr;
+        std::string_view label;
+        /// Follows the label, in quotes when `quoted`.
+        std::string_view name = {};
+        bool quoted = false;
+        std::string_view tail = {};
+        std::string text() const;
+    };
+
+    /// An attribute an element may carry as a number or a flag, and where its value goes.
+    struct Field {
+        const char* name;
+        std::variant<float*, int*, bool*> out;
+    };
+    /// What one pass over an element's attributes found.
+    struct FieldsRead {
+        /// Bit i is set when fields[i] was there.
+        uint32_t present = 0;
+        /// The first field in the element whose value did not parse, and that value; null when none.
+        const Field* bad = nullptr;
+        const char* badValue = nullptr;
+    };
+
     std::optional<std::vector<ArmatureData>> readDocument(const std::string& text, const SheetLoader& loadSheet);
     std::optional<ArmatureData> readArmature(const pugi::xml_node& node);
     std::optional<BoneData> readBone(const pugi::xml_node& node, const ArmatureData& armature,
-                                     const std::string& where);
+                                     const Where& where);
     std::optional<MovementData> readMovement(const pugi::xml_node& node, const ArmatureData& armature,
-                                             const std::string& where);
+                                             const Where& where);
     std::optional<BoneTrack> readTrack(const pugi::xml_node& node, const ArmatureData& armature,
-                                       MovementData& movement, const std::string& where);
+                                       MovementData& movement, const Where& where);
     std::optional<BoneKeyframe> readKey(const pugi::xml_node& node, const BoneData& bone, float duration,
-                                        const std::string& where);
+                                        const Where& where);
 
+    /// Reads each attribute of the node once, into the field it names (a field keeps its value when
+    /// its attribute is absent or malformed); logs those that neither a field nor `names` knows (they
+    /// are ignored). A malformed value is left to reportBad, so that the caller logs it in its turn.
+    FieldsRead readFields(const pugi::xml_node& node, std::span<const Field> fields,
+                          std::initializer_list<const char*> names, const Where& where);
+    /// The pose's fields, followed by an element's own.
+    template <size_t N>
+    static std::array<Field, 6 + N> withPose(BonePose& pose, const std::array<Field, N>& own);
+    /// Logs the malformed value a pass found; false when there was one.
+    bool reportBad(const pugi::xml_node& node, const FieldsRead& read, const Where& where);
+    /// Logs an opacity outside 0..255; false then.
+    bool checkOpacity(const pugi::xml_node& node, const BonePose& pose, const Where& where);
     /// Logs unknown attributes (they are ignored).
     void checkAttributes(const pugi::xml_node& node, std::initializer_list<const char*> known,
-                         const std::string& where);
+                         const Where& where);
     /// A required, non-empty attribute; false (logged) when absent.
-    bool readName(const pugi::xml_node& node, const char* attribute, std::string& out, const std::string& where);
+    bool readName(const pugi::xml_node& node, const char* attribute, std::string& out, const Where& where);
     /// Optional numbers: out keeps its value when the attribute is absent; false (logged) when malformed.
-    bool readFloat(const pugi::xml_node& node, const char* attribute, float& out, const std::string& where);
-    bool readInt(const pugi::xml_node& node, const char* attribute, int& out, const std::string& where);
-    bool readBool(const pugi::xml_node& node, const char* attribute, bool& out, const std::string& where);
-    bool readPose(const pugi::xml_node& node, BonePose& pose, const std::string& where);
+    bool readFloat(const pugi::xml_node& node, const char* attribute, float& out, const Where& where);
+    bool readBool(const pugi::xml_node& node, const char* attribute, bool& out, const Where& where);
 
-    void error(const pugi::xml_node& node, const std::string& where, const std::string& what);
+    void error(const pugi::xml_node& node, const Where& where, const std::string& what);
     void errorAtOffset(size_t offset, const std::string& what);
     /// Logs a whole error line and keeps it for errors().
     void report(std::string line);
-    int lineOf(size_t offset) const;
+    int lineOf(size_t offset);
 
     std::string file_;
+    /// The text being read; its line starts are found on the first error.
+    std::string_view text_;
     std::vector<size_t> lineStarts_;
     std::vector<std::string> errors_;
 };

@@ -1,7 +1,6 @@
 #include "engine/tilemap/ObjectGroupReader.h"
 
-#include <iterator>
-
+#include "engine/tilemap/PropertyArena.h"
 #include "engine/tilemap/TileGid.h"
 #include "engine/tilemap/TileMapObjectGroup.h"
 #include "engine/tilemap/Tileset.h"
@@ -22,33 +21,43 @@ struct ObjectGroupReader::Template {
 };
 
 ObjectGroupReader::ObjectGroupReader(const TmxFile& map, std::vector<Tileset>& tilesets, float mapHeight)
-    : map_(map), tilesets_(tilesets), mapHeight_(mapHeight) {}
+    : map_(map), tilesets_(tilesets), mapHeight_(mapHeight), arena_(std::make_shared<PropertyArena>()) {
+    arena_->reserve(map.size());
+}
 
 ObjectGroupReader::~ObjectGroupReader() = default;
 
-void ObjectGroupReader::read(pugi::xml_node element, Vec2 offset, TileMapObjectGroup& out) {
+void ObjectGroupReader::read(pugi::xml_node element, const Shown& shown, TileMapObjectGroup& out) {
     out.name_ = element.attribute("name").value();
+    out.visible_ = shown.visible;
+    out.opacity_ = shown.opacity;
     std::string context = "object group " + TmxFile::quoted(out.name_);
     map_.readProperties(element, context, out.properties_);
-    Vec2 own{map_.floatAttribute(element, "offsetx", context),
-             map_.floatAttribute(element, "offsety", context)};
-    auto objects = element.children("object");
-    out.objects_.reserve(size_t(std::distance(objects.begin(), objects.end())));
-    for (pugi::xml_node object : objects) {
+    for (pugi::xml_node object = element.first_child(); object; object = object.next_sibling()) {
         TileMapObject read;
-        if (readObject(object, offset + own, read))
+        if (TmxFile::named(object.name(), "object") && readObject(object, shown.offset, read))
             out.objects_.push_back(std::move(read));
     }
 }
 
 bool ObjectGroupReader::readObject(pugi::xml_node element, Vec2 offset, TileMapObject& out) {
     // Appended piece by piece: GCC 12 warns falsely on "literal" + std::string.
+    pugi::xml_attribute id, name, tx;
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+        if (TmxFile::named(a.name(), "id"))
+            id = a;
+        else if (TmxFile::named(a.name(), "name"))
+            name = a;
+        else if (TmxFile::named(a.name(), "template"))
+            tx = a;
+    }
     std::string context = "object ";
-    context += element.attribute("id").value();
-    if (pugi::xml_attribute name = element.attribute("name"); name && *name.value())
+    context += id.value();
+    if (*name.value())
         context += ' ' + TmxFile::quoted(name.value());
     bool tile = false;
-    if (pugi::xml_attribute tx = element.attribute("template")) {
+    const uint32_t begin = arena_->begin();
+    if (tx) {
         Template* t = findTemplate(element, tx.value(), context);
         if (!t)
             return false;
@@ -57,10 +66,13 @@ bool ObjectGroupReader::readObject(pugi::xml_node element, Vec2 offset, TileMapO
             tile = true;
             out.gid = mapTemplateGid(*t, out.gid, context);
         }
-        t->file->readProperties(t->object, context, out.properties);
+        t->file->readProperties(t->object, context, *arena_);
     }
     readAttributes(map_, element, context, out);
-    map_.readProperties(element, context, out.properties);
+    map_.readProperties(element, context, *arena_);
+    out.properties.arena_ = arena_;
+    out.properties.begin_ = begin;
+    out.properties.end_ = arena_->finish(begin);
     tile = tile || out.gid != 0;
     // A rectangle is placed by its top-left corner, a tile object by its tileset's anchor.
     place(offset, tile ? checkTile(element, context, out) : Vec2(), out);
@@ -73,28 +85,28 @@ void ObjectGroupReader::readAttributes(const TmxFile& file, pugi::xml_node eleme
     // pass over the attributes, as a gate holds hundreds of objects.
     pugi::xml_attribute type, cls;
     for (pugi::xml_attribute a : element.attributes()) {
-        std::string_view key = a.name();
-        if (key == "x")
+        const char* key = a.name();
+        if (TmxFile::named(key, "x"))
             out.x = file.floatValue(element, a, context, out.x);
-        else if (key == "y")
+        else if (TmxFile::named(key, "y"))
             out.y = file.floatValue(element, a, context, out.y);
-        else if (key == "width")
+        else if (TmxFile::named(key, "width"))
             out.width = file.floatValue(element, a, context, out.width);
-        else if (key == "height")
+        else if (TmxFile::named(key, "height"))
             out.height = file.floatValue(element, a, context, out.height);
-        else if (key == "id")
+        else if (TmxFile::named(key, "id"))
             out.id = file.intValue(element, a, context, out.id);
-        else if (key == "name")
+        else if (TmxFile::named(key, "name"))
             out.name = a.value();
-        else if (key == "type")
+        else if (TmxFile::named(key, "type"))
             type = a;
-        else if (key == "class")
+        else if (TmxFile::named(key, "class"))
             cls = a;
-        else if (key == "gid")
+        else if (TmxFile::named(key, "gid"))
             out.gid = file.tileIdValue(element, a, context);
-        else if (key == "rotation")
+        else if (TmxFile::named(key, "rotation"))
             out.rotation = file.floatValue(element, a, context, out.rotation);
-        else if (key == "visible")
+        else if (TmxFile::named(key, "visible"))
             out.visible = file.boolValue(element, a, context, out.visible);
     }
     if (type || cls)

@@ -15,6 +15,7 @@
 
 namespace qh {
 
+class PropertyArena;
 class TileMapObjectGroup;
 class Tileset;
 class TmxFile;
@@ -30,8 +31,15 @@ class ObjectGroupReader {
     ObjectGroupReader(const TmxFile& map, std::vector<Tileset>& tilesets, float mapHeight);
     ~ObjectGroupReader();
 
-    /// Reads an <objectgroup>; `offset` is the pixel offset (y down) of its enclosing groups.
-    void read(pugi::xml_node element, Vec2 offset, TileMapObjectGroup& out);
+    /// How an object group is shown: its own offset (pixels, y down), opacity and visibility
+    /// with those of its enclosing group layers applied.
+    struct Shown {
+        Vec2 offset;
+        float opacity = 1;
+        bool visible = true;
+    };
+    /// Reads an <objectgroup>.
+    void read(pugi::xml_node element, const Shown& shown, TileMapObjectGroup& out);
 
   private:
     struct Template;
@@ -54,6 +62,7 @@ class ObjectGroupReader {
     std::vector<Tileset>& tilesets_;
     float mapHeight_;
     std::map<std::string, std::unique_ptr<Template>> templates_;
+    std::shared_ptr<PropertyArena> arena_; // the properties of all the map's objects
 };
 
 } // namespace qh

@@ -1,7 +1,5 @@
 #include "engine/tilemap/TileLayerNode.h"
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "engine/render/Renderer.h"
@@ -22,14 +20,8 @@ TileLayerNode::TileLayerNode(std::shared_ptr<const TilePictures> pictures, const
     setPosition(layer.offset().x, -layer.offset().y);
     setVisible(layer.isVisible());
     setOpacity(static_cast<uint8_t>(layer.opacity() * 255.0f + 0.5f));
-}
-
-void TileLayerNode::draw(Renderer& renderer, const AffineTransform& transform, float opacity) {
-    const TileMap& map = pictures_->map();
     const float tileW = float(map.tileWidth()), tileH = float(map.tileHeight());
     const float top = map.heightInPixels(); // the map's top edge in node space (y up)
-    Quad q;
-    q.color = tinted(getColor(), opacity);
     TilePictures::Picture picture;
     for (int row = 0; row < layer_.height(); ++row) {
         int y = layer_.originY() + row;
@@ -40,16 +32,14 @@ void TileLayerNode::draw(Renderer& renderer, const AffineTransform& transform, f
             uint32_t raw = layer_.cell(x, y);
             if (raw == 0 || !pictures_->find(raw, picture))
                 continue;
-            float x0 = float(x) * tileW + picture.offset.x, y0 = bottom - picture.offset.y;
-            float w = picture.size.width, h = picture.size.height;
-            q.corner[0] = transform.apply({x0, y0});
-            q.corner[1] = transform.apply({x0 + w, y0});
-            q.corner[2] = transform.apply({x0, y0 + h});
-            q.corner[3] = transform.apply({x0 + w, y0 + h});
-            std::copy(std::begin(picture.texel), std::end(picture.texel), q.texel);
-            renderer.drawQuad(picture.texture, q);
+            Rect target(Vec2(float(x) * tileW + picture.offset.x, bottom - picture.offset.y), picture.texels.size);
+            tiles_.add(picture.texture, {picture.texels, target, picture.flipX, picture.flipY});
         }
     }
+}
+
+void TileLayerNode::draw(Renderer& renderer, const AffineTransform& transform, float opacity) {
+    tiles_.draw(renderer, transform, tinted(getColor(), opacity));
 }
 
 } // namespace qh

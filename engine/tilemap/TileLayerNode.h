@@ -1,10 +1,12 @@
-// The node that draws one tile layer of a map, all its cells in one pass
-// (see TileMap.h). A TileMapNode makes one per tile layer.
+// The node that draws one tile layer of a map, all its cells in one pass from
+// copies prepared when it is made (see TileMap.h). A TileMapNode makes one per
+// tile layer.
 #pragma once
 
 #include <memory>
 
 #include "engine/scene/Node.h"
+#include "engine/tilemap/TileBatch.h"
 
 namespace qh {
 
@@ -28,6 +30,7 @@ class TileLayerNode : public Node {
   private:
     std::shared_ptr<const TilePictures> pictures_; // keeps the map, and so layer_, alive
     const TileLayer& layer_;
+    TileBatch tiles_;
 };
 
 } // namespace qh

@@ -7,6 +7,7 @@
 // engine/scene, engine/render, pugixml, zlib and (when present) libzstd.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -56,6 +57,14 @@ class TileMap {
     /// Every object group in document order.
     const std::vector<TileMapObjectGroup>& objectGroups() const { return objectGroups_; }
 
+    /// A tile layer or an object group, by its index in tileLayers() or objectGroups().
+    struct Drawn {
+        enum Kind { Tiles, Objects } kind;
+        size_t index;
+    };
+    /// Tile layers and object groups in the order the map draws them.
+    const std::vector<Drawn>& drawingOrder() const { return drawingOrder_; }
+
     /// Map-level properties by name: int, double, bool or string values.
     const ValueMap& properties() const { return properties_; }
     /// The named map property, or a none value when the map has none of that name.
@@ -73,6 +82,7 @@ class TileMap {
     std::vector<Tileset> tilesets_;
     std::vector<TileLayer> tileLayers_;
     std::vector<TileMapObjectGroup> objectGroups_;
+    std::vector<Drawn> drawingOrder_;
     ValueMap properties_;
 };
 

@@ -1,6 +1,7 @@
-// The node that shows a tile map: one TileLayerNode child per tile layer, in
-// the map's drawing order, each reachable by its layer's name so a caller can
-// set its z order and visibility (see TileMap.h).
+// The node that shows a tile map: one TileLayerNode child per tile layer and one
+// TileObjectsNode per object group holding tile objects, in the map's drawing
+// order, each named as its layer so a caller can set its z order and visibility
+// (see TileMap.h).
 #pragma once
 
 #include <memory>

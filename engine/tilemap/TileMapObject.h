@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Value.h"
 #include "engine/base/Vec2.h"
+#include "engine/tilemap/ObjectProperties.h"
 
 namespace qh {
 
@@ -33,10 +35,10 @@ struct TileMapObject {
     /// edge), the offsets of its group layers included.
     Vec2 gamePosition;
     /// Properties by name: int, double, bool or string values.
-    ValueMap properties;
+    ObjectProperties properties;
 
     /// The named property, or a none value when the object has none of that name.
-    const Value& property(const std::string& name) const;
+    Value property(std::string_view name) const { return properties.get(name); }
 };
 
 } // namespace qh

@@ -19,6 +19,9 @@ class TileMapObjectGroup {
     const ValueMap& properties() const { return properties_; }
     /// The named property, or a none value when the group has none of that name.
     const Value& property(const std::string& name) const;
+    /// Visibility and opacity 0..1, those of the enclosing group layers applied.
+    bool isVisible() const { return visible_; }
+    float opacity() const { return opacity_; }
 
   private:
     friend class ObjectGroupReader;
@@ -26,6 +29,8 @@ class TileMapObjectGroup {
     std::string name_;
     std::vector<TileMapObject> objects_;
     ValueMap properties_;
+    bool visible_ = true;
+    float opacity_ = 1;
 };
 
 } // namespace qh

@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/tilemap/TileGid.h"
 #include "engine/tilemap/TileMap.h"
+#include "engine/tilemap/TmxFile.h"
 
 namespace qh {
 
@@ -21,33 +22,59 @@ Texture* retained(Texture* t) {
     return t;
 }
 
-/// Corners of a texture rectangle for the quad's corners, flipped: (u, v) in [0, 1], v down.
-/// The corners lie half a texel inside the rectangle: tiles of a sheet abut, and a renderer's
-/// rounding at the exact edge would otherwise sample the neighbour's last column as a seam.
-void flippedCorners(const Rect& r, bool flipHorizontal, bool flipVertical, Vec2 texel[4]) {
-    constexpr Vec2 kCorner[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-    const float insetX = r.size.width > 1 ? 0.5f : 0, insetY = r.size.height > 1 ? 0.5f : 0;
-    const Rect inner(r.origin.x + insetX, r.origin.y + insetY, r.size.width - 2 * insetX, r.size.height - 2 * insetY);
-    for (int i = 0; i < 4; ++i) {
-        float u = flipHorizontal ? 1 - kCorner[i].x : kCorner[i].x;
-        float v = flipVertical ? 1 - kCorner[i].y : kCorner[i].y;
-        texel[i] = {inner.origin.x + u * inner.size.width, inner.origin.y + v * inner.size.height};
-    }
-}
 } // namespace
 
 TilePictures::TilePictures(std::shared_ptr<const TileMap> map) : map_(std::move(map)) {
     TextureCache& cache = TextureCache::shared();
     for (const Tileset& tileset : map_->tilesets()) {
         Sheet& sheet = sheets_.emplace_back();
+        const std::string context = "tileset " + TmxFile::quoted(tileset.name());
         for (const auto& [id, tile] : tileset.tiles()) {
-            if (tileset.isCollection() && !tile.image.empty())
-                sheet.collection[id] = retained(cache.addImage(tile.image));
+            if (!tileset.isCollection() || tile.image.empty())
+                continue;
+            Texture* picture = cache.addImage(tile.image);
+            checkSize(context + " tile " + std::to_string(id), picture, tile.imageSize);
+            sheet.collection[id] = keyed(picture, tile.trans);
         }
         Tileset::Picture first = tileset.picture(0);
-        if (!tileset.isCollection() && first.image)
-            sheet.image = retained(cache.addImage(*first.image));
+        if (!tileset.isCollection() && first.image) {
+            Texture* picture = cache.addImage(*first.image);
+            checkSize(context, picture, tileset.imageSize());
+            sheet.image = keyed(picture, tileset.imageTrans());
+        }
     }
+}
+
+void TilePictures::checkSize(const std::string& context, const Texture* picture, Size stated) {
+    if (stated.width == 0 || picture->isPlaceholder() || picture->size() == stated)
+        return;
+    Log::error("tile map: %s: picture %s is %d x %d px, not the %d x %d stated; drawn as it is", context.c_str(),
+               TmxFile::quoted(picture->name()).c_str(), picture->pixelWidth(), picture->pixelHeight(),
+               int(stated.width), int(stated.height));
+}
+
+Texture* TilePictures::keyed(Texture* picture, const std::optional<Color3B>& trans) {
+    if (!trans || !picture || picture->isPlaceholder() || !picture->surface())
+        return retained(picture);
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(picture->surface(), SDL_PIXELFORMAT_RGBA32, 0);
+    if (!copy) {
+        Log::error("tile map: cannot key out the transparent colour of %s: %s", picture->name().c_str(),
+                   SDL_GetError());
+        return retained(picture);
+    }
+    SDL_LockSurface(copy);
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row = static_cast<uint8_t*>(copy->pixels) + y * copy->pitch;
+        for (int x = 0; x < copy->w; ++x) {
+            uint8_t* p = row + 4 * x; // RGBA32 is byte order: red first
+            if (p[0] == trans->r && p[1] == trans->g && p[2] == trans->b)
+                p[0] = p[1] = p[2] = p[3] = 0;
+        }
+    }
+    SDL_UnlockSurface(copy);
+    std::string name = picture->name();
+    name += " (keyed)";
+    return retained(Texture::createWithSurface(copy, name));
 }
 
 TilePictures::~TilePictures() {
@@ -87,8 +114,9 @@ bool TilePictures::find(uint32_t gid, Picture& out) const {
     if (!texture)
         return false;
     out.texture = texture;
-    flippedCorners(texels, tile.flipHorizontal, tile.flipVertical, out.texel);
-    out.size = texels.size;
+    out.texels = texels;
+    out.flipX = tile.flipHorizontal;
+    out.flipY = tile.flipVertical;
     out.offset = tileset->tileOffset();
     return true;
 }

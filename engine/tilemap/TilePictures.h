@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
 
@@ -21,10 +24,10 @@ class TilePictures {
     /// How a cell's tile is drawn, its flips applied.
     struct Picture {
         Texture* texture = nullptr;
-        /// Texture pixels (y down) for the corners bottom-left, bottom-right, top-left, top-right.
-        Vec2 texel[4];
-        /// Drawn size in pixels.
-        Size size;
+        /// Whole texture pixels (y down), upright; a diagonal flip is already in the texture.
+        Rect texels;
+        bool flipX = false;
+        bool flipY = false;
         /// Drawing shift of its tileset, in pixels (y down).
         Vec2 offset;
     };
@@ -47,6 +50,10 @@ class TilePictures {
         Texture* image = nullptr;
         std::map<uint32_t, Texture*> collection;
     };
+    /// Logs a picture whose size is not the one its map states.
+    static void checkSize(const std::string& context, const Texture* picture, Size stated);
+    /// The picture with its transparent colour keyed out (a copy: the cache's stays as it is).
+    static Texture* keyed(Texture* picture, const std::optional<Color3B>& trans);
     /// The tile's picture with x and y swapped, made on first use: the software renderer draws
     /// a quad as an upright copy, which can flip but not swap the axes.
     Texture* transposed(uint32_t id, Texture* source, const Rect& texels) const;

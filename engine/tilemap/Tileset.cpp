@@ -12,7 +12,13 @@ const Tileset::Tile* Tileset::tile(uint32_t localId) const {
 }
 
 bool Tileset::hasTile(uint32_t localId) const {
-    return picture(localId).image != nullptr;
+    // Asked of every cell of a map: answered without working out the picture's rectangle.
+    if (localId >= static_cast<uint32_t>(tileCount_))
+        return false;
+    if (!isCollection())
+        return columns_ > 0;
+    const Tile* t = tile(localId);
+    return t && !t->image.empty();
 }
 
 Tileset::Picture Tileset::picture(uint32_t localId) const {
@@ -22,7 +28,7 @@ Tileset::Picture Tileset::picture(uint32_t localId) const {
         const Tile* t = tile(localId);
         if (!t || t->image.empty())
             return {};
-        return {&t->image, Rect(0, 0, float(t->imageWidth), float(t->imageHeight))};
+        return {&t->image, t->rect};
     }
     if (columns_ <= 0)
         return {};

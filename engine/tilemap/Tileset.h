@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Value.h"
 #include "engine/base/Vec2.h"
@@ -21,8 +23,13 @@ class Tileset {
         ValueMap properties;
         /// Picture file of a collection tile, as an asset name; empty in an image tileset.
         std::string image;
-        int imageWidth = 0;
-        int imageHeight = 0;
+        /// The part of that picture the tile shows (pixels, y down): the whole picture unless
+        /// the tile cuts a rectangle of its own.
+        Rect rect;
+        /// Colour keyed out of the picture as it loads.
+        std::optional<Color3B> trans;
+        /// The picture's size as the file states it, checked when it loads; 0 when not stated.
+        Size imageSize;
     };
 
     /// Where a tile's picture is: the picture file (an asset name) and the pixel rectangle (y down).
@@ -41,6 +48,10 @@ class Tileset {
     int tileHeight() const { return tileHeight_; }
     /// Tiles in the tileset; in a collection, one above the largest tile id (ids may have gaps).
     int tileCount() const { return tileCount_; }
+    /// Colour keyed out of the sheet of an image tileset as it loads.
+    std::optional<Color3B> imageTrans() const { return imageTrans_; }
+    /// The sheet's size as the file states it, checked when it loads; 0 when not stated.
+    Size imageSize() const { return imageSize_; }
     /// True for an image-collection tileset.
     bool isCollection() const { return image_.empty(); }
     /// Drawing shift in pixels (y down).
@@ -74,6 +85,8 @@ class Tileset {
     int columns_ = 0;
     int tileCount_ = 0;
     std::string image_;
+    std::optional<Color3B> imageTrans_;
+    Size imageSize_;
     Vec2 tileOffset_;
     Vec2 objectAnchor_{0, 1};
     std::map<uint32_t, Tile> tiles_;

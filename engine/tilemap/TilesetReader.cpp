@@ -1,9 +1,13 @@
 #include "engine/tilemap/TilesetReader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/PngHeader.h"
 #include "engine/tilemap/Tileset.h"
 #include "engine/tilemap/TmxFile.h"
 
@@ -20,6 +24,17 @@ constexpr Alignment kAlignments[] = {
     {"left", {0, 0.5f}},     {"center", {0.5f, 0.5f}}, {"right", {1, 0.5f}},  {"topleft", {0, 0}},
     {"top", {0.5f, 0}},      {"topright", {1, 0}},
 };
+
+/// "RRGGBB", with or without a leading '#', as the editor writes a transparent colour.
+std::optional<Color3B> colourOf(std::string_view text) {
+    if (!text.empty() && text.front() == '#')
+        text.remove_prefix(1);
+    uint32_t rgb = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), rgb, 16);
+    if (text.size() != 6 || ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return Color3B{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)};
+}
 
 /// Spacing or margin: 0..kMaxTilePixels.
 int gap(const TmxFile& file, pugi::xml_node element, const char* attr, const std::string& context) {
@@ -81,7 +96,7 @@ bool TilesetReader::readBody(const TmxFile& file, pugi::xml_node element, Tilese
     for (pugi::xml_node tile : element.children("tile"))
         readTile(file, tile, context, out);
     if (pugi::xml_node image = element.child("image"))
-        return cutImage(file, element, context, image, out);
+        return cutImage(file, element, context, readImage(file, image, context), out);
     // An image collection: every tile brings its own picture.
     out.tileCount_ = out.tiles_.empty() ? 0 : static_cast<int>(out.tiles_.rbegin()->first) + 1;
     return true;
@@ -101,28 +116,78 @@ void TilesetReader::readTile(const TmxFile& file, pugi::xml_node element, const 
     tile.type = (type ? type : element.attribute("class")).value();
     file.readProperties(element, tileContext, tile.properties);
     if (pugi::xml_node image = element.child("image")) {
-        tile.image = file.resolve(image, image.attribute("source").value());
-        tile.imageWidth = std::max(0, file.intAttribute(image, "width", tileContext));
-        tile.imageHeight = std::max(0, file.intAttribute(image, "height", tileContext));
-        if (tile.imageWidth == 0 || tile.imageHeight == 0) {
-            tile.imageWidth = out.tileWidth_;
-            tile.imageHeight = out.tileHeight_;
+        Image read = readImage(file, image, tileContext);
+        if (read.width <= 0 || read.height <= 0) {
+            read.width = out.tileWidth_;
+            read.height = out.tileHeight_;
         }
+        tile.image = std::move(read.name);
+        tile.trans = read.trans;
+        tile.rect = tileRect(file, element, tileContext, read);
+        if (read.stated)
+            tile.imageSize = Size(float(read.width), float(read.height));
     }
 }
 
+TilesetReader::Image TilesetReader::readImage(const TmxFile& file, pugi::xml_node image,
+                                              const std::string& context) {
+    Image out;
+    out.name = file.resolve(image, image.attribute("source").value());
+    out.width = file.intAttribute(image, "width", context);
+    out.height = file.intAttribute(image, "height", context);
+    if (pugi::xml_attribute trans = image.attribute("trans")) {
+        out.trans = colourOf(trans.value());
+        if (!out.trans)
+            file.error(image, context + ": trans " + TmxFile::quoted(trans.value()) +
+                                  " is not a colour RRGGBB; nothing is keyed out");
+    }
+    // A stated size is checked against the picture when it loads (TilePictures), not here: a
+    // gate's read must not open its pictures.
+    out.stated = image.attribute("width") && image.attribute("height");
+    if (out.stated || out.name.empty())
+        return out;
+    std::string path = FileUtils::shared().fullPathForFilename(out.name);
+    std::string fault;
+    // A missing picture is reported once, by the texture cache, when it is drawn.
+    if (std::optional<PngHeader> header = path.empty() ? std::nullopt : PngHeader::readFile(path, fault)) {
+        out.width = header->width;
+        out.height = header->height;
+    }
+    return out;
+}
+
+Rect TilesetReader::tileRect(const TmxFile& file, pugi::xml_node element, const std::string& context,
+                             const Image& image) {
+    const Rect whole(0, 0, float(image.width), float(image.height));
+    if (!element.attribute("width") && !element.attribute("height") && !element.attribute("x") &&
+        !element.attribute("y"))
+        return whole;
+    int x = file.intAttribute(element, "x", context), y = file.intAttribute(element, "y", context);
+    int w = file.intAttribute(element, "width", context, image.width - x);
+    int h = file.intAttribute(element, "height", context, image.height - y);
+    if (x >= 0 && y >= 0 && w > 0 && h > 0 && w <= image.width - x && h <= image.height - y)
+        return Rect(float(x), float(y), float(w), float(h));
+    file.error(element, context + ": rectangle " + std::to_string(x) + ", " + std::to_string(y) + ", " +
+                            std::to_string(w) + " x " + std::to_string(h) + " does not lie inside its " +
+                            std::to_string(image.width) + " x " + std::to_string(image.height) +
+                            " px picture; the whole picture is drawn");
+    return whole;
+}
+
 bool TilesetReader::cutImage(const TmxFile& file, pugi::xml_node element, const std::string& context,
-                             pugi::xml_node image, Tileset& out) {
-    out.image_ = file.resolve(image, image.attribute("source").value());
+                             const Image& image, Tileset& out) {
+    out.image_ = image.name;
+    out.imageTrans_ = image.trans;
+    if (image.stated)
+        out.imageSize_ = Size(float(image.width), float(image.height));
     if (out.image_.empty())
         return false;
-    auto fit = [&](const char* attr, int tile) {
-        long long span = file.intAttribute(image, attr, context);
+    auto fit = [&](long long span, int tile) {
         long long n = (span - 2LL * out.margin_ + out.spacing_) / (tile + out.spacing_);
         return static_cast<int>(std::clamp(n, 0LL, static_cast<long long>(kMaxTiles)));
     };
-    int fitColumns = fit("width", out.tileWidth_);
-    int fitRows = fit("height", out.tileHeight_);
+    int fitColumns = fit(image.width, out.tileWidth_);
+    int fitRows = fit(image.height, out.tileHeight_);
     out.columns_ = std::min(file.intAttribute(element, "columns", context, fitColumns), kMaxTiles);
     long long fitCount = static_cast<long long>(std::max(out.columns_, 0)) * fitRows;
     int count =

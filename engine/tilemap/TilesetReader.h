@@ -3,9 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include <pugixml.hpp>
+
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
 
 namespace qh {
 
@@ -27,11 +31,27 @@ class TilesetReader {
     static bool read(const TmxFile& file, pugi::xml_node element, Tileset& out);
 
   private:
+    /// A picture an <image> names: its asset name, its size (as stated, else as the PNG header
+    /// gives it) and its transparent colour.
+    struct Image {
+        std::string name;
+        int width = 0;
+        int height = 0;
+        std::optional<Color3B> trans;
+        /// True when the <image> gives its size itself.
+        bool stated = false;
+    };
+
+    static Image readImage(const TmxFile& file, pugi::xml_node image, const std::string& context);
+    /// The rectangle of its picture a collection tile shows: its own x, y, width and height when
+    /// it states them and they lie inside the picture, else the whole picture.
+    static Rect tileRect(const TmxFile& file, pugi::xml_node element, const std::string& context,
+                         const Image& image);
     static bool readBody(const TmxFile& file, pugi::xml_node element, Tileset& out);
     static void readTile(const TmxFile& file, pugi::xml_node element, const std::string& context,
                          Tileset& out);
     static bool cutImage(const TmxFile& file, pugi::xml_node element, const std::string& context,
-                         pugi::xml_node image, Tileset& out);
+                         const Image& image, Tileset& out);
 };
 
 } // namespace qh

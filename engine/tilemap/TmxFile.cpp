@@ -4,13 +4,17 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/tilemap/PropertyArena.h"
 
 namespace qh {
 
@@ -40,23 +44,39 @@ std::unique_ptr<TmxFile> TmxFile::parse(std::string text, const std::string& nam
 }
 
 namespace {
-/// The whole file in one read; a gate's map is read while the player waits.
+/// The whole file in one read (a gate's map is read while the player waits), sized by its
+/// length so that neither stdio's buffer nor a growing string copies it again.
 std::optional<std::string> readWhole(const std::string& path, std::string& fault) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         fault = std::strerror(errno);
         return std::nullopt;
     }
-    std::string text;
-    char buffer[1 << 16];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0 && text.size() <= TmxFile::kMaxTextBytes)
-        text.append(buffer, n);
-    bool failed = std::ferror(file) != 0;
-    fault = failed ? std::strerror(errno) : "";
-    std::fclose(file);
-    if (failed)
-        return std::nullopt;
+    struct stat info {};
+    size_t expected = ::fstat(fd, &info) == 0 && info.st_size > 0 ? size_t(info.st_size) : 0;
+    // One byte past the cap is enough to tell the file is too large.
+    std::string text(std::min(expected, TmxFile::kMaxTextBytes) + 1, '\0');
+    size_t used = 0;
+    for (;;) {
+        if (used == text.size()) {
+            if (text.size() > TmxFile::kMaxTextBytes)
+                break;
+            text.resize(std::min(text.size() * 2, TmxFile::kMaxTextBytes + 1));
+        }
+        ssize_t n = ::read(fd, text.data() + used, text.size() - used);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            fault = std::strerror(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        used += size_t(n);
+    }
+    ::close(fd);
+    text.resize(used);
     return text;
 }
 } // namespace
@@ -96,20 +116,49 @@ void TmxFile::error(pugi::xml_node node, const std::string& what) const {
     Log::error("%s", message(node, what).c_str());
 }
 
+namespace {
+/// The path without empty and "." parts, each ".." taking the part before it; nothing when a
+/// ".." has no part of its own to take or nothing is left. A leading '/' stays.
+std::optional<std::string> normalised(std::string_view path) {
+    std::string out = !path.empty() && path.front() == '/' ? "/" : "";
+    const size_t root = out.size();
+    while (!path.empty()) {
+        size_t cut = path.find('/');
+        std::string_view part = path.substr(0, cut);
+        path.remove_prefix(cut == std::string_view::npos ? path.size() : cut + 1);
+        if (part.empty() || part == ".")
+            continue;
+        if (part == "..") {
+            if (out.size() == root)
+                return std::nullopt;
+            size_t slash = out.rfind('/');
+            out.resize(slash == std::string::npos || slash < root ? root : slash);
+            continue;
+        }
+        if (out.size() > root)
+            out += '/';
+        out += part;
+    }
+    if (out.size() == root)
+        return std::nullopt;
+    return out;
+}
+} // namespace
+
 std::string TmxFile::resolve(pugi::xml_node at, const std::string& relative) const {
-    namespace fs = std::filesystem;
     if (relative.empty()) {
         error(at, "names no file");
         return {};
     }
-    fs::path joined =
-        fs::path(relative).is_absolute() ? fs::path(relative) : fs::path(name_).parent_path() / relative;
-    fs::path normal = joined.lexically_normal();
-    if (normal.empty() || *normal.begin() == "..") {
+    size_t slash = name_.rfind('/');
+    std::string joined = slash == std::string::npos ? relative : name_.substr(0, slash + 1) + relative;
+    // An absolute name would reach past the asset folders as surely as "..".
+    std::optional<std::string> normal = relative.front() == '/' ? std::nullopt : normalised(joined);
+    if (!normal) {
         error(at, "file " + quoted(relative) + " leaves the asset folders; not read");
         return {};
     }
-    return normal.string();
+    return *normal;
 }
 
 std::string TmxFile::quoted(std::string_view s) {
@@ -215,18 +264,23 @@ bool TmxFile::boolValue(pugi::xml_node node, pugi::xml_attribute a, const std::s
     return fallback;
 }
 
-void TmxFile::readProperties(pugi::xml_node owner, const std::string& context, ValueMap& out) const {
-    for (pugi::xml_node properties : owner.children("properties")) {
-        for (pugi::xml_node property : properties.children("property")) {
-            // One pass over the attributes: a map's objects carry thousands of properties.
+template <typename Sink>
+void TmxFile::eachProperty(pugi::xml_node owner, const std::string& context, Sink&& sink) const {
+    // One pass over the children and attributes: a map's objects carry thousands of properties.
+    for (pugi::xml_node properties = owner.first_child(); properties; properties = properties.next_sibling()) {
+        if (!named(properties.name(), "properties"))
+            continue;
+        for (pugi::xml_node property = properties.first_child(); property; property = property.next_sibling()) {
+            if (!named(property.name(), "property"))
+                continue;
             pugi::xml_attribute name, value, type;
             for (pugi::xml_attribute a = property.first_attribute(); a; a = a.next_attribute()) {
-                std::string_view key = a.name();
-                if (key == "name")
+                const char* key = a.name();
+                if (named(key, "name"))
                     name = a;
-                else if (key == "value")
+                else if (named(key, "value"))
                     value = a;
-                else if (key == "type")
+                else if (named(key, "type"))
                     type = a;
             }
             if (!name) {
@@ -235,11 +289,27 @@ void TmxFile::readProperties(pugi::xml_node owner, const std::string& context, V
             }
             // Multi-line strings are written as element text instead of a value attribute.
             std::string_view text = value ? value.value() : property.text().get();
-            std::string key = name.value();
-            Value read = propertyValue(property, key, type.value(), text, context);
-            out.insert_or_assign(std::move(key), std::move(read));
+            sink(property, std::string_view(name.value()), std::string_view(type.value()), text);
         }
     }
+}
+
+void TmxFile::readProperties(pugi::xml_node owner, const std::string& context, ValueMap& out) const {
+    eachProperty(owner, context, [&](pugi::xml_node property, std::string_view name, std::string_view type,
+                                     std::string_view text) {
+        out.insert_or_assign(std::string(name), propertyValue(property, name, type, text, context));
+    });
+}
+
+void TmxFile::readProperties(pugi::xml_node owner, const std::string& context, PropertyArena& out) const {
+    eachProperty(owner, context, [&](pugi::xml_node property, std::string_view name, std::string_view type,
+                                     std::string_view text) {
+        // Numbers are checked and converted here, so every fault is named while the map is read.
+        if (type == "int" || type == "float" || type == "bool")
+            out.addValue(name, propertyValue(property, name, type, text, context));
+        else
+            out.addText(name, text);
+    });
 }
 
 Value TmxFile::propertyValue(pugi::xml_node property, std::string_view name, std::string_view type,

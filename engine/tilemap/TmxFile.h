@@ -15,6 +15,8 @@
 
 namespace qh {
 
+class PropertyArena;
+
 class TmxFile {
   public:
     /// Largest file text, in bytes.
@@ -28,6 +30,8 @@ class TmxFile {
     static std::unique_ptr<TmxFile> open(const std::string& name, const char* kind, const char* rootName);
 
     const std::string& name() const { return name_; }
+    /// Bytes of the file's text.
+    size_t size() const { return text_.size(); }
     pugi::xml_node root() const { return doc_.document_element(); }
 
     /// "KIND NAME: line L, column C: WHAT".
@@ -35,7 +39,7 @@ class TmxFile {
     void error(pugi::xml_node node, const std::string& what) const;
 
     /// A file this one names relative to its own folder, as a name for the asset lookup; ""
-    /// (logged) when the path leaves the asset folders.
+    /// (logged) when the path is absolute or leaves the asset folders.
     std::string resolve(pugi::xml_node at, const std::string& relative) const;
 
     /// Attribute readers: an absent attribute gives the fallback, a malformed one logs and gives
@@ -55,7 +59,18 @@ class TmxFile {
     bool boolValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context, bool fallback) const;
     /// Adds the owner's <properties> to `out`, later ones replacing earlier ones of the same name.
     void readProperties(pugi::xml_node owner, const std::string& context, ValueMap& out) const;
+    /// The same into an arena, whose finish() keeps the later of two of one name.
+    void readProperties(pugi::xml_node owner, const std::string& context, PropertyArena& out) const;
 
+    /// True when a name pugixml gives (NUL-terminated) is `word`; cheaper than strcmp on the
+    /// short names of the format, read thousands of times a map.
+    static constexpr bool named(const char* s, std::string_view word) {
+        for (char c : word) {
+            if (*s++ != c)
+                return false;
+        }
+        return *s == 0;
+    }
     /// Quoted for an error line, cut short so a huge value cannot flood the log.
     static std::string quoted(std::string_view s);
     static bool parseInt(std::string_view s, int& out);
@@ -65,6 +80,8 @@ class TmxFile {
   private:
     TmxFile(std::string text, const std::string& name, const char* kind);
     std::string message(ptrdiff_t offset, const std::string& what) const;
+    /// Calls sink(property, name, type, text) for each named property of the owner.
+    template <typename Sink> void eachProperty(pugi::xml_node owner, const std::string& context, Sink&& sink) const;
     Value propertyValue(pugi::xml_node property, std::string_view name, std::string_view type,
                         std::string_view text, const std::string& context) const;
 

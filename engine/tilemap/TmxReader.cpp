@@ -60,6 +60,9 @@ void TmxReader::readMap() {
     map_.tileWidth_ = file_.intAttribute(root, "tilewidth", "map");
     map_.tileHeight_ = file_.intAttribute(root, "tileheight", "map");
     map_.infinite_ = file_.boolAttribute(root, "infinite", "map", false);
+    if (!map_.orientation_.empty() && map_.orientation_ != "orthogonal")
+        file_.error(root, "map: orientation " + TmxFile::quoted(map_.orientation_) +
+                              " is not supported; its layers are drawn as an orthogonal grid");
     file_.readProperties(root, "map", map_.properties_);
     objects_.emplace(file_, map_.tilesets_, map_.heightInPixels());
 
@@ -93,15 +96,36 @@ void TmxReader::readTilesets() {
         }
         Tileset tileset;
         TilesetReader::read(file_, element, tileset);
-        uint32_t last = map_.tilesets_.empty() ? 0 : map_.tilesets_.back().firstGid();
-        if (tileset.firstGid() <= last || tileset.firstGid() > ~TileGid::kFlagMask) {
-            file_.error(element, "tileset " + TmxFile::quoted(tileset.name()) + ": firstgid " +
-                                     std::to_string(tileset.firstGid()) + " does not follow " +
-                                     std::to_string(last) + "; skipped");
-            continue;
-        }
-        map_.tilesets_.push_back(std::move(tileset));
+        if (fitsAfterLast(element, tileset))
+            map_.tilesets_.push_back(std::move(tileset));
     }
+}
+
+bool TmxReader::fitsAfterLast(pugi::xml_node element, const Tileset& tileset) const {
+    const std::string name = "tileset " + TmxFile::quoted(tileset.name());
+    const uint32_t first = tileset.firstGid();
+    if (first == 0 || first > ~TileGid::kFlagMask) {
+        file_.error(element, name + ": firstgid " + TmxFile::quoted(element.attribute("firstgid").value()) +
+                                 " is not a tile id from 1 up; give it the id after the last tile of the "
+                                 "tileset before it (1 for the first); skipped");
+        return false;
+    }
+    if (map_.tilesets_.empty())
+        return true;
+    const Tileset& last = map_.tilesets_.back();
+    if (first <= last.firstGid()) {
+        file_.error(element, name + ": firstgid " + std::to_string(first) + " does not follow " +
+                                 std::to_string(last.firstGid()) + " of tileset " + TmxFile::quoted(last.name()) +
+                                 "; tilesets must be listed by rising firstgid; skipped");
+        return false;
+    }
+    const uint64_t lastEnd = uint64_t(last.firstGid()) + uint64_t(std::max(last.tileCount(), 0));
+    if (first < lastEnd)
+        file_.error(element, name + ": its ids from " + std::to_string(first) + " overlap tileset " +
+                                 TmxFile::quoted(last.name()) + "'s, which run to " + std::to_string(lastEnd - 1) +
+                                 "; ids " + std::to_string(first) + ".." + std::to_string(lastEnd - 1) +
+                                 " are drawn from this one");
+    return true;
 }
 
 void TmxReader::readLayers(pugi::xml_node parent, const Inherited& inherited, int depth) {
@@ -111,8 +135,10 @@ void TmxReader::readLayers(pugi::xml_node parent, const Inherited& inherited, in
         if (std::strcmp(child.name(), "layer") == 0) {
             readTileLayer(child, inherited);
         } else if (std::strcmp(child.name(), "objectgroup") == 0) {
+            Inherited own = combine(child, "object group " + TmxFile::quoted(child.attribute("name").value()), inherited);
+            map_.drawingOrder_.push_back({TileMap::Drawn::Objects, map_.objectGroups_.size()});
             map_.objectGroups_.emplace_back();
-            objects_->read(child, inherited.offset, map_.objectGroups_.back());
+            objects_->read(child, {own.offset, own.opacity, own.visible}, map_.objectGroups_.back());
         } else if (std::strcmp(child.name(), "group") == 0) {
             if (depth >= kMaxGroupDepth) {
                 file_.error(child, "group layers nested deeper than " + std::to_string(kMaxGroupDepth) +
@@ -152,11 +178,14 @@ void TmxReader::readTileLayer(pugi::xml_node element, const Inherited& inherited
         file_.error(element, context + ": no <data>; skipped");
         return;
     }
-    bool ok =
-        map_.infinite_ ? readChunks(data, context, layer) : readFiniteCells(element, data, context, layer);
+    // An infinite map's layer may still hold plain data; the editor reads it from cell (0, 0).
+    bool plain = data.child("tile") || !std::string_view(data.text().get()).empty();
+    bool chunked = map_.infinite_ && (data.child("chunk") || !plain);
+    bool ok = chunked ? readChunks(data, context, layer) : readFiniteCells(element, data, context, layer);
     if (!ok)
         return;
     clearUnknownTiles(element, context, layer);
+    map_.drawingOrder_.push_back({TileMap::Drawn::Tiles, map_.tileLayers_.size()});
     map_.tileLayers_.push_back(std::move(layer));
 }
 

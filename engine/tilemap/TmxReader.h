@@ -58,6 +58,9 @@ class TmxReader {
     /// False (logged once) when the map's sizes leave no room for tile layers.
     bool tilesUsable();
     void readTilesets();
+    /// False (logged) when the tileset's first id cannot follow the last tileset's; a range that
+    /// overlaps the last one's is logged and kept.
+    bool fitsAfterLast(pugi::xml_node element, const Tileset& tileset) const;
     void readLayers(pugi::xml_node parent, const Inherited& inherited, int depth);
     Inherited combine(pugi::xml_node element, const std::string& context, const Inherited& inherited) const;
     void readTileLayer(pugi::xml_node element, const Inherited& inherited);

@@ -39,6 +39,7 @@ const char* RunOptions::usage() {
            "  --dump FRAME:FILE     write the scene's node tree as JSON after that frame (repeatable)\n"
            "  --input FILE          replay an input script (docs/input-script.md)\n"
            "  --record FILE         window only: write what the player did as an input script\n"
+           "  --frame-times FILE    write each frame's update and draw time in ms, one line a frame\n"
            "  --purchases MODE      approve|decline|ignore purchase requests (default approve)\n"
            "  --log FILE            also write the log to FILE\n"
            "  --assets DIR          asset folder (default ./assets or $QH_ASSET_ROOT)\n"
@@ -88,6 +89,7 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
         } else if (a == "--store") o.storePath = v;
         else if (a == "--input") o.inputPath = v;
         else if (a == "--record") o.recordPath = v;
+        else if (a == "--frame-times") o.frameTimesPath = v;
         else if (a == "--log") o.logPath = v;
         else if (a == "--assets") o.assetRoot = v;
         else return fail("unknown option " + a);

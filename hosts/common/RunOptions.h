@@ -25,6 +25,7 @@ struct RunOptions {
     std::string inputPath;
     std::string logPath;
     std::string recordPath;
+    std::string frameTimesPath;
     std::string purchases = "approve";
     std::string assetRoot;
     bool autoplay = false;

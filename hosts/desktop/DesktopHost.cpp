@@ -147,6 +147,7 @@ int DesktopHost::run(std::unique_ptr<Application> app) {
         return 1;
     }
     if (options_.launched) options_.launched();
+    if (!options_.frameTimesPath.empty()) frameTimes_.open(options_.frameTimesPath);
     Director& director = Director::getInstance();
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 next = SDL_GetPerformanceCounter();
@@ -157,6 +158,7 @@ int DesktopHost::run(std::unique_ptr<Application> app) {
         float dt = static_cast<float>(director.getAnimationInterval());
         director.mainLoop(dt);
         ++frame_;
+        frameTimes_.add(frame_, director.lastFrameTiming());
         next += static_cast<Uint64>(director.getAnimationInterval() * frequency);
         Uint64 now = SDL_GetPerformanceCounter();
         if (next > now) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / frequency));

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "hosts/common/FrameTimeRecord.h"
 #include "hosts/common/HostServices.h"
 #include "hosts/common/InputScript.h"
 
@@ -29,6 +30,8 @@ struct DesktopOptions {
     int frames = 0;
     /// Write the player's input here when the window closes (empty: no recording).
     std::string recordPath;
+    /// Write each frame's update and draw time here (empty: no record).
+    std::string frameTimesPath;
     BridgeEndpoint* endpoint = nullptr; ///< not owned
     /// Called before every frame, after the window's events, with the frames run so far.
     std::function<void(int)> frameStarter;
@@ -60,6 +63,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     InputScript recording_;
+    FrameTimeRecord frameTimes_;
     bool quit_ = false;
     bool mouseDown_ = false;
     int frame_ = 0;

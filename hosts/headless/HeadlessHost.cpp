@@ -25,6 +25,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options) : options_(std::move(options
     director.setView(design);
     director.setRenderer(renderer_.get());
     director.setDrawing(options_.draw);
+    if (!options_.frameTimesPath.empty()) frameTimes_.open(options_.frameTimesPath);
 }
 
 HeadlessHost::~HeadlessHost() {
@@ -70,6 +71,7 @@ void HeadlessHost::step(int frames) {
         if (starter_) starter_(frame_);
         director.mainLoop(kFrameSeconds);
         ++frame_;
+        frameTimes_.add(frame_, director.lastFrameTiming());
         if (observer_) observer_(frame_);
     }
 }

@@ -10,6 +10,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Vec2.h"
+#include "hosts/common/FrameTimeRecord.h"
 #include "hosts/common/HostServices.h"
 #include "hosts/common/InputScript.h"
 
@@ -30,6 +31,8 @@ struct HeadlessOptions {
     bool draw = true;
     /// Answers bridge messages instead of the host's scripted endpoint (not owned).
     BridgeEndpoint* endpoint = nullptr;
+    /// Write each frame's update and draw time here (empty: no record).
+    std::string frameTimesPath;
 };
 
 class HeadlessHost {
@@ -101,6 +104,7 @@ private:
     std::vector<Vec2> pendingUps_;
     std::function<void(int)> observer_;
     std::function<void(int)> starter_;
+    FrameTimeRecord frameTimes_;
     int frame_ = 0;
 };
 

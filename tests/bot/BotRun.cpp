@@ -2,7 +2,7 @@
 
 #include "Classes/bot/GateStart.h"
 #include "Classes/screens/QuarryhookApplication.h"
-#include "Classes/shell/ShellState.h"
+#include "Classes/shell/GameState.h"
 #include "engine/base/Clock.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -14,7 +14,7 @@ constexpr int kHashEvery = 30;
 } // namespace
 
 BotRun::BotRun(uint32_t seed, int gateId) {
-    ShellState::reset();
+    resetGameState();
     Clock::install(std::make_unique<FixedClock>(0, LocalDate{126, 11, 26}));
     HeadlessOptions options;
     options.config.seed = seed;
@@ -34,7 +34,7 @@ BotRun::BotRun(uint32_t seed, int gateId) {
 BotRun::~BotRun() {
     host_.reset();
     bot_.reset();
-    ShellState::reset();
+    resetGameState();
     Clock::install(nullptr);
 }
 

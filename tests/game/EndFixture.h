@@ -23,13 +23,14 @@
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/screens/QuarryhookApplication.h"
 #include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/GameState.h"
 #include "Classes/shell/ShellState.h"
-#include "engine/app/EngineState.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/store/KeyValueStore.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "support/HostFixture.h"
 #include "support/TempDirectory.h"
 
 namespace qh {
@@ -50,7 +51,7 @@ protected:
     EndedGame() = default;
 };
 
-class EndTest : public ::testing::Test {
+class EndTest : public HostTest {
 protected:
     /// 1 June 2014.
     static constexpr LocalDate kToday{114, 5, 1};
@@ -58,26 +59,16 @@ protected:
     /// Also called again by tables of cases, each on a fresh host and profile.
     void SetUp() override {
         game_ = nullptr;
-        host_.reset();
-        resetEngineState();
-        ShellState::reset();
         HeadlessOptions options;
-        options.draw = false;
         options.config.storePath = dir_.file("profile" + std::to_string(++profiles_) + ".db");
-        host_ = std::make_unique<HeadlessHost>(options);
-        ASSERT_TRUE(host_->launch(std::make_unique<QuarryhookApplication>()));
-        host_->step(2);
+        startLaunchedHost(options);
         Clock::install(std::make_unique<FixedClock>(0, kToday));
     }
     void TearDown() override {
         game_ = nullptr;
-        host_.reset();
-        resetEngineState();
-        ShellState::reset();
+        stopHost();
     }
 
-    HeadlessHost& host() { return *host_; }
-    static QuarryhookScene& holder() { return *QuarryhookScene::getInstance(); }
     static Player& player() { return *Player::getInstance(); }
     static Global& global() { return *Global::getInstance(); }
 
@@ -96,22 +87,6 @@ protected:
         holder().replaceScene(game_.get());
         host_->step(1);
         return game_.get();
-    }
-
-    template <typename T>
-    T* find() const {
-        return dynamic_cast<T*>(host_->findNode([](Node* n) { return dynamic_cast<T*>(n) != nullptr; }));
-    }
-    template <typename T>
-    size_t countOf() const {
-        return host_->findAll([](Node* n) { return dynamic_cast<T*>(n) != nullptr; }).size();
-    }
-    bool stepUntil(const std::function<bool()>& done, int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
-            host_->step(1);
-            if (done()) return true;
-        }
-        return false;
     }
 
     /// What the chain shows after one entry: "prompt" and the message's pictures and numbers,
@@ -177,7 +152,6 @@ protected:
 
     TempDirectory dir_;
     int profiles_ = 0;
-    std::unique_ptr<HeadlessHost> host_;
     RefPtr<EndedGame> game_;
 };
 

@@ -55,8 +55,7 @@ protected:
     /// A new host and clean shell and engine state; the written levels stay.
     void restartHost() {
         host_.reset();
-        resetEngineState();
-        ShellState::reset();
+        resetGameState();
         startBare();
         FileUtils::shared().setSearchPaths({levels_.path(), "EN", "common"});
         frame_ = 0;

@@ -273,11 +273,11 @@ TEST_F(GameOverLayerTest, TheTwoGoodsBoughtAndDeclined) {
         } else {
             pay.get()->onMenuItemOffClicked(nullptr);
         }
-        ASSERT_TRUE(stepUntil([&] { return !pay; }));
+        ASSERT_GT(stepUntil([&] { return !pay; }), 0);
         if (c.approved) {
             EXPECT_EQ(shown(), "notice 1");
         }
-        EXPECT_TRUE(stepUntil([&] { return !screen->isBlocked(); }));
+        EXPECT_GT(stepUntil([&] { return !screen->isBlocked(); }), 0);
         EXPECT_EQ(player().getPropNum(1), ingots + c.ingots);
         EXPECT_EQ(player().getPropNum(6), buddha + c.buddha);
         EXPECT_EQ(player().getPropNum(8), meat + c.meat);

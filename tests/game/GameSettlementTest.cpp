@@ -253,7 +253,7 @@ TEST_F(GameSettlementTest, AHiddenGateWonLeadsToItsLotteryOnceADay) {
         EXPECT_EQ(player().getHideGateDay(), 1140501);
         if (DrawLayer* draw = find<DrawLayer>()) {
             draw->onMenuItemOffClicked(nullptr);
-            EXPECT_TRUE(stepUntil([&] { return !find<DrawLayer>(); }));
+            EXPECT_GT(stepUntil([&] { return !find<DrawLayer>(); }), 0);
             EXPECT_EQ(shown(), "results won");
         }
         EXPECT_EQ(countOf<GameOverLayer>(), 1u);

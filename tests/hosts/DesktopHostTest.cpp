@@ -9,7 +9,7 @@
 #include "hosts/common/InputScript.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "Classes/screens/QuarryhookApplication.h"
-#include "Classes/shell/ShellState.h"
+#include "Classes/shell/GameState.h"
 
 namespace qh {
 namespace {
@@ -35,7 +35,7 @@ SDL_Event key(SDL_Keycode code) {
 // The window host on SDL's dummy video driver: what the player does is recorded
 // as an input script, at design coordinates.
 TEST(DesktopHostTest, RecordsThePlayersInputAsAScript) {
-    ShellState::reset();
+    resetGameState();
     auto record = std::filesystem::temp_directory_path() / ("qh-record-" + std::to_string(::getpid()) + ".txt");
     DesktopOptions options;
     options.windowWidth = 1280;
@@ -60,13 +60,13 @@ TEST(DesktopHostTest, RecordsThePlayersInputAsAScript) {
     EXPECT_EQ(events[1].kind, ScriptEvent::Kind::Up);
     EXPECT_EQ(events[2].kind, ScriptEvent::Kind::Back);
     std::filesystem::remove(record);
-    ShellState::reset();
+    resetGameState();
 }
 
 // What a player bot hangs on the window host: one call once the game has launched, then one
 // before every frame with the frames run so far.
 TEST(DesktopHostTest, CallsTheLaunchedHookOnceAndTheFrameStarterBeforeEachFrame) {
-    ShellState::reset();
+    resetGameState();
     std::vector<int> calls; // -1 for the launch
     DesktopOptions options;
     options.frames = 4;
@@ -78,7 +78,7 @@ TEST(DesktopHostTest, CallsTheLaunchedHookOnceAndTheFrameStarterBeforeEachFrame)
         EXPECT_EQ(host.run(std::make_unique<QuarryhookApplication>()), 0);
     }
     EXPECT_EQ(calls, (std::vector<int>{-1, 0, 1, 2, 3}));
-    ShellState::reset();
+    resetGameState();
 }
 
 } // namespace

@@ -19,7 +19,7 @@
 #include "hosts/common/InputScript.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "Classes/screens/QuarryhookApplication.h"
-#include "Classes/shell/ShellState.h"
+#include "Classes/shell/GameState.h"
 
 namespace qh {
 namespace {
@@ -53,7 +53,7 @@ std::vector<Checkpoint> runTheGame() {
     auto dir = std::filesystem::temp_directory_path() / ("qh-golden-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::vector<Checkpoint> out;
-    ShellState::reset();
+    resetGameState();
     Clock::install(std::make_unique<FixedClock>(0, kToday));
     {
         HeadlessOptions options;
@@ -75,7 +75,7 @@ std::vector<Checkpoint> runTheGame() {
         });
         host.step(kFrames);
     }
-    ShellState::reset();
+    resetGameState();
     Clock::install(nullptr);
     std::filesystem::remove_all(dir);
     return out;

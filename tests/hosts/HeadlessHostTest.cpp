@@ -8,6 +8,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "Classes/screens/QuarryhookApplication.h"
@@ -109,6 +110,27 @@ TEST(HeadlessHostTest, TheGameLaunchesAndDrawsItsFirstScene) {
     Color4B background = host.pixelAt({10, 10});
     EXPECT_EQ(background, (Color4B{24, 32, 64, 255}));
     EXPECT_NE(host.dumpTree().find("\"text\" : \"Quarryhook\""), std::string::npos);
+}
+
+// A run that draws nothing decodes no picture; a snapshot decodes those it draws.
+TEST(HeadlessHostTest, AHostThatDoesNotDrawDecodesPicturesOnlyForASnapshot) {
+    HeadlessOptions options;
+    options.draw = false;
+    HeadlessHost host(options);
+    ASSERT_TRUE(host.launch(std::make_unique<QuarryhookApplication>()));
+    host.step(300); // past the loading screen, on the main screen
+    auto decodedSprites = [&] {
+        int decoded = 0;
+        for (Node* n : host.findAll([](Node* n) { return dynamic_cast<Sprite*>(n) != nullptr; })) {
+            Texture* t = static_cast<Sprite*>(n)->getTexture();
+            decoded += t && t->isDecoded() && !t->isPlaceholder();
+        }
+        return decoded;
+    };
+    EXPECT_GT(host.findAll([](Node* n) { return dynamic_cast<Sprite*>(n) != nullptr; }).size(), 5u);
+    EXPECT_EQ(decodedSprites(), 0);
+    host.drawNow();
+    EXPECT_GT(decodedSprites(), 0);
 }
 
 } // namespace

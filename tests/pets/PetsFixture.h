@@ -30,8 +30,7 @@ protected:
     void restart() {
         layer_ = nullptr;
         host_.reset();
-        resetEngineState();
-        ShellState::reset();
+        resetGameState();
         Scene* scene = startBare();
         auto store = std::make_unique<RecordingStore>();
         store_ = store.get();

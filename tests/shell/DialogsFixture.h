@@ -13,13 +13,14 @@
 #include "Classes/screens/QuarryhookApplication.h"
 #include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/ScreenLayer.h"
+#include "Classes/shell/GameState.h"
 #include "Classes/shell/ShellState.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "hosts/headless/HeadlessHost.h"
-#include "engine/app/EngineState.h"
+#include "support/HostFixture.h"
 
 namespace qh {
 
@@ -36,25 +37,10 @@ std::function<ScreenLayer*(HeadlessHost&)> owner(std::function<void(T*)> block) 
     };
 }
 
-class DialogsTest : public ::testing::Test {
+class DialogsTest : public HostTest {
 protected:
-    void SetUp() override {
-        resetEngineState();
-        ShellState::reset();
-        HeadlessOptions options;
-        options.draw = false;
-        host_ = std::make_unique<HeadlessHost>(options);
-        ASSERT_TRUE(host_->launch(std::make_unique<QuarryhookApplication>()));
-        host_->step(2);
-    }
-    void TearDown() override {
-        host_.reset();
-        resetEngineState();
-        ShellState::reset();
-    }
-
-    HeadlessHost& host() { return *host_; }
-    static QuarryhookScene& holder() { return *QuarryhookScene::getInstance(); }
+    void SetUp() override { startLaunchedHost(); }
+    void TearDown() override { stopHost(); }
 
     /// Makes the screen the whole running scene (from the next frame on) and returns it.
     template <typename T>
@@ -75,25 +61,11 @@ protected:
     bool isShown() const {
         return host_->findNode([](Node* n) { return dynamic_cast<T*>(n) != nullptr; }) != nullptr;
     }
-    template <typename T>
-    T* find() const {
-        return dynamic_cast<T*>(host_->findNode([](Node* n) { return dynamic_cast<T*>(n) != nullptr; }));
-    }
-    /// Steps one frame at a time until the condition holds; the frames stepped, or -1 after `limit`.
-    int stepUntil(const std::function<bool()>& done, int limit = 600) {
-        for (int i = 1; i <= limit; ++i) {
-            host_->step(1);
-            if (done()) return i;
-        }
-        return -1;
-    }
     /// The centre of a node on the screen, for taps.
     static Vec2 centreOf(const Node* node) {
         Size size = node->getContentSize();
         return node->convertToWorldSpace({size.width / 2, size.height / 2});
     }
-
-    std::unique_ptr<HeadlessHost> host_;
 };
 
 } // namespace qh

@@ -1,10 +1,9 @@
 #include "Classes/shell/MusicControl.h"
-#include "Classes/shell/ShellState.h"
 #include "Classes/shell/SoundEffect.h"
+#include "Classes/shell/GameState.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/base/Log.h"
-#include "engine/app/EngineState.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +29,13 @@ const char* const kExpectedEffectFiles[MusicControl::kEffectCount] = {
 class MusicControlTest : public ::testing::Test {
 protected:
     MusicControlTest() {
-        resetEngineState();
-        ShellState::reset();
+        resetGameState();
         auto silent = std::make_unique<SilentAudio>();
         audio = silent.get();
         AudioEngine::install(std::move(silent));
     }
     ~MusicControlTest() override {
-        resetEngineState();
-        ShellState::reset();
+        resetGameState();
     }
 
     /// The last recorded call of this op, or a blank one.

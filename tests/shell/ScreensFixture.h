@@ -17,35 +17,25 @@
 #include "Classes/game/GameControl.h"
 #include "Classes/screens/QuarryhookApplication.h"
 #include "Classes/screens/QuarryhookScene.h"
+#include "Classes/shell/GameState.h"
 #include "Classes/shell/ShellState.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "hosts/headless/HeadlessHost.h"
-#include "engine/app/EngineState.h"
+#include "support/HostFixture.h"
 #include "support/TempDirectory.h"
 
 namespace qh {
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public HostTest {
 protected:
     void SetUp() override {
-        resetEngineState();
-        ShellState::reset();
+        resetGameState();
     }
-    void TearDown() override {
-        host_.reset();
-        resetEngineState();
-        ShellState::reset();
-    }
+    void TearDown() override { stopHost(); }
 
-    /// A new host (the old one goes first); drawing is off unless asked for.
-    HeadlessHost& startHost(HeadlessOptions options = {}) {
-        host_.reset();
-        ShellState::reset();
-        host_ = std::make_unique<HeadlessHost>(options);
-        return *host_;
-    }
+    using HostTest::startHost;
     HeadlessHost& startHost(uint32_t seed) {
         HeadlessOptions options;
         options.config.seed = seed;
@@ -86,27 +76,6 @@ protected:
         return stepUntil([&] { return !game->isBackGround() && find<CountDownEffect>() == nullptr; }, 300);
     }
 
-    HeadlessHost& host() { return *host_; }
-    static QuarryhookScene& holder() { return *QuarryhookScene::getInstance(); }
-
-    template <typename T>
-    T* find() const {
-        return dynamic_cast<T*>(host_->findNode([](Node* n) { return dynamic_cast<T*>(n) != nullptr; }));
-    }
-    template <typename T>
-    size_t countOf() const {
-        return host_->findAll([](Node* n) { return dynamic_cast<T*>(n) != nullptr; }).size();
-    }
-    /// Steps one frame at a time until the condition holds; the frames stepped, or -1 after `limit`.
-    int stepUntil(const std::function<bool()>& done, int limit = 600) {
-        for (int i = 1; i <= limit; ++i) {
-            host_->step(1);
-            if (done()) return i;
-        }
-        return -1;
-    }
-
-    std::unique_ptr<HeadlessHost> host_;
     std::unique_ptr<TempDirectory> levels_;
 };
 

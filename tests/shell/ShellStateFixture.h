@@ -12,8 +12,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 
+#include "Classes/shell/GameState.h"
 #include "Classes/shell/ShellState.h"
-#include "engine/app/EngineState.h"
 
 #include <memory>
 #include <string>
@@ -70,8 +70,7 @@ protected:
     static constexpr int kTodayStamp = 1140501;
 
     void SetUp() override {
-        resetEngineState();
-        ShellState::reset();
+        resetGameState();
         Clock::install(std::make_unique<FixedClock>(0, kToday));
         auto audio = std::make_unique<SilentAudio>();
         audio_ = audio.get();
@@ -80,8 +79,7 @@ protected:
     }
 
     void TearDown() override {
-        resetEngineState();
-        ShellState::reset();
+        resetGameState();
     }
 
     /// Installs a recording store and returns it (owned by the store slot).

@@ -1,11 +1,10 @@
 // The committed sound files decode on the real mixer, and MusicControl plays
 // them through SdlAudio without a single error.
 #include "Classes/shell/MusicControl.h"
-#include "Classes/shell/ShellState.h"
+#include "Classes/shell/GameState.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlAudio.h"
 #include "engine/base/Log.h"
-#include "engine/app/EngineState.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -32,13 +31,11 @@ std::vector<MusicType> musicTypes() { return {MusicControl::kMenuMusic, 0, 1, 2,
 class SoundAssetsTest : public ::testing::Test {
 protected:
     SoundAssetsTest() {
-        resetEngineState();
-        ShellState::reset();
+        resetGameState();
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     ~SoundAssetsTest() override {
-        resetEngineState();
-        ShellState::reset();
+        resetGameState();
     }
 
     /// Seconds of sound in a chunk decoded at the mixer's output format.

@@ -9,6 +9,7 @@ import shutil
 import struct
 import tempfile
 import unittest
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.join(HERE, "..", "..")
@@ -149,6 +150,23 @@ class MakeArtRules(unittest.TestCase):
         self.assertEqual(text, "36 #f5c518 A&amp;B")
         with self.assertRaises(make_art.ArtError):
             make_art.expand("{{a}}", {"a": "{{b}}", "b": "{{a}}"}, "here")
+
+    @unittest.skipUnless(shutil.which("optipng"), "optipng is installed by tools/deps --art")
+    def test_the_optimiser_shrinks_a_png_the_same_way_each_time(self):
+        # 64 x 64 of four colours, stored without compression: much to gain.
+        row = b"\0" + b"".join(bytes([x % 4 * 60, 200, 10, 255]) for x in range(64))
+        rows = row * 64
+        ihdr = struct.pack(">IIBBBBB", 64, 64, 8, 6, 0, 0, 0)
+        chunk = lambda kind, data: (struct.pack(">I", len(data)) + kind + data +
+                                    struct.pack(">I", zlib.crc32(kind + data)))
+        raw = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(rows, 0)) + chunk(b"IEND", b"")
+        first = make_art.optimised(raw, "art/x.svg")
+        self.assertEqual(make_art.optimised(raw, "art/x.svg"), first)
+        self.assertLess(len(first), len(raw) // 4)
+        self.assertEqual(make_art.png_size(first), (64, 64))
+        with self.assertRaises(make_art.ArtError) as caught:
+            make_art.optimised(b"not a png", "art/broken.svg")
+        self.assertIn("art/broken.svg: optipng failed", str(caught.exception))
 
 
 if __name__ == "__main__":

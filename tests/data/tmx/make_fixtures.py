@@ -215,8 +215,11 @@ def huge_map():
 
 
 def gate_tiles_pixel(x, y):
+    """Each tile its own colour, striped across its columns and rows, so that a picture drawn a
+    texel off, or taken from the tile beside it, does not look the same."""
     tile = (y // 16) * 8 + x // 16
-    return (tile * 4 % 256, (tile * 37) % 256, 255 - tile * 3, 255)
+    shade = 40 * (x % 2) + 20 * (y % 2)
+    return (tile * 4 % 256, (tile * 37 + shade) % 256, (255 - tile * 3 - x % 16) % 256, 255)
 
 
 def bench_gate():
@@ -259,6 +262,116 @@ STRIP_MAP = map_head(5, 1).replace('tilewidth="8" tileheight="8"', f'tilewidth="
 """
 
 
+# A sheet of 3 x 2 tiles of 40 px whose every texel differs from its neighbours (stripes across
+# columns and rows) and from the texels at its mirror places (a ramp), so that a picture drawn a
+# texel off, or mirrored the wrong way, differs from the sheet. Its map shows the sheet as it is,
+# then mirrored horizontally, vertically and diagonally and turned (all three flips).
+STRIPED_TILE, STRIPED_COLUMNS, STRIPED_ROWS = 40, 3, 2
+STRIPED_FLIPS = [0, 0x80000000, 0x40000000, 0x20000000, 0xE0000000]
+
+
+def striped_pixel(x, y):
+    return (255 * (x % 2), 255 * (y % 2), (x * 5 + y * 3) % 256, 255)
+
+
+def striped_map():
+    rows = []
+    for flip in STRIPED_FLIPS:
+        for r in range(STRIPED_ROWS):
+            rows.append(",".join(str((1 + r * STRIPED_COLUMNS + c) | flip) for c in range(STRIPED_COLUMNS)))
+    size = f'tilewidth="{STRIPED_TILE}" tileheight="{STRIPED_TILE}"'
+    return (map_head(STRIPED_COLUMNS, len(rows)).replace(f'tilewidth="{TILE}" tileheight="{TILE}"', size)
+            + f' <tileset firstgid="1" name="striped" {size} tilecount="{STRIPED_COLUMNS * STRIPED_ROWS}" '
+            f'columns="{STRIPED_COLUMNS}">\n'
+            f'  <image source="pictures/striped.png" width="{STRIPED_TILE * STRIPED_COLUMNS}" '
+            f'height="{STRIPED_TILE * STRIPED_ROWS}"/>\n </tileset>\n'
+            f' <layer id="1" name="bg" width="{STRIPED_COLUMNS}" height="{len(rows)}">\n  <data encoding="csv">\n'
+            + ",\n".join(rows) + "\n</data>\n </layer>\n</map>\n")
+
+
+def keyed_pixel(x, y):
+    """Magenta outside a white square in the middle: the editor's transparent-colour example."""
+    return WHITE if 2 <= x < 6 and 2 <= y < 6 else MAGENTA
+
+
+def shared_pixel(x, y):
+    """One picture that two collection tiles cut apart: red left half, blue right half."""
+    return RED if x < TILE else BLUE
+
+
+def one_layer(cells, width, height, name="tiles"):
+    rows = [",".join(str(c) for c in cells[r * width:(r + 1) * width]) for r in range(height)]
+    return (f' <layer id="1" name="{name}" width="{width}" height="{height}">\n  <data encoding="csv">\n'
+            + ",\n".join(rows) + "\n</data>\n </layer>\n")
+
+
+SHEET_ATTRS = f'tilewidth="{TILE}" tileheight="{TILE}" spacing="{SPACING}" margin="{MARGIN}"'
+
+# One small map for each feature of the format the reader must not drop or mistake.
+FEATURE_MAPS = {
+    # Sizes from the picture itself: none stated, then one stated wrongly.
+    "unsized": map_head(4, 1) + f""" <tileset firstgid="1" name="unsized" {SHEET_ATTRS}>
+  <image source="tiles.png"/>
+ </tileset>
+ <tileset firstgid="5" name="misstated" {SHEET_ATTRS} tilecount="4" columns="2">
+  <image source="tiles.png" width="40" height="40"/>
+ </tileset>
+""" + one_layer([1, 4, 5, 8], 4, 1) + "</map>\n",
+    "trans": map_head(1, 1) + f""" <tileset firstgid="1" name="keyed" tilewidth="{TILE}" tileheight="{TILE}" tilecount="1" columns="1">
+  <image source="pictures/keyed.png" trans="ff00ff" width="{TILE}" height="{TILE}"/>
+ </tileset>
+""" + one_layer([1], 1, 1) + "</map>\n",
+    "infinite_plain": map_head(3, 2, infinite=1) + ' <tileset firstgid="1" source="tiles.tsx"/>\n'
+    + one_layer([1, 2, 3, 4, 0, 0x80000001], 3, 2) + "</map>\n",
+    # Each kind of file a map names, by an absolute path.
+    "absolute": map_head(2, 1) + f""" <tileset firstgid="1" source="/tilesets/outside.tsx"/>
+ <tileset firstgid="5" name="abroad" tilewidth="{TILE}" tileheight="{TILE}" tilecount="1" columns="1">
+  <image source="/pictures/outside.png" width="{TILE}" height="{TILE}"/>
+ </tileset>
+""" + one_layer([1, 5], 2, 1) + """ <objectgroup id="2" name="logic">
+  <object id="1" template="/templates/outside.tx" x="0" y="0"/>
+ </objectgroup>
+</map>
+""",
+    "overlap": map_head(4, 1) + f""" <tileset firstgid="1" source="tiles.tsx"/>
+ <tileset firstgid="3" name="second" {SHEET_ATTRS} tilecount="4" columns="2">
+  <image source="tiles.png" width="{SHEET}" height="{SHEET}"/>
+ </tileset>
+""" + one_layer([1, 3, 4, 6], 4, 1) + "</map>\n",
+    # Tile 1 of the sheet shows its turn: white top-left, green top-right, red bottom half.
+    "tile_objects": map_head(10, 6) + """ <tileset firstgid="1" source="tiles.tsx"/>
+ <objectgroup id="1" name="decor">
+  <object id="1" name="plain" gid="1" x="0" y="8" width="8" height="8"/>
+  <object id="2" name="mirrored" gid="2147483649" x="16" y="8" width="8" height="8"/>
+  <object id="3" name="upside down" gid="1073741825" x="32" y="8" width="8" height="8"/>
+  <object id="4" name="hidden" gid="4" x="48" y="8" width="8" height="8" visible="0"/>
+  <object id="5" name="stretched" gid="1" x="0" y="40" width="16" height="16"/>
+  <object id="6" name="turned" gid="1" x="40" y="24" width="8" height="8" rotation="90"/>
+ </objectgroup>
+ <objectgroup id="2" name="faded" opacity="0.5">
+  <object id="7" name="ghost" gid="3" x="64" y="8" width="8" height="8"/>
+ </objectgroup>
+</map>
+""",
+    # Two tiles cut from one picture; a third whose rectangle leaves the picture.
+    "collection_rect": map_head(3, 1) + f""" <tileset firstgid="1" name="cut" tilewidth="{TILE}" tileheight="{TILE}" tilecount="3" columns="0">
+  <grid orientation="orthogonal" width="1" height="1"/>
+  <tile id="0" x="0" y="0" width="{TILE}" height="{TILE}">
+   <image width="{TILE * 2}" height="{TILE}" source="pictures/shared.png"/>
+  </tile>
+  <tile id="1" x="{TILE}" y="0" width="{TILE}" height="{TILE}">
+   <image width="{TILE * 2}" height="{TILE}" source="pictures/shared.png"/>
+  </tile>
+  <tile id="2" x="{TILE + 4}" y="0" width="{TILE}" height="{TILE}">
+   <image width="{TILE * 2}" height="{TILE}" source="pictures/shared.png"/>
+  </tile>
+ </tileset>
+""" + one_layer([1, 2, 3], 3, 1) + "</map>\n",
+    "isometric": map_head(2, 2).replace('orientation="orthogonal"', 'orientation="isometric"')
+    + ' <tileset firstgid="1" source="tiles.tsx"/>\n' + one_layer([1, 2, 3, 4], 2, 2) + "</map>\n",
+}
+
+
 def main():
     (HERE / "pictures").mkdir(exist_ok=True)
     (HERE / "tiles.png").write_bytes(png(SHEET, SHEET, sheet_pixel))
@@ -278,6 +391,13 @@ def main():
     (HERE / "hollow.tx").write_text(HOLLOW)
     (HERE / "pictures" / "strip.png").write_bytes(png(STRIP_TILE * 5, STRIP_TILE, lambda x, y: STRIP_COLOURS[x // STRIP_TILE]))
     (HERE / "strip.tmx").write_text(STRIP_MAP)
+    (HERE / "pictures" / "striped.png").write_bytes(
+        png(STRIPED_TILE * STRIPED_COLUMNS, STRIPED_TILE * STRIPED_ROWS, striped_pixel))
+    (HERE / "striped.tmx").write_text(striped_map())
+    (HERE / "pictures" / "keyed.png").write_bytes(png(TILE, TILE, keyed_pixel))
+    (HERE / "pictures" / "shared.png").write_bytes(png(TILE * 2, TILE, shared_pixel))
+    for name, text in FEATURE_MAPS.items():
+        (HERE / f"{name}.tmx").write_text(text)
 
 
 if __name__ == "__main__":

@@ -6,9 +6,11 @@
 
 #include "support/EngineTest.h"
 #include "engine/assets/AssetCatalogue.h"
+#include "engine/assets/PicturePreloader.h"
 #include "engine/base/Log.h"
 #include "support/TestData.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
 #include "AssetFolder.h"
 #include "PngBytes.h"
@@ -23,6 +25,14 @@ protected:
         EngineTest::SetUp();
         FileUtils::shared().setAssetRoot(testAssets());
         FileUtils::shared().setSearchPaths({"EN", "common"});
+    }
+    /// Writes a picture of one colour into the folder.
+    static void writePicture(const AssetFolder& folder, const std::string& name, int width, int height,
+                             Color4B colour = {255, 0, 0, 255}) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, colour.a));
+        ASSERT_TRUE(s && PngWriter::write(s, folder.path() + "/" + name)) << name;
+        SDL_FreeSurface(s);
     }
 };
 
@@ -90,6 +100,70 @@ TEST_F(TextureCacheTest, PictureOverTheSizeLimitIsRefusedFromItsHeader) {
     Texture* edge = TextureCache::shared().addImage("edge.png");
     EXPECT_FALSE(edge->isPlaceholder());
     EXPECT_EQ(edge->size(), Size(kMax, 1));
+}
+
+// A picture is sized from its header when it is loaded and decoded only when it is first drawn; one
+// whose pixels then prove unreadable stands in as a placeholder of the size already laid out.
+TEST_F(TextureCacheTest, PicturesDecodeWhenFirstDrawnAtTheSizeTheirHeaderGives) {
+    AssetFolder folder;
+    FileUtils::shared().addSearchPath(folder.path());
+    writePicture(folder, "red.png", 6, 4);
+    folder.write("torn.png", pngHeaderBytes({.width = 5, .height = 3}) + "IDAT but no pixels");
+    auto renderer = SdlRenderer::createOffscreen(800, 480, {800, 480});
+    Director::getInstance().setRenderer(renderer.get());
+
+    Sprite* red = Sprite::create("red.png");
+    Sprite* torn = Sprite::create("torn.png");
+    for (Sprite* s : {red, torn}) {
+        EXPECT_FALSE(s->getTexture()->isDecoded()) << s->getPictureName();
+        EXPECT_FALSE(s->getTexture()->isPlaceholder()) << s->getPictureName();
+    }
+    EXPECT_EQ(red->getContentSize(), Size(6, 4));
+    EXPECT_EQ(torn->getContentSize(), Size(5, 3));
+
+    LogCapture logs;
+    red->setPosition(100, 100);
+    scene->addChild(red);
+    scene->addChild(torn);
+    frames(1);
+    EXPECT_TRUE(red->getTexture()->isDecoded());
+    EXPECT_FALSE(red->getTexture()->isPlaceholder());
+    EXPECT_EQ(renderer->pixelAt(100, 380), (Color4B{255, 0, 0, 255}));
+    EXPECT_TRUE(torn->getTexture()->isPlaceholder());
+    EXPECT_EQ(torn->getTexture()->pixelWidth(), 5);
+    EXPECT_EQ(torn->getTexture()->pixelHeight(), 3);
+    EXPECT_EQ(logs.countErrors("cannot read picture \"torn.png\""), 1);
+    EXPECT_EQ(logs.errors().size(), 1u);
+    resetAll(); // the pictures go before the renderer they were uploaded to
+}
+
+// Decoding ahead takes the pictures still put off, oldest first, and only while frames are drawn.
+TEST_F(TextureCacheTest, PendingPicturesDecodeOldestFirstOnlyWhileFramesAreDrawn) {
+    AssetFolder folder;
+    FileUtils::shared().addSearchPath(folder.path());
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) writePicture(folder, name, 2, 2);
+    TextureCache& cache = TextureCache::shared();
+    Texture* a = cache.addImage("a.png");
+    Texture* b = cache.addImage("b.png");
+    Texture* c = cache.addImage("c.png");
+    c->surface(); // needed at once: nothing left to do ahead for it
+
+    Director::getInstance().setDrawing(false);
+    EXPECT_EQ(PicturePreloader::decodeFor(1.0), 0);
+    EXPECT_FALSE(a->isDecoded());
+    Director::getInstance().setDrawing(true);
+    EXPECT_TRUE(cache.decodeNextPending());
+    EXPECT_TRUE(a->isDecoded());
+    EXPECT_FALSE(b->isDecoded());
+    EXPECT_EQ(PicturePreloader::decodeFor(1.0), 1);
+    EXPECT_TRUE(b->isDecoded());
+    EXPECT_FALSE(cache.decodeNextPending());
+
+    // On a node, it works each frame the node runs.
+    Texture* d = cache.addImage("d.png");
+    PicturePreloader::runOn(scene);
+    frames(1);
+    EXPECT_TRUE(d->isDecoded());
 }
 
 TEST_F(TextureCacheTest, PurgeFreesOnlyPicturesNothingUses) {

@@ -1,9 +1,14 @@
 #include "engine/tilemap/TileMapNode.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/tilemap/TileLayerNode.h"
 #include "engine/tilemap/TileMap.h"
@@ -46,8 +51,28 @@ class TileMapNodeTest : public EngineTest {
         return renderer->pixelAt(int(x), int(480 - kBottom - (24 * kScale - yDown)));
     }
 
+    /// Shows only the map file, `scale` times its size, its bottom edge on the screen's.
+    TileMapNode* showOnly(const char* file, float scale = 1) {
+        TileMapNode* shown = TileMapNode::create(file);
+        if (!shown)
+            return nullptr;
+        map->setVisible(false);
+        shown->setScale(scale);
+        scene->addChild(shown);
+        shownScale = scale;
+        shownHeight = shown->getContentSize().height;
+        frames(1);
+        return shown;
+    }
+    /// The drawn colour at pixel (x, y) of the map showOnly() shows, counted from its top left.
+    Color4B shownAt(float x, float y) const {
+        return renderer->pixelAt(int((x + 0.5f) * shownScale),
+                                 int(480 - (shownHeight - y - 0.5f) * shownScale));
+    }
+
     std::unique_ptr<SdlRenderer> renderer;
     TileMapNode* map = nullptr;
+    float shownScale = 1, shownHeight = 0;
 };
 
 TEST_F(TileMapNodeTest, DrawsEachTileWhereTheMapPutsItFlippedAsItSays) {
@@ -129,6 +154,90 @@ TEST_F(TileMapNodeTest, AtItsOwnSizeATileShowsNoneOfTheTilesBesideItInItsSheet) 
             SCOPED_TRACE(testing::Message() << "cell " << cell << ", x " << x);
             EXPECT_EQ(renderer->pixelAt(x, 460), colours[cell]);
         }
+}
+
+TEST_F(TileMapNodeTest, AtItsOwnSizeEveryTexelOfEveryTileIsTheSheetsFlippedAsTheCellSays) {
+    // striped.tmx shows its 3 x 2 sheet of 40 px tiles five times: as it is, mirrored
+    // horizontally, vertically, diagonally (x and y swapped) and with all three flips.
+    constexpr int kTile = 40, kColumns = 3, kRows = 2;
+    ASSERT_NE(showOnly("tmx/striped.tmx"), nullptr);
+    SDL_Surface* sheet = TextureCache::shared().addImage("tmx/pictures/striped.png")->surface();
+    ASSERT_EQ(sheet->w, kTile * kColumns);
+    auto sheetAt = [&](int x, int y) {
+        const auto* p = static_cast<const uint8_t*>(sheet->pixels) + y * sheet->pitch + 4 * x;
+        return Color4B{p[0], p[1], p[2], p[3]};
+    };
+    struct Flip {
+        const char* what;
+        bool horizontal, vertical, diagonal;
+    } flips[] = {{"as it is", false, false, false},
+                 {"mirrored horizontally", true, false, false},
+                 {"mirrored vertically", false, true, false},
+                 {"mirrored diagonally", false, false, true},
+                 {"all three flips", true, true, true}};
+    for (size_t f = 0; f < std::size(flips); ++f) {
+        SCOPED_TRACE(flips[f].what);
+        int wrong = 0;
+        for (int y = 0; y < kTile * kRows; ++y)
+            for (int x = 0; x < kTile * kColumns; ++x) {
+                // The texel of the sheet that the cell's flips bring to (u, v) of its tile.
+                int u = x % kTile, v = y % kTile;
+                if (flips[f].diagonal)
+                    std::swap(u, v);
+                if (flips[f].horizontal)
+                    u = kTile - 1 - u;
+                if (flips[f].vertical)
+                    v = kTile - 1 - v;
+                Color4B expected = sheetAt(x / kTile * kTile + u, y / kTile * kTile + v);
+                Color4B drawn = shownAt(float(x), float(y + int(f) * kTile * kRows));
+                if (drawn != expected && wrong++ == 0)
+                    ADD_FAILURE() << "first wrong texel at " << x << ", " << y;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(TileMapNodeTest, FeaturesOfTheFormatDrawAsTheEditorDrawsThem) {
+    struct Case {
+        const char* what;
+        const char* file;
+        float scale;
+        float x, y; // map pixels from the top left
+        Color4B colour;
+    } cases[] = {
+        {"the transparent colour is keyed out", "tmx/trans.tmx", 8, 0, 0, kBlack},
+        {"the rest of the picture stays", "tmx/trans.tmx", 8, 3, 3, kWhite},
+        {"a collection tile shows its own part of a shared picture", "tmx/collection_rect.tmx", 8, 4, 4, kRed},
+        {"the other part", "tmx/collection_rect.tmx", 8, 12, 4, kBlue},
+        {"a part outside its picture gives the whole picture", "tmx/collection_rect.tmx", 8, 28, 4, kBlue},
+        {"a tile object: white top left", "tmx/tile_objects.tmx", 4, 1, 1, kWhite},
+        {"its green top right", "tmx/tile_objects.tmx", 4, 6, 1, kGreen},
+        {"its red bottom", "tmx/tile_objects.tmx", 4, 3, 6, kRed},
+        {"mirrored horizontally", "tmx/tile_objects.tmx", 4, 17, 1, kGreen},
+        {"mirrored vertically", "tmx/tile_objects.tmx", 4, 33, 1, kRed},
+        {"mirrored vertically", "tmx/tile_objects.tmx", 4, 33, 6, kWhite},
+        {"a hidden object draws nothing", "tmx/tile_objects.tmx", 4, 52, 4, kBlack},
+        {"stretched to its size: white", "tmx/tile_objects.tmx", 4, 2, 26, kWhite},
+        {"stretched to its size: red", "tmx/tile_objects.tmx", 4, 13, 37, kRed},
+        // Turned a quarter clockwise about its bottom-left corner (40, 24): its top now faces right.
+        {"turned: white top left", "tmx/tile_objects.tmx", 4, 46, 25, kWhite},
+        {"turned: red bottom", "tmx/tile_objects.tmx", 4, 41, 27, kRed},
+        {"turned: green top right", "tmx/tile_objects.tmx", 4, 46, 30, kGreen},
+        {"turned: nothing where it stood", "tmx/tile_objects.tmx", 4, 44, 20, kBlack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << " (" << c.file << ")");
+        TileMapNode* shown = showOnly(c.file, c.scale);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shownAt(c.x, c.y), c.colour) << c.x << ", " << c.y;
+        shown->removeFromParent();
+    }
+    // The group's half opacity fades its object, tile 3 of the sheet, yellow.
+    showOnly("tmx/tile_objects.tmx", 4);
+    Color4B faded = shownAt(68, 4);
+    EXPECT_NEAR(faded.r, 128, 2);
+    EXPECT_NEAR(faded.g, 128, 2);
+    EXPECT_EQ(faded.b, 0);
 }
 
 TEST_F(TileMapNodeTest, AMapThatCannotBeReadGivesNoNode) {

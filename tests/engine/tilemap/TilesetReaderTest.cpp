@@ -112,7 +112,13 @@ TEST_F(TilesetReaderTest, AnUnusableTilesetIsNamedAndItsIdsDrawNothing) {
         {"first id not rising",
          "<tileset firstgid=\"1\" name=\"again\" tilewidth=\"8\" tileheight=\"8\" tilecount=\"8\" "
          "columns=\"2\"><image source=\"u.png\"/></tileset>",
-         "tileset \"again\": firstgid 1 does not follow 1; skipped"},
+         "tileset \"again\": firstgid 1 does not follow 1 of tileset \"good\"; tilesets must be listed by "
+         "rising firstgid; skipped"},
+        {"first id 0",
+         "<tileset firstgid=\"0\" name=\"zero\" tilewidth=\"8\" tileheight=\"8\" tilecount=\"8\" "
+         "columns=\"2\"><image source=\"u.png\"/></tileset>",
+         "tileset \"zero\": firstgid \"0\" is not a tile id from 1 up; give it the id after the last tile of the "
+         "tileset before it (1 for the first); skipped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,6 @@
 #include "engine/tilemap/TmxReader.h"
 #include "engine/tilemap/TmxFile.h"
+#include "engine/tilemap/TileMapNode.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,12 @@
 #include "support/TempDirectory.h"
 #include "support/TestData.h"
 
+#include <array>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace qh {
 namespace {
@@ -502,6 +507,88 @@ TEST(TmxReaderTest, GroupLayersHandTheirOffsetOpacityAndVisibilityDown) {
     EXPECT_FLOAT_EQ(shown->opacity(), 0.5f);
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(shown->property("z"), Value(-999));
+}
+
+// One small map per feature of the format (tests/data/tmx/make_fixtures.py writes them), read as
+// the editor reads it; what cannot be followed is named, each in its own line, by the time the
+// map is shown.
+TEST_F(TmxReaderFileTest, EachFeatureMapReadsAsTheEditorReadsIt) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> errors; // each logged once
+        std::function<void(const TileMap&)> check;
+    } cases[] = {
+        {"tmx/unsized.tmx",
+         {"tileset \"misstated\": picture \"tmx/tiles.png\" is 20 x 20 px, not the 40 x 40 stated; drawn as it is"},
+         [](const TileMap& map) {
+             for (const Tileset& tileset : map.tilesets()) {
+                 SCOPED_TRACE(tileset.name());
+                 EXPECT_EQ(tileset.tileCount(), 4);
+                 EXPECT_EQ(tileset.picture(3).rect.origin, Vec2(11, 11));
+             }
+             const TileLayer& layer = map.tileLayers().at(0);
+             for (int x = 0; x < 4; ++x)
+                 EXPECT_EQ(layer.gidAt(x, 0), uint32_t(std::array{1, 4, 5, 8}[size_t(x)])) << x;
+         }},
+        {"tmx/trans.tmx", {}, [](const TileMap& map) {
+             EXPECT_EQ(map.tilesets().at(0).imageTrans(), std::optional(Color3B{255, 0, 255}));
+         }},
+        {"tmx/infinite_plain.tmx", {}, [](const TileMap& map) {
+             const TileLayer& layer = map.tileLayers().at(0);
+             EXPECT_EQ(layer.originX(), 0);
+             EXPECT_EQ(layer.originY(), 0);
+             EXPECT_EQ(layer.width(), 3);
+             EXPECT_EQ(layer.height(), 2);
+             EXPECT_EQ(layer.gidAt(2, 0), 3u);
+             EXPECT_EQ(layer.gidAt(0, 1), 4u);
+             EXPECT_EQ(layer.cell(2, 1), 0x80000001u);
+         }},
+        {"tmx/absolute.tmx",
+         {"file \"/tilesets/outside.tsx\" leaves the asset folders; not read",
+          "file \"/pictures/outside.png\" leaves the asset folders; not read",
+          "file \"/templates/outside.tx\" leaves the asset folders; not read"},
+         [](const TileMap& map) {
+             EXPECT_EQ(map.tileLayers().at(0).gidAt(0, 0), 0u);
+             EXPECT_EQ(map.tileLayers().at(0).gidAt(1, 0), 0u);
+             EXPECT_TRUE(map.objectGroup("logic")->objects().empty());
+         }},
+        {"tmx/overlap.tmx",
+         {"tileset \"second\": its ids from 3 overlap tileset \"tiles\"'s, which run to 4; ids 3..4 are drawn "
+          "from this one"},
+         [](const TileMap& map) { EXPECT_EQ(map.tilesetFor(4)->name(), "second"); }},
+        {"tmx/tile_objects.tmx", {}, [](const TileMap& map) {
+             EXPECT_EQ(map.objectGroup("decor")->objects().at(1).gid, 0x80000001u);
+             EXPECT_FLOAT_EQ(map.objectGroup("faded")->opacity(), 0.5f);
+         }},
+        {"tmx/collection_rect.tmx",
+         {"tileset \"cut\" tile 2: rectangle 12, 0, 8 x 8 does not lie inside its 16 x 8 px picture; the whole "
+          "picture is drawn"},
+         [](const TileMap& map) {
+             const Tileset& cut = map.tilesets().at(0);
+             const Rect expected[] = {{0, 0, 8, 8}, {8, 0, 8, 8}, {0, 0, 16, 8}};
+             for (uint32_t id = 0; id < 3; ++id) {
+                 EXPECT_EQ(cut.picture(id).rect.origin, expected[id].origin) << id;
+                 EXPECT_EQ(cut.picture(id).rect.size, expected[id].size) << id;
+             }
+         }},
+        {"tmx/isometric.tmx",
+         {"map: orientation \"isometric\" is not supported; its layers are drawn as an orthogonal grid"},
+         [](const TileMap& map) { EXPECT_EQ(map.tileLayers().at(0).gidAt(1, 1), 4u); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        LogCapture capture;
+        std::unique_ptr<TileMap> map = TmxReader::read(c.file);
+        ASSERT_TRUE(map);
+        c.check(*map);
+        // Pictures are looked at when they load, as a node is made.
+        ASSERT_NE(TileMapNode::create(std::move(map)), nullptr);
+        for (const std::string& error : c.errors)
+            EXPECT_EQ(capture.countErrors(error), 1) << error;
+        if (c.errors.empty()) {
+            EXPECT_TRUE(capture.errors().empty()) << capture.errors().front();
+        }
+    }
 }
 
 } // namespace
