@@ -123,6 +123,8 @@ const ScreenPlan kPlans[] = {
     {"SimleLevelMenu", {}, lastOpenGate},
     {"SlipGuide", {}, swipeAcross, 60},
     {"Story", {}, anywhere},
+    // The tutorial's dialogs close on a touch once they have opened.
+    {"GameAttach", {}, anywhere, 60},
     {"PetParkLayer", {"OnBack"}},
 };
 

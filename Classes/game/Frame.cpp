@@ -134,9 +134,9 @@ void Frame::addSelfToLayer(Node* layer) {
 }
 
 void Frame::addRider(DynamicTarget* mover, Node* layer) {
-    layer->addChild(mover->getArmature());
-    // A rider's own picture (the princess's ring) goes on with it, as the gate adds it off the clouds.
+    // A rider's own picture (the princess's ring) lies under its figure.
     if (Node* part = mover->getAttachedFigure()) layer->addChild(part);
+    layer->addChild(mover->getArmature());
 }
 
 int Frame::weightOf(int point) const {

@@ -122,7 +122,9 @@ void GameControl::setGameControl(int gateId, int roleId) {
     gate_ = Gate::getInstance(gateId, this);
     if (!greyLayer_) greyLayer_ = createDimLayer();
     if (gate_) {
-        role_ = Role::getInstance(roleId, this, 325, 383, 400, 356, 0.8);
+        // The tutorial's role stands a little higher.
+        const bool tutorial = type_ == kTutorialGame;
+        role_ = Role::getInstance(roleId, this, 325, tutorial ? 380 : 383, 400, tutorial ? 350 : 356, 0.8);
         bindHud();
     } else {
         gateMissing_ = true;
@@ -134,7 +136,7 @@ void GameControl::setGameControl(int gateId, int roleId) {
     } else {
         startSelf();
     }
-    if (gate_) {
+    if (gate_ && type_ != kTutorialGame) {
         addStartTalk();
         hud_->addCheeringPet(Player::getInstance()->getSelectPet(), type_ == kChallengeGame);
     }
@@ -149,9 +151,11 @@ void GameControl::setGameControl(int gateId, int roleId) {
 void GameControl::bindHud() {
     Player* player = Player::getInstance();
     if (role_) {
-        const bool aimLine = player->getPropNum(kAimLineProp) == 1;
+        // The tutorial always aims, for free.
+        const bool free = type_ == kTutorialGame;
+        const bool aimLine = free || player->getPropNum(kAimLineProp) == 1;
         role_->setIsHaveAlignment(aimLine);
-        if (aimLine) {
+        if (aimLine && !free) {
             player->appendPropNum(kAimLineProp, -1);
             player->savePropNum(kAimLineProp);
         }
@@ -512,9 +516,13 @@ void GameControl::addExplode(int type, double x, double y) {
 // -- gems
 
 void GameControl::doJewelSkill() {
-    SoundEffect::play(SoundEffect::kSkillStarts);
     int kind = Random::shared().next() % 4;
     if (gate_->getTargetTotalNum() == 0 || leaveTime_ <= 2 || gems_->bought()) kind = JewelSkillSprite::kDrop;
+    startJewelSkill(kind);
+}
+
+void GameControl::startJewelSkill(int kind) {
+    SoundEffect::play(SoundEffect::kSkillStarts);
     gems_->start(kind);
     QuarryhookScene* holder = QuarryhookScene::getInstance();
     GameAttach* announcement = holder->getGameAttachLayer(this);
@@ -534,6 +542,8 @@ void GameControl::finishJewelSkillEffect() {
 void GameControl::setIsJewel(bool on) { gems_->setOn(on); }
 
 int GameControl::getHeldGem(int gemId) const { return gems_->heldGem(gemId); }
+
+int GameControl::getJewelSkillStatus() const { return gems_->skillStatus(); }
 
 int GameControl::getMinUnhavingJewelId() const { return gems_->minUnheld(); }
 

@@ -244,6 +244,19 @@ protected:
     /// A tap of the normal game: fires a gem skill that waits for it, else throws the hook.
     void handleTap();
 
+    // -- what a variant's own set-up, buttons and gem skill share with the base
+    /// Starts the gem skill of a JewelSkillType and its announcement over the blocked game.
+    void startJewelSkill(int kind);
+    /// The running gem skill's JewelSkillStatus; -1 without one.
+    int getJewelSkillStatus() const;
+    /// Spends one of a prop: sound, profile count, redrawn button count.
+    void spendProp(int propId);
+    /// The HUD of this game.
+    GameHud& hud() const { return *hud_; }
+    /// Keeps the level's map values without drawing them.
+    void keepMapId(int mapId) { currMapId_ = mapId; }
+    void keepSceneId(int sceneId) { currSceneId_ = sceneId; }
+
 private:
     std::unique_ptr<Gate> gate_;
     RefPtr<Role> role_;
@@ -276,8 +289,6 @@ private:
     /// The end condition: the clock stops, the role's skill ends, gameOver follows in 1.5 s.
     void endGame();
     void tickClock(float dt);
-    /// Spends one of a prop: sound, profile count, redrawn button count.
-    void spendProp(int propId);
 
     std::unique_ptr<GameSettlement> settlement_;
     int gateId_ = 0;

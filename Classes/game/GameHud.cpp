@@ -33,17 +33,19 @@ constexpr int kTalkZ = 1000;
 constexpr int kSparkleZ = 1998;
 constexpr int kFirstGem = GameControl::kFirstGem;
 constexpr int kLastGem = GameControl::kLastGem;
-// Prop buttons, top to bottom: menu tag, PropId, picture and position (the highlight stands there too).
+// Prop buttons, top to bottom: menu tag, PropId, picture, its tag and position (the highlight stands
+// there too).
 struct PropButton {
     int menuTag;
     int propId;
     const char* picture;
+    int pictureTag;
     Vec2 at;
 };
 constexpr PropButton kButtons[GameHud::kPropButtons] = {
-    {GameControl::kBombMenuTag, 2, "gam/g_zhadan.png", {58, 281}},
-    {GameControl::kStrengthMenuTag, 3, "gam/g_liliang.png", {58, 191}},
-    {GameControl::kHourglassMenuTag, 4, "gam/g_shalou.png", {58, 96}},
+    {GameControl::kBombMenuTag, 2, "gam/g_zhadan.png", GameHud::kBombIconTag, {58, 281}},
+    {GameControl::kStrengthMenuTag, 3, "gam/g_liliang.png", GameHud::kStrengthIconTag, {58, 191}},
+    {GameControl::kHourglassMenuTag, 4, "gam/g_shalou.png", GameHud::kHourglassIconTag, {58, 96}},
 };
 constexpr const char* kGemPictures[] = {"gam/g_lan.png", "gam/g_hong.png", "gam/g_lv.png", "gam/g_huang.png",
                                         "gam/g_zi.png"};
@@ -129,7 +131,7 @@ void GameHud::bind(const int* heldGems) {
         Sprite* picture = Sprite::create(button.picture);
         picture->setPosition(button.at);
         picture->setScale(0.6f);
-        layer_.addChild(picture, kHudZ);
+        layer_.addChild(picture, kHudZ, button.pictureTag);
     }
     for (int gem = kFirstGem; gem <= kLastGem; ++gem) {
         Vec2 slot;
@@ -227,11 +229,18 @@ void GameHud::drawMapNumber(int mapValue) {
     layer_.addChild(number);
 }
 
-void GameHud::drawSceneNumber(int sceneId) {
+void GameHud::drawSceneNumber(int sceneId, float shiftLeft) {
     const Vec2 caption = positionOfTag(GameControl::kCaptionTag);
     LabelAtlas* number = digitLabel(sceneId, kCaptionStrip);
-    number->setPosition(caption.x - 11 - 6.0f * digitsAfterFirst(sceneId), caption.y - 21);
+    number->setPosition(caption.x - shiftLeft - 6.0f * digitsAfterFirst(sceneId), caption.y - 21);
     layer_.addChild(number);
+}
+
+void GameHud::drawTrialCaption() {
+    const Vec2 caption = positionOfTag(GameControl::kCaptionTag);
+    Sprite* trial = Sprite::create("gam/g_shilian.png");
+    trial->setPosition(caption.x - 30, caption.y - 14);
+    layer_.addChild(trial);
 }
 
 void GameHud::showGem(int gemId) {
@@ -244,9 +253,11 @@ void GameHud::showGem(int gemId) {
     layer_.addChild(jewelSparkle_.get(), kSparkleZ);
 }
 
-void GameHud::hideGems() {
-    for (const RefPtr<Sprite>& sprite : gemSprites_) {
-        if (sprite) sprite->setVisible(false);
+void GameHud::hideGems() { setGemsVisible(nullptr); }
+
+void GameHud::setGemsVisible(const int* heldGems) {
+    for (int gem = kFirstGem; gem <= kLastGem; ++gem) {
+        if (gemSprites_[gem - kFirstGem]) gemSprites_[gem - kFirstGem]->setVisible(heldGems && heldGems[gem] != 0);
     }
 }
 

@@ -23,6 +23,10 @@ class GameHud {
 public:
     /// The three prop buttons: bomb, strength potion, hourglass.
     static constexpr int kPropButtons = 3;
+    /// Tags of the prop buttons' pictures on the game's layer.
+    static constexpr int kBombIconTag = 12086;
+    static constexpr int kStrengthIconTag = 11086;
+    static constexpr int kHourglassIconTag = 13086;
 
     /// A HUD drawn on the game's layer, which outlives it.
     explicit GameHud(Node& layer);
@@ -50,11 +54,16 @@ public:
     void redrawPropCounts();
     /// The caption's map number (0 for a trial level, above 10) and gate number.
     void drawMapNumber(int mapValue);
-    void drawSceneNumber(int sceneId);
+    /// The gate number, its first digit shiftLeft points left of the caption (the normal game's 11).
+    void drawSceneNumber(int sceneId, float shiftLeft = 11);
+    /// The tutorial's caption in place of the map number.
+    void drawTrialCaption();
 
     /// Shows a gem (9..13) in its slot with a sparkle; hides all five.
     void showGem(int gemId);
     void hideGems();
+    /// Shows the slots of the gems held (entries 9..13 of PropId-indexed counts); none hides all.
+    void setGemsVisible(const int* heldGems);
     bool isGemShown(int gemId) const;
 
     /// A new combo flies in; a broken one flies its picture in.

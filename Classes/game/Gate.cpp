@@ -9,6 +9,7 @@
 #include "Classes/hook/Target.h"
 #include "Classes/movers/DynamicTarget.h"
 #include "Classes/movers/DynamicTargetControl.h"
+#include "Classes/movers/DynamicTargetHuoHuaLian.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/LevelObjectKind.h"
@@ -187,7 +188,9 @@ void Gate::readMovingTarget(const TileMapObject& object, int typeId) {
     if (isGroundMover(typeId)) {
         ++canGoundDynamicTargetNum_;
     } else if (typeId == kLotusId) {
-        lotuses_.push_back({mover, {intOf(object, "point"), intOf(object, "cloudin")}});
+        const int point = intOf(object, "point"), cloudIn = intOf(object, "cloudin");
+        if (auto* lotus = dynamic_cast<DynamicTargetHuoHuaLian*>(mover)) lotus->setYunInformation(point, cloudIn);
+        lotuses_.push_back({mover, {point, cloudIn}});
     } else {
         insertByY(cloudList_, {nullptr, mover, nullptr}, y);
     }
@@ -284,7 +287,7 @@ void Gate::placeOnClouds() {
 void Gate::addCloudStyle(Node* layer) {
     for (const Placed& entry : cloudList_) {
         if (entry.frame) entry.frame->addSelfToLayer(layer);
-        else addMover(entry.mover.get(), layer);
+        else addMover(entry.mover.get(), layer, false);
     }
     // A rider whose cloud is missing stands where the level put it, so the gate can still be cleared.
     for (const Placed& entry : depthList_) {
@@ -294,7 +297,7 @@ void Gate::addCloudStyle(Node* layer) {
             layer->addChild(entry.target.get());
         } else if (entry.mover && entry.mover->getId() == kLotusId && entry.mover->getArmature()->getParent() == nullptr) {
             Log::error("level %s: fire lotus rides no cloud; it stands at its own place", file_.c_str());
-            addMover(entry.mover.get(), layer);
+            addMover(entry.mover.get(), layer, false);
         }
     }
 }
@@ -321,13 +324,15 @@ void Gate::addScenery(Node* layer) const {
 void Gate::addDepthList(Node* layer) {
     for (const Placed& entry : depthList_) {
         if (entry.target) layer->addChild(entry.target.get());
-        else addMover(entry.mover.get(), layer);
+        else addMover(entry.mover.get(), layer, true);
     }
 }
 
-void Gate::addMover(DynamicTarget* mover, Node* layer) {
+void Gate::addMover(DynamicTarget* mover, Node* layer, bool ownPictureUnder) {
+    Node* part = mover->getAttachedFigure();
+    if (part && ownPictureUnder) layer->addChild(part);
     layer->addChild(mover->getArmature());
-    if (Node* part = mover->getAttachedFigure()) layer->addChild(part);
+    if (part && !ownPictureUnder) layer->addChild(part);
 }
 
 double Gate::yOf(const Placed& entry) {

@@ -96,8 +96,8 @@ private:
     void addCloudStyle(Node* layer);
     void addScenery(Node* layer) const;
     void addDepthList(Node* layer);
-    /// Adds a mover's figure with its pearl or pen.
-    static void addMover(DynamicTarget* mover, Node* layer);
+    /// Adds a mover's figure with its pearl or pen, that one under the figure or over it.
+    static void addMover(DynamicTarget* mover, Node* layer, bool ownPictureUnder);
     static double yOf(const Placed& entry);
     /// Puts the entry into its list by falling y (y: the new object's lower edge).
     static void insertByY(std::vector<Placed>& list, Placed entry, double y);

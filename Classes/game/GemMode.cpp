@@ -84,6 +84,11 @@ void GemMode::setOn(bool on) {
     waitingTap_ = on;
 }
 
+int GemMode::skillStatus() const {
+    const JewelSkillSprite* skill = skill_.get();
+    return skill ? skill->getStatus() : -1;
+}
+
 int GemMode::heldGem(int gemId) const { return gemId >= kFirstGem && gemId <= kLastGem ? held_[gemId] : 0; }
 
 int GemMode::minUnheld() const {

@@ -49,6 +49,8 @@ public:
     bool isOn() const { return on_; }
     int skillType() const { return skillType_; }
     void setSkillType(int type) { skillType_ = type; }
+    /// The running skill's JewelSkillStatus; -1 without one.
+    int skillStatus() const;
     void setBought(bool bought) { bought_ = bought; }
     bool bought() const { return bought_; }
     /// Count of each prop held, by PropId (0..13); the HUD reads the gems from it.

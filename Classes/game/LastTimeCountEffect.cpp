@@ -15,11 +15,12 @@ LastTimeCountEffect::LastTimeCountEffect(int) {
 bool LastTimeCountEffect::doAction(float dt) {
     frameTime_ += dt;
     secondTime_ += dt;
-    bool passEnded = false;
+    // A tick that shows a picture ends there; the restart waits for the next one.
     if (playing_ && frameTime_ >= kFrameTime) {
-        passEnded = frames_.advance();
-        if (passEnded) playing_ = false;
         frameTime_ = 0;
+        if (!frames_.advance()) return false;
+        playing_ = false;
+        return true;
     }
     if (secondTime_ >= kPeriod) {
         playing_ = true;
@@ -27,7 +28,7 @@ bool LastTimeCountEffect::doAction(float dt) {
         frameTime_ = 0;
         secondTime_ = 0;
     }
-    return passEnded;
+    return false;
 }
 
 } // namespace qh

@@ -119,8 +119,9 @@ double Hanger::getSpeed() const {
     double speed = kThrowSpeed;
     if (status_ != kThrown) speed = speedScene_ == 0 ? speedSelf_ : pullSpeed();
     speed *= speedTimes_;
-    // A hook in flight always gets somewhere, whatever its catch, role, map or multiplier.
-    return std::isfinite(speed) && speed >= kMinimumSpeed ? speed : kMinimumSpeed;
+    // A hook in flight always gets somewhere, whatever its catch, role, map or multiplier; a slow
+    // pull keeps its own speed.
+    return std::isfinite(speed) && speed > 0 ? speed : kMinimumSpeed;
 }
 
 bool Hanger::holdsSomething() const {

@@ -41,7 +41,8 @@ public:
     static constexpr int kHoldsDynamicTarget = LevelObjectKind::kMovingTarget;
     /// Speed of a thrown hook, in tenths of a point per frame.
     static constexpr double kThrowSpeed = 45;
-    /// The least speed of a hook in flight, so that no weight, role or map can freeze it.
+    /// The speed of a hook in flight whose speed comes to zero, below or not a number, so that no
+    /// weight, role or map can freeze it.
     static constexpr double kMinimumSpeed = 2;
 
     /// A hook of the picture; the caller puts it and its rope on the game layer.

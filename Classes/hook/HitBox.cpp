@@ -29,6 +29,6 @@ Rect HitBox::inParent(const Node& node, double width, double height) {
     return around(node.getPosition(), width, height);
 }
 
-bool HitBox::isHittable(const Node& node) { return node.getParent() != nullptr && node.isVisibleInTree(); }
+bool HitBox::isHittable(const Node& node) { return node.getParent() != nullptr; }
 
 } // namespace qh

@@ -26,7 +26,7 @@ public:
     static Rect inParent(const Node& node);
     /// The box of a collision size centred on the node's position in its parent.
     static Rect inParent(const Node& node, double width, double height);
-    /// True when the node can be hit at all: on a layer and shown.
+    /// True when the node can be hit at all: on a layer. A hidden node is hit blind.
     static bool isHittable(const Node& node);
 };
 

@@ -48,8 +48,7 @@ void JewelSkillConePull::doSkill(HookGame* game) {
     if (Node* layer = game->getGameLayer()) layer->addChild(particle_.get(), kParticleZ);
     const float reach = drawTargets(game);
     Global::getInstance()->setJewelSkillDistance(reach);
-    // Nothing to draw in, or all of it at the hook already: the pull has nothing to wait for.
-    status_ = reach > 0 ? kRunning : kFinished;
+    status_ = kRunning;
     SoundEffect::play(SoundEffect::kPullSkill);
     game->setLiZiTeXiaoVisible(false);
     hideAimLine(game, true);
@@ -64,7 +63,9 @@ float JewelSkillConePull::drawTargets(HookGame* game) {
     Hanger* hook = hook_.get();
     float reach = 0;
     for (const RefPtr<Target>& target : game->getTargets()) {
-        if (!canTake(*target) || !inCone(boxOf(*target), hook->getCurrX(), hook->getCurrY())) continue;
+        // A target already on a hook is drawn like the others; it is paid once, where the pull ends.
+        const bool takeable = canTake(*target) || target->getStatus() == Target::kCarried;
+        if (!takeable || !inCone(boxOf(*target), hook->getCurrX(), hook->getCurrY())) continue;
         target->setStatus(Target::kDrawn, hook);
         reach = std::max(reach, target->getDistance());
     }

@@ -134,10 +134,10 @@ void Role::addParts(Node& layer, int mapValue) {
     if (Node* stand = stand_.get()) layer.addChild(stand, kStandZ);
     if (mapValue % 10 != kCloudStyle || !figure) return;
     const Vec2 at = figure->getPosition();
-    for (const char* file : {"tmx/yun1.png", "tmx/yun3.png"}) {
-        Sprite* cloud = Sprite::create(file);
+    for (bool upper : {true, false}) {
+        Sprite* cloud = Sprite::create(upper ? "tmx/yun1.png" : "tmx/yun3.png");
         const Size size = cloud->getContentSize();
-        const float y = file[8] == '1' ? at.y + size.height / 2 - 35 : at.y - size.height / 2 - 35;
+        const float y = upper ? at.y + size.height / 2 - 35 : at.y - size.height / 2 - 35;
         cloud->setPosition(at.x + size.width / 2 - 65, y);
         layer.addChild(cloud, kCloudZ);
     }

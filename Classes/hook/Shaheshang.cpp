@@ -1,5 +1,7 @@
 #include "Classes/hook/Shaheshang.h"
 
+#include "Classes/shell/SoundEffect.h"
+
 namespace qh {
 
 void Shaheshang::doAction(float dt, HookGame* game) {
@@ -10,7 +12,8 @@ void Shaheshang::doAction(float dt, HookGame* game) {
 
 void Shaheshang::doSkill(HookGame* game) {
     Role::doSkill(game);
-    // The long kind plays its own sound.
+    // The skill sounds the upgrade, and the long line sounds it again as it is put on.
+    SoundEffect::play(SoundEffect::kAimLineUpgrade);
     getAlignment()->setType(Alignment::kLongLine);
     getAlignment()->setVisible(true);
     wearSkillHook(game, "gam/g_shagou.png", 41, 15, Hanger::kNormal);

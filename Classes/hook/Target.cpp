@@ -7,6 +7,8 @@
 #include "Classes/hook/HookGame.h"
 #include "Classes/movers/DynamicTarget.h"
 #include "Classes/shell/Global.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/render/Texture.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
@@ -302,9 +304,12 @@ void Target::shine(float dt) {
     if (shineElapsed_ < kShineSeconds / shineFrameCount_) return;
     char file[96];
     std::snprintf(file, sizeof file, kind->shine, shineFrame_ + 1);
-    setTexture(file);
-    ++shineFrame_;
+    Texture* picture = TextureCache::shared().addImage(file);
     shineElapsed_ = 0;
+    // A frame that cannot be read is neither shown nor counted.
+    if (picture->isPlaceholder()) return;
+    setTexture(picture);
+    ++shineFrame_;
     if (shineFrame_ < shineFrameCount_) return;
     shineFrame_ = 0;
     isShining_ = false;

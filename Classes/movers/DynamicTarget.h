@@ -81,6 +81,8 @@ public:
 
     int getStatus() const { return status_; }
     int getLastStatus() const { return lastStatus_; }
+    /// True in statuses 3, 4 and 5: collected, destroyed or gone.
+    bool hasEnded() const { return status_ >= kCollected && status_ <= kGone; }
     int getType() const { return type_; }
     int getId() const { return id_; }
     bool isCanCarried() const { return canCarried_; }

@@ -32,8 +32,8 @@ constexpr unsigned kStillRefuses =
 
 constexpr AnimalKind::Animations kTemplate{0, 0, 1, 2, 1, 1};
 
-// The spider paces as the bat does. The golden and the stone stand still in the
-// skeleton of their own file, with the box of its picture.
+// The spider paces as the bat does. The golden and the stone stand still, each in a
+// skeleton file of its own, with the box of its picture.
 constexpr AnimalKind kKinds[] = {
     // id, class, skeleton file, armature, name,
     //     w, h, speed, hang, coins, weight, sound, path, end ticks, start, refused, animations
@@ -47,7 +47,7 @@ constexpr AnimalKind kKinds[] = {
      50, 50, 4.0, 30, 160, 4, 2, SoundEffect::kNone, Path::Bouncer, kEnd, kMoving, kAnimalRefuses, kTemplate},
     {5011, "DynamicTargetGolden", "flash/bajie.xml", "bajie", "金块",
      60, 80, 0, 30, 150, 7, 2, SoundEffect::kNone, Path::Bouncer, 1, kStill, kStillRefuses, kTemplate},
-    {5012, "DynamicTargetStone", "flash/bajie.xml", "bajie", "石块",
+    {5012, "DynamicTargetStone", "flash/shikuai.xml", "shikuai", "石块",
      60, 80, 0, 30, 50, 7, 2, SoundEffect::kNone, Path::Bouncer, 1, kStill, kStillRefuses, kTemplate},
 };
 

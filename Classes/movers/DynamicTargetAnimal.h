@@ -80,8 +80,6 @@ public:
     /// The barrel and every moving kind.
     bool isIntersectById(int targetId) const override { return targetId == 4001 || targetId > 5000; }
 
-    /// True in statuses 3, 4 and 5.
-    bool hasEnded() const { return status_ >= kCollected && status_ <= kGone; }
     const AnimalKind& getKind() const { return kind_; }
 
 protected:

@@ -61,6 +61,11 @@ const MonsterAnimations& DynamicTargetMonster::animationsOfType() const {
 void DynamicTargetMonster::setStatus(int status, Hanger* hook) {
     if (status == kSkill && kind_.eatAnimation < 0) return;
     if (!isKnownStatus(status)) Log::error("DynamicTarget %d: unknown status %d", id_, status);
+    // Once collected or destroyed, a monster only goes.
+    if (hasEnded() && status != kGone) {
+        Log::debug("moving target %d has ended (status %d); status %d ignored", id_, status_, status);
+        return;
+    }
     if (dizzyEffect_) dizzyEffect_->setVisible(false);
     enterStatus(status, hook);
     storeStatus(status);
@@ -191,8 +196,10 @@ void DynamicTargetMonster::stepDizzy(float dt, HookGame* game) {
 
 void DynamicTargetMonster::stepBubble(HookGame* game) {
     if (!kind_.bubble) return;
-    if (!showBubble_ && !bubble_) showBubble_ = true;
-    if (showBubble_) {
+    // A new monster asks for its bubble on its first tick and shows it on its second.
+    if (!showBubble_) {
+        if (!bubble_) showBubble_ = true;
+    } else {
         if (!bubble_) {
             Node* layer = game ? game->getGameLayer() : nullptr;
             if (!layer) return;

@@ -69,7 +69,7 @@ void DynamicTargetYuMianGongZhu::setStatus(int status, Hanger* hook) {
         return;
     }
     DynamicTargetMonster::setStatus(status, hook);
-    if (status == kStunned || !isKnownStatus(status)) return;
+    if (status_ != status || status == kStunned || !isKnownStatus(status)) return;
     removePen_ = !canHide(status);
     if (pen_) pen_->setVisible(!removePen_);
 }

@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kFigureZ = 2;
 constexpr int kTipZ = 5;
-const Vec2 kTipAt{75, 105};
+// Beside the head, below the care row that opens over the selected pet.
+const Vec2 kTipAt{80, 45};
 
 const PetKind& rowOf(int elementId) {
     const PetKind* kind = PetKind::ofElement(elementId);

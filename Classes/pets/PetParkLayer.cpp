@@ -522,8 +522,46 @@ void PetParkLayer::setTeachPictures(bool mayTeach) const {
 
 Node* PetParkLayer::panel() const { return getChildByTag(kPanelTag); }
 
-// Taken once on entering, so that a selection while "chuxian" moves the panel places nothing amiss.
-Vec2 PetParkLayer::panelPosition() const { return panelAt_; }
+namespace {
+// The panel's rows, measured from the lower left corner of its board picture: an upper row with the
+// kind's name, the hearts and the traits title, a lower row with the kind's words and its skill.
+constexpr float kUpperRow = 120, kLowerRow = 55;
+constexpr float kMargin = 30, kHeartsAt = 330, kTraitsAt = 480, kGap = 6;
+
+/// Puts the node with its left edge at x and its middle on the row, whatever its anchor.
+float placeLeftAt(Node* node, float x, float rowY) {
+    if (!node) return x;
+    const Size size = node->getContentSize();
+    const Vec2 anchor = node->getAnchorPoint();
+    const float sx = node->getScaleX(), sy = node->getScaleY();
+    node->setPosition(x + anchor.x * size.width * sx, rowY + (anchor.y - 0.5f) * size.height * sy);
+    return x + size.width * sx;
+}
+} // namespace
+
+Rect PetParkLayer::boardBox() const {
+    Node* info = panel();
+    if (!info) return {};
+    // The board is the panel's first picture; without one the panel's own origin stands for it.
+    for (Node* child : info->getChildren()) {
+        if (auto* board = dynamic_cast<Sprite*>(child)) return board->getBoundingBox();
+    }
+    return {};
+}
+
+void PetParkLayer::layOutPanel() {
+    const Rect board = boardBox();
+    const float left = board.origin.x, bottom = board.origin.y;
+    const float upper = bottom + kUpperRow, lower = bottom + kLowerRow;
+    placeLeftAt(kindName_.get(), left + kMargin, upper);
+    placeLeftAt(kindText_.get(), left + kMargin, lower);
+    float x = placeLeftAt(heartIcon_.get(), left + kHeartsAt, upper) + kGap;
+    x = placeLeftAt(heartLabel_.get(), x, upper) + kGap;
+    x = placeLeftAt(slash_.get(), x, upper) + kGap;
+    placeLeftAt(fullLabel_.get(), x, upper);
+    placeLeftAt(attributeTitle_.get(), left + kTraitsAt, upper);
+    placeLeftAt(kindSkill_.get(), left + kTraitsAt, lower);
+}
 
 void PetParkLayer::initCurrSelectPet() {
     glow_ = Sprite::create("pets/pet_guang.png");
@@ -533,28 +571,13 @@ void PetParkLayer::initCurrSelectPet() {
     }
     Node* info = panel();
     if (!info) return;
-    panelAt_ = info->getPosition();
-    const Vec2 p = panelPosition();
     heartIcon_ = Sprite::create("pets/pet_aixin.png");
     slash_ = Sprite::create("pets/pet_xiexian.png");
     attributeTitle_ = Sprite::create("pets/pet_shuxing.png");
     for (Sprite* sprite : {heartIcon_.get(), slash_.get(), attributeTitle_.get()}) {
-        if (!sprite) continue;
-        sprite->setPosition(p);
-        info->addChild(sprite);
+        if (sprite) info->addChild(sprite);
     }
-    const int first = kPetElements.front();
-    showKindPictures(first);
-    for (Sprite* sprite : {kindName_.get(), kindText_.get(), kindSkill_.get()}) {
-        if (sprite) sprite->setPosition({0, 0});
-    }
-    setCurrHeart(first);
-    const int full = Global::getPetHeartFull(first);
-    fullLabel_ = makeLabel(full, kHeartDigits, kHeartDigitWidth, kHeartDigitHeight);
-    if (fullLabel_) {
-        fullLabel_->setPosition({p.x - (10 * digitsAfterFirst(full) + 13), p.y + 110});
-        info->addChild(fullLabel_.get());
-    }
+    showKind(kPetElements.front());
 }
 
 void PetParkLayer::setCurrSelectPet(int index) {
@@ -563,34 +586,20 @@ void PetParkLayer::setCurrSelectPet(int index) {
         glow_->setVisible(true);
         glow_->setPosition({pet.getPosition().x, 480 - glow_->getContentSize().height / 2});
     }
+    showKind(pet.getElementId());
+}
+
+void PetParkLayer::showKind(int element) {
     Node* info = panel();
     if (!info) return;
     for (Node* old : {static_cast<Node*>(kindName_.get()), static_cast<Node*>(kindText_.get()),
                       static_cast<Node*>(fullLabel_.get()), static_cast<Node*>(kindSkill_.get())}) {
         if (old) info->removeChild(old, true);
     }
-    const int element = pet.getElementId();
     showKindPictures(element);
-    const Vec2 p = panelPosition();
-    struct Place {
-        Sprite* sprite;
-        Vec2 at;
-    };
-    const Place places[] = {
-        {heartIcon_.get(), {p.x - 160, p.y + 100}}, {slash_.get(), {p.x - 95, p.y + 100}},
-        {attributeTitle_.get(), {p.x, p.y + 100}},  {kindName_.get(), {p.x - 361, p.y + 120}},
-        {kindText_.get(), {p.x - 252, p.y + 100}},  {kindSkill_.get(), {p.x + 150, p.y + 100}},
-    };
-    for (const Place& place : places) {
-        if (place.sprite) place.sprite->setPosition(place.at);
-    }
+    fullLabel_ = makeLabel(Global::getPetHeartFull(element), kHeartDigits, kHeartDigitWidth, kHeartDigitHeight);
+    if (fullLabel_) info->addChild(fullLabel_.get());
     setCurrHeart(element);
-    const int full = Global::getPetHeartFull(element);
-    fullLabel_ = makeLabel(full, kHeartDigits, kHeartDigitWidth, kHeartDigitHeight);
-    if (fullLabel_) {
-        fullLabel_->setPosition({p.x - 65 - (10 * digitsAfterFirst(full) + 13), p.y + 90});
-        info->addChild(fullLabel_.get());
-    }
 }
 
 void PetParkLayer::showKindPictures(int element) {
@@ -609,12 +618,10 @@ void PetParkLayer::setCurrHeart(int element) {
     Node* info = panel();
     if (!info) return;
     if (heartLabel_) info->removeChild(heartLabel_.get(), true);
-    const int hearts = Player::getInstance()->getPetHeart(element);
-    heartLabel_ = makeLabel(hearts, kHeartDigits, kHeartDigitWidth, kHeartDigitHeight);
-    if (!heartLabel_) return;
-    const Vec2 p = panelPosition();
-    info->addChild(heartLabel_.get());
-    heartLabel_->setPosition({p.x - 105 - (10 * digitsAfterFirst(hearts) + 13), 30});
+    heartLabel_ = makeLabel(Player::getInstance()->getPetHeart(element), kHeartDigits, kHeartDigitWidth,
+                            kHeartDigitHeight);
+    if (heartLabel_) info->addChild(heartLabel_.get());
+    layOutPanel();
 }
 
 void PetParkLayer::setRiceNum(int) { replaceCounter(riceLabel_, kRiceNodeTag, Player::getInstance()->getPropNum(kRice), 12); }

@@ -154,8 +154,12 @@ private:
     void setCurrHeart(int element);
     void setRiceNum(int unused);
     void setMeetNum(int unused);
+    void showKind(int element);
     void showKindPictures(int element);
-    Vec2 panelPosition() const;
+    /// Places every text and picture of the panel in its row of the panel's board.
+    void layOutPanel();
+    /// The board picture's box in the panel's space.
+    Rect boardBox() const;
     Node* panel() const;
     void replaceCounter(RefPtr<LabelAtlas>& label, int tag, int value, float y);
 
@@ -176,7 +180,6 @@ private:
     RefPtr<LabelAtlas> heartLabel_;
     RefPtr<LabelAtlas> fullLabel_;
     RefPtr<Sprite> kindSkill_;
-    Vec2 panelAt_;
     Rect petArea_{200, 100, 400, 200};
     Vec2 touchBegin_;
     Vec2 touchEnd_;

@@ -27,15 +27,6 @@ constexpr GoodsPicture kGoodsPictures[] = {
     {false, 4, "heros/h_sl.png"},       {false, 5, "heros/h_miaozhunjing.png"},
 };
 
-const char* goodsPictureOf(bool isPay, int id) {
-    for (const GoodsPicture& row : kGoodsPictures) {
-        if (row.isPay == isPay && row.id == id) return row.picture;
-    }
-    return nullptr;
-}
-
-constexpr const char* kButtonPicture = "shop/shops_anniu1.png";
-constexpr const char* kButtonSelectedPicture = "shop/shops_anniu2.png";
 constexpr const char* kRecommendPicture = "shop/shops_tuijian.png";
 constexpr const char* kDisCountPicture = "shop/shops_tejia.png";
 constexpr float kBadgeX = -20, kBadgeY = 20;
@@ -43,15 +34,22 @@ constexpr float kCountY = -38, kOneDigitX = 20, kTwoDigitsX = 11;
 
 } // namespace
 
-ShopCeil* ShopCeil::create(int, int id, Shop* shop, bool isPay) {
-    const char* picture = goodsPictureOf(isPay, id);
-    if (!picture || !shop) {
-        Log::error("ShopCeil::create  %s %d  %s", isPay ? "PayId" : "PropId", id,
-                   picture ? "has no shop" : "is not sold in the shop");
-        return nullptr;
+const char* ShopCeil::goodsPictureOf(bool isPay, int id) {
+    for (const GoodsPicture& row : kGoodsPictures) {
+        if (row.isPay == isPay && row.id == id) return row.picture;
     }
-    ShopCeil* cell = makeAutoreleased<ShopCeil>(id, shop, isPay);
-    return cell && cell->build(picture) ? cell : nullptr;
+    return nullptr;
+}
+
+ShopCeil* ShopCeil::create(int, int id, Shop* shop, bool isPay) {
+    return makeCell<ShopCeil>(goodsPictureOf(isPay, id), id, shop, isPay);
+}
+
+bool ShopCeil::canMake(const char* className, const char* picture, int id, const Shop* shop, bool isPay) {
+    if (picture && shop) return true;
+    Log::error("%s::create  %s %d  %s", className, isPay ? "PayId" : "PropId", id,
+               picture ? "has no shop" : "is not sold in the shop");
+    return false;
 }
 
 ShopCeil::ShopCeil(int id, Shop* shop, bool isPay) : isPay_(isPay), id_(id), shop_(shop) {}
@@ -62,23 +60,33 @@ bool ShopCeil::build(const char* goodsPicture) {
     content_ = Node::create();
     recommendSprite_ = Sprite::create(kRecommendPicture);
     disCountSprite_ = Sprite::create(kDisCountPicture);
-    menuItem_ = MenuItemImage::create(kButtonPicture, kButtonSelectedPicture, kButtonPicture,
-                                      [this](Ref*) { menuButtonCallback(); });
+    menuItem_ = makeButton();
     Sprite* goods = Sprite::create(goodsPicture);
-    Menu* pageMenu = shop_ ? shop_.get()->getPageMenu() : nullptr;
-    if (!content_ || !recommendSprite_ || !disCountSprite_ || !menuItem_ || !goods || !pageMenu) return false;
-    setContentSize({kWidth, kHeight});
+    if (!content_ || !recommendSprite_ || !disCountSprite_ || !menuItem_ || !goods) return false;
     disCountSprite_->setVisible(false);
     recommendSprite_->setVisible(isPay_);
     content_->setContentSize({kWidth, kHeight});
     addChild(content_.get());
-    pageMenu->addItem(menuItem_.get());
+    if (!placeButton()) return false;
     content_->addChild(goods);
     content_->addChild(disCountSprite_.get());
     content_->addChild(recommendSprite_.get());
     disCountSprite_->setPosition(kBadgeX, kBadgeY);
     recommendSprite_->setPosition(kBadgeX, kBadgeY);
     updateNum();
+    return true;
+}
+
+MenuItemImage* ShopCeil::makeButton() {
+    return MenuItemImage::create(kButtonPicture, kButtonSelectedPicture, kButtonPicture,
+                                 [this](Ref*) { menuButtonCallback(); });
+}
+
+bool ShopCeil::placeButton() {
+    Menu* pageMenu = shop_ ? shop_.get()->getPageMenu() : nullptr;
+    if (!pageMenu) return false;
+    setContentSize({kWidth, kHeight});
+    pageMenu->addItem(menuItem_.get());
     return true;
 }
 

@@ -226,7 +226,8 @@ AffineTransform Node::nodeToParentTransform() const {
         sy = std::sin(ry);
     }
     AffineTransform t{cy * scaleX_, sy * scaleX_, -sx * scaleY_, cx * scaleY_, 0, 0};
-    float ax = anchor_.x * contentSize_.width, ay = anchor_.y * contentSize_.height;
+    const Vec2 anchor = anchorInPoints();
+    const float ax = anchor.x, ay = anchor.y;
     t.tx = position_.x - (t.a * ax + t.c * ay);
     t.ty = position_.y - (t.b * ax + t.d * ay);
     return t;
@@ -241,6 +242,8 @@ AffineTransform Node::nodeToWorldTransform() const {
 AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
 Vec2 Node::convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
 Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+
+Vec2 Node::anchorInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
 
 Rect Node::getBoundingBox() const {
     return nodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));

@@ -158,6 +158,8 @@ protected:
     Node() = default;
 
     void visitChildren(Renderer& renderer, const AffineTransform& transform, float opacity, bool negativeZ);
+    /// The point of the node's own space that its position places: the anchor of its content size.
+    virtual Vec2 anchorInPoints() const;
 
 private:
     void detachChild(Node* child, bool cleanup);

@@ -52,6 +52,18 @@ Armature::Armature(std::shared_ptr<const ArmatureData> data) : data_(std::move(d
     }
     world_.resize(bones_.size());
     setPose(pose_);
+    measureParts();
+}
+
+void Armature::measureParts() {
+    bool any = false;
+    for (const RefPtr<Sprite>& bone : bones_) {
+        if (!bone->isVisible()) continue;
+        const Rect box = bone->getBoundingBox();
+        partsBounds_ = any ? partsBounds_.unionWith(box) : box;
+        any = true;
+    }
+    setContentSize(partsBounds_.size);
 }
 
 Armature::~Armature() = default;

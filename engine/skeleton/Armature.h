@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/AffineTransform.h"
+#include "engine/base/Rect.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/ArmatureAnimation.h"
 #include "engine/skeleton/ArmatureData.h"
@@ -36,6 +37,9 @@ public:
     const std::vector<BonePose>& getPose() const { return pose_; }
     /// Shows a pose given as getPose() gives it; a vector of another size is ignored.
     void setPose(const std::vector<BonePose>& pose);
+    /// The box around the parts shown in the armature's own pose, in its own space; its size is the
+    /// armature's content size.
+    Rect getPartsBounds() const { return partsBounds_; }
 
     /// Asks for the per-frame update on every entry into the running scene.
     void onEnter() override;
@@ -46,13 +50,18 @@ protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
     /// Use create or createWithData; this builds the bone sprites in their own pose.
     explicit Armature(std::shared_ptr<const ArmatureData> data);
+    /// The skeleton's origin stands at the position whatever the anchor: the parts lie around it.
+    Vec2 anchorInPoints() const override { return {}; }
 
 private:
+    void measureParts();
+
     std::shared_ptr<const ArmatureData> data_;
     std::vector<RefPtr<Sprite>> bones_;
     std::vector<BonePose> pose_;
     std::vector<AffineTransform> world_;
     ArmatureAnimation animation_;
+    Rect partsBounds_;
 };
 
 } // namespace qh

@@ -16,6 +16,7 @@
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
 #include "PanelsFixture.h"
+#include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
 
 namespace qh {
@@ -77,6 +78,15 @@ protected:
         stepUntil([&] { return lottery->getStep() == kPicking; }, 120);
     }
     int ingots() { return Player::getInstance()->getPropNum(kIngots); }
+    /// The digits of the first digit label below the node, depth first; empty when there is none.
+    static std::string digitsBelow(Node* node) {
+        if (auto* label = dynamic_cast<LabelAtlas*>(node)) return label->getString();
+        for (Node* child : node->getChildren()) {
+            const std::string digits = digitsBelow(child);
+            if (!digits.empty()) return digits;
+        }
+        return "";
+    }
     void setIngots(int n) {
         Player::getInstance()->appendPropNum(kIngots, n - ingots());
         Player::getInstance()->savePropNum(kIngots);
@@ -127,13 +137,20 @@ TEST_F(DrawLayerTest, EachPickCostsItsPriceChargedWithItsPrize) {
     for (int slot = 1; slot < DrawLayer::kBoxCount; ++slot) {
         SCOPED_TRACE(slot);
         const int cost = DrawLayer::costOf(slot);
+        const std::string shown = digitsBelow(nodeAt(lottery, {1, 6}));
         press(lottery, slot);
         ASSERT_EQ(lottery->getStep(), kCostPrompt);
         EXPECT_EQ(ingots(), expected) << "nothing is taken before the box has opened";
+        ASSERT_NE(find<PromptLayer>(), nullptr);
+        const std::string asked = digitsBelow(find<PromptLayer>());
+        const int before = ingots();
         answerPrompt(true);
         EXPECT_GE(stepUntil([&] { return lottery->getStep() == kPrizeShown; }, 120), 0);
         const DrawBox& box = *lottery->getBoxes()[slot];
         const DrawBox::Prize prize = DrawBox::prizeOf(box.getKind(), box.getGrade());
+        const int charged = before + (prize.propId == kIngots ? prize.amount : 0) - ingots();
+        EXPECT_EQ(shown, std::to_string(charged)) << "the cost label shows what is charged";
+        EXPECT_EQ(asked, std::to_string(charged)) << "the prompt asks what is charged";
         expected += -cost + (prize.propId == kIngots ? prize.amount : 0);
         EXPECT_EQ(ingots(), expected);
         confirmPrize(lottery);

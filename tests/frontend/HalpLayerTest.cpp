@@ -35,6 +35,19 @@ TEST_F(HalpLayerTest, PagesTurnBetweenTheEndsAndTheButtonsHideThere) {
     EXPECT_EQ(shownPage(help), "helps/support_8.png");
     EXPECT_FALSE(previous(help)->isVisible());
     EXPECT_FLOAT_EQ(help->getCurrentDot()->getPosition().x, 337);
+    EXPECT_FLOAT_EQ(help->getCurrentDot()->getPosition().y, 90) << "the dots' row";
+    // The current dot lies over the row of dots and under the page.
+    Node* group = help->getCurrentDot()->getParent();
+    for (Node* sibling : group->getChildren()) {
+        auto* picture = dynamic_cast<Sprite*>(sibling);
+        if (!picture || picture == help->getCurrentDot()) continue;
+        const std::string& name = picture->getPictureName();
+        if (name == "helps/support_dian1.png") {
+            EXPECT_LT(sibling->getLocalZOrder(), help->getCurrentDot()->getLocalZOrder());
+        } else if (name.rfind("helps/support_", 0) == 0) {
+            EXPECT_GT(sibling->getLocalZOrder(), help->getCurrentDot()->getLocalZOrder()) << name;
+        }
+    }
     tapNode(next(help));
     EXPECT_EQ(help->getCurrentPage(), 0) << "buttons wait for the entrance";
     stepUntil([&] { return !help->isBusy(); });

@@ -83,6 +83,36 @@ TEST_F(RegisterLayerTest, TheStreakGoesOnOnlyFromYesterdaysGiftOfDayOneToSix) {
     }
 }
 
+// The calendar from real dates: yesterday's gift is stamped as the panel stamps it on that date, and
+// today's is read from the clock.
+TEST_F(RegisterLayerTest, TheStreakFollowsTheCalendarAcrossFebruaryAndTheYearsEnd) {
+    struct Row {
+        const char* name;
+        LocalDate yesterday, today;
+        int count;
+    } rows[] = {
+        {"28 February, then 29 February of a leap year", {112, 1, 28}, {112, 1, 29}, 4},
+        {"29 February, then 1 March of a leap year", {112, 1, 29}, {112, 2, 1}, 4},
+        {"28 February, then 1 March of a leap year skips a day", {112, 1, 28}, {112, 2, 1}, 1},
+        {"28 February, then 1 March of a common year", {114, 1, 28}, {114, 2, 1}, 4},
+        {"31 December of a leap year, then 1 January", {112, 11, 31}, {113, 0, 1}, 4},
+        {"31 December of a common year, then 1 January", {113, 11, 31}, {114, 0, 1}, 4},
+        {"1 March, then 1 March of the next year", {113, 2, 1}, {114, 2, 1}, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        clock_->setDate(row.yesterday);
+        lastGift(RegisterLayer::dayStamp(Clock::shared().today()), 3);
+        clock_->setDate(row.today);
+        main_ = MainLayer::create();
+        RegisterLayer* panel = build();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getCount(), row.count);
+        holder().removeLayerToRunningScene(panel);
+        host().step(1);
+    }
+}
+
 TEST_F(RegisterLayerTest, TheDaysGiftIsLaidOutGrantedSavedAndThePanelCloses) {
     lastGift(kToday - 1, 2);
     RegisterLayer* panel = build();

@@ -1,6 +1,7 @@
 // The settings panel: opening and closing it unchanged writes both switch
 // values three times and hands back to the owner of its ScreenType; the music
-// switch mutes at once; keys and a second close do nothing while a sequence runs.
+// switch mutes at once; keys and a second close do nothing while a sequence runs;
+// its words are pictures of the player's language.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,7 +13,11 @@
 #include "Classes/game/PauseLayer.h"
 #include "Classes/shell/Player.h"
 #include "PanelsFixture.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ControlSwitch.h"
 
 namespace qh {
@@ -62,6 +67,35 @@ TEST_F(SettingMenuTest, UnchangedItSavesBothValuesThreeTimesAndHandsBackToItsOwn
         EXPECT_EQ(store.getBool("MusicEffect", !effect), effect);
         EXPECT_EQ(store.getBool("MusicBackGround", !music), music);
         c.handedBack(owner.get());
+    }
+}
+
+// No fixed text: the title and the two switch names are word pictures found in the language's own folder.
+TEST_F(SettingMenuTest, ItsWordsArePicturesOfThePlayersLanguage) {
+    MainAttachLayer* panel = showOwner<MainAttachLayer>();
+    for (const char* language : {"CH", "EN"}) {
+        SCOPED_TRACE(language);
+        FileUtils::shared().setSearchPaths({language, "common"});
+        TextureCache::shared().removeAllTextures();
+        SettingMenu* settings = openOver(panel, ScreenType::Main);
+        int words = 0;
+        std::function<void(Node*)> walk = [&](Node* node) {
+            EXPECT_STRNE(node->className(), "LabelTTF");
+            if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+                const std::string& picture = sprite->getPictureName();
+                if (picture == "sets/s_shezhi.png" || picture == "sets/s_yinxiao.png" || picture == "sets/s_yinyue.png") {
+                    ++words;
+                    EXPECT_FALSE(sprite->getTexture()->isPlaceholder()) << picture;
+                    const std::string path = FileUtils::shared().fullPathForFilename(picture);
+                    EXPECT_NE(path.find(std::string(language) + "/sets/"), std::string::npos) << path;
+                }
+            }
+            for (Node* child : node->getChildren()) walk(child);
+        };
+        walk(settings);
+        EXPECT_EQ(words, 3);
+        holder().removeLayerToRunningScene(settings);
+        host().step(2);
     }
 }
 

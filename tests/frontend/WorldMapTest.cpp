@@ -62,9 +62,18 @@ TEST_F(WorldMapTest, TurnsWrapAroundAndAClosedMapIsLockedAndGreyWhereverItStands
     EXPECT_FALSE(map->getSlotLock(0)->isVisible());
     EXPECT_EQ(map->getSlotPicture(2)->getColor(), BigLevelMenu::kGrey);
     EXPECT_EQ(map->getSlotPicture(1)->getColor(), BigLevelMenu::kWhite);
+    // In its slot the map's picture sits at (-3, -3) and a lock at (0, 12).
+    EXPECT_EQ(map->getSlotPicture(1)->getPosition(), Vec2(-3, -3));
+    EXPECT_EQ(map->getSlotLock(2)->getPosition(), Vec2(0, 12));
 
     swipe({300, 250}, {600, 250});
     EXPECT_EQ(map->getCurrentMap(), 4) << "right from map 0 is map 4";
+    // After a turn to the right slot 0 slides into the centre with map 4; map 0 leaves from slot 1.
+    EXPECT_EQ(map->getSlotMap(0), 4);
+    EXPECT_EQ(pictureOf(map->getSlotPicture(0)), BigLevelMenu::kMaps[4].picture);
+    EXPECT_EQ(map->getSlotPicture(0)->getColor(), BigLevelMenu::kWhite);
+    EXPECT_EQ(map->getSlotMap(1), 0);
+    EXPECT_EQ(pictureOf(map->getNameSprite()), BigLevelMenu::kMaps[4].name);
     settle([&] { return map->isBusy(); });
     swipe({600, 250}, {300, 250});
     settle([&] { return map->isBusy(); });

@@ -1,14 +1,16 @@
 // The flip-book explosions and the thrown bomb: frames, sound and pace of each
 // kind; the bomb's flight to a catch that moves, its arrival one tick after it
 // stands on the catch, a catch that is gone, and the pearl read where its
-// picture lies.
+// picture lies; the falling coin's drop, landing, stay and frames.
 #include <gtest/gtest.h>
 
 #include "Classes/game/Explode.h"
 #include "Classes/game/Explosive.h"
+#include "Classes/game/IngotDrop.h"
 #include "Classes/movers/DynamicTargetShell.h"
 #include "Classes/shell/MusicControl.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "game/GateFixture.h"
 
 namespace qh {
@@ -93,6 +95,46 @@ TEST_F(ExplosionTest, ABombThrownAtAPearlFollowsThePearlsPicture) {
     Explosive* bomb = Explosive::create(hook);
     bomb->doAction(1.0f / 3);
     EXPECT_EQ(bomb->getPosition(), Vec2(300, 200));
+}
+
+TEST_F(ExplosionTest, AFallingCoinDropsByItsStepLandsAndStaysItsLingerTime) {
+    LogCapture log;
+    IngotDrop* coin = IngotDrop::create(100, 7, 2.0f);
+    EXPECT_EQ(coin->getPositionY(), IngotDrop::kStartY);
+    EXPECT_EQ(coin->getSpare(), 7);
+    const float quarter = 0.25f;
+    const float heights[] = {370, 270, 170, 70, -30};
+    for (float y : heights) {
+        EXPECT_FALSE(coin->doAction(quarter));
+        EXPECT_EQ(coin->getPositionY(), y);
+    }
+    EXPECT_TRUE(coin->hasLanded());
+    EXPECT_TRUE(log.contains("startPositionY = 370.000000, speed = 100"));
+    // Counted from the first second: 1.25, 1.5, 1.75, then 2 reaches the linger time.
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(coin->doAction(quarter)) << i;
+    EXPECT_TRUE(coin->doAction(quarter));
+    EXPECT_EQ(coin->getPositionY(), -30) << "a landed coin falls no further";
+}
+
+TEST_F(ExplosionTest, AFallingCoinsFramesTurnEveryHalfSecondAndStartAgain) {
+    IngotDrop* coin = IngotDrop::create(1, 0, 100.0f);
+    const FrameRow& frames = coin->getFrames();
+    ASSERT_EQ(frames.getFrameCount(), 6);
+    EXPECT_TRUE(frames.frameAt(0)->isVisible());
+    EXPECT_FALSE(frames.frameAt(1)->isVisible());
+    const int expected[] = {0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 0};
+    for (int frame : expected) {
+        coin->doAction(0.25f);
+        EXPECT_EQ(frames.getFrameIndex(), frame);
+        EXPECT_TRUE(frames.frameAt(frame)->isVisible());
+    }
+    // At 60 frames a second each picture stays 30 frames, give or take the rounding of the clock.
+    int ticks = 0;
+    while (frames.getFrameIndex() == 0 && ticks < 100) {
+        coin->doAction(1.0f / 60);
+        ++ticks;
+    }
+    EXPECT_NEAR(ticks, 30, 1);
 }
 
 } // namespace

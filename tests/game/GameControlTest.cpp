@@ -12,6 +12,7 @@
 #include "Classes/movers/DynamicTarget.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/MusicControl.h"
+#include "Classes/shell/PayInfoLayer.h"
 #include "Classes/shell/PromptLayer.h"
 #include "engine/bridge/ScriptedEndpoint.h"
 #include "engine/base/Log.h"
@@ -255,6 +256,17 @@ TEST_F(GameControlTest, GemsSurvivePauseAndPurchase) {
     step();
     for (int gem : {10, 11}) EXPECT_EQ(game->getHeldGem(gem), 1) << "a bought skill spends no gems";
     for (int gem = 9; gem <= 13; ++gem) EXPECT_EQ(gemsOwned(gem), game->getHeldGem(gem));
+}
+
+// The gem button sells the gem skill under its own PayId.
+TEST_F(GameControlTest, TheGemButtonAsksForTheGemSkillsPayId) {
+    CountingGame* game = playGame(kTwoTargets);
+    ASSERT_NE(game, nullptr);
+    game->onMenuItemGemClicked(nullptr);
+    step();
+    PayInfoLayer* pay = find<PayInfoLayer>();
+    ASSERT_NE(pay, nullptr);
+    EXPECT_EQ(pay->getPayId(), 7);
 }
 
 TEST_F(GameControlTest, ATapThrowsTheHookOnceAndOnlyOnceTheGameRuns) {

@@ -139,6 +139,23 @@ TEST_F(GameOverLayerTest, TheReelsSpinForOneSecondEvenWhenAFrameIsLong) {
     for (const auto& reel : late->getReels(GameOverLayer::kCoins)) EXPECT_EQ(shownDigits(reel), 0);
 }
 
+// A won game's firework is replaced by a new one every 40 frames.
+TEST_F(GameOverLayerTest, AWonGameFiresANewFireworkEveryFortyFrames) {
+    GameOverLayer* screen = results(1234, 700);
+    ASSERT_GT(stepUntil([&] { return screen->getFirework() != nullptr; }, 120), -1);
+    const auto framesUntilTheNext = [&] {
+        const ParticleSystem* shown = screen->getFirework();
+        int frames = 0;
+        while (screen->getFirework() == shown && frames < 100) {
+            host().step(1);
+            ++frames;
+        }
+        return frames;
+    };
+    framesUntilTheNext();  // the first one may come part way through a period
+    for (int round = 0; round < 2; ++round) EXPECT_EQ(framesUntilTheNext(), 40) << round;
+}
+
 TEST_F(GameOverLayerTest, ALostGameShowsSnowAndNoCounters) {
     GameOverLayer* screen = results(50, 100);
     EXPECT_EQ(screen->getResult(), 0);

@@ -201,26 +201,29 @@ TEST_F(GameSettlementTest, TheLastNormalGateOfEachMapOpensTheNextMap) {
 TEST_F(GameSettlementTest, CountsAtTheirCapShowTheirNoticeBeforeTheResults) {
     struct Case {
         const char* name;
+        int propId;
         int coins;
-        int heldBombs, wonBombs;
+        int held, won;
         Stops stops;
     };
     const Case cases[] = {
-        {"won to the cap", 500, 98, 3, {"notice 3", "results won"}},
-        {"at the cap, none won", 500, 99, 0, {"results won"}},
-        {"lost to the cap", 10, 98, 3, {"notice 3", "results lost"}},
+        {"bombs won to the cap", 2, 500, 98, 3, {"notice 3", "results won"}},
+        {"bombs at the cap, none won", 2, 500, 99, 0, {"results won"}},
+        {"bombs lost to the cap", 2, 10, 98, 3, {"notice 3", "results lost"}},
+        {"potions won to the cap", 3, 500, 98, 3, {"notice 3", "results won"}},
+        {"hourglasses won to the cap", 4, 500, 98, 3, {"notice 3", "results won"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        player().appendPropNum(2, c.heldBombs - player().getPropNum(2));
-        player().savePropNum(2);
+        player().appendPropNum(c.propId, c.held - player().getPropNum(c.propId));
+        player().savePropNum(c.propId);
         EndedGame* game = startGame(5, 6);
-        global().appendPropAwardGet(2, c.wonBombs);
+        global().appendPropAwardGet(c.propId, c.won);
         game->finish(c.coins, 100);
         EXPECT_EQ(walkChain(), c.stops);
-        EXPECT_EQ(player().getPropNum(2), 99);
-        EXPECT_EQ(stored()["player_propid_2"], "99");
+        EXPECT_EQ(player().getPropNum(c.propId), 99);
+        EXPECT_EQ(stored()["player_propid_" + std::to_string(c.propId)], "99");
         TearDown();
     }
 }

@@ -176,6 +176,16 @@ TEST_F(GateTest, TickDropsGoneMoversAndFreezesOnlyMovingOnes) {
     EXPECT_FALSE(onLayer(gone.get()));
 }
 
+// The walking monsters 5001 to 5006 count as ground movers; the others do not.
+TEST_F(GateTest, OnlyTheMonstersCountAsGroundMovers) {
+    Gate& g = load({{0, 0, kSettings},
+                    {100, 100, "typeid=5001"},
+                    {150, 100, "typeid=5006"},
+                    {200, 100, "typeid=5007"},
+                    {250, 100, "typeid=5011"}});
+    EXPECT_EQ(g.getCanGoundDynamicTargetNum(), 2);
+}
+
 TEST_F(GateTest, HiddenTargetsStayHiddenForOneFrameOnly) {
     Gate& g = load({{0, 0, kSettings}, {100, 100, "typeid=4003"}, {200, 100, "typeid=5001"}});
     Target* gold = g.getTargets()[0].get();

@@ -94,5 +94,16 @@ TEST_F(HudEffectTest, TheClockPulsePlaysSixPicturesThenRestsTillTheSecondIsFull)
     EXPECT_NEAR(played + rest, 60, 1) << "it starts again a second after it started";
 }
 
+// A tick that shows a picture does nothing else: a second that fills during the pass is answered
+// on the first tick after the pass.
+TEST_F(HudEffectTest, TheClockPulseRestartsOnlyOnATickThatShowsNoPicture) {
+    RefPtr<LastTimeCountEffect> pulse = LastTimeCountEffect::create(0);
+    for (int tick = 1; tick <= 5; ++tick) EXPECT_FALSE(pulse->doAction(0.25f)) << tick;
+    EXPECT_TRUE(pulse->doAction(0.25f)) << "six pictures in six long ticks";
+    EXPECT_FALSE(pulse->isPlaying());
+    pulse->doAction(0.25f);
+    EXPECT_TRUE(pulse->isPlaying()) << "the second filled mid-pass; the restart comes now";
+}
+
 } // namespace
 } // namespace qh

@@ -55,6 +55,8 @@ TEST_F(HookTest, SpeedFollowsStateSceneWeightRoleAndPetAndNeverStalls) {
         {"strength doubled", 1, 9, 10, 10, 4, 0, 2, 9},
         {"swinging", 0, 9, 10, 10, 4, 0, 1, 0},
         {"held by a gem skill", 4, 9, 10, 10, 4, 0, 1, 0},
+        {"a slow pull stays slow", 1, 9, 10, 18, 4, 0, 1, 0.5},
+        {"a slow multiplier stays slow", 1, 9, 10, 10, 4, 0, 0.25f, 1.125},
         {"heavier than role and map", 1, 9, -20, 10, 4, 0, 1, kMin},
         {"no speed type", 1, 9, 10, 10, 0, 0, 1, kMin},
         {"negative speed type", 1, 9, 10, 10, -3, 0, 1, kMin},
@@ -131,7 +133,6 @@ TEST_F(HookTest, EmptyThrowTurnsBackAtEachEdgeAndEndsOnItsArc) {
     } cases[] = {{"bottom", 270}, {"left", 200}, {"right", 340}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edge);
-        Global::getInstance()->initContinuesCount();
         Global::getInstance()->setContinuesCount(3);
         Hanger* hook = addHook();
         throwAt(*hook, c.angle);
@@ -188,16 +189,21 @@ TEST_F(HookTest, CombosGrowPerCatchAndBreakOnAnEmptyThrow) {
     EXPECT_EQ(Global::getInstance()->getContinuesCount(), 0);
 }
 
-TEST_F(HookTest, HiddenOrOffLayerTargetsAreNotHit) {
+// What the princess hides is only out of sight: the hook catches it blind. Off the layer it is out of reach.
+TEST_F(HookTest, HiddenTargetsAreCaughtBlindAndOffLayerOnesAreNotHit) {
     enum How { kHidden, kHiddenParent, kOffTheLayer };
-    for (How how : {kHidden, kHiddenParent, kOffTheLayer}) {
-        SCOPED_TRACE(how);
+    const struct {
+        How how;
+        bool caught;
+    } cases[] = {{kHidden, true}, {kHiddenParent, true}, {kOffTheLayer, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
         game.targets.clear();
         Hanger* hook = addHook();
         Target* gold = addTarget(4003, kPivotX, 300);
-        if (how == kOffTheLayer) {
+        if (c.how == kOffTheLayer) {
             gold->removeFromParent();
-        } else if (how == kHiddenParent) {
+        } else if (c.how == kHiddenParent) {
             Node* holder = Node::create();
             layer->addChild(holder);
             gold->removeFromParent();
@@ -208,8 +214,7 @@ TEST_F(HookTest, HiddenOrOffLayerTargetsAreNotHit) {
         }
         throwAt(*hook);
         ASSERT_GT(tickUntilSwinging(*hook), 0);
-        EXPECT_EQ(gold->getStatus(), Target::kIdle);
-        EXPECT_EQ(Global::getInstance()->getMaxContinusesCount(), 0);
+        EXPECT_EQ(gold->getStatus() != Target::kIdle, c.caught);
     }
 }
 

@@ -1,18 +1,21 @@
 // The gem skills on the hook side, driven as the game layer drives them: the
 // ball's bounces and what it takes, the cone pulls' shapes, the five hooks, the
-// coin rain's pay, and the holder that frees a skill after its release.
+// coin rain's pay, the monsters' dizzy spell, and the holder that frees a skill after its release.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "Classes/hook/JewelSkillBall.h"
+#include "Classes/hook/JewelSkillDizzy.h"
 #include "Classes/hook/JewelSkillDrop.h"
 #include "Classes/hook/JewelSkillFiveHanger.h"
 #include "Classes/hook/JewelSkillGourd.h"
 #include "Classes/hook/JewelSkillHolder.h"
 #include "Classes/hook/JewelSkillMagnet.h"
 #include "Classes/movers/DynamicTargetAnimal.h"
+#include "Classes/movers/DynamicTargetJingXiGui.h"
 #include "Classes/movers/DynamicTargetPearlShell.h"
+#include "Classes/shell/MusicControl.h"
 #include "engine/base/AutoreleasePool.h"
 #include "hook/RoleFixture.h"
 
@@ -162,18 +165,55 @@ TEST_F(JewelSkillTest, EachConeDrawsWhatLiesInsideItsHalfAngle) {
     }
 }
 
-// A cone with nothing in it that can still be caught ends at once, with no NaN anywhere.
-TEST_F(JewelSkillTest, AConeWithNothingToTakeEndsAtOnce) {
+// A cone with nothing in it that can still be caught runs its 180 frames all the same, with no NaN
+// from a largest distance of 0.
+TEST_F(JewelSkillTest, AConeWithNothingToTakeStillRunsItsPull) {
     for (int status : {-1, Target::kDestroyed, Target::kCollected}) {
+        SCOPED_TRACE(status);
         game.targets.clear();
         if (status >= 0) addTargetOff(0, 200)->setStatus(status, nullptr);
         RefPtr<JewelSkillMagnet> magnet = JewelSkillMagnet::create(&game, &hook());
         layer->addChild(magnet.get());
         magnet->doSkill(&game);
-        EXPECT_EQ(magnet->getStatus(), JewelSkillSprite::kFinished) << "cone holding a target in state " << status;
-        EXPECT_EQ(runUntilReleased(*magnet, 2), 1);
+        EXPECT_EQ(magnet->getStatus(), JewelSkillSprite::kRunning);
+        EXPECT_EQ(Global::getInstance()->getJewelSkillDistance(), 0);
+        EXPECT_NEAR(runUntilReleased(*magnet), 182, 2);
         EXPECT_TRUE(std::isfinite(Global::getInstance()->getJewelSkillScale()));
         expectHookBackInItsSwing();
+    }
+}
+
+// A static target already on a hook is drawn like the others and collected once: the hook that held
+// it comes home with nothing to deliver.
+TEST_F(JewelSkillTest, AConeDrawsAStaticTargetAlreadyOnAHookAndTakesItOnce) {
+    for (bool isMagnet : {true, false}) {
+        SCOPED_TRACE(isMagnet ? "magnet" : "gourd");
+        layer->removeAllChildren();
+        game.targets.clear();
+        makeRole(Role::kTangseng);
+        hook().setSpeedAngle(0);
+        hook().setAngle(270);
+        Hanger* other = addHook();
+        Target* caught = addTargetOff(0, 200);
+        other->grab(caught);
+        other->setStatus(Hanger::kPulling);
+        caught->setStatus(Target::kCarried, other);
+        RefPtr<JewelSkillConePull> cone;
+        if (isMagnet) cone = JewelSkillMagnet::create(&game, &hook());
+        else cone = JewelSkillGourd::create(&game, &hook());
+        layer->addChild(cone.get());
+        cone->doSkill(&game);
+        EXPECT_EQ(caught->getStatus(), Target::kDrawn);
+        int collected = 0;
+        for (int i = 0; i < 400 && !cone->isReleased(); ++i) {
+            cone->updateSkill(kFrame, &game);
+            other->doAction(kFrame, &game);
+            const int before = caught->getStatus();
+            caught->doAction(kFrame, &game);
+            collected += before != Target::kCollected && caught->getStatus() == Target::kCollected;
+            if (!isMagnet && cone->getStatus() == JewelSkillSprite::kFinished) cone->releaseSkill(&game);
+        }
+        EXPECT_EQ(collected, 1);
     }
 }
 
@@ -215,6 +255,8 @@ TEST_F(JewelSkillTest, TheFiveHooksCatchOnTheirOwnLinesWhileTheRoleHoldsItsHook)
     EXPECT_FALSE(hook().isVisible());
     five->updateSkill(kFrame, &game);
     for (const RefPtr<Hanger>& h : five->getHangers()) EXPECT_EQ(h->getStatus(), Hanger::kThrown);
+    ASSERT_EQ(five->getHangers().size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(five->getHangers()[i]->getAngle(), 210 + 30 * i) << i;
     int frames = 0;
     bool roleKeptStill = true, mirrorFollowedRole = true;
     while (!five->isReleased() && frames++ < 2000) {
@@ -249,11 +291,74 @@ TEST_F(JewelSkillTest, TheCoinRainPaysOnceAfterFourSeconds) {
         ++frames;
     }
     EXPECT_NEAR(frames, 180, 1) << "the amount shows at three seconds";
+    int chinks = 0;
+    for (const AudioCall& call : audio_->calls()) {
+        chinks += call.op == "playEffect" && call.file == MusicControl::effectFile(15);
+    }
+    EXPECT_NEAR(chinks, 9, 1) << "a coin sound every 0.3 s";
     EXPECT_EQ(Global::getInstance()->getPropAwardNumById(0), 0) << "nothing paid while it rains";
     EXPECT_NEAR(frames + runUntilReleased(*rain), 242, 2);
     rain->releaseSkill(&game);
     EXPECT_EQ(Global::getInstance()->getPropAwardNumById(0), rain->getCoins());
     EXPECT_FALSE(game.jewel);
+}
+
+// The ball's box and a target's are each 8 points narrower than their pictures: a target whose
+// picture overlaps the ball's by less than that on the side is passed by, by more it is taken.
+TEST_F(JewelSkillTest, TheBallTakesATargetOnlyWhereTheShrunkBoxesMeet) {
+    for (double overlap : {6.0, 10.0}) {
+        SCOPED_TRACE(overlap);
+        game.targets.clear();
+        RefPtr<JewelSkillBall> ball = JewelSkillBall::create(&game, &hook());
+        layer->addChild(ball.get());
+        ball->doSkill(&game);
+        const float ballWidth = ball->getContentSize().width;
+        Target* probe = addTarget(4006, 0, 200);
+        const float targetWidth = probe->getContentSize().width;
+        // Beside the ball's straight fall, their pictures overlapping by `overlap` points.
+        probe->setPosition(static_cast<float>(ball->getPositionX() + (ballWidth + targetWidth) / 2 - overlap), 200);
+        ASSERT_GT(runUntilReleased(*ball, 2000, false), 0);
+        EXPECT_EQ(probe->getStatus() == Target::kCollected, overlap > 8);
+    }
+}
+
+// A frame after it is made the spell turns the monsters dizzy, not the other kinds; ten seconds
+// later each monster still dizzy gets back the state it had.
+TEST_F(JewelSkillTest, TheDizzySpellStunsOnlyTheMonstersForTenSeconds) {
+    DynamicTarget* monster = DynamicTargetJingXiGui::create(0, 100, 100);
+    layer->addChild(monster->getArmature());
+    game.movers.emplace_back(monster);
+    monster->setStatus(DynamicTarget::kMoving, nullptr);
+    DynamicTarget* freed = DynamicTargetJingXiGui::create(0, 300, 100);
+    layer->addChild(freed->getArmature());
+    game.movers.emplace_back(freed);
+    DynamicTarget* fish = addMover(5007, 500, 200);
+    RefPtr<JewelSkillDizzy> spell = JewelSkillDizzy::create(&game);
+    EXPECT_TRUE(game.jewel);
+    EXPECT_EQ(spell->getStatus(), JewelSkillSprite::kWaiting);
+    EXPECT_EQ(monster->getStatus(), DynamicTarget::kMoving);
+    spell->updateSkill(kFrame, &game);
+    EXPECT_EQ(spell->getStatus(), JewelSkillSprite::kRunning);
+    EXPECT_EQ(monster->getStatus(), DynamicTarget::kDizzy);
+    EXPECT_EQ(freed->getStatus(), DynamicTarget::kDizzy);
+    EXPECT_NE(fish->getStatus(), DynamicTarget::kDizzy);
+    ASSERT_NE(spell->getParticle(), nullptr);
+    EXPECT_EQ(spell->getParticle()->getParent(), layer);
+    EXPECT_EQ(spell->getParticle()->getPosition(), Vec2(400, 200));
+    EXPECT_EQ(spell->getParticle()->getLocalZOrder(), JewelSkillSprite::kParticleZ);
+    freed->setStatus(DynamicTarget::kHooked, nullptr);  // no longer dizzy: left as it is
+    for (int i = 1; i < JewelSkillDizzy::kDuration; ++i) spell->updateSkill(kFrame, &game);
+    EXPECT_EQ(spell->getStatus(), JewelSkillSprite::kRunning);
+    spell->updateSkill(kFrame, &game);
+    EXPECT_EQ(spell->getStatus(), JewelSkillSprite::kFinished);
+    EXPECT_EQ(monster->getStatus(), DynamicTarget::kDizzy);
+    spell->updateSkill(kFrame, &game);
+    EXPECT_TRUE(spell->isReleased());
+    EXPECT_EQ(monster->getStatus(), DynamicTarget::kMoving);
+    EXPECT_EQ(freed->getStatus(), DynamicTarget::kHooked);
+    EXPECT_EQ(spell->getParticle()->getParent(), nullptr);
+    EXPECT_FALSE(game.jewel);
+    EXPECT_EQ(game.jewelSkillType, JewelSkillSprite::kNone);
 }
 
 // The holder frees a skill once its release has returned, frees the one running when the next

@@ -4,6 +4,7 @@
 #include "hook/RoleFixture.h"
 
 #include "Classes/hook/Sunwukong.h"
+#include "Classes/shell/MusicControl.h"
 #include "engine/base/AutoreleasePool.h"
 
 namespace qh {
@@ -189,7 +190,13 @@ TEST_F(RoleSkillTest, ShaheshangShowsTheLongLineForTheSkillWithOrWithoutTheProp)
         ASSERT_NE(makeRole(Role::kShaheshang), nullptr);
         role->setIsHaveAlignment(prop);
         Alignment* line = role->getAlignment();
+        audio_->clearCalls();
         role->doSkill(&game);
+        int upgradeSounds = 0;
+        for (const AudioCall& call : audio_->calls()) {
+            upgradeSounds += call.op == "playEffect" && call.file == MusicControl::effectFile(35);
+        }
+        EXPECT_EQ(upgradeSounds, 2) << "the skill's own and the long line's";
         tickRole(10);
         EXPECT_EQ(line->getType(), Alignment::kLongLine);
         EXPECT_TRUE(line->isVisible());

@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 
+#include <map>
+
 namespace qh {
 
 namespace {
@@ -49,6 +51,13 @@ TEST_F(RoleTest, CloudStyleShowsTwoCloudsUnderTheFigure) {
     game.mapId = 15;
     ASSERT_NE(makeRole(1), nullptr);
     EXPECT_EQ(childrenAtZ(997), 2);
+    // The figure stands at (430, 380.75); both clouds are 180 x 60, the upper one above the lower.
+    std::map<std::string, Vec2> clouds;
+    for (Node* child : layer->getChildren()) {
+        if (child->getLocalZOrder() == 997) clouds[static_cast<Sprite*>(child)->getPictureName()] = child->getPosition();
+    }
+    EXPECT_EQ(clouds["tmx/yun1.png"], Vec2(455, 375.75f));
+    EXPECT_EQ(clouds["tmx/yun3.png"], Vec2(455, 315.75f));
 }
 
 TEST_F(RoleTest, RolesOfAnUnknownIdOrWithoutAGameLayerAreNotMade) {

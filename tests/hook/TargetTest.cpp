@@ -1,7 +1,12 @@
 #include "hook/HookFixture.h"
 
+#include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "support/TempDirectory.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace qh {
 
@@ -234,6 +239,24 @@ TEST_F(HookTest, GoldShinesFourFramesThenSparklesOnce) {
     gold->intersectByHanger(&game, hook);
     EXPECT_EQ(gold->getPictureName(), "effect/zhonghj/zhonghj1.png");
     EXPECT_FALSE(sparkle->isVisible());
+}
+
+// A frame that cannot be read is neither shown nor counted: the shine waits on the frame before it.
+TEST_F(HookTest, AShineFrameThatFailsToLoadLeavesThePictureAndTheCount) {
+    TempDirectory dir;
+    std::filesystem::create_directories(dir.file("effect/zhonghj"));
+    std::ofstream(dir.file("effect/zhonghj/zhonghj2.png")) << "not a picture";
+    std::vector<std::string> paths = FileUtils::shared().getSearchPaths();
+    paths.insert(paths.begin(), dir.path());
+    FileUtils::shared().setSearchPaths(paths);
+    LogCapture log;
+    Target* gold = addTarget(4004, 300, 200);
+    gold->shine(0.125f);
+    EXPECT_EQ(gold->getShineFrame(), 1);
+    for (int i = 0; i < 3; ++i) gold->shine(0.125f);
+    EXPECT_EQ(gold->getShineFrame(), 1);
+    EXPECT_EQ(gold->getPictureName(), "effect/zhonghj/zhonghj1.png");
+    EXPECT_TRUE(gold->getIsShining());
 }
 
 } // namespace

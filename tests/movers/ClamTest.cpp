@@ -1,5 +1,6 @@
 // The clam and its pearl: the clam's clock, the hook on a closed and on an open
 // clam, the gem skills' pay, and a clam that ends while its pearl hangs on a hook.
+#include "Classes/shell/MusicControl.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/skeleton/Armature.h"
 #include "movers/KindsFixture.h"
@@ -39,6 +40,17 @@ TEST_F(ClamTest, ClockOpensAndClosesOnItsTicks) {
         EXPECT_EQ(shown(clam), c.animation) << "tick " << c.tick;
         EXPECT_FALSE(clam->getShell()->isVisible()) << "tick " << c.tick;
     }
+    int openingSounds = 0;
+    for (const AudioCall& call : audio_->calls()) {
+        openingSounds += call.op == "playEffect" && call.file == MusicControl::effectFile(8);
+    }
+    EXPECT_EQ(openingSounds, 2) << "each opening sounds once";
+}
+
+// The pearl lies in the clam at the clam's corner plus (25, 33).
+TEST_F(ClamTest, ThePearlLiesAtItsPlaceInTheClam) {
+    DynamicTargetPearlShell* clam = put(DynamicTargetPearlShell::create(0, 100, 200));
+    EXPECT_EQ(clam->getShell()->getPosition(), Vec2(125, 233));
 }
 
 TEST_F(ClamTest, HookOnAClosedClamBringsTheClamAndLosesThePearl) {

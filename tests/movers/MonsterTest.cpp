@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "Classes/movers/DizzySpecialEffect.h"
+#include "Classes/movers/DynamicTargetControl.h"
+#include "Classes/shell/MusicControl.h"
 #include "engine/scene/Sprite.h"
 #include "movers/MoverFixture.h"
 
@@ -132,12 +134,18 @@ TEST_F(MoverTest, PlainMonsterTouchesOnlyBarrelsAndMovers) {
 TEST_F(MoverTest, BubbleFollowsTheMonsterReplaysAtTurnsAndGoesWithTheAward) {
     DynamicTargetMonster* m = place(monsterOf(5002, 1));
     tickMover(*m);
+    EXPECT_EQ(m->getBubble(), nullptr) << "the bubble shows on the second tick";
+    tickMover(*m);
     RefPtr<Sprite> bubble = m->getBubble();
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(bubble->getParent(), layer);
     EXPECT_EQ(bubble->getLocalZOrder(), DynamicTargetMonster::kBubbleZ);
-    const Node* figure = m->getArmature();
-    EXPECT_FLOAT_EQ(bubble->getPositionX(), figure->getPositionX() + figure->getContentSize().width / 2);
+    // Up and to the right of the figure, by half its parts' unscaled size:
+    // The figure at (124.9, 137); its parts span 62.5 x 93 points unscaled.
+    EXPECT_NEAR(m->getArmature()->getPositionX(), 124.9, 0.01);
+    EXPECT_NEAR(m->getArmature()->getPositionY(), 137, 0.01);
+    EXPECT_NEAR(bubble->getPositionX(), 124.9 + 31.25, 0.01);
+    EXPECT_NEAR(bubble->getPositionY(), 137 + 46.5, 0.01);
     EXPECT_EQ(bubble->getNumberOfRunningActions(), 1);
 
     // Walk up to the right bound: the turn runs the bubble's sequence again over the first.
@@ -155,6 +163,112 @@ TEST_F(MoverTest, BubbleFollowsTheMonsterReplaysAtTurnsAndGoesWithTheAward) {
     EXPECT_EQ(bubble->getParent(), nullptr);
     tickMover(*m);
     EXPECT_EQ(m->getBubble(), nullptr);
+}
+
+// Every monster kind's row, by type: its animations, weight, hang, hooked sound and award. A swap of
+// two kinds' values (a pet element, a sound, an offset) fails its rows.
+TEST_F(MoverTest, EachMonsterKindHasItsValuesByType) {
+    struct Row {
+        int id, type;
+        int walk, hooked, end;
+        int speed, speedType;
+        int hangOffset, sound;
+        int petElement, coins, rice, bombs;
+    } rows[] = {
+        {5002, 0, 1, 5, 6, 6, 3, 25, 26, 1, 10, 0, 0},   {5002, 1, 2, 7, 8, 6, 3, 25, 26, 1, 11, 0, 0},
+        {5002, 2, 3, 9, 10, 6, 3, 25, 26, 1, 710, 0, 0}, {5002, 3, 4, 11, 12, 6, 3, 25, 26, 1, 10, 1, 0},
+        {5004, 0, 1, 3, 4, 12, 4, 5, 27, 3, 20, 0, 0},   {5004, 2, 1, 3, 4, 12, 4, 5, 27, 3, 20, 0, 0},
+        {5005, 0, 1, 8, 9, 7, 3, 27, 28, 4, 20, 0, 0},   {5005, 1, 1, 8, 9, 7, 3, 27, 28, 4, 20, 0, 1},
+        {5005, 2, 2, 4, 5, 7, 3, 27, 28, 4, 720, 0, 0},  {5005, 3, 3, 6, 7, 7, 3, 27, 28, 4, 20, 1, 0},
+        {5006, 0, 1, 3, 4, 15, 4, 40, 29, 5, 50, 0, 0},  {5006, 2, 1, 3, 4, 15, 4, 40, 29, 5, 50, 0, 0},
+    };
+    DynamicTargetControl factory;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.id << " type " << r.type);
+        layer->removeAllChildren();
+        resetGame();
+        Global::getInstance()->initPropAwardGet();
+        Global::getInstance()->initPetElementGet();
+        DynamicTarget* m = place(factory.getDynamicTargetById(r.id, r.type, 380, 150));
+        EXPECT_EQ(playing(*m), movement(*m, r.walk));
+        EXPECT_EQ(m->getSpeed(), r.speed);
+        EXPECT_EQ(m->getSpeedType(), r.speedType);
+        Hanger* hook = addHook();
+        throwAt(*hook, 250);
+        audio_->clearCalls();
+        m->setStatus(DynamicTarget::kHooked, hook);
+        EXPECT_EQ(playing(*m), movement(*m, r.hooked));
+        int sounds = 0;
+        for (const AudioCall& call : audio_->calls()) {
+            sounds += call.op == "playEffect" && call.file == MusicControl::effectFile(r.sound);
+        }
+        EXPECT_EQ(sounds, 1);
+        if (r.type != DynamicTarget::kBombCarrier) {  // a bomb carrier caught by the hook explodes
+            DynamicTarget* caught = place(factory.getDynamicTargetById(r.id, r.type, 380, 150));
+            caught->doIntersectWithHanger(&game, hook);
+            if (r.id == 5006) caught->doIntersectWithHanger(&game, hook);  // the bull is caught on the second hit
+            ASSERT_EQ(caught->getStatus(), DynamicTarget::kHooked);
+            tickMover(*caught);
+            const Vec2 tip(static_cast<float>(hook->getCurrX()), static_cast<float>(hook->getCurrY()));
+            EXPECT_NEAR(tip.distance(caught->getArmature()->getPosition()), hook->getDistanceToRope() + r.hangOffset,
+                        1e-3);
+        }
+        m->setStatus(DynamicTarget::kCollected, nullptr);
+        EXPECT_EQ(playing(*m), movement(*m, r.end));
+        tickMover(*m, DynamicTarget::kEndTicks);
+        Global* global = Global::getInstance();
+        EXPECT_EQ(global->getPropAwardNumById(0), r.coins);
+        EXPECT_EQ(global->getPropAwardNumById(7), r.rice);
+        EXPECT_EQ(global->getPropAwardNumById(2), r.bombs);
+        for (int element = 0; element < 6; ++element) {
+            EXPECT_EQ(global->getPetElementGetById(element), element == r.petElement ? 1 : 0) << element;
+        }
+    }
+}
+
+// A drawn monster is collected once its share of the way back falls below a tenth.
+TEST_F(MoverTest, ADrawnMonsterIsCollectedBelowATenthOfItsWay) {
+    for (double scale : {0.15, 0.05}) {
+        SCOPED_TRACE(scale);
+        DynamicTargetMonster* m = place(monsterOf(5002, 0, 380, 150));
+        Hanger* hook = addHook();
+        m->setStatus(DynamicTarget::kDrawn, hook);
+        Global::getInstance()->setJewelSkillDistance(static_cast<float>(m->getDistance()));
+        Global::getInstance()->setJewelSkillScale(scale);
+        tickMover(*m);
+        EXPECT_EQ(m->getStatus() == DynamicTarget::kCollected, scale < 0.1);
+    }
+}
+
+// Collected or destroyed, each monster only goes: a late hook, gem skill or spell changes nothing
+// and it pays once.
+TEST_F(MoverTest, AnEndedMonsterRefusesEveryStatusButGone) {
+    struct Case {
+        int id;
+        int end;
+        int coins;
+    } cases[] = {
+        {5002, DynamicTarget::kCollected, 10}, {5004, DynamicTarget::kCollected, 20},
+        {5005, DynamicTarget::kCollected, 20}, {5006, DynamicTarget::kCollected, 50},
+        {5002, DynamicTarget::kDestroyed, 0},  {5004, DynamicTarget::kDestroyed, 0},
+        {5005, DynamicTarget::kDestroyed, 0},  {5006, DynamicTarget::kDestroyed, 0},
+    };
+    DynamicTargetControl factory;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " ended in " << c.end);
+        Global::getInstance()->initPropAwardGet();
+        DynamicTarget* m = place(factory.getDynamicTargetById(c.id, 0, 100, 100));
+        m->setStatus(c.end, nullptr);
+        for (int late : {DynamicTarget::kMoving, DynamicTarget::kHooked, DynamicTarget::kCollected,
+                         DynamicTarget::kDrawn, DynamicTarget::kDizzy, DynamicTarget::kOnCloud}) {
+            tickMover(*m, 5);
+            m->setStatus(late, nullptr);
+            if (m->getStatus() != DynamicTarget::kGone) EXPECT_EQ(m->getStatus(), c.end) << "status " << late;
+        }
+        tickMover(*m, 40);
+        EXPECT_EQ(m->getStatus(), DynamicTarget::kGone);
+        EXPECT_EQ(Global::getInstance()->getPropAwardNumById(0), c.coins);
+    }
 }
 
 struct DizzyCase {

@@ -119,6 +119,14 @@ TEST_F(MoverGateSnapshotTest, CloudGateCarriesTheMonstersAndALotus) {
         }
     }
     EXPECT_EQ(ridingLotuses, 1);
+    // Each lotus knows the cloud and the place the level gave it.
+    std::vector<std::pair<int, int>> lotusClouds;
+    for (const RefPtr<DynamicTarget>& mover : g.getDynamicTargets()) {
+        if (auto* lotus = dynamic_cast<DynamicTargetHuoHuaLian*>(mover.get()))
+            lotusClouds.push_back({lotus->getYunIndex(), lotus->getPointIndex()});
+    }
+    const std::vector<std::pair<int, int>> fromTheLevel = {{1, 2}, {7, 1}};
+    EXPECT_EQ(lotusClouds, fromTheLevel);
     tickGate(45);
     draw("movers_cloud.png");
     expectEveryMoverDrawn();
@@ -149,6 +157,36 @@ TEST_F(MoverGateSnapshotTest, LotusWhoseCloudIsMissingStandsWhereTheLevelPutItAn
     }
     EXPECT_TRUE(g.getDynamicTargets().empty());
     EXPECT_EQ(Global::getInstance()->getPropAwardNumById(0), 50);
+}
+
+// The clam's pearl and the princess's ring lie under their figures, except where a mover goes
+// into the cloud list by itself: there the figure comes first.
+TEST_F(MoverGateSnapshotTest, AMoversOwnPictureGoesUnderItsFigureOffTheCloudList) {
+    const auto index = [this](Node* child) {
+        const auto& children = layer->getChildren();
+        return std::find(children.begin(), children.end(), child) - children.begin();
+    };
+    const struct {
+        const char* settings;
+        int id;
+        bool under;
+    } cases[] = {
+        {"typeid=999 time=30 nextscene=-1 map=11", 5009, true},
+        {"typeid=999 time=30 nextscene=-1 map=11", 5005, true},
+        {"typeid=999 time=30 nextscene=-1 map=15", 5005, true},   // on its own dark cloud
+        {"typeid=999 time=30 nextscene=-1 map=15", 5009, false},  // in the cloud list
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.settings) + " kind " + std::to_string(c.id));
+        layer->removeAllChildren();
+        Gate& g = loadText({{0, 0, c.settings}, {300, 200, "typeid=" + std::to_string(c.id)}});
+        ASSERT_EQ(g.getDynamicTargets().size(), 1u);
+        DynamicTarget* mover = g.getDynamicTargets()[0].get();
+        Node* own = mover->getAttachedFigure();
+        ASSERT_NE(own, nullptr);
+        ASSERT_EQ(own->getParent(), layer);
+        EXPECT_EQ(index(own) < index(mover->getArmature()), c.under);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Classes/movers/DynamicTargetYuMianGongZhu.h"
 #include "engine/base/Log.h"
 #include "game/GateFixture.h"
+#include "engine/skeleton/Armature.h"
 #include "movers/KindsFixture.h"
 
 namespace qh {
@@ -111,6 +112,9 @@ TEST_F(BullTest, FirstHookBouncesOffAndStunsHimSecondCatchesHim) {
     EXPECT_EQ(bull->getStatus(), DynamicTarget::kStunned);
     EXPECT_TRUE(bull->isCanCarried());
     EXPECT_GT(hook->getSpeed(), Hanger::kMinimumSpeed);  // it comes back at its own speed
+    auto* figure = static_cast<Armature*>(bull->getArmature());
+    EXPECT_EQ(figure->getAnimation()->getCurrentMovementID(), figure->getArmatureData()->movements.at(3).name)
+        << "stunned, he plays his fourth animation";
 
     const float stoodAt = bull->getArmature()->getPositionX();
     tickMovers(DynamicTargetNiuMoWang::kStunTicks - 2);  // the frame of the bounce was the first

@@ -2,9 +2,12 @@
 // the glide and the bounce of their paths, a catch by the hook paid on time, and
 // a target that has ended taking no second collection.
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Director.h"
 #include "movers/KindsFixture.h"
 
 namespace qh {
@@ -49,6 +52,26 @@ TEST_F(SwimmersAndFlyersTest, EachKindAcceptsAndRefusesItsStatuses) {
             }
         }
     }
+}
+
+// The golden (150 coins) and the stone (50) must not look alike: the one is drawn in gold, the
+// other in grey.
+TEST_F(SwimmersAndFlyersTest, TheGoldenAndTheStoneAreDrawnApart) {
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(800, 480, {800, 480});
+    ASSERT_TRUE(renderer->isValid());
+    Director::getInstance().setRenderer(renderer.get());
+    const auto warmth = [&](int id) {
+        layer->removeAllChildren();
+        DynamicTarget* statue = put(id, 370, 200);
+        Director::getInstance().drawScene();
+        // The belly, a little below the figure's centre.
+        const Vec2 at = statue->getArmature()->getPosition();
+        const Color4B c = renderer->pixelAt(static_cast<int>(at.x) + 2, static_cast<int>(480 - at.y) + 10);
+        return c.r - c.b;
+    };
+    EXPECT_GT(warmth(5011), 100) << "the golden is gold";
+    EXPECT_LT(std::abs(warmth(5012)), 30) << "the stone is grey";
+    Director::getInstance().setRenderer(nullptr);
 }
 
 TEST_F(SwimmersAndFlyersTest, UnknownStatusIsLoggedAndTakenWithNoEntryAction) {

@@ -73,7 +73,7 @@ TEST_F(PetKindTest, EachElementWithAPetGetsItsKind) {
             EXPECT_TRUE(figure->getAnimation()->isPlaying());
             ASSERT_NE(pet->getTip(), nullptr);
             EXPECT_EQ(pet->getTip()->getPictureName(), young ? k.youngTip : k.grownTip);
-            EXPECT_EQ(pet->getTip()->getPosition(), Vec2(75, 105));
+            EXPECT_EQ(pet->getTip()->getPosition(), Vec2(80, 45)) << "every kind's bubble beside its head";
             EXPECT_EQ(pet->getTip()->getLocalZOrder(), 5);
         }
     }

@@ -8,6 +8,7 @@
 #include "Classes/bot/PlayerBot.h"
 #include "Classes/frontend/MainLayer.h"
 #include "Classes/shell/DateManger.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/skeleton/ArmatureDataManager.h"
 
@@ -92,6 +93,21 @@ TEST_F(PetParkLayerTest, OneGrowthThatOpensTwoGatesShowsTheirPromptsOneAfterTheO
 
 // -- growth by feeding
 
+// Rice gives a young pet one heart, meat three.
+TEST_F(PetParkLayerTest, RiceGivesOneHeartAndMeatThree) {
+    ownPet(3, 10);
+    setProp(kRice, 5);
+    setProp(kMeat, 5);
+    PetParkLayer* park = enterPark();
+    care(park, kLingGanDaWang);
+    tapNode(item(park, PetParkLayer::kRiceItem));
+    host().step(20);
+    EXPECT_EQ(hearts(3), 11);
+    tapNode(item(park, PetParkLayer::kMeatItem));
+    host().step(20);
+    EXPECT_EQ(hearts(3), 14);
+}
+
 TEST_F(PetParkLayerTest, MeatFillsAPetAt19Of20To20ItGrowsMayCheerAndThenTheGatesAreScanned) {
     ownPet(1, 19);
     setProp(kMeat, 5);
@@ -129,6 +145,10 @@ TEST_F(PetParkLayerTest, ADayGivesEachPetOneLessonAndANewDayGivesItAnother) {
     press(park, PetParkLayer::kTeachItem);
     EXPECT_EQ(hearts(3), 13) << "the second lesson of the day only clicks";
     EXPECT_EQ(timesPlayed(3), clicksBefore + 2);
+    care(park, kYuMianGongZhu);
+    care(park, kLingGanDaWang);
+    press(park, PetParkLayer::kTeachItem);
+    EXPECT_EQ(hearts(3), 13) << "choosing another pet and this one again gives no second lesson";
 
     clock_->setDate(LocalDate{114, 5, 2});
     care(park, kYuMianGongZhu);
@@ -137,6 +157,74 @@ TEST_F(PetParkLayerTest, ADayGivesEachPetOneLessonAndANewDayGivesItAnother) {
     EXPECT_TRUE(Player::getInstance()->getPetTeach(3));
     press(park, PetParkLayer::kTeachItem);
     EXPECT_EQ(hearts(3), 16);
+}
+
+// Every text and picture of the info panel lies inside the panel's board, on its row: the name, the
+// hearts and the traits title above, the kind's words and its skill below; before any tap (the first
+// pet's) and after one, in CH and EN.
+TEST_F(PetParkLayerTest, TheInfoPanelPlacesEachTextInsideTheBoardOnItsRow) {
+    ownPet(3, 12);
+    for (const char* language : {"CH", "EN"}) {
+        SCOPED_TRACE(language);
+        FileUtils::shared().setSearchPaths({language, "common"});
+        TextureCache::shared().removeAllTextures();
+        PetParkLayer* park = enterPark();
+        for (bool tapped : {false, true}) {
+            SCOPED_TRACE(tapped ? "after a tap" : "before a tap");
+            if (tapped) tapPet(park, kLingGanDaWang);
+            Node* info = park->getChildByTag(PetParkLayer::kPanelTag);
+            ASSERT_NE(info, nullptr);
+            const Rect board = info->getChildren().front()->getWorldBoundingBox();
+            std::vector<float> upper, lower;
+            int texts = 0;
+            for (Node* child : info->getChildren()) {
+                if (child == info->getChildren().front() || !child->isVisible()) continue;
+                ++texts;
+                const Rect box = child->getWorldBoundingBox();
+                EXPECT_TRUE(box.minX() >= board.minX() && box.maxX() <= board.maxX() && box.minY() >= board.minY() &&
+                            box.maxY() <= board.maxY())
+                    << "a text leaves the board at " << box.origin.x << "," << box.origin.y;
+                auto* sprite = dynamic_cast<Sprite*>(child);
+                const std::string picture = sprite ? sprite->getPictureName() : "";
+                const bool below = picture == "pets/pet_linggan1.png" || picture == "pets/pet_shangxia.png" ||
+                                   picture == "pets/pet_jingxi1.png" || picture == "pets/pet_zhuagou.png";
+                (below ? lower : upper).push_back(box.origin.y + box.size.height / 2);
+            }
+            EXPECT_EQ(texts, 8) << "name, words, skill, heart, count, slash, full count, traits";
+            ASSERT_EQ(lower.size(), 2u);
+            for (float y : upper) EXPECT_NEAR(y, upper.front(), 1) << "one upper row";
+            EXPECT_NEAR(lower[0], lower[1], 1) << "one lower row";
+            EXPECT_GT(upper.front(), lower.front() + 30);
+        }
+    }
+}
+
+// The bubble of a selected young pet stands clear of every button of the care row, for each pet.
+TEST_F(PetParkLayerTest, AYoungPetsBubbleStandsClearOfTheCareRow) {
+    for (int element : {1, 3, 4, 5}) ownPet(element, 10);
+    PetParkLayer* park = enterPark();
+    for (int index : {kJingXiGui, kLingGanDaWang, kYuMianGongZhu, kNiuMoWang}) {
+        SCOPED_TRACE(index);
+        tapPet(park, index);
+        host().step(15);
+        if (shows(park, PetParkLayer::kDevelopItem)) press(park, PetParkLayer::kDevelopItem);
+        Sprite* bubble = pet(park, index)->getTip();
+        ASSERT_NE(bubble, nullptr);
+        ASSERT_TRUE(bubble->isVisible());
+        const Rect box = bubble->getWorldBoundingBox();
+        int buttons = 0;
+        for (int tag : {PetParkLayer::kTeachItem, PetParkLayer::kRiceItem, PetParkLayer::kMeatItem}) {
+            if (!shows(park, tag)) continue;
+            ++buttons;
+            const Rect button = item(park, tag)->getWorldBoundingBox();
+            EXPECT_FALSE(box.intersectsRect(button)) << "button " << tag << " at " << button.origin.x << ","
+                                                      << button.origin.y << " " << button.size.width << "x"
+                                                      << button.size.height << "; bubble at " << box.origin.x << ","
+                                                      << box.origin.y << " " << box.size.width << "x"
+                                                      << box.size.height;
+        }
+        EXPECT_EQ(buttons, 3);
+    }
 }
 
 // Feeding and teaching give hearts to a young pet only; the no-food question still comes first.

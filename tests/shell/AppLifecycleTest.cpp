@@ -33,8 +33,9 @@ protected:
     }
     /// Replaces the scene by a game of the given kind, started at once.
     GameControl* playGame(bool tutorial) {
-        if (tutorial) provideLevel(997);
-        GameControl* game = tutorial ? holder().getGuideLayer(5, nullptr) : holder().getGameLayer(1, 1, nullptr);
+        // Stage 6 opens no explanation at its start, so it is playing, not waiting behind a dialog.
+        if (tutorial) provideLevel(998);
+        GameControl* game = tutorial ? holder().getGuideLayer(6, nullptr) : holder().getGameLayer(1, 1, nullptr);
         holder().replaceScene(game);
         stepPastCountDown(game);
         return game;

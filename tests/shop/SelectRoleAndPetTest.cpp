@@ -93,6 +93,11 @@ TEST_F(RoleSelectionTest, EachRoleShowsTheButtonItsStatusCallsForAndTheCentreIts
         }
         EXPECT_EQ(roles->getLockedPicture()->isVisible(), centre == 3);
         EXPECT_EQ(roles->getChosenPicture()->isVisible(), centre == 1);
+        // The centre role's large picture and bubble, and the chosen and locked marks, at their places.
+        EXPECT_EQ(roles->getLargePicture(centre)->getPosition(), Vec2(405, 425));
+        EXPECT_EQ(roles->getBubble(centre)->getPosition(), Vec2(305, 375));
+        EXPECT_EQ(roles->getChosenPicture()->getPosition(), Vec2(280, 320));
+        EXPECT_EQ(roles->getLockedPicture()->getPosition(), Vec2(280, 320));
         turn(true);
     }
 }

@@ -126,6 +126,21 @@ TEST_F(ArmatureTest, BonesArePlacedThroughTheirParents) {
     EXPECT_NEAR(head->getPositionY(), 0, 1e-4);
 }
 
+// The body (16 x 16 at the origin), the arm (8 x 16 at (10, 4)) and the head (8 x 8 at (0, 12)) span
+// x -8..14 and y -8..16; the size does not move the parts, whatever the anchor.
+TEST_F(ArmatureTest, ContentSizeIsTheBoundsOfItsPartsAndLeavesThemInPlace) {
+    Armature* a = addHero();
+    EXPECT_EQ(a->getPartsBounds().origin, Vec2(-8, -8));
+    EXPECT_EQ(a->getContentSize(), Size(22, 24));
+    a->setPosition(100, 50);
+    const Vec2 before = a->getBone("arm")->getWorldPosition();
+    a->setAnchorPoint(Vec2(0.5f, 0.5f));
+    EXPECT_EQ(a->getBone("arm")->getWorldPosition(), before);
+    EXPECT_EQ(before, Vec2(110, 54));
+    LogCapture quiet;
+    EXPECT_EQ(Armature::create(test::skeletonData("skeleton.xml"), "nobody")->getContentSize(), Size());
+}
+
 TEST_F(ArmatureTest, LoopsOrPlaysOnce) {
     struct Case {
         const char* movement;
