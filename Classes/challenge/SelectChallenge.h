@@ -31,6 +31,15 @@ public:
     /// Turns the carousel by one choice: true as a swipe to the left, false to the right. The least
     /// form has no carousel, so nothing turns.
     void setCurrProp(bool toLeft) {}
+    MenuItem::Callback resolveMenuSelector(const std::string& name) override;
+    /// Charges the selected type's fee and starts the run into the pre-game shop; too few ingots
+    /// dim the screen under the too-few-ingots notice. Ignored while the screen is busy.
+    void onMenuItemPlayClicked(Ref* sender);
+    /// False (nothing charged) for another type than 1..3 or too few ingots.
+    bool costChallenge();
+    /// The ChallengeLevelType of the selected card.
+    int getSelectedType() const;
+    bool isBusy() const { return busy_ || isBlocked(); }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
@@ -38,6 +47,8 @@ protected:
 
 private:
     bool busy_ = true;
+    /// The ring's first visible card; the selected one follows it.
+    int ringIndex_ = 1;
 };
 
 } // namespace qh

@@ -501,6 +501,11 @@ void GameControl::setEndFigures(int lastCoin, int leastCoin, bool buddhaUsed) {
     buddhaUsed_ = buddhaUsed;
 }
 
+void GameControl::reopenWithClock(int seconds) {
+    isGameOver_ = false;
+    restartClock(seconds);
+}
+
 void GameControl::restartClock(int seconds) {
     timeCount_ = kUnsetClock;
     setLeaveTime(seconds);

@@ -223,6 +223,10 @@ protected:
     float getClockCount() const { return timeCount_; }
     /// The figures the settlement reads, as the tick leaves them at the end of a game.
     void setEndFigures(int lastCoin, int leastCoin, bool buddhaUsed);
+    /// Stores the level's "map" value without drawing the caption (a variant draws its own).
+    void storeCurrMapId(int mapId) { currMapId_ = mapId; }
+    /// Takes the end of the game back: play goes on with the clock seeded again at the seconds.
+    void reopenWithClock(int seconds);
 
     // -- the base tick's steps, in the order doAction runs them, for a variant's own tick
     /// The frame's share of a sixtieth of a second, at most 2, for everything that moves.

@@ -46,6 +46,8 @@ public:
     static bool checkHideGateOpen(int gateId);
     /// True when the role is still closed and its opening conditions hold (roles 2, 3 and 5).
     static bool isNewRoleOpenByRoleId(int roleId);
+    /// Adds the game's pet elements to each pet neither had nor born, and marks it born when enough.
+    static void settlePetElements();
 
     /// The finished game's figures (0 before the settlement).
     int getCoinNum() const { return coinNum_; }
@@ -55,7 +57,6 @@ public:
 private:
     void settle();
     void settleProps();
-    void settlePetElements();
     /// The steps of a won game with and without a next gate, and of a lost one; each opens at most one overlay.
     void wonWithoutNextGate();
     void wonWithNextGate();

@@ -82,6 +82,9 @@ public:
     /// The gate of the last challenge game, avoided by the next draw.
     int getLastChallengeGateId() const { return lastChallengeGateId_; }
     void setLastChallengeGateId(int gateId) { lastChallengeGateId_ = gateId; }
+    /// The run's awards have been paid; a run's settlement pays once however often it opens.
+    bool getChallengeSettled() const { return challengeSettled_; }
+    void setChallengeSettled(bool settled) { challengeSettled_ = settled; }
     bool getIsBuyThing() const { return isBuyThing_; }
     void setIsBuyThing(bool bought) { isBuyThing_ = bought; }
     /// CartoonId to show before the next game, 0 none.
@@ -259,6 +262,7 @@ private:
     int challengeTimeLevel_ = 0;
     int challengeLevelType_ = 0;
     int lastChallengeGateId_ = 0;
+    bool challengeSettled_ = false;
     bool isBuyThing_ = false;
     int cartoonId_ = 0;
     int currGuideId_ = 0;

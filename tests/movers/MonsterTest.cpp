@@ -263,7 +263,9 @@ TEST_F(MoverTest, AnEndedMonsterRefusesEveryStatusButGone) {
                          DynamicTarget::kDrawn, DynamicTarget::kDizzy, DynamicTarget::kOnCloud}) {
             tickMover(*m, 5);
             m->setStatus(late, nullptr);
-            if (m->getStatus() != DynamicTarget::kGone) EXPECT_EQ(m->getStatus(), c.end) << "status " << late;
+            if (m->getStatus() != DynamicTarget::kGone) {
+                EXPECT_EQ(m->getStatus(), c.end) << "status " << late;
+            }
         }
         tickMover(*m, 40);
         EXPECT_EQ(m->getStatus(), DynamicTarget::kGone);
