@@ -46,8 +46,12 @@ void CountDownEffect::setForwardLayer(GameControl* game) {
     std::snprintf(text, sizeof text, "%d", target);
     extraDigits_ = digitsAfterFirst(target);
     huode_ = Sprite::create("text/i_huode.png");
-    targetLabel_ = LabelAtlas::create(text, "text/i_shuzi.png", 21, 30, '0');
+    targetLabel_ = LabelAtlas::create(text, kDigitStrip, kDigitWidth, kDigitHeight, '0');
     jifen_ = Sprite::create("text/i_jifen.png");
+    // The words' ink lies at their inner side: "Reach" ends, "points" begins, next to the digits.
+    huode_->setAnchorPoint({1, 0.5f});
+    targetLabel_->setAnchorPoint({0.5f, 0.5f});
+    jifen_->setAnchorPoint({0, 0.5f});
     panel->addChild(huode_.get());
     panel->addChild(targetLabel_.get());
     panel->addChild(jifen_.get());
@@ -73,9 +77,11 @@ void CountDownEffect::doAction(float) {
     if (!panel || !huode_) return;
     const float s = panel->getScale();
     const uint8_t opacity = panel->getOpacity();
-    huode_->setPosition(100 * s, 120 * s);
-    targetLabel_->setPosition(190 - (10.0f * extraDigits_ + 21) * s, 105 * s);
-    jifen_->setPosition(260 * s, 120 * s);
+    // The target in the middle, the words on either side of however many digits it has.
+    const float halfDigits = (extraDigits_ + 1) * kDigitWidth / 2.0f;
+    huode_->setPosition((kCentreX - halfDigits - kWordGap) * s, kRowY * s);
+    targetLabel_->setPosition(kCentreX * s, kRowY * s);
+    jifen_->setPosition((kCentreX + halfDigits + kWordGap) * s, kRowY * s);
     for (Node* node : {static_cast<Node*>(huode_.get()), static_cast<Node*>(targetLabel_.get()),
                        static_cast<Node*>(jifen_.get())})
         node->setOpacity(opacity);

@@ -21,6 +21,16 @@ class CountDownEffect : public ScreenLayer {
 public:
     /// Tag of the target panel, whose scale and opacity the layout animates.
     static constexpr int kPanelTag = 2;
+    /// The target's digits: gold with a dark rim, read on the sky, the grass and the dark earth
+    /// alike; cell size in pixels.
+    static constexpr const char* kDigitStrip = "bi/b_defenshuzi.png";
+    static constexpr int kDigitWidth = 24;
+    static constexpr int kDigitHeight = 37;
+    /// The middle of the target's row on its panel and its height, in panel points at full size,
+    /// and the room between a word and the digits.
+    static constexpr float kCentreX = 180;
+    static constexpr float kRowY = 120;
+    static constexpr float kWordGap = 6;
 
     static CountDownEffect* create() { return makeAutoreleased<CountDownEffect>(); }
     ~CountDownEffect() override;

@@ -3,14 +3,19 @@
 // is kept as the entry of its first slot; at rest the second slot is the centre.
 // A turn lays the slots out again for the animation that slides them by one:
 // turning forward the four slots show the entries from the first on, turning back
-// the last slot takes the entry that comes in before the first. Depends on nothing.
+// the last slot takes the entry that comes in before the first. Depends on
+// engine/base for the tint of the cards out of the centre.
 #pragma once
+
+#include "engine/base/Color.h"
 
 namespace qh {
 
 class Carousel {
 public:
     static constexpr int kSlotCount = 4;
+    /// The tint of a card beside the centre: it recedes, and its words still read on it.
+    static constexpr Color3B kSideTint{200, 200, 200};
 
     /// The place on a ring of size entries; an index below 0 counts back from the end.
     static int wrap(int index, int size);

@@ -46,7 +46,7 @@ public:
     /// A touch that moves further than this sideways is a swipe.
     static constexpr float kSwipeDistance = 50;
     /// The tint of the side slots.
-    static constexpr Color3B kGrey{60, 60, 60};
+    static constexpr Color3B kGrey = Carousel::kSideTint;
     static constexpr Color3B kWhite{255, 255, 255};
 
     /// A role's pictures: its card, its large name picture, its talk bubble and its skill picture.

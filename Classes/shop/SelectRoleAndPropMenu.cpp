@@ -32,7 +32,7 @@ namespace {
 constexpr int kIngots = 1, kAimLine = 5;
 
 constexpr Color3B kWhite{255, 255, 255};
-constexpr Color3B kGrey{60, 60, 60};
+constexpr Color3B kGrey = Carousel::kSideTint;
 
 constexpr int kTopZ = 998, kGroupZ = 100;
 // Slot items in front (the centre slot) and behind: cloud and buttons, then the frames above them.

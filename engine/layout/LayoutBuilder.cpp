@@ -17,7 +17,7 @@ const std::vector<std::string> kCommonKeys = {
     "class",  "id",     "member",   "tag",       "z",         "position", "anchor",  "size",  "scale",
     "scaleX", "scaleY", "rotation", "rotationX", "rotationY", "opacity",  "visible", "color", "children",
 };
-const std::vector<std::string> kRootKeys = {"timelines", "autoplay"};
+const std::vector<std::string> kRootKeys = {"timelines", "autoplay", "reading"};
 
 bool contains(const std::vector<std::string>& keys, const std::string& key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();

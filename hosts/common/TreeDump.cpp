@@ -11,12 +11,34 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "hosts/common/WordedPicture.h"
 
 namespace qh {
 
 namespace {
 
-Json::Value describe(const Node* node) {
+Json::Value pair(float a, float b) {
+    Json::Value v(Json::arrayValue);
+    v.append(a);
+    v.append(b);
+    return v;
+}
+
+// Where the node is drawn, for a reader who checks a screen from outside the game. Left out of
+// the hash, which the golden run has pinned on the fields before it.
+void describeBox(const Node* node, Json::Value& v) {
+    v["anchor"] = pair(node->getAnchorPoint().x, node->getAnchorPoint().y);
+    v["scale"] = pair(node->getScaleX(), node->getScaleY());
+    v["rotation"] = pair(node->getRotationX(), node->getRotationY());
+    const Rect box = node->getWorldBoundingBox();
+    Json::Value bounds(Json::arrayValue);
+    for (float f : {box.minX(), box.minY(), box.size.width, box.size.height}) bounds.append(f);
+    v["bounds"] = bounds;
+    if (auto* sprite = dynamic_cast<const Sprite*>(node); sprite && !sprite->getPictureName().empty())
+        v["worded"] = WordedPicture::isWorded(sprite->getPictureName());
+}
+
+Json::Value describe(const Node* node, bool boxes) {
     Json::Value v(Json::objectValue);
     v["class"] = node->className();
     v["tag"] = node->getTag();
@@ -32,6 +54,7 @@ Json::Value describe(const Node* node) {
     v["visible"] = node->isVisible();
     v["z"] = node->getLocalZOrder();
     v["opacity"] = node->getOpacity();
+    if (boxes) describeBox(node, v);
     if (auto* sprite = dynamic_cast<const Sprite*>(node); sprite && !sprite->getPictureName().empty())
         v["picture"] = sprite->getPictureName();
     if (auto* atlas = dynamic_cast<const LabelAtlas*>(node)) {
@@ -47,7 +70,7 @@ Json::Value describe(const Node* node) {
                                                               : l->getArrivalOrder() < r->getArrivalOrder();
         });
         Json::Value children(Json::arrayValue);
-        for (const Node* child : order) children.append(describe(child));
+        for (const Node* child : order) children.append(describe(child, boxes));
         v["children"] = children;
     }
     return v;
@@ -99,12 +122,12 @@ std::string TreeDump::toJson(const Node* root) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     builder["precision"] = 6;
-    return Json::writeString(builder, describe(root));
+    return Json::writeString(builder, describe(root, true));
 }
 
 uint64_t TreeDump::hash(const Node* root) {
     std::string stable;
-    if (root) appendStable(describe(root), stable);
+    if (root) appendStable(describe(root, false), stable);
     uint64_t h = 1469598103934665603ull;
     for (unsigned char c : stable) {
         h ^= c;

@@ -109,5 +109,23 @@ TEST_F(SlipGuideTest, TheWorldMapEndsOnTheMapItBeganOn) {
     }
 }
 
+TEST_F(SlipGuideTest, TheTutorialLaysNoDimOfItsOwnOverTheScreenItTeaches) {
+    launchToPanel(true);
+    pastTutorial();
+    Guided guided = overWorldMap(0);
+    ASSERT_NE(guided.guide, nullptr);
+    host().step(30);
+    const Vec2 clearOfTheHand[] = {{60, 420}, {740, 60}, {400, 420}};
+    std::vector<Color4B> withGuide;
+    host().drawNow();
+    for (Vec2 p : clearOfTheHand) withGuide.push_back(host().pixelAt(p));
+    guided.guide->setVisible(false);
+    host().drawNow();
+    for (size_t i = 0; i < std::size(clearOfTheHand); ++i) {
+        const Color4B without = host().pixelAt(clearOfTheHand[i]);
+        EXPECT_TRUE(withGuide[i].r == without.r && withGuide[i].g == without.g && withGuide[i].b == without.b) << i;
+    }
+}
+
 } // namespace
 } // namespace qh

@@ -11,6 +11,8 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
 
+#include <cstring>
+
 namespace qh {
 namespace {
 
@@ -43,8 +45,7 @@ TEST_F(CountDownEffectTest, TheTargetRidesThePanelUntilTheCountDownEndsAndHandsT
     struct Case {
         int target;
         const char* text;
-        float digitShift; // 10 per digit past the first, plus the cell
-    } cases[] = {{0, "0", 21}, {1000, "1000", 51}};
+    } cases[] = {{0, "0"}, {1000, "1000"}, {12345, "12345"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         startGame(c.target);
@@ -58,10 +59,17 @@ TEST_F(CountDownEffectTest, TheTargetRidesThePanelUntilTheCountDownEndsAndHandsT
         const float s = panel->getScale();
         ASSERT_GT(s, 0.2f);
         ASSERT_NE(s, 1.0f);
-        EXPECT_FLOAT_EQ(countDown->getTargetLabel()->getPositionX(), 190 - c.digitShift * s);
-        EXPECT_FLOAT_EQ(countDown->getTargetLabel()->getPositionY(), 105 * s);
-        EXPECT_FLOAT_EQ(countDown->getHuodePicture()->getPositionX(), 100 * s);
-        EXPECT_FLOAT_EQ(countDown->getJifenPicture()->getPositionY(), 120 * s);
+        // "Reach" ends and "points" begins a gap away from the digits, however many there are.
+        const float halfDigits = countDown->getTargetLabel()->getContentSize().width / 2;
+        EXPECT_FLOAT_EQ(halfDigits, std::strlen(c.text) * CountDownEffect::kDigitWidth / 2.0f);
+        const float gap = CountDownEffect::kWordGap;
+        EXPECT_FLOAT_EQ(countDown->getTargetLabel()->getPositionX(), CountDownEffect::kCentreX * s);
+        EXPECT_FLOAT_EQ(countDown->getHuodePicture()->getPositionX(), (CountDownEffect::kCentreX - halfDigits - gap) * s);
+        EXPECT_FLOAT_EQ(countDown->getJifenPicture()->getPositionX(), (CountDownEffect::kCentreX + halfDigits + gap) * s);
+        EXPECT_EQ(countDown->getHuodePicture()->getAnchorPoint(), Vec2(1, 0.5f));
+        EXPECT_EQ(countDown->getJifenPicture()->getAnchorPoint(), Vec2(0, 0.5f));
+        for (Node* n : {static_cast<Node*>(countDown->getTargetLabel()), static_cast<Node*>(countDown->getJifenPicture())})
+            EXPECT_FLOAT_EQ(n->getPositionY(), CountDownEffect::kRowY * s);
         EXPECT_EQ(countDown->getTargetLabel()->getOpacity(), panel->getOpacity());
         EXPECT_TRUE(game_->isBackGround());
 
