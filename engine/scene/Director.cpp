@@ -100,7 +100,8 @@ void Director::mainLoop(float dt) {
     for (auto& pump : pumps_) pump();
     const Clock::time_point drawStart = Clock::now();
     if (drawing_) drawScene();
-    const Clock::time_point drawEnd = Clock::now();
+    // A frame that is not drawn takes no drawing time, however the thread was scheduled.
+    const Clock::time_point drawEnd = drawing_ ? Clock::now() : drawStart;
     AutoreleasePool::current().drain();
     // A task may add another; that one waits for the next frame's drain.
     std::vector<std::function<void()>> tasks;
