@@ -64,7 +64,7 @@ class BareSqlite {
 public:
     explicit BareSqlite(const std::string& path) {
         if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) return;
-        sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
         sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr); // fails harmlessly when it exists
         sqlite3_prepare_v2(db_,
                            "INSERT INTO entries (key, kind, value) VALUES (?1, 2, ?2) "

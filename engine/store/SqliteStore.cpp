@@ -72,8 +72,10 @@ SqliteStore::OpenResult SqliteStore::openFile(const std::string& file) {
     OpenResult contents = checkContents();
     if (contents != OpenResult::Ready) return contents;
 
-    // WAL with full syncs: a commit is durable when it returns, without a checkpoint.
-    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
+    // WAL with normal syncs: a commit is in the log when it returns, so it outlives a kill or a
+    // crash of the process without a checkpoint, and the game thread waits on no fsync at a save.
+    // Only a power cut may lose the last commits; the file stays whole either way.
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
         rc = sqlite3_exec(db_, pragma, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
     }
