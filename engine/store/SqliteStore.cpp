@@ -53,6 +53,7 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
 }
 
 SqliteStore::~SqliteStore() {
+    checkpointer_.reset();
     if (inBatch_) rollbackBatch();
     // Leaves the main file whole, without a log beside it.
     if (db_ && saving_) flush();
@@ -236,6 +237,15 @@ bool SqliteStore::flush() {
         return false;
     }
     return true;
+}
+
+bool SqliteStore::flushInBackground() {
+    if (!db_ || !saving_) return flush();
+    if (!checkpointer_) checkpointer_ = std::make_unique<BackgroundCheckpoint>(path_);
+    std::string problem;
+    if (checkpointer_->request(problem)) return true;
+    Log::error("store %s: cannot flush in the background (%s)", path_.c_str(), problem.c_str());
+    return false;
 }
 
 bool SqliteStore::beginBatch() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/store/BackgroundCheckpoint.h"
 #include "engine/store/SqliteStore.h"
 #include "support/TempDirectory.h"
 #include "ValuePrinter.h"
@@ -13,10 +14,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace qh {
 namespace {
@@ -99,6 +102,47 @@ TEST_F(SqliteStoreTest, FlushPutsEveryWriteInTheMainFile) {
     SqliteStore alone(copy);
     EXPECT_EQ(alone.dump(), (ValueMap{{"gate", 4}, {"gold", 10}}));
     EXPECT_TRUE(log.errors().empty());
+}
+
+/// Waits until the checkpoint has folded `count` times; false when it did not within ten seconds.
+bool waitForFolds(const BackgroundCheckpoint& checkpoint, int count) {
+    for (int i = 0; i < 10000 && checkpoint.folds() < count; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return checkpoint.folds() >= count;
+}
+
+TEST_F(SqliteStoreTest, AFoldOnItsOwnThreadPutsTheWritesInTheMainFile) {
+    SqliteStore store(path);
+    store.setInt("gold", 10);
+    int copies = 0;
+    auto mainFileAlone = [&] {
+        std::string copy = dir.file("copy" + std::to_string(++copies) + ".sqlite");
+        fs::copy_file(path, copy);
+        return SqliteStore(copy).dump();
+    };
+    EXPECT_EQ(mainFileAlone(), ValueMap{}) << "the write is still in the log only";
+
+    BackgroundCheckpoint checkpoint(path);
+    std::string problem;
+    ASSERT_TRUE(checkpoint.request(problem));
+    ASSERT_TRUE(waitForFolds(checkpoint, 1));
+    EXPECT_EQ(mainFileAlone(), (ValueMap{{"gold", 10}}));
+
+    store.setInt("gate", 4);
+    ASSERT_TRUE(checkpoint.request(problem)) << problem;
+    ASSERT_TRUE(waitForFolds(checkpoint, 2));
+    EXPECT_EQ(mainFileAlone(), (ValueMap{{"gate", 4}, {"gold", 10}}));
+    EXPECT_EQ(store.dump(), (ValueMap{{"gate", 4}, {"gold", 10}}));
+    EXPECT_TRUE(store.flushInBackground());
+    EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(SqliteStoreTest, AFoldThatFailsOnItsOwnThreadIsToldAtTheNextRequest) {
+    BackgroundCheckpoint checkpoint(dir.file("no-such-folder/profile.sqlite"));
+    std::string problem;
+    EXPECT_TRUE(checkpoint.request(problem));
+    ASSERT_TRUE(waitForFolds(checkpoint, 1));
+    EXPECT_FALSE(checkpoint.request(problem));
+    EXPECT_FALSE(problem.empty());
 }
 
 TEST_F(SqliteStoreTest, BatchOfAKilledProcessLeavesNoTrace) {

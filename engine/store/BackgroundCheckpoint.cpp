@@ -1,0 +1,68 @@
+#include "engine/store/BackgroundCheckpoint.h"
+
+#include <sqlite3.h>
+
+namespace qh {
+
+BackgroundCheckpoint::BackgroundCheckpoint(std::string path) : path_(std::move(path)) {
+    thread_ = std::thread([this] { run(); });
+}
+
+BackgroundCheckpoint::~BackgroundCheckpoint() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+    if (db_) sqlite3_close_v2(db_);
+}
+
+bool BackgroundCheckpoint::request(std::string& problem) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    wanted_ = true;
+    wake_.notify_one();
+    problem = std::move(problem_);
+    problem_.clear();
+    return problem.empty();
+}
+
+int BackgroundCheckpoint::folds() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return folds_;
+}
+
+void BackgroundCheckpoint::run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return wanted_ || stopping_; });
+        if (stopping_) return;
+        wanted_ = false;
+        lock.unlock();
+        std::string problem = fold();
+        lock.lock();
+        ++folds_;
+        if (!problem.empty()) problem_ = std::move(problem);
+    }
+}
+
+std::string BackgroundCheckpoint::fold() {
+    if (!db_) {
+        // The store made and checked the file; this connection only folds its log.
+        int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc != SQLITE_OK) {
+            std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            return why;
+        }
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    }
+    // A connection finds the log only once it has read the file; a checkpoint before that folds nothing.
+    if (sqlite3_exec(db_, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) return sqlite3_errmsg(db_);
+    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return rc == SQLITE_OK ? std::string() : sqlite3_errmsg(db_);
+}
+
+} // namespace qh
