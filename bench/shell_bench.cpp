@@ -4,7 +4,7 @@
 // of those rows into a fresh file; a full load of the profile into Player
 // against one select per key it reads; and a settlement-sized write of 20 keys,
 // as one SaveBatch and as 20 single saves, against one transaction of the
-// same 20 rows. Every connection runs as the store's does (WAL, full syncs).
+// same 20 rows. Every connection runs as the store's does (WAL, normal syncs).
 #include <benchmark/benchmark.h>
 
 #include "bench/support/TwinTimer.h"

@@ -61,8 +61,27 @@ std::string BackgroundCheckpoint::fold() {
     }
     // A connection finds the log only once it has read the file; a checkpoint before that folds nothing.
     if (sqlite3_exec(db_, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) return sqlite3_errmsg(db_);
-    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    return rc == SQLITE_OK ? std::string() : sqlite3_errmsg(db_);
+    int logFrames = 0, folded = 0;
+    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &folded);
+    if (rc != SQLITE_OK) return sqlite3_errmsg(db_);
+    if (logFrames > 0 && folded == logFrames) restartLog();
+    return {};
+}
+
+void BackgroundCheckpoint::restartLog() {
+    // Without a busy timeout this fails at once while the store writes; its next commit restarts then.
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    sqlite3_stmt* read = nullptr;
+    bool rewritten = false;
+    if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &read, nullptr) == SQLITE_OK &&
+        sqlite3_step(read) == SQLITE_ROW) {
+        const std::string same = "PRAGMA user_version = " + std::to_string(sqlite3_column_int64(read, 0));
+        sqlite3_finalize(read);
+        read = nullptr;
+        rewritten = sqlite3_exec(db_, same.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    sqlite3_finalize(read);
+    sqlite3_exec(db_, rewritten ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 } // namespace qh

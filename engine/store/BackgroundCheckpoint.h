@@ -31,6 +31,9 @@ private:
     void run();
     /// One passive checkpoint; the failure's text, empty when it went well.
     std::string fold();
+    /// The first commit after a complete fold starts the log afresh and syncs its header. Committing
+    /// page one here, rewritten with the bytes it holds, takes that sync off the store's thread.
+    void restartLog();
 
     const std::string path_;
     sqlite3* db_ = nullptr;

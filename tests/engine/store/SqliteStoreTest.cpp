@@ -115,7 +115,7 @@ TEST_F(SqliteStoreTest, AFoldOnItsOwnThreadPutsTheWritesInTheMainFile) {
     store.setInt("gold", 10);
     int copies = 0;
     auto mainFileAlone = [&] {
-        std::string copy = dir.file("copy" + std::to_string(++copies) + ".sqlite");
+        std::string copy = dir.file(std::to_string(++copies) + ".sqlite");
         fs::copy_file(path, copy);
         return SqliteStore(copy).dump();
     };
@@ -133,6 +133,34 @@ TEST_F(SqliteStoreTest, AFoldOnItsOwnThreadPutsTheWritesInTheMainFile) {
     EXPECT_EQ(mainFileAlone(), (ValueMap{{"gate", 4}, {"gold", 10}}));
     EXPECT_EQ(store.dump(), (ValueMap{{"gate", 4}, {"gold", 10}}));
     EXPECT_TRUE(store.flushInBackground());
+    EXPECT_TRUE(log.errors().empty());
+}
+
+// The commit that starts the log afresh syncs the log's header; after a complete fold the
+// checkpoint's own thread makes it, so the store's next save finds the log begun.
+TEST_F(SqliteStoreTest, AFoldOnItsOwnThreadStartsTheLogAfresh) {
+    SqliteStore store(path);
+    for (int i = 0; i < 20; ++i) store.setInt(std::string(1, char('a' + i)), i);
+    // The log's header counts the times it was started afresh (big-endian, at byte 12).
+    auto logStarts = [&] {
+        const std::string header = readFile(path + "-wal").substr(0, 16);
+        return header.size() < 16 ? -1L
+                                  : long(uint8_t(header[12])) << 24 | long(uint8_t(header[13])) << 16 |
+                                        long(uint8_t(header[14])) << 8 | long(uint8_t(header[15]));
+    };
+    const long before = logStarts();
+    ASSERT_GE(before, 0);
+    const std::string mainBefore = readFile(path);
+
+    BackgroundCheckpoint checkpoint(path);
+    std::string problem;
+    ASSERT_TRUE(checkpoint.request(problem));
+    ASSERT_TRUE(waitForFolds(checkpoint, 1));
+    EXPECT_EQ(logStarts(), before + 1) << "started afresh before the store wrote again";
+    store.setInt("after", 1);
+    EXPECT_EQ(logStarts(), before + 1);
+    EXPECT_EQ(store.dump().size(), 21u);
+    EXPECT_NE(readFile(path), mainBefore) << "the fold reached the main file";
     EXPECT_TRUE(log.errors().empty());
 }
 
