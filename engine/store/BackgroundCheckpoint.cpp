@@ -64,24 +64,25 @@ std::string BackgroundCheckpoint::fold() {
     int logFrames = 0, folded = 0;
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &folded);
     if (rc != SQLITE_OK) return sqlite3_errmsg(db_);
-    if (logFrames > 0 && folded == logFrames) restartLog();
+    // The first commit after a complete fold starts the log afresh: made here, its sync is ours.
+    // Without a busy timeout this gives up at once while the store writes; its commit restarts then.
+    if (logFrames > 0 && folded == logFrames) startLog(db_);
     return {};
 }
 
-void BackgroundCheckpoint::restartLog() {
-    // Without a busy timeout this fails at once while the store writes; its next commit restarts then.
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+bool BackgroundCheckpoint::startLog(sqlite3* db) {
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
     sqlite3_stmt* read = nullptr;
     bool rewritten = false;
-    if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &read, nullptr) == SQLITE_OK &&
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &read, nullptr) == SQLITE_OK &&
         sqlite3_step(read) == SQLITE_ROW) {
         const std::string same = "PRAGMA user_version = " + std::to_string(sqlite3_column_int64(read, 0));
         sqlite3_finalize(read);
         read = nullptr;
-        rewritten = sqlite3_exec(db_, same.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        rewritten = sqlite3_exec(db, same.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     sqlite3_finalize(read);
-    sqlite3_exec(db_, rewritten ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    return sqlite3_exec(db, rewritten ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && rewritten;
 }
 
 } // namespace qh

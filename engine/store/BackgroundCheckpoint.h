@@ -26,14 +26,15 @@ public:
     bool request(std::string& problem);
     /// Folds done so far.
     int folds() const;
+    /// Commits page one with the bytes it holds, so that a log due to be started (none yet, or all
+    /// of it folded) starts now and its header is synced here, not at the next save. False when
+    /// another connection was writing; nothing is done then.
+    static bool startLog(sqlite3* db);
 
 private:
     void run();
     /// One passive checkpoint; the failure's text, empty when it went well.
     std::string fold();
-    /// The first commit after a complete fold starts the log afresh and syncs its header. Committing
-    /// page one here, rewritten with the bytes it holds, takes that sync off the store's thread.
-    void restartLog();
 
     const std::string path_;
     sqlite3* db_ = nullptr;

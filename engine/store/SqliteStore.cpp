@@ -80,6 +80,8 @@ SqliteStore::OpenResult SqliteStore::openFile(const std::string& file) {
         rc = sqlite3_exec(db_, pragma, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
     }
+    // The log is made, and its header synced, while the game starts rather than at its first save.
+    if (saving_) BackgroundCheckpoint::startLog(db_);
 
     struct {
         sqlite3_stmt** statement;

@@ -164,6 +164,20 @@ TEST_F(SqliteStoreTest, AFoldOnItsOwnThreadStartsTheLogAfresh) {
     EXPECT_TRUE(log.errors().empty());
 }
 
+// The log's creation syncs the log and its folder: done at the open, while the game starts, not at
+// the first save of a running game.
+TEST_F(SqliteStoreTest, TheLogIsStartedAtTheOpenNotAtTheFirstSave) {
+    { SqliteStore(path).setInt("gold", 10); } // closed: folded, and the log gone
+    ASSERT_FALSE(fs::exists(path + "-wal") && fs::file_size(path + "-wal") > 0);
+    const std::string mainBefore = readFile(path);
+    SqliteStore store(path);
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+    EXPECT_GE(fs::file_size(path + "-wal"), 32u) << "a log header, written before any save";
+    EXPECT_EQ(readFile(path), mainBefore);
+    EXPECT_EQ(store.dump(), (ValueMap{{"gold", 10}}));
+    EXPECT_TRUE(log.errors().empty());
+}
+
 TEST_F(SqliteStoreTest, AFoldThatFailsOnItsOwnThreadIsToldAtTheNextRequest) {
     BackgroundCheckpoint checkpoint(dir.file("no-such-folder/profile.sqlite"));
     std::string problem;
