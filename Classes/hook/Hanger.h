@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Classes/hook/Rope.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/LevelObjectKind.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"
@@ -47,7 +48,7 @@ public:
 
     /// A hook of the picture; the caller puts it and its rope on the game layer.
     static Hanger* create(double distanceToCentre, double distanceToRope, double speedAngle, int speedSelf,
-                          int speedScene, int type, const std::string& picture = "gam/g_gouzi.png") {
+                          int speedScene, int type, const std::string& picture = asset::picture<"gam/g_gouzi.png">()) {
         return makeAutoreleased<Hanger>(distanceToCentre, distanceToRope, speedAngle, speedSelf, speedScene, type,
                                         picture);
     }
