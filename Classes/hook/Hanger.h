@@ -94,7 +94,8 @@ public:
     /// The frame step with the frame's seconds; the game gives the targets (none: nothing is hit).
     void doAction(float dt, HookGame* game);
 
-    /// Holds the catch; it is observed, so a catch that is freed reads as none.
+    /// Holds the catch, a static or a moving target; it is observed, so a catch that is freed
+    /// reads as none.
     void grab(Target* target);
     void grab(Catch* mover);
     /// Holds nothing.
@@ -102,7 +103,7 @@ public:
     int getGrabbedKind() const { return grabbedKind_; }
     /// The held static target, or null.
     Target* getGrabbedTarget() const;
-    /// The held moving target, or null.
+    /// What it holds, of either kind, or null.
     Catch* getGrabbedCatch() const;
 
 protected:
@@ -118,15 +119,15 @@ private:
     /// After a hit: true when the loop over the targets ends; may clear the hit (the rake).
     bool endsLoopAfterHit(bool& hit);
     void takeCatchSpeed(HookGame* game);
+    void hold(Catch* caught, int kind);
     void changeRope(int picture);
     /// The pull speed of states 1 and 2 before the multiplier.
     double pullSpeed() const;
     bool holdsSomething() const;
 
-    WeakRef<Target> grabbedTarget_;
-    /// The held moving target, valid while its node lives.
-    WeakRef<Node> grabbedMoverNode_;
-    Catch* grabbedMover_ = nullptr;
+    /// The catch, valid while its node lives.
+    WeakRef<Node> grabbedNode_;
+    Catch* grabbed_ = nullptr;
     int grabbedKind_ = kHoldsNothing;
     RefPtr<Rope> rope_;
     float pause_ = 0;

@@ -214,13 +214,9 @@ void Role::doExplosive(HookGame* game) {
 }
 
 void Role::releaseExplosive(HookGame* game) {
-    if (Target* target = hanger_->getGrabbedTarget()) {
-        target->intersectByBomb(game);
-    } else if (Catch* mover = hanger_->getGrabbedCatch()) {
-        mover->intersectWithTarget(Target::kBarrel, nullptr, game);
-    } else {
-        return;
-    }
+    Catch* caught = hanger_->getGrabbedCatch();
+    if (!caught) return;
+    caught->intersectWithTarget(Target::kBarrel, nullptr, game);
     dropCatch();
 }
 

@@ -245,6 +245,10 @@ void Target::intersectByBomb(HookGame* game) {
     }
 }
 
+void Target::intersectWithTarget(int, Target* target, HookGame* game) {
+    if (!target) intersectByBomb(game);
+}
+
 void Target::explodeBarrel(HookGame* game) {
     const Vec2 centre = getPosition();
     const std::vector<RefPtr<Target>>& targets = game->getTargets();
