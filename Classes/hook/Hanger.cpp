@@ -228,7 +228,6 @@ int Hanger::setStatus(int status) {
     default:
         break;
     }
-    prevStatus_ = status_;
     status_ = status;
     global->setHangerStatus(status);
     return status;

@@ -74,11 +74,9 @@ public:
     int getSpeedSelf() const { return speedSelf_; }
     int getSpeedScene() const { return speedScene_; }
     void setSpeedSelf(int speed) { speedSelf_ = speed; }
-    void setSpeedScene(int speed) { speedScene_ = speed; }
     double getDistanceToCentre() const { return distanceToCentre_; }
 
     int getStatus() const { return status_; }
-    int getPrevStatus() const { return prevStatus_; }
     /// Changes the HangerStatus with its sounds, pause, rope picture and combo; returns the new state.
     int setStatus(int status);
     bool getCanThrow() const { return canThrow_; }
@@ -87,7 +85,6 @@ public:
     double getCurrY() const { return currY_; }
     double getDistanceToRope() const { return distanceToRope_; }
     int getFunctionType() const { return functionType_; }
-    float getPause() const { return pause_; }
     Rope* getRope() const { return rope_.get(); }
     /// The pull speed of the current state, in tenths of a point per frame at time ratio 1.
     double getSpeed() const;
@@ -140,7 +137,6 @@ private:
     int targetSpeedType_ = 0;
     int petSpeed_ = 0;
     int status_ = kSwinging;
-    int prevStatus_ = kSwinging;
     int type_;
     int functionType_ = kNormal;
     double angle_ = 0;

@@ -61,8 +61,6 @@ public:
     int getSpeed() const override;
     /// Divisor of the pull speed of the current id (2, 3 or 4).
     int getSpeedType() const override;
-    /// Extra distance beyond the hook's rope end at which the carried centre hangs.
-    float getHangOffset() const { return hangOffset_; }
     /// The hook that carries it, or null.
     Hanger* getHanger() const { return hanger_.get(); }
 
