@@ -39,7 +39,7 @@ TableViewCell* CustomScrollView::cellAt(TableView& table, size_t index) {
         cell->removeChildByTag(kPictureTag);
     else
         cell = TableViewCell::create();
-    Sprite* picture = Sprite::create(asset::numbered(asset::pictures<"bangzhuguanyu/%d.png">(), index + 1));
+    Sprite* picture = Sprite::create(asset::numbered(asset::pictures<"bangzhuguanyu/%d.png", 1, kPictureCount>(), index + 1));
     picture->setAnchorPoint({0, 0});
     picture->setPosition({0, 0});
     cell->addChild(picture, 0, kPictureTag);

@@ -80,7 +80,7 @@ int DrawBox::doAction(float dt) {
 }
 
 void DrawBox::setImageByIndex() {
-    boxSprite_->setTexture(asset::numbered(asset::pictures<"choujiang/xiangzi%d.png">(), frame_ + 1));
+    boxSprite_->setTexture(asset::numbered(asset::pictures<"choujiang/xiangzi%d.png", 1, kOpenFrame>(), frame_ + 1));
 }
 
 Sprite* DrawBox::getAward() {

@@ -96,7 +96,7 @@ void PauseLayer::buildCaption(Node* holder) {
     isTrial_ = true;
     trialPicture_ = addPicture(holder, asset::picture<"pause/p_shilian.png">(), -30, 0);
     if (scene >= 1 && scene <= kTrialScenePictures)
-        scenePicture_ = addPicture(holder, asset::numbered(asset::pictures<"pause/p_%d.png">(), scene), 60, 0);
+        scenePicture_ = addPicture(holder, asset::numbered(asset::pictures<"pause/p_%d.png", 1, kTrialScenePictures>(), scene), 60, 0);
 }
 
 void PauseLayer::setCaptionVisible(bool visible) {

@@ -26,7 +26,7 @@ std::string LoadingLayer::tipPicture(int tipId) {
         Log::error("LoadingLayer::tipPicture  tipId = %d  not 1..%d", tipId, kTipCount);
         return {};
     }
-    return asset::numbered(asset::pictures<"load/ing%d.png">(), tipId);
+    return asset::numbered(asset::pictures<"load/ing%d.png", 1, kTipCount>(), tipId);
 }
 
 void LoadingLayer::onEnterTransitionDidFinish() {
