@@ -110,7 +110,7 @@ class TheGamesListing(unittest.TestCase):
         listing = self.listing()
         self.assertIn("gam/g_zhadan.png", listing["pictures"])
         self.assertIn({"pattern": "effect/daoshu/daoshu%d.png", "first": 1, "last": 6}, listing["pictures"])
-        self.assertIn({"pattern": "load/ing%d.png"}, listing["pictures"])
+        self.assertIn({"pattern": "register/loin_%d.png"}, listing["pictures"])
         self.assertIn("flash/niao/skeleton.xml", listing["skeletons"])
         self.assertIn("animation/wukong/skeleton.xml", listing["skeletons"])
         # named by the hud, the jewel effect and the ball skill
