@@ -1,12 +1,14 @@
 // The results screen: what a won and a lost game show (stars, the counter
-// reels and where their values settle, the next button's pictures), its two
-// paid goods bought and declined, and its ways on, of which only the first
-// press counts.
+// reels and where their values settle, the words beside every number, the
+// lost target, the next button's pictures and its disabled form after a loss),
+// its two paid goods bought and declined, and its ways on, of which only the
+// first press counts.
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/frontend/MainLayer.h"
@@ -398,6 +400,19 @@ TEST_F(GameOverLayerTest, EachNumberOfTheBoardHasItsWordsBesideIt) {
                 EXPECT_NEAR(words.midY(), digits.midY(), 6) << "on the number's row";
                 EXPECT_LT(words.maxX(), digits.minX()) << "left of the number";
                 EXPECT_LT(digits.minX() - words.maxX(), 120) << "beside it, not across the board";
+            }
+            // The paid goods say in the player's language what they give and cost, within their cards.
+            for (const auto& [price, cellTag] : {std::pair{"shop/shops_jifei2.png", 10}, std::pair{"shop/shops_jifei3.png", 11}}) {
+                SCOPED_TRACE(price);
+                EXPECT_TRUE(WordedPicture::isWorded(price));
+                Node* cell = screen->getChildByTag(GameOverLayer::kBoardTag)->getChildByTag(cellTag);
+                Node* picture = cell && !cell->getChildren().empty() ? cell->getChildren().front() : nullptr;
+                ASSERT_NE(picture, nullptr);
+                const Rect box = picture->getWorldBoundingBox();
+                const Vec2 at = cell->getPosition();
+                EXPECT_TRUE(Rect(at.x - 55, at.y - 40, 110, 80).containsPoint({box.minX(), box.minY()}) &&
+                            Rect(at.x - 55, at.y - 40, 110, 80).containsPoint({box.maxX(), box.maxY()}))
+                    << "on its card (bi/b_anniu1.png, 110 x 80)";
             }
             if (!isWon) EXPECT_EQ(screen->getTargetLabel()->getString(), "1580");
             else EXPECT_EQ(screen->getTargetLabel(), nullptr);
