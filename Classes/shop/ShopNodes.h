@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Classes/shell/AssetNames.h"
 #include "engine/base/Color.h"
 
 namespace qh {
@@ -30,7 +31,7 @@ struct BarWords {
     const char* file;
     float dx, dy;
 };
-inline constexpr BarWords kSpeedWords{"heros/h_zi_sudu.png", 319, 87.5f};
-inline constexpr BarWords kSwingWords{"heros/h_zi_baisu.png", 319, 112.5f};
+inline constexpr BarWords kSpeedWords{asset::picture<"heros/h_zi_sudu.png">(), 319, 87.5f};
+inline constexpr BarWords kSwingWords{asset::picture<"heros/h_zi_baisu.png">(), 319, 112.5f};
 
 } // namespace qh
