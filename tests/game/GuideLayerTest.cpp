@@ -9,6 +9,8 @@
 #include "Classes/game/GameAttach.h"
 #include "Classes/game/GameHud.h"
 #include "Classes/game/GuideLayer.h"
+#include "Classes/hook/Hanger.h"
+#include "Classes/hook/JewelSkillMagnet.h"
 #include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/SpotLightLayer.h"
@@ -98,6 +100,13 @@ protected:
         closeDialogs();
         guide.restartClock(1);
         stepUntil([&] { return countOf<PromptLayer>() > 0; }, 400);
+    }
+    /// The running magnet's JewelSkillStatus, as the game layer holds it; -1 without one.
+    static int magnetStatus(GuideLayer& guide) {
+        for (Node* child : guide.getChildren()) {
+            if (auto* magnet = dynamic_cast<JewelSkillMagnet*>(child)) return magnet->getStatus();
+        }
+        return -1;
     }
     bool visible(GuideLayer& guide, int tag, int menuItemTag = 0) {
         Node* node = guide.getChildByTag(tag);
@@ -277,6 +286,47 @@ TEST_F(GuideLayerTest, StageSixExplainsTheSkillOnceTargetsHaveGoneEvenSeveralAtO
     EXPECT_LT(guide->getGate()->getTargetTotalNum() + 1, atStart) << "a chain took several";
     step(2);
     EXPECT_EQ(countOf<GameAttach>(), 1u) << "the explanation of the skill";
+}
+
+TEST_F(GuideLayerTest, TheMagnetsStepWaitsOnlyForTheWaitingMagnetAndFiresItOnce) {
+    // Step targets all around the hook's swing: once the magnet fires, another is soon in its aim.
+    std::vector<LevelObject> level;
+    for (int i = 0; i < 9; ++i) level.push_back({240.0 + 40 * i, 250, "typeid=4009 guidestep=" + std::to_string(i + 1)});
+    level.push_back({0, 470, kSettings});
+    writeLevel(999, level);
+    GuideLayer* guide = startStage(7);
+    ASSERT_NE(guide, nullptr);
+    // The gem step first: its guided throw switches the aim steps off.
+    ASSERT_GT(stepUntil([&] { return guide->getFingerState() == GuideLayer::kThrowTap; }, 600), 0);
+    closeDialogs();
+    host().tap({400, 240});
+    ASSERT_GT(stepUntil([&] { return Global::getInstance()->getHangerStatus() == Hanger::kSwinging; }, 900), 0);
+    guide->doJewelSkill();
+    step();
+    closeDialogs();
+    ASSERT_EQ(guide->getJewelSkillType(), JewelSkillSprite::kMagnet);
+    ASSERT_GT(stepUntil([&] { return guide->getFingerState() == GuideLayer::kGemTap; }, 900), 0);
+    host().tap({400, 240});
+    step();
+    ASSERT_EQ(magnetStatus(*guide), JewelSkillSprite::kRunning);
+    // The magnet holds the hook while it pulls; let it swing on, so only the magnet's own state
+    // can tell the step that its tap has been taken.
+    guide->getRole()->getHanger()->setStatus(Hanger::kSwinging);
+    const size_t stepTargetsLeft = guide->getStepTargetCount();
+    const int checkStep = guide->getCheckStep();
+    int framesRunning = 0;
+    bool askedAgain = false;
+    stepUntil(
+        [&] {
+            ++framesRunning;
+            askedAgain |= guide->getFingerState() == GuideLayer::kGemTap;
+            return magnetStatus(*guide) != JewelSkillSprite::kRunning;
+        },
+        900);
+    EXPECT_GT(framesRunning, 30) << "the magnet ran long enough to sweep past other step targets";
+    EXPECT_FALSE(askedAgain) << "a running magnet is never asked for again";
+    EXPECT_EQ(guide->getStepTargetCount(), stepTargetsLeft);
+    EXPECT_EQ(guide->getCheckStep(), checkStep);
 }
 
 TEST_F(GuideLayerTest, TheHourglassWorksAboveAMinuteButNotOnTopOfOneRunning) {
