@@ -17,6 +17,7 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/base/Log.h"
 #include "engine/bridge/ScriptedEndpoint.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/store/MemoryStore.h"
 
 namespace qh {
@@ -85,12 +86,12 @@ protected:
         }
     }
     /// One frame of a player who reads each dialog for a while, taps at each finger and presses
-    /// the spotlit button (the bomb's).
-    void playAsNewcomer(GuideLayer& guide) {
+    /// the spotlit button (the bomb's) unless told not to.
+    void playAsNewcomer(GuideLayer& guide, bool pressButton = true) {
         if (++sinceTap_ < 30) return;
         if (countOf<GameAttach>() > 0) host().tap({400, 240});
         else if (guide.getFingerState() == GuideLayer::kThrowTap) host().tap({400, 240});
-        else if (guide.getFingerState() == GuideLayer::kButtonPress) host().tap({58, 281});
+        else if (pressButton && guide.getFingerState() == GuideLayer::kButtonPress) host().tap({58, 281});
         else return;
         sinceTap_ = 0;
     }
@@ -327,6 +328,47 @@ TEST_F(GuideLayerTest, TheMagnetsStepWaitsOnlyForTheWaitingMagnetAndFiresItOnce)
     EXPECT_FALSE(askedAgain) << "a running magnet is never asked for again";
     EXPECT_EQ(guide->getStepTargetCount(), stepTargetsLeft);
     EXPECT_EQ(guide->getCheckStep(), checkStep);
+}
+
+TEST_F(GuideLayerTest, EachButtonStepsHoleAndFingerSitOnItsButton) {
+    const struct {
+        int stage;
+        int itemTag; // of menu 999
+    } cases[] = {
+        {2, GameControl::kStrengthMenuTag},
+        {3, GameControl::kBombMenuTag},
+        {4, GameControl::kHourglassMenuTag},
+        {6, GuideLayer::kSkillItemTag},
+    };
+    writeTutorialLevels();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        GuideLayer* guide = startStage(c.stage);
+        ASSERT_NE(guide, nullptr);
+        ASSERT_GT(stepUntil(
+                      [&] {
+                          playAsNewcomer(*guide, false);
+                          return guide->getSpotLight() != nullptr && guide->getFingerState() == GuideLayer::kButtonPress;
+                      },
+                      1800),
+                  0);
+        Node* button = guide->getChildByTag(GameControl::kGemMenuTag)->getChildByTag(c.itemTag);
+        ASSERT_NE(button, nullptr);
+        const Rect on = button->getWorldBoundingBox();
+        ClippingNode* clipper = nullptr;
+        for (Node* child : guide->getSpotLight()->getChildren())
+            if (auto* clipping = dynamic_cast<ClippingNode*>(child)) clipper = clipping;
+        ASSERT_NE(clipper, nullptr);
+        const Rect local = clipper->getStencil()->getBoundingBox();
+        const Vec2 low = clipper->convertToWorldSpace({local.minX(), local.minY()});
+        const Vec2 high = clipper->convertToWorldSpace({local.maxX(), local.maxY()});
+        EXPECT_TRUE(on.containsPoint(low) && on.containsPoint(high))
+            << "hole " << low.x << "," << low.y << " to " << high.x << "," << high.y << " button " << on.minX() << ","
+            << on.minY() << " to " << on.maxX() << "," << on.maxY();
+        EXPECT_TRUE(on.containsPoint(guide->getFinger()->getWorldPosition()));
+        EXPECT_EQ(guide->getSpotLight()->getParent(), guide);
+        EXPECT_EQ(guide->getSpotLight()->getLocalZOrder(), GuideLayer::kStepZ);
+    }
 }
 
 TEST_F(GuideLayerTest, TheHourglassWorksAboveAMinuteButNotOnTopOfOneRunning) {
