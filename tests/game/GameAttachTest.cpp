@@ -128,8 +128,11 @@ TEST_F(GameAttachTest, TheDialogShowsThePicturesOfItsStageAndPart) {
         Node* box = attach->getChildByTag(GameAttach::kDialogTag);
         EXPECT_EQ(picturesOn(box), c.pictures);
         size_t i = 0;
-        for (Sprite* picture : dialogPictures(box))
-            if (i < c.at.size()) EXPECT_EQ(picture->getPosition(), c.at[i++]);
+        for (Sprite* picture : dialogPictures(box)) {
+            if (i < c.at.size()) {
+                EXPECT_EQ(picture->getPosition(), c.at[i++]);
+            }
+        }
         EXPECT_EQ(box->getPosition(), Vec2(420, 128));
     }
 }
