@@ -330,7 +330,7 @@ TEST_F(GuideLayerTest, TheMagnetsStepWaitsOnlyForTheWaitingMagnetAndFiresItOnce)
     EXPECT_EQ(guide->getCheckStep(), checkStep);
 }
 
-TEST_F(GuideLayerTest, EachButtonStepsHoleAndFingerSitOnItsButton) {
+TEST_F(GuideLayerTest, EachButtonStepsHoleAndFingerSitOnItsButtonAndTheHoleShowsItWhole) {
     const struct {
         int stage;
         int itemTag; // of menu 999
@@ -362,7 +362,11 @@ TEST_F(GuideLayerTest, EachButtonStepsHoleAndFingerSitOnItsButton) {
         const Rect local = clipper->getStencil()->getBoundingBox();
         const Vec2 low = clipper->convertToWorldSpace({local.minX(), local.minY()});
         const Vec2 high = clipper->convertToWorldSpace({local.maxX(), local.maxY()});
-        EXPECT_TRUE(on.containsPoint(low) && on.containsPoint(high))
+        // Centred on the button and about its size, so that the button shows whole in it.
+        const Rect hole(low.x, low.y, high.x - low.x, high.y - low.y);
+        const Vec2 middle((low.x + high.x) / 2, (low.y + high.y) / 2);
+        EXPECT_TRUE(on.containsPoint(middle) && hole.containsPoint({on.midX(), on.midY()}) &&
+                    hole.size.width >= on.size.width * 0.9f && hole.size.width <= on.size.width * 1.3f)
             << "hole " << low.x << "," << low.y << " to " << high.x << "," << high.y << " button " << on.minX() << ","
             << on.minY() << " to " << on.maxX() << "," << on.maxY();
         EXPECT_TRUE(on.containsPoint(guide->getFinger()->getWorldPosition()));
