@@ -81,6 +81,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (!read.ok) return false;
     std::optional<SpriteSheetData> sheet = SpriteSheetData::fromPlist(read.root, plist);
     if (!sheet) return false;
+    if (!sheet->textureFileName.empty() && !FileUtils::acceptDataName(sheet->textureFileName, "sprite sheet " + plist))
+        return false;
     Texture* texture = TextureCache::shared().addImage(sheetTextureName(plist, sheet->textureFileName));
     for (const auto& [name, f] : sheet->frames) {
         addSpriteFrame(SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.sourceSize), name);
