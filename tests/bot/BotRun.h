@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "support/TempDirectory.h"
 #include "Classes/bot/PlayerBot.h"
@@ -18,7 +19,8 @@ class BotRun {
 public:
     /// A new process state and profile, the application launched and the gate's game started;
     /// gate 0 leaves the bot at the main screen. The profile is past the tutorial and the stories.
-    BotRun(uint32_t seed, int gateId);
+    /// `assetRoot` stands in for the shipped assets.
+    BotRun(uint32_t seed, int gateId, const std::string& assetRoot = QH_TEST_ASSET_ROOT);
     ~BotRun();
 
     /// Steps until the bot has reached `results` results screens or the frames have run out;
