@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Classes/bot/BotInput.h"
+#include "Classes/bot/ResultsVisit.h"
 #include "Classes/bot/SceneReader.h"
 #include "Classes/bot/ShopVisit.h"
 #include "Classes/shell/ScreenLayer.h"
@@ -97,6 +98,12 @@ std::optional<Gesture> shopping(ScreenLayer& screen, int made) {
     return tap ? std::optional(tapAt(*tap)) : std::nullopt;
 }
 
+// The results screen: now and then a paid offer asked for before going on.
+std::optional<Gesture> offering(ScreenLayer& screen, int made) {
+    std::optional<Vec2> tap = ResultsVisit::nextTap(screen, made);
+    return tap ? std::optional(tapAt(*tap)) : std::nullopt;
+}
+
 // A panel that waits for a touch to go on.
 std::optional<Gesture> anywhere(ScreenLayer&, int) { return tapAt({400, 240}); }
 
@@ -113,7 +120,7 @@ struct ScreenPlan {
 };
 
 const ScreenPlan kPlans[] = {
-    {"GameOverLayer", {"OnNext", "OnReplay", "OnMenu"}},
+    {"GameOverLayer", {"OnNext", "OnReplay", "OnMenu"}, offering, 120, true},
     {"PromptLayer", {"OnConfirm", "OnOff"}},
     {"InterimPromptLayer", {}},
     {"PauseLayer", {"OnContinue"}},
