@@ -80,8 +80,7 @@ std::optional<Vec2> ShopVisit::nextTap(ScreenLayer& shop, int made) {
     }
     if (!prop || shop.isBlocked()) return std::nullopt;
     // While the goods are still coming in, their cell does not take the tap yet: it is tried again.
-    MenuItem* cell = cellOf(shop, *prop);
-    return cell ? tapOn(cell) : std::optional<Vec2>(Vec2{400, 240});
+    return tapOn(cellOf(shop, *prop));
 }
 
 } // namespace qh
