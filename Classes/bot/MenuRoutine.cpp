@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "Classes/bot/BotInput.h"
+#include "Classes/bot/ResultsVisit.h"
 #include "Classes/bot/SceneReader.h"
+#include "Classes/bot/ShopVisit.h"
 #include "Classes/shell/ScreenLayer.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
@@ -90,13 +92,25 @@ std::optional<Gesture> lookAround(ScreenLayer&, int made) {
     return made == 0 ? Gesture{{550, 300}, {350, 300}} : Gesture{{350, 300}, {550, 300}};
 }
 
+// The shop: a prop for a gate not won yet, bought in its goods panel, which is closed again.
+std::optional<Gesture> shopping(ScreenLayer& screen, int made) {
+    std::optional<Vec2> tap = ShopVisit::nextTap(screen, made);
+    return tap ? std::optional(tapAt(*tap)) : std::nullopt;
+}
+
+// The results screen: now and then a paid offer asked for before going on.
+std::optional<Gesture> offering(ScreenLayer& screen, int made) {
+    std::optional<Vec2> tap = ResultsVisit::nextTap(screen, made);
+    return tap ? std::optional(tapAt(*tap)) : std::nullopt;
+}
+
 // A panel that waits for a touch to go on.
 std::optional<Gesture> anywhere(ScreenLayer&, int) { return tapAt({400, 240}); }
 
 struct ScreenPlan {
     std::string_view screen;
     /// Best first; a press that changes nothing moves on to the next.
-    std::array<std::string_view, 3> buttons;
+    std::array<std::string_view, 4> buttons;
     /// What to do when no button of the row is there.
     GestureFor otherwise = nullptr;
     /// Frames to let a press take effect before the next.
@@ -106,13 +120,13 @@ struct ScreenPlan {
 };
 
 const ScreenPlan kPlans[] = {
-    {"GameOverLayer", {"OnNext", "OnReplay", "OnMenu"}},
+    {"GameOverLayer", {"OnNext", "OnReplay", "OnMenu"}, offering, 120, true},
     {"PromptLayer", {"OnConfirm", "OnOff"}},
     {"InterimPromptLayer", {}},
     {"PauseLayer", {"OnContinue"}},
     {"PayInfoLayer", {"OnBuy", "OnOff"}},
     // Before a game the road goes through role selection, whose Play starts it.
-    {"Shop", {"OnPerson", "OnStart", "OnBack"}, nullptr, 240},
+    {"Shop", {"OnOff", "OnPerson", "OnStart", "OnBack"}, shopping, 240, true},
     {"SelectRoleAndPet", {"OnPlay", "OnBack"}, lookAround, 40, true},
     {"BuddhaReward", {"OnStart3"}},
     {"MainAttachLayer", {"OnStory", "OnPlay"}, anywhere},

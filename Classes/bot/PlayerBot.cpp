@@ -1,6 +1,7 @@
 #include "Classes/bot/PlayerBot.h"
 
 #include "Classes/bot/GameRoutine.h"
+#include "Classes/bot/ResultsVisit.h"
 #include "Classes/bot/SceneReader.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GameOverLayer.h"
@@ -10,7 +11,7 @@
 
 namespace qh {
 
-PlayerBot::PlayerBot(uint32_t seed) : random_(seed), menus_(random_) {}
+PlayerBot::PlayerBot(uint32_t seed) : random_(seed), menus_(random_) { ResultsVisit::startOver(); }
 
 PlayerBot::~PlayerBot() = default;
 

@@ -253,8 +253,50 @@ const ScreenRow* typeRowOf(int type) {
     return nullptr;
 }
 
+// The story road's way on when a screen of it cannot be built: the gate list, else the main screen.
+bool toGateListOrMain() {
+    return ScreenLayer::changeScreenThroughLoading(ScreenType::SimleLevel) ||
+           ScreenLayer::changeScreenThroughLoading(ScreenType::Main);
+}
+
+// A screen whose caller has given up its own state before asking for it, and what hands the player
+// on when it cannot be built. Every other caller checks for none and goes on as it was.
+struct HandBack {
+    const std::type_info* screen;
+    const char* wayOn;
+    bool (*handBack)(const Arguments& arguments);
+};
+
+const HandBack kHandBacks[] = {
+    // The game has ended: without its results it can only be left.
+    {&typeid(GameOverLayer), "the gate list", [](const Arguments&) { return toGateListOrMain(); }},
+    // The main screen's buttons are its panel's: without it the story goes on at the gate list.
+    {&typeid(MainAttachLayer), "the gate list",
+     [](const Arguments&) { return ScreenLayer::changeScreenThroughLoading(ScreenType::SimleLevel); }},
+    // The main screen waits for the gift's answer before its panel starts: no gift is due.
+    {&typeid(RegisterLayer), "the main screen",
+     [](const Arguments& a) { return a.main && a.main->registerReBack(false); }},
+};
+
+// Re-entry guard: a way on that cannot be built itself hands back nothing more.
+bool handingBack = false;
+
+void handBackFrom(const ScreenRow& row, const Arguments& arguments) {
+    for (const HandBack& h : kHandBacks) {
+        if (*h.screen != *row.screen || handingBack) continue;
+        handingBack = true;
+        const bool done = h.handBack(arguments);
+        handingBack = false;
+        if (done) {
+            Log::error("QuarryhookScene::%s  without its screen the player goes on at %s", row.getter, h.wayOn);
+        } else {
+            Log::error("QuarryhookScene::%s  without its screen %s cannot be reached either", row.getter, h.wayOn);
+        }
+    }
+}
+
 // A new screen from its row's layout, read with a registry of its own, after the row's calls; none
-// (with an error line naming the getter) when the read fails.
+// (with an error line naming the getter, and the player handed on) when the read fails.
 ScreenLayer* buildRow(const ScreenRow& row, const Arguments& arguments) {
     LoaderRegistry registry;
     row.addLoader(registry, row.className);
@@ -264,12 +306,14 @@ ScreenLayer* buildRow(const ScreenRow& row, const Arguments& arguments) {
         LayoutReader::Result result = LayoutReader::read(row.file, registry);
         if (!result) {
             Log::error("QuarryhookScene::%s  layout \"%s\" could not be read; no screen", row.getter, row.file);
+            handBackFrom(row, arguments);
             return nullptr;
         }
         screen = row.asScreen(result.root.get());
         if (!screen) {
             Log::error("QuarryhookScene::%s  layout \"%s\" root is a %s, not the screen's class; no screen",
                        row.getter, row.file, result.root->className());
+            handBackFrom(row, arguments);
             return nullptr;
         }
         // The root and the manager are autoreleased: they live to the end of the frame unless kept.
@@ -337,15 +381,32 @@ Scene* QuarryhookScene::getSence() {
     Scene* scene = Scene::create();
     if (!scene) return nullptr;
     LoadingLayer* loading = getLoadingLayer();
-    MainLayer* main = loading ? getMainLayer(loading) : nullptr;
-    if (!main) {
-        Log::error("QuarryhookScene::getSence  the loading screen or the main screen could not be built; no scene");
+    MainLayer* main = getMainLayer(loading);
+    if (main) main->setIsFrist(true);
+    if (loading && main) {
+        loading->setNextLayer(ScreenType::Main, main);
+        loading->addLoadingLayer(0, main);
+        addLayerToScene(loading, scene);
+        return scene;
+    }
+    // Without the loading screen the first screen shows alone; without the main screen the gate list
+    // stands in for it.
+    ScreenLayer* first = main ? static_cast<ScreenLayer*>(main) : buildScreen(ScreenType::SimleLevel, loading);
+    if (!first) {
+        Log::error("QuarryhookScene::getSence  neither the main screen nor the gate list could be built; no scene");
         return nullptr;
     }
-    main->setIsFrist(true);
-    loading->setNextLayer(ScreenType::Main, main);
-    loading->addLoadingLayer(0, main);
-    addLayerToScene(loading, scene);
+    Log::error("QuarryhookScene::getSence  the game starts at the %s", main ? "main screen without the loading screen"
+                                                                             : "gate list, without the main screen");
+    if (loading) {
+        loading->setNextLayer(ScreenType::SimleLevel, first);
+        loading->addLoadingLayer(0, first);
+        addLayerToScene(loading, scene);
+    } else {
+        addLayerToScene(first, scene);
+        // No loading screen hands it over: it starts as the hand-over would start it.
+        first->startSelf();
+    }
     return scene;
 }
 

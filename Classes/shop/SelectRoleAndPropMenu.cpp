@@ -555,9 +555,10 @@ void SelectRoleAndPropMenu::onMenuItemPlayClicked(Ref*) {
         global.setCartoonId(0);
         global.setCartoonId(gate);
         const int cartoon = global.getCartoonId();
-        // Unlike role selection, the episode shows even when it has been seen.
-        next = cartoon != 0 ? ScreenNavigator::build(ScreenType::Story, {.id = cartoon == 1 ? -999 : cartoon})
-                            : ScreenNavigator::build(ScreenType::Game, {.id = gate, .roleId = role});
+        // Unlike role selection, the episode shows even when it has been seen; without it the game
+        // starts at once.
+        if (cartoon != 0) next = ScreenNavigator::build(ScreenType::Story, {.id = cartoon == 1 ? -999 : cartoon});
+        if (!next) next = ScreenNavigator::build(ScreenType::Game, {.id = gate, .roleId = role});
     }
     if (!next) return;
     leaving_ = true;

@@ -548,10 +548,10 @@ void Shop::launchGame() {
     global.setCartoonId(0);
     global.setCartoonId(gate);
     const int cartoon = global.getCartoonId();
-    if (cartoon != 0 && !Player::getInstance()->getCarttonIsPlay(cartoon)) {
-        ScreenNavigator::replace(ScreenType::Story, {.id = cartoon == 1 ? -999 : cartoon});
+    // Without its episode the game starts at once.
+    if (cartoon != 0 && !Player::getInstance()->getCarttonIsPlay(cartoon) &&
+        ScreenNavigator::replace(ScreenType::Story, {.id = cartoon == 1 ? -999 : cartoon}))
         return;
-    }
     ScreenNavigator::replace(ScreenType::Game, {.id = gate, .roleId = role});
 }
 

@@ -76,6 +76,20 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return found;
 }
 
+bool FileUtils::isAssetName(const std::string& name) {
+    return !name.empty() && !fs::path(name).is_absolute() && !hasParentSegment(name);
+}
+
+std::string FileUtils::refusal(const std::string& name) {
+    return "file \"" + name + "\" leaves the asset folders; not read";
+}
+
+bool FileUtils::acceptDataName(const std::string& name, const std::string& namedBy) {
+    if (isAssetName(name)) return true;
+    Log::error("%s: %s", namedBy.c_str(), refusal(name).c_str());
+    return false;
+}
+
 std::optional<std::string> FileUtils::readFile(const std::string& fullPath) {
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) {

@@ -32,6 +32,15 @@ public:
     /// Reads a file by full path; nothing (with a log line) on failure.
     static std::optional<std::string> readFile(const std::string& fullPath);
 
+    /// Whether a file name that a data file gives stays inside the asset folders: relative to
+    /// them, with no ".." part. Only code may name a file elsewhere.
+    static bool isAssetName(const std::string& name);
+    /// The same, logging `<namedBy>: file "<name>" leaves the asset folders; not read` for a name
+    /// that does not, so the designer learns which file to mend.
+    static bool acceptDataName(const std::string& name, const std::string& namedBy);
+    /// The log text of a refused name, for readers that place it in their own lines.
+    static std::string refusal(const std::string& name);
+
 private:
     FileUtils();
     std::string root_;

@@ -68,6 +68,28 @@ std::string sheetTextureName(const std::string& plist, const std::string& textur
     size_t slash = plist.find_last_of('/');
     return slash == std::string::npos ? textureFile : plist.substr(0, slash + 1) + textureFile;
 }
+
+
+/// Says once for a sheet that frames lie outside its picture: drawn, they show nothing or a
+/// neighbour, and a skeleton built of them turns invisible without a word.
+void reportFramesOutside(const std::string& plist, const SpriteSheetData& sheet, const Texture* texture) {
+    if (!texture || texture->isPlaceholder()) return;
+    const Size picture = texture->size();
+    int outside = 0;
+    std::string first;
+    for (const auto& [name, f] : sheet.frames) {
+        const float w = f.rotated ? f.rect.size.height : f.rect.size.width;
+        const float h = f.rotated ? f.rect.size.width : f.rect.size.height;
+        if (f.rect.origin.x >= 0 && f.rect.origin.y >= 0 && f.rect.origin.x + w <= picture.width &&
+            f.rect.origin.y + h <= picture.height)
+            continue;
+        if (outside++ == 0) first = name;
+    }
+    if (outside == 0) return;
+    Log::error("sprite sheet %s: %d frame%s (the first \"%s\") lie%s outside its %d x %d px picture \"%s\"",
+               plist.c_str(), outside, outside == 1 ? "" : "s", first.c_str(), outside == 1 ? "s" : "",
+               int(picture.width), int(picture.height), texture->name().c_str());
+}
 } // namespace
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
@@ -81,7 +103,10 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (!read.ok) return false;
     std::optional<SpriteSheetData> sheet = SpriteSheetData::fromPlist(read.root, plist);
     if (!sheet) return false;
+    if (!sheet->textureFileName.empty() && !FileUtils::acceptDataName(sheet->textureFileName, "sprite sheet " + plist))
+        return false;
     Texture* texture = TextureCache::shared().addImage(sheetTextureName(plist, sheet->textureFileName));
+    reportFramesOutside(plist, *sheet, texture);
     for (const auto& [name, f] : sheet->frames) {
         addSpriteFrame(SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.sourceSize), name);
     }

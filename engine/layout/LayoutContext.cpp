@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 
 namespace qh {
@@ -99,6 +100,16 @@ std::optional<std::string> LayoutContext::string(const Json::Value& obj, const c
         return std::nullopt;
     }
     return v.asString();
+}
+
+std::optional<std::string> LayoutContext::fileName(const Json::Value& obj, const char* key,
+                                                   const std::string& where) {
+    std::optional<std::string> name = string(obj, key, where);
+    if (name && !name->empty() && !FileUtils::isAssetName(*name)) {
+        error(where, quoted(key) + ": " + FileUtils::refusal(*name));
+        return std::nullopt;
+    }
+    return name;
 }
 
 std::optional<Vec2> LayoutContext::vec2(const Json::Value& obj, const char* key, const std::string& where) {

@@ -47,6 +47,8 @@ public:
                                int max);
     std::optional<bool> boolean(const Json::Value& obj, const char* key, const std::string& where);
     std::optional<std::string> string(const Json::Value& obj, const char* key, const std::string& where);
+    /// A string naming an asset file; nothing and an error line when it leaves the asset folders.
+    std::optional<std::string> fileName(const Json::Value& obj, const char* key, const std::string& where);
     std::optional<Vec2> vec2(const Json::Value& obj, const char* key, const std::string& where);
     std::optional<Size> size(const Json::Value& obj, const char* key, const std::string& where);
     std::optional<Color3B> color(const Json::Value& obj, const char* key, const std::string& where);

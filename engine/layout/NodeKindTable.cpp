@@ -37,11 +37,11 @@ Node* buildLayerColor(LayoutBuilder&, const Json::Value&, const std::string&, in
 
 Node* buildSprite(LayoutBuilder& b, const Json::Value& json, const std::string& where, int) {
     LayoutContext& ctx = b.context();
-    if (auto plist = ctx.string(json, "plist", where)) {
+    if (auto plist = ctx.fileName(json, "plist", where)) {
         if (!SpriteFrameCache::shared().addSpriteFramesWithFile(*plist))
             ctx.error(where, "sprite sheet \"" + *plist + "\" could not be loaded");
     }
-    auto file = ctx.string(json, "file", where);
+    auto file = ctx.fileName(json, "file", where);
     auto frame = ctx.string(json, "frame", where);
     if (frame) {
         if (file)
@@ -57,7 +57,7 @@ Node* buildSprite(LayoutBuilder& b, const Json::Value& json, const std::string& 
 Node* buildLabelAtlas(LayoutBuilder& b, const Json::Value& json, const std::string& where, int) {
     LayoutContext& ctx = b.context();
     auto text = ctx.string(json, "text", where);
-    auto file = ctx.string(json, "file", where);
+    auto file = ctx.fileName(json, "file", where);
     auto width = ctx.integer(json, "cellWidth", where, 1, 4096);
     auto height = ctx.integer(json, "cellHeight", where, 1, 4096);
     auto first = ctx.string(json, "firstChar", where);
@@ -75,16 +75,16 @@ Node* buildLabelAtlas(LayoutBuilder& b, const Json::Value& json, const std::stri
 Node* buildLabelTTF(LayoutBuilder& b, const Json::Value& json, const std::string& where, int) {
     LayoutContext& ctx = b.context();
     auto text = ctx.string(json, "text", where);
-    auto font = ctx.string(json, "font", where);
+    auto font = ctx.fileName(json, "font", where);
     auto size = ctx.number(json, "fontSize", where, 1, 512);
     return LabelTTF::create(text.value_or(""), font.value_or(""), size.value_or(12));
 }
 
 Node* buildMenuItemImage(LayoutBuilder& b, const Json::Value& json, const std::string& where, int) {
     LayoutContext& ctx = b.context();
-    auto normal = ctx.string(json, "normal", where);
-    auto selected = ctx.string(json, "selected", where);
-    auto disabled = ctx.string(json, "disabled", where);
+    auto normal = ctx.fileName(json, "normal", where);
+    auto selected = ctx.fileName(json, "selected", where);
+    auto disabled = ctx.fileName(json, "disabled", where);
     MenuItemImage* item =
         MenuItemImage::create(normal.value_or(""), selected.value_or(""), disabled.value_or(""));
     if (auto enabled = ctx.boolean(json, "enabled", where))
@@ -108,7 +108,7 @@ Node* buildMenuItemImage(LayoutBuilder& b, const Json::Value& json, const std::s
 
 Node* buildProgressBar(LayoutBuilder& b, const Json::Value& json, const std::string& where, int) {
     LayoutContext& ctx = b.context();
-    auto file = ctx.string(json, "file", where);
+    auto file = ctx.fileName(json, "file", where);
     ProgressBar* bar = ProgressBar::create(file ? Sprite::create(*file) : Sprite::create());
     if (auto p = ctx.number(json, "percentage", where, 0, 100))
         bar->setPercentage(*p);
@@ -137,7 +137,7 @@ Node* buildClippingNode(LayoutBuilder& b, const Json::Value& json, const std::st
 }
 
 Node* buildParticleSystem(LayoutBuilder& b, const Json::Value& json, const std::string& where, int) {
-    auto file = b.context().string(json, "file", where);
+    auto file = b.context().fileName(json, "file", where);
     if (!file) {
         b.context().error(where, "a ParticleSystem needs \"file\", its particle plist; node left out");
         return nullptr;
@@ -147,10 +147,10 @@ Node* buildParticleSystem(LayoutBuilder& b, const Json::Value& json, const std::
 
 Node* buildControlSwitch(LayoutBuilder& b, const Json::Value& json, const std::string& where, int) {
     LayoutContext& ctx = b.context();
-    auto mask = ctx.string(json, "maskFile", where);
-    auto on = ctx.string(json, "onFile", where);
-    auto off = ctx.string(json, "offFile", where);
-    auto thumb = ctx.string(json, "thumbFile", where);
+    auto mask = ctx.fileName(json, "maskFile", where);
+    auto on = ctx.fileName(json, "onFile", where);
+    auto off = ctx.fileName(json, "offFile", where);
+    auto thumb = ctx.fileName(json, "thumbFile", where);
     if (!mask || !on || !off || !thumb) {
         ctx.error(
             where,

@@ -153,7 +153,7 @@ void TimelineReader::readTrack(const Json::Value& json, const std::string& where
                                  node->className() + "; left out");
             return;
         }
-        if (auto plist = ctx.string(json, "plist", where)) {
+        if (auto plist = ctx.fileName(json, "plist", where)) {
             if (!SpriteFrameCache::shared().addSpriteFramesWithFile(*plist))
                 ctx.error(where, "sprite sheet \"" + *plist + "\" could not be loaded");
         }
@@ -266,11 +266,13 @@ bool TimelineReader::readKeyframe(const Json::Value& json, const std::string& wh
                 return false;
             }
         } else if (v.isObject() && v.size() == 1 && v["file"].isString()) {
-            std::string file = v["file"].asString();
-            if (Texture* texture = TextureCache::shared().addImage(file)) {
+            std::optional<std::string> file = ctx.fileName(v, "file", where);
+            if (!file)
+                return false;
+            if (Texture* texture = TextureCache::shared().addImage(*file)) {
                 k.frame = SpriteFrame::create(texture);
                 if (k.frame)
-                    k.frame->setName(file);
+                    k.frame->setName(*file);
             }
             ok = k.frame != nullptr;
         } else {

@@ -59,9 +59,11 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     }
     std::optional<ParticleDefinition> def = ParticleDefinition::fromValue(plist.root.asMap(), plistFile);
     if (!def) return system;
+    if (!def->textureFileName.empty() && !FileUtils::acceptDataName(def->textureFileName, "particle " + plistFile))
+        def->textureFileName.clear();
     // Designers store the picture's name relative to the plist.
     size_t slash = plistFile.find_last_of('/');
-    if (slash != std::string::npos && !def->textureFileName.empty() && def->textureFileName.front() != '/') {
+    if (slash != std::string::npos && !def->textureFileName.empty()) {
         std::string beside = plistFile.substr(0, slash + 1) + def->textureFileName;
         if (FileUtils::shared().isFileExist(beside)) def->textureFileName = beside;
     }

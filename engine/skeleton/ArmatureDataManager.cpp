@@ -27,8 +27,9 @@ bool ArmatureDataManager::addArmatureFile(const std::string& path) {
     size_t slash = path.find_last_of('/');
     std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     ArmatureFileReader reader(path);
-    auto armatures = reader.read(*text, [&folder](const std::string& sheet) {
-        return SpriteFrameCache::shared().addSpriteFramesWithFile(folder + sheet);
+    auto armatures = reader.read(*text, [&folder, &path](const std::string& sheet) {
+        return FileUtils::acceptDataName(sheet, "skeleton " + path) &&
+               SpriteFrameCache::shared().addSpriteFramesWithFile(folder + sheet);
     });
     if (!armatures) return false;
     auto& entry = files_[path];

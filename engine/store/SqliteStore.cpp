@@ -42,7 +42,15 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
         result = moveAside() ? openFile(path_) : OpenResult::Failed;
         if (result == OpenResult::Damaged) problem_ = "fresh file still unusable: " + problem_;
     }
-    if (result == OpenResult::Ready) return;
+    if (result == OpenResult::Ready && !sqlite3_db_readonly(db_, "main")) return;
+    if (result == OpenResult::Ready) {
+        problem_ = "the file is read-only";
+    } else {
+        close();
+        // The saved progress may still be readable where nothing can be written beside it.
+        if (std::filesystem::exists(path_) && openSaved() != OpenResult::Ready) close();
+    }
+    if (db_ && playCopy()) return;
     close();
     // One line, then a working store: the player can still play, only nothing is kept.
     Log::error("store %s: cannot open (%s); the game runs without saving", path_.c_str(), problem_.c_str());
@@ -83,6 +91,10 @@ SqliteStore::OpenResult SqliteStore::openFile(const std::string& file) {
     // The log is made, and its header synced, while the game starts rather than at its first save.
     if (saving_) BackgroundCheckpoint::startLog(db_);
 
+    return prepareStatements();
+}
+
+SqliteStore::OpenResult SqliteStore::prepareStatements() {
     struct {
         sqlite3_stmt** statement;
         const char* sql;
@@ -93,7 +105,7 @@ SqliteStore::OpenResult SqliteStore::openFile(const std::string& file) {
         {&selectAll_, "SELECT key, kind, value FROM entries ORDER BY key"},
     };
     for (auto& p : prepared) {
-        rc = sqlite3_prepare_v3(db_, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.statement, nullptr);
+        int rc = sqlite3_prepare_v3(db_, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.statement, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
     }
     return OpenResult::Ready;
@@ -102,6 +114,68 @@ SqliteStore::OpenResult SqliteStore::openFile(const std::string& file) {
 SqliteStore::OpenResult SqliteStore::fail(int rc) {
     problem_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+}
+
+SqliteStore::OpenResult SqliteStore::openSaved() {
+    const std::string problem = problem_;
+    // Without a -shm file beside it, a log-mode file in a read-only folder opens only as immutable.
+    for (const std::string& name : {path_, "file:" + path_ + "?immutable=1"}) {
+        int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK && checkContents() == OpenResult::Ready) {
+            problem_ = problem;
+            return OpenResult::Ready;
+        }
+        close();
+    }
+    problem_ = problem;
+    return OpenResult::Failed;
+}
+
+bool SqliteStore::playCopy() {
+    sqlite3* memory = nullptr;
+    int rc = sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_backup* backup = rc == SQLITE_OK ? sqlite3_backup_init(memory, "main", db_, "main") : nullptr;
+    rc = backup ? sqlite3_backup_step(backup, -1) : SQLITE_ERROR;
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        sqlite3_close_v2(memory);
+        return false;
+    }
+    // Nothing more goes to the file: its background fold stops with it.
+    checkpointer_.reset();
+    close();
+    db_ = memory;
+    saving_ = false;
+    if (prepareStatements() != OpenResult::Ready) return false;
+    Log::error("store %s: cannot save (%s); playing the saved progress; nothing will be saved", path_.c_str(),
+               problem_.c_str());
+    return true;
+}
+
+bool SqliteStore::cannotSave(int rc) const {
+    const int primary = rc & 0xff;
+    return saving_ && (primary == SQLITE_READONLY || primary == SQLITE_FULL || primary == SQLITE_IOERR ||
+                       primary == SQLITE_CANTOPEN);
+}
+
+bool SqliteStore::playCopyAfter() {
+    problem_ = sqlite3_errmsg(db_);
+    const bool wasInBatch = inBatch_;
+    std::vector<std::pair<std::string, Value>> batch = std::move(batchWrites_);
+    batchWrites_.clear();
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    inBatch_ = false;
+    if (!playCopy()) {
+        close();
+        return false;
+    }
+    if (!wasInBatch) return true;
+    // The copy holds what was committed: the batch so far is written again, inside a batch.
+    if (!beginBatch()) return false;
+    for (const auto& [key, value] : batch) {
+        if (!write(key, value)) return false;
+    }
+    return true;
 }
 
 SqliteStore::OpenResult SqliteStore::checkContents() {
@@ -189,6 +263,7 @@ void SqliteStore::close() {
 
 bool SqliteStore::exec(const char* sql, const char* what) {
     int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && cannotSave(rc)) return playCopyAfter() && exec(sql, what);
     if (rc != SQLITE_OK) {
         logFailure(what);
         return false;
@@ -234,6 +309,7 @@ bool SqliteStore::flush() {
         return false;
     }
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK && cannotSave(rc)) return playCopyAfter();
     if (rc != SQLITE_OK) {
         logFailure("cannot flush");
         return false;
@@ -262,6 +338,7 @@ bool SqliteStore::beginBatch() {
     if (!exec("BEGIN IMMEDIATE", "cannot begin a batch")) return false;
     inBatch_ = true;
     batchFailed_ = false;
+    batchWrites_.clear();
     return true;
 }
 
@@ -270,14 +347,18 @@ bool SqliteStore::commitBatch() {
         Log::error("store %s: commit without an open batch", path_.c_str());
         return false;
     }
-    inBatch_ = false;
     if (batchFailed_) {
+        inBatch_ = false;
         Log::error("store %s: batch dropped because a write in it failed", path_.c_str());
         if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK", "cannot roll back a batch");
         return false;
     }
-    if (exec("COMMIT", "cannot commit a batch")) return true;
-    if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK", "cannot roll back a batch");
+    // Still in the batch while it commits, so that a copy taken on failure writes it again.
+    const bool committed = exec("COMMIT", "cannot commit a batch");
+    inBatch_ = false;
+    batchWrites_.clear();
+    if (committed) return true;
+    if (db_ && !sqlite3_get_autocommit(db_)) exec("ROLLBACK", "cannot roll back a batch");
     return false;
 }
 
@@ -336,11 +417,17 @@ bool SqliteStore::write(const std::string& key, const Value& value) {
         break;
     }
     }
-    if (sqlite3_step(upsert_) != SQLITE_DONE) {
+    int rc = sqlite3_step(upsert_);
+    if (rc != SQLITE_DONE && cannotSave(rc)) {
+        sqlite3_reset(upsert_);
+        return playCopyAfter() && write(key, value);
+    }
+    if (rc != SQLITE_DONE) {
         logFailure("cannot write", key);
         if (inBatch_) batchFailed_ = true;
         return false;
     }
+    if (inBatch_ && saving_) batchWrites_.emplace_back(key, value);
     return true;
 }
 

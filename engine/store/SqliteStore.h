@@ -4,13 +4,17 @@
 // crash or a kill of the process (a power cut may lose the last ones, never
 // the file); a checkpoint (flush) only folds the log into the main file. A file
 // that is not a database, or holds another schema, is moved aside as
-// "<path>.damaged-<n>" and the store starts empty. A file that cannot be
-// opened at all is logged once and the store lives in memory instead, so the
-// game runs on without saving.
+// "<path>.damaged-<n>" and the store starts empty. A file that can be read
+// but not written (read-only, its folder read-only, the disk full, at open or
+// later) is copied into memory, said once, and played on without saving. A
+// file that cannot be opened at all is logged once and the store lives in
+// memory instead, so the game runs on without saving.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/store/BackgroundCheckpoint.h"
 #include "engine/store/KeyValueStore.h"
@@ -31,7 +35,7 @@ public:
 
     /// True when the store is usable (on its file, or in memory when the file could not be opened).
     bool isOpen() const { return db_ != nullptr; }
-    /// False when the file could not be opened and nothing is kept.
+    /// False when nothing is kept: the file could not be opened or cannot be written.
     bool isSaving() const { return db_ != nullptr && saving_; }
     const std::string& path() const { return path_; }
 
@@ -55,7 +59,16 @@ private:
     OpenResult openFile(const std::string& file);
     /// Notes what failed, for the one line the constructor logs.
     OpenResult fail(int rc);
+    OpenResult prepareStatements();
     OpenResult checkContents();
+    /// Opens the file only to read it, for a store that cannot be written.
+    OpenResult openSaved();
+    /// Goes on in a copy in memory of what the open file holds, saying so once.
+    bool playCopy();
+    /// Whether a failure says the file cannot take writes (read-only, disk full).
+    bool cannotSave(int rc) const;
+    /// The copy after a failed write, with an open batch carried over.
+    bool playCopyAfter();
     bool moveAside();
     void close();
     bool exec(const char* sql, const char* what);
@@ -72,6 +85,8 @@ private:
     bool inBatch_ = false;
     bool batchFailed_ = false;
     bool saving_ = true;
+    /// What the open batch has written, kept while the file is written.
+    std::vector<std::pair<std::string, Value>> batchWrites_;
     mutable bool closedReported_ = false;
     /// Made at the first fold in the background.
     std::unique_ptr<BackgroundCheckpoint> checkpointer_;

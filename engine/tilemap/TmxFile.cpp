@@ -151,10 +151,11 @@ std::string TmxFile::resolve(pugi::xml_node at, const std::string& relative) con
         return {};
     }
     size_t slash = name_.rfind('/');
-    std::string joined = slash == std::string::npos ? relative : name_.substr(0, slash + 1) + relative;
-    // An absolute name would reach past the asset folders as surely as "..".
-    std::optional<std::string> normal = relative.front() == '/' ? std::nullopt : normalised(joined);
-    if (!normal) {
+    std::string joined =
+        slash == std::string::npos || relative.front() == '/' ? relative : name_.substr(0, slash + 1) + relative;
+    // A ".." that stays inside the map's own folders is the editor's way of naming a neighbour.
+    std::optional<std::string> normal = normalised(joined);
+    if (!normal || !FileUtils::isAssetName(*normal)) {
         error(at, "file " + quoted(relative) + " leaves the asset folders; not read");
         return {};
     }

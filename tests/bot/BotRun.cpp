@@ -13,13 +13,13 @@ namespace {
 constexpr int kHashEvery = 30;
 } // namespace
 
-BotRun::BotRun(uint32_t seed, int gateId, bool firstRun) {
+BotRun::BotRun(uint32_t seed, int gateId, bool firstRun, const std::string& assetRoot) {
     resetGameState();
     Clock::install(std::make_unique<FixedClock>(0, LocalDate{126, 11, 26}));
     HeadlessOptions options;
     options.config.seed = seed;
     options.config.language = Language::English;
-    options.config.assetRoot = QH_TEST_ASSET_ROOT;
+    options.config.assetRoot = assetRoot;
     options.config.storePath = dir_.file("profile.sqlite");
     options.draw = false;
     host_ = std::make_unique<HeadlessHost>(options);

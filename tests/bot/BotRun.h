@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "support/TempDirectory.h"
 #include "Classes/bot/PlayerBot.h"
@@ -18,8 +19,8 @@ class BotRun {
 public:
     /// A new process state and profile, the application launched and the gate's game started;
     /// gate 0 leaves the bot at the main screen. The profile is past the tutorial and the stories,
-    /// unless it is to be a first run's.
-    BotRun(uint32_t seed, int gateId, bool firstRun = false);
+    /// unless it is to be a first run's. `assetRoot` stands in for the shipped assets.
+    BotRun(uint32_t seed, int gateId, bool firstRun = false, const std::string& assetRoot = QH_TEST_ASSET_ROOT);
     ~BotRun();
 
     /// Steps until the bot has reached `results` results screens or the frames have run out;

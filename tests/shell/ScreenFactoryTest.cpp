@@ -217,20 +217,45 @@ TEST_F(BrokenLayoutTest, AMissingOrMalformedLayoutGivesNoScreenAndALogLine) {
         EXPECT_EQ(holder().getMainLayer(nullptr), nullptr);
         EXPECT_EQ(log.countErrors(c.fault), 1);
         EXPECT_EQ(log.countErrors("QuarryhookScene::getMainLayer  layout \"main.lyti\" could not be read; no screen"), 1);
-        EXPECT_EQ(holder().getSence(), nullptr);
+        // The gate list stands in for the main screen; with no layout at all there is no first scene.
+        EXPECT_EQ(holder().getSence() != nullptr, c.text != nullptr);
+        EXPECT_EQ(log.countErrors("the game starts at the gate list, without the main screen"), c.text ? 1 : 0);
     }
 }
 
-TEST_F(BrokenLayoutTest, TheLaunchReportsThatItCannotStartWithoutItsFirstScene) {
-    startHost(1);
-    std::ofstream(dir_ + "/loading.lyti") << "{";
-    // The application appends the language and "common" behind the broken copy.
-    FileUtils::shared().setSearchPaths({dir_});
-    LogCapture log;
-    EXPECT_FALSE(launch());
-    EXPECT_EQ(log.countErrors("QuarryhookApplication::applicationDidFinishLaunching  no first scene"), 1);
-    host().step(3);
-    EXPECT_EQ(host().runningScene(), nullptr);
+TEST_F(BrokenLayoutTest, TheLaunchStartsAtTheFirstScreenThatCanBeBuiltOrReportsThatItCannotStart) {
+    struct Case {
+        std::vector<const char*> broken;
+        std::function<ScreenLayer*()> first; // none: no first scene
+        const char* said;
+    } cases[] = {
+        {{"loading.lyti"}, [this]() -> ScreenLayer* { return find<MainLayer>(); },
+         "the game starts at the main screen without the loading screen"},
+        {{"loading.lyti", "main.lyti"}, [this]() -> ScreenLayer* { return find<SimleLevelMenu>(); },
+         "the game starts at the gate list, without the main screen"},
+        {{"loading.lyti", "main.lyti", "simlegate.lyti"}, nullptr,
+         "QuarryhookApplication::applicationDidFinishLaunching  no first scene"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.broken.back());
+        startHost(1);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directory(dir_);
+        for (const char* file : c.broken) std::ofstream(dir_ + "/" + file) << "{";
+        // The application appends the language and "common" behind the broken copies.
+        FileUtils::shared().setSearchPaths({dir_});
+        LogCapture log;
+        EXPECT_EQ(launch(), c.first != nullptr);
+        EXPECT_EQ(log.countErrors(c.said), 1);
+        host().step(120);
+        if (!c.first) {
+            EXPECT_EQ(host().runningScene(), nullptr);
+            continue;
+        }
+        ScreenLayer* first = c.first();
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(first->isVisible() && !first->isBlocked());
+    }
 }
 
 TEST_F(BrokenLayoutTest, CallersGoOnWithoutTheScreen) {

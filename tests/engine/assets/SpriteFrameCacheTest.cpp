@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "support/EngineTest.h"
 #include "engine/base/Log.h"
@@ -96,6 +99,44 @@ TEST_F(SpriteFrameCacheTest, PurgeKeepsFramesInUse) {
     ASSERT_NE(cache.getSpriteFrameByName("gem.png"), nullptr);
     EXPECT_NE(TextureCache::shared().getTextureForKey("gam/sheet.png"), nullptr);
     frames(1);
+}
+
+std::string sheetOf(const std::vector<std::pair<std::string, std::string>>& frames) {
+    std::string out = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>frames</key><dict>)";
+    for (const auto& [name, rect] : frames) {
+        const bool rotated = rect.back() == 'r';
+        out += "<key>" + name + "</key><dict><key>frame</key><string>" + rect.substr(0, rect.rfind('}') + 1) +
+               "</string><key>offset</key><string>{0,0}</string><key>rotated</key>" +
+               (rotated ? "<true/>" : "<false/>") + "</dict>";
+    }
+    return out + R"(</dict><key>metadata</key><dict><key>format</key><integer>2</integer>
+<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>)";
+}
+
+TEST_F(SpriteFrameCacheTest, FramesOutsideTheirPictureAreSaidOncePerSheet) {
+    // The picture is 32 x 16; "r" marks a frame the packer turned, which covers height x width.
+    std::ofstream(dir / "gam/stray.plist") << sheetOf({
+        {"a_edge.png", "{{22,10},{10,6}}"},
+        {"b_right.png", "{{30,0},{4,4}}"},
+        {"c_below.png", "{{0,14},{4,4}}"},
+        {"d_turned.png", "{{24,0},{4,12}}r"},
+        {"e_upright.png", "{{24,0},{4,12}}"},
+        {"f_turned_fits.png", "{{0,0},{12,4}}r"},
+        {"g_before.png", "{{-1,0},{4,4}}"},
+    });
+    LogCapture logs;
+    ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile("gam/stray.plist"));
+    ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile("gam/stray.plist"));
+    ASSERT_EQ(logs.countErrors("gam/stray.plist"), 1) << ::testing::PrintToString(logs.errors());
+    EXPECT_EQ(logs.countErrors("sprite sheet gam/stray.plist: 4 frames (the first \"b_right.png\") lie outside "
+                               "its 32 x 16 px picture \"gam/sheet.png\""),
+              1)
+        << logs.errors()[0];
+
+    logs.clear();
+    ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile("gam/sheet.plist"));
+    EXPECT_TRUE(logs.errors().empty()) << ::testing::PrintToString(logs.errors());
 }
 
 } // namespace

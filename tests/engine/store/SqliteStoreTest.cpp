@@ -11,6 +11,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +19,9 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 namespace qh {
@@ -333,6 +336,139 @@ TEST_F(SqliteStoreTest, UnopenablePathIsLoggedOnceAndTheGameRunsOnInMemory) {
     }
     EXPECT_FALSE(fs::exists(dir.file("missing")));
     EXPECT_TRUE(fs::is_empty(dir.file("a-folder")));
+}
+
+/// Makes the folder and the files in it belong to a plain user and acts as that user while it
+/// lives, so that file modes bind even when the tests run as root.
+class AsPlainUser {
+public:
+    explicit AsPlainUser(const std::string& folder) {
+        if (::geteuid() != 0) return;
+        EXPECT_EQ(::chown(folder.c_str(), kUser, kUser), 0);
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(::chown(entry.path().c_str(), kUser, kUser), 0);
+        switched_ = ::seteuid(kUser) == 0;
+        EXPECT_TRUE(switched_);
+    }
+    ~AsPlainUser() {
+        if (switched_) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+    }
+    AsPlainUser(const AsPlainUser&) = delete;
+    AsPlainUser& operator=(const AsPlainUser&) = delete;
+
+private:
+    static constexpr uid_t kUser = 65534;
+    bool switched_ = false;
+};
+
+/// Holds every file this process writes to its present size, as a full disk would.
+class FullDisk {
+public:
+    FullDisk() {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit none{0, old_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        ::signal(SIGXFSZ, previous_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit old_{};
+    sighandler_t previous_ = SIG_DFL;
+};
+
+TEST_F(SqliteStoreTest, AStoreThatCannotBeWrittenPlaysTheSavedProgressAndSaysOnceThatNothingIsSaved) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& folder, const std::string& file)> spoil;
+    };
+    const Case cases[] = {
+        {"file read-only", [](const std::string&, const std::string& file) {
+             fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         }},
+        {"folder read-only", [](const std::string& folder, const std::string&) {
+             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+         }},
+        {"disk full", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory folder;
+        const std::string file = folder.file("profile.sqlite");
+        {
+            SqliteStore saved(file);
+            ASSERT_TRUE(saved.isSaving());
+            saved.setInt("gold", 120);
+            saved.setString("name", "kept");
+        }
+        const std::string before = readFile(file);
+        log.clear();
+        {
+            if (c.spoil) c.spoil(folder.path(), file);
+            AsPlainUser user(folder.path());
+            std::optional<FullDisk> full;
+            if (!c.spoil) full.emplace();
+            SqliteStore store(file);
+            EXPECT_TRUE(store.isOpen());
+            EXPECT_EQ(store.getInt("gold", 0), 120);
+            // Many frames of play: every write lands in the game's copy.
+            int kept = 0;
+            for (int i = 0; i < 300; ++i) kept += store.setInt("gold", 121 + i) && store.getInt("gold", 0) == 121 + i;
+            EXPECT_EQ(kept, 300);
+            ASSERT_TRUE(store.beginBatch());
+            store.setBool("music", true);
+            EXPECT_TRUE(store.commitBatch());
+            EXPECT_TRUE(store.getBool("music", false));
+            EXPECT_EQ(store.getString("name", ""), "kept");
+            EXPECT_FALSE(store.isSaving());
+            store.flush();
+        }
+        fs::permissions(folder.path(), fs::perms::owner_all);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(log.errors().size(), 1u) << ::testing::PrintToString(log.errors());
+        EXPECT_EQ(log.countErrors("store " + file + ": cannot save (") , 1);
+        EXPECT_EQ(log.countErrors("playing the saved progress; nothing will be saved"), 1);
+        EXPECT_EQ(readFile(file), before);
+        SqliteStore again(file);
+        EXPECT_EQ(again.getInt("gold", 0), 120);
+    }
+}
+
+TEST_F(SqliteStoreTest, ADiskThatFillsDuringABatchKeepsTheWholeBatchInPlay) {
+    {
+        SqliteStore saved(path);
+        saved.setInt("gold", 120);
+    }
+    const std::string before = readFile(path);
+    log.clear();
+    {
+        SqliteStore store(path);
+        ASSERT_TRUE(store.isSaving());
+        ASSERT_TRUE(store.beginBatch());
+        store.setInt("gold", 130);
+        store.setString("name", "kept");
+        {
+            FullDisk full;
+            store.setInt("stars", 3);
+            EXPECT_TRUE(store.commitBatch());
+            EXPECT_TRUE(store.setInt("gold", 140));
+            store.flush();
+        }
+        EXPECT_FALSE(store.isSaving());
+        EXPECT_EQ(store.dump(), (ValueMap{{"gold", 140}, {"name", "kept"}, {"stars", 3}}));
+    }
+    EXPECT_EQ(log.errors().size(), 1u) << ::testing::PrintToString(log.errors());
+    EXPECT_EQ(log.countErrors("nothing will be saved"), 1);
+    SqliteStore again(path);
+    EXPECT_EQ(again.getInt("gold", 0), 120);
 }
 
 } // namespace
