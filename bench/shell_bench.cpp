@@ -4,7 +4,7 @@
 // of those rows into a fresh file; a full load of the profile into Player
 // against one select per key it reads; and a settlement-sized write of 20 keys,
 // as one SaveBatch and as 20 single saves, against one transaction of the
-// same 20 rows. Every connection runs as the store's does (WAL, full syncs).
+// same 20 rows. Every connection runs as the store's does (WAL, normal syncs).
 #include <benchmark/benchmark.h>
 
 #include "bench/support/TwinTimer.h"
@@ -64,7 +64,7 @@ class BareSqlite {
 public:
     explicit BareSqlite(const std::string& path) {
         if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) return;
-        sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
         sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr); // fails harmlessly when it exists
         sqlite3_prepare_v2(db_,
                            "INSERT INTO entries (key, kind, value) VALUES (?1, 2, ?2) "

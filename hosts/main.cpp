@@ -61,10 +61,9 @@ int runHeadless(const RunOptions& o, HostConfig config, BridgeEndpoint* endpoint
         host.play(*script);
     }
     int frames = o.frames >= 0 ? o.frames : 600;
-    std::vector<FrameFile> snapshots = o.snapshots;
-    if (snapshots.empty()) snapshots.push_back({frames, "quarryhook-final.png"});
+    // A snapshot draws, and so decodes, every picture on the screen: one is taken only when asked.
     auto writeFor = [&](int frame) {
-        for (const FrameFile& s : snapshots) {
+        for (const FrameFile& s : o.snapshots) {
             if (s.frame == frame) host.snapshot(s.file);
         }
         for (const FrameFile& d : o.dumps) {

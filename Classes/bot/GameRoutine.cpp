@@ -13,7 +13,6 @@
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/Target.h"
 #include "engine/scene/MenuItem.h"
-#include "engine/skeleton/Armature.h"
 
 namespace qh {
 
@@ -118,11 +117,11 @@ int GameRoutine::bestWorthOnAim(GameControl& game, const Hanger& hook) const {
     // creatures are the figures below the hook (the role's own figure stands above it).
     for (Node* n : game.getChildren()) {
         if (!n->isVisible()) continue;
-        if (auto* target = dynamic_cast<Target*>(n)) {
+        if (Target* target = kinds_.asTarget(n)) {
             bool free = target->getStatus() == Target::kIdle || target->getStatus() == Target::kOnCloud;
             if (free && rayHits(from, dir, SceneReader::screenRect(target, 8)))
                 best = std::max(best, worthOf(target->getId()));
-        } else if (dynamic_cast<Armature*>(n) && n->getWorldPosition().y < from.y) {
+        } else if (kinds_.isFigure(n) && n->getWorldPosition().y < from.y) {
             if (rayHits(from, dir, creatureRect(*n))) best = std::max(best, kCreatureWorth);
         }
     }

@@ -8,6 +8,7 @@
 
 #include <random>
 
+#include "Classes/bot/NodeKinds.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
 
@@ -44,6 +45,7 @@ private:
     int pace_ = 60;
     WeakRef<Node> lastCatch_;
     bool hourglassUsed_ = false;
+    NodeKinds kinds_;
 };
 
 } // namespace qh

@@ -25,6 +25,7 @@ void PlayerBot::beforeFrame() {
     }
     if (auto* game = dynamic_cast<GameControl*>(top)) {
         noticeGame(game);
+        if (tutorial_.play(*game, input_)) return;
         game_->play(*game, input_);
         return;
     }

@@ -13,6 +13,7 @@
 
 #include "Classes/bot/BotInput.h"
 #include "Classes/bot/MenuRoutine.h"
+#include "Classes/bot/TutorialRoutine.h"
 #include "engine/base/Ref.h"
 
 namespace qh {
@@ -44,6 +45,7 @@ private:
     BotInput input_;
     MenuRoutine menus_;
     std::unique_ptr<GameRoutine> game_;
+    TutorialRoutine tutorial_;
     WeakRef<ScreenLayer> lastTop_;
     WeakRef<GameControl> playing_;
     WeakRef<GameOverLayer> results_;

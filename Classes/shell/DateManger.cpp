@@ -187,14 +187,16 @@ void DateManger::initDate() {
 void DateManger::tickCheckpointTimer() {
     DateManger* manager = instance().get();
     if (!manager || ++manager->framesSinceCheckpoint_ < kCheckpointFrames) return;
-    manager->checkpoint();
+    manager->checkpoint(false);
 }
 
-void DateManger::checkpoint() {
+void DateManger::checkpoint(bool wait) {
     framesSinceCheckpoint_ = 0;
     if (!unflushed_ || batchDepth_ > 0) return;
     unflushed_ = false;
-    if (!KeyValueStore::shared().flush()) Log::error("DateManger checkpoint: folding the saves into the store failed");
+    KeyValueStore& store = KeyValueStore::shared();
+    if (!(wait ? store.flush() : store.flushInBackground()))
+        Log::error("DateManger checkpoint: folding the saves into the store failed");
 }
 
 void DateManger::beginSaves() {

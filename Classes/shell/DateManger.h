@@ -3,7 +3,7 @@
 // KeyValueStore. A save is
 // committed at once (durable when it returns); the saves of one action go in
 // one batch through SaveBatch. The store's log is folded into its main file
-// (checkpointed) on a frame timer, at the background event and when the store
+// (checkpointed) on a frame timer (on the store's own thread), at the background event and when the store
 // closes, never per save. A failed write or flush is logged.
 //
 // The first start on a device writes the whole default profile as one store
@@ -72,8 +72,9 @@ public:
     /// Counts one frame; checkpoints every kCheckpointFrames frames when something was saved.
     /// Does nothing before the store wrapper exists.
     static void tickCheckpointTimer();
-    /// Folds the committed saves into the store's main file now; nothing when none came since the last time.
-    void checkpoint();
+    /// Folds the committed saves into the store's main file; nothing when none came since the last time.
+    /// `wait` false leaves the fold to the store's own thread, so that a frame waits on no sync.
+    void checkpoint(bool wait = true);
 
     /// "Quarryhook2": the first-run profile has been written.
     void saveQuarryhook2IsInit(bool done);

@@ -74,13 +74,17 @@ void EventDispatcher::clear() {
 }
 
 namespace {
-// Draw order of the running tree: negative z children, the node, then the rest.
+constexpr int kNotInTree = -1;
+
+// Draw order of the running tree: negative z children, the node, then the rest. Every node takes a
+// number; only those already in `order` (the listeners' nodes) keep theirs.
 void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, int& next) {
     node->sortChildren();
     const auto& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], order, next);
-    order[node] = next++;
+    if (auto it = order.find(node); it != order.end()) it->second = next;
+    ++next;
     for (; i < children.size(); ++i) numberInDrawOrder(children[i], order, next);
 }
 } // namespace
@@ -90,6 +94,7 @@ std::vector<std::shared_ptr<EventDispatcher::Entry>> EventDispatcher::listenersI
     std::vector<std::shared_ptr<Entry>> list;
     if (!root) return list;
     std::unordered_map<const Node*, int> order;
+    for (const auto& e : entries_) order.emplace(e->node, kNotInTree);
     int next = 0;
     numberInDrawOrder(root, order, next);
     std::vector<std::pair<int, std::shared_ptr<Entry>>> ranked;
@@ -97,7 +102,7 @@ std::vector<std::shared_ptr<EventDispatcher::Entry>> EventDispatcher::listenersI
         bool touchKind = e->kind == Kind::OneByOne || e->kind == Kind::AllAtOnce;
         if (e->removed || (kind == Kind::OneByOne ? !touchKind : e->kind != kind)) continue;
         auto it = order.find(e->node);
-        if (it == order.end() || !e->node->isRunning()) continue;
+        if (it == order.end() || it->second == kNotInTree || !e->node->isRunning()) continue;
         ranked.emplace_back(it->second, e);
     }
     // Topmost first; on one node the listener added last goes first.

@@ -1,6 +1,7 @@
 #include "engine/layout/LayoutReader.h"
 
 #include <memory>
+#include <unordered_map>
 
 #include <json/json.h>
 
@@ -86,6 +87,44 @@ LayoutReader::Result build(const Json::Value& doc, LayoutContext& ctx) {
     return result;
 }
 
+// Builds from a parsed document; an exception stops the read with an error line.
+LayoutReader::Result buildGuarded(const Json::Value& doc, LayoutContext& ctx) {
+    LayoutReader::Result result;
+    if (auto thrown = ThrowGuard::run([&] { result = build(doc, ctx); })) {
+        ctx.error("", "read stopped by an exception: " + *thrown);
+        result = LayoutReader::Result();
+    }
+    return result;
+}
+
+// A layout file as last parsed, with the text it was parsed from.
+struct ParsedLayout {
+    std::string text;
+    Json::Value doc;
+};
+
+// Screens are built again and again (each game builds its shop, its play screen and its results):
+// a file whose text is the same as at its last read is not parsed again.
+std::unordered_map<std::string, std::shared_ptr<const ParsedLayout>>& parsedLayouts() {
+    thread_local std::unordered_map<std::string, std::shared_ptr<const ParsedLayout>> layouts;
+    return layouts;
+}
+
+// The file's parsed text, parsed now when it changed; null when it does not parse.
+std::shared_ptr<const ParsedLayout> parsedFile(const std::string& path, const std::string& text) {
+    auto& layouts = parsedLayouts();
+    auto it = layouts.find(path);
+    if (it != layouts.end() && it->second->text == text) return it->second;
+    auto parsed = std::make_shared<ParsedLayout>();
+    std::string error;
+    if (text.size() > LayoutReader::kMaxTextBytes || !parse(text, parsed->doc, error)) {
+        if (it != layouts.end()) layouts.erase(it);
+        return nullptr;
+    }
+    parsed->text = text;
+    return layouts[path] = std::move(parsed);
+}
+
 } // namespace
 
 LayoutReader::Result LayoutReader::read(const std::string& file, const LoaderRegistry& registry) {
@@ -100,7 +139,12 @@ LayoutReader::Result LayoutReader::read(const std::string& file, const LoaderReg
         failed.errors = ctx.takeErrors();
         return failed;
     }
-    return readText(*text, file, registry);
+    std::shared_ptr<const ParsedLayout> parsed = parsedFile(path, *text);
+    // Text that does not parse is read as text, for its error line.
+    if (!parsed) return readText(*text, file, registry);
+    Result result = buildGuarded(parsed->doc, ctx);
+    result.errors = ctx.takeErrors();
+    return result;
 }
 
 LayoutReader::Result LayoutReader::readText(const std::string& text, const std::string& name,
@@ -115,10 +159,7 @@ LayoutReader::Result LayoutReader::readText(const std::string& text, const std::
         if (!parse(text, doc, parseError)) {
             ctx.error("", "malformed JSON: " + oneLine(parseError));
         } else {
-            if (auto thrown = ThrowGuard::run([&] { result = build(doc, ctx); })) {
-                ctx.error("", "read stopped by an exception: " + *thrown);
-                result = Result();
-            }
+            result = buildGuarded(doc, ctx);
         }
     }
     result.errors = ctx.takeErrors();

@@ -29,14 +29,14 @@ BonePose BoneTrack::sample(float time) const {
     return p;
 }
 
-int ArmatureData::findBone(const std::string& boneName) const {
+int ArmatureData::findBone(std::string_view boneName) const {
     for (size_t i = 0; i < bones.size(); ++i) {
         if (bones[i].name == boneName) return static_cast<int>(i);
     }
     return -1;
 }
 
-int ArmatureData::findMovement(const std::string& movementName) const {
+int ArmatureData::findMovement(std::string_view movementName) const {
     for (size_t i = 0; i < movements.size(); ++i) {
         if (movements[i].name == movementName) return static_cast<int>(i);
     }

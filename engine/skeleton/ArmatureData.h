@@ -11,6 +11,7 @@
 #include "engine/scene/SpriteFrame.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qh {
@@ -94,9 +95,9 @@ struct ArmatureData {
     std::vector<MovementData> movements;
 
     /// Index of the bone, or -1.
-    int findBone(const std::string& boneName) const;
+    int findBone(std::string_view boneName) const;
     /// Index of the movement, or -1.
-    int findMovement(const std::string& movementName) const;
+    int findMovement(std::string_view movementName) const;
 };
 
 } // namespace qh

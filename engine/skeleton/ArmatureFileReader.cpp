@@ -68,28 +68,66 @@ bool named(const char* a, const char* b) {
     return *a == *b;
 }
 
-bool parseInto(const std::variant<float*, int*, bool*>& out, const char* text) {
-    return std::visit(
-        [text](auto* target) {
-            using T = std::remove_pointer_t<decltype(target)>;
-            if constexpr (std::is_same_v<T, bool>) return parseFlag(text, *target);
-            else return parseNumber(text, *target);
-        },
-        out);
+} // namespace
+
+namespace {
+
+// Every known name fits in eight bytes: packed into a word, a name is matched by one comparison.
+constexpr uint64_t packed(std::string_view s) {
+    uint64_t word = 0;
+    for (size_t i = 0; i < s.size(); ++i) word |= uint64_t(static_cast<unsigned char>(s[i])) << (8 * i);
+    return word;
 }
 
 } // namespace
+
+ArmatureFileReader::Key ArmatureFileReader::keyOf(const char* name) {
+    uint64_t word = 0;
+    size_t length = 0;
+    for (; length < 8 && name[length]; ++length) word |= uint64_t(static_cast<unsigned char>(name[length])) << (8 * length);
+    if (name[length]) return Key::Unknown;
+    switch (word) {
+    case packed("x"): return Key::X;
+    case packed("y"): return Key::Y;
+    case packed("z"): return Key::Z;
+    case packed("scaleX"): return Key::ScaleX;
+    case packed("scaleY"): return Key::ScaleY;
+    case packed("rotation"): return Key::Rotation;
+    case packed("opacity"): return Key::Opacity;
+    case packed("time"): return Key::Time;
+    case packed("display"): return Key::Display;
+    case packed("tween"): return Key::Tween;
+    case packed("name"): return Key::Name;
+    case packed("parent"): return Key::Parent;
+    case packed("frame"): return Key::Frame;
+    case packed("bone"): return Key::Bone;
+    case packed("duration"): return Key::Duration;
+    case packed("loop"): return Key::Loop;
+    case packed("blend"): return Key::Blend;
+    case packed("sheet"): return Key::Sheet;
+    default: return Key::Unknown;
+    }
+}
+
+bool ArmatureFileReader::Field::parse(const char* text) const {
+    switch (kind) {
+    case Kind::Number: return parseNumber(text, *number);
+    case Kind::Whole: return parseNumber(text, *whole);
+    case Kind::Flag: return parseFlag(text, *flag);
+    }
+    return false;
+}
 
 template <size_t N>
 std::array<ArmatureFileReader::Field, 6 + N> ArmatureFileReader::withPose(BonePose& pose,
                                                                           const std::array<Field, N>& own) {
     std::array<Field, 6 + N> fields{{
-        {"x", &pose.position.x},
-        {"y", &pose.position.y},
-        {"scaleX", &pose.scaleX},
-        {"scaleY", &pose.scaleY},
-        {"rotation", &pose.rotation},
-        {"opacity", &pose.opacity},
+        {Key::X, &pose.position.x},
+        {Key::Y, &pose.position.y},
+        {Key::ScaleX, &pose.scaleX},
+        {Key::ScaleY, &pose.scaleY},
+        {Key::Rotation, &pose.rotation},
+        {Key::Opacity, &pose.opacity},
     }};
     std::copy(own.begin(), own.end(), fields.begin() + 6);
     return fields;
@@ -142,30 +180,32 @@ void ArmatureFileReader::error(const pugi::xml_node& node, const Where& where, c
     errorAtOffset(offset < 0 ? 0 : static_cast<size_t>(offset), where.text() + ": " + what);
 }
 
-void ArmatureFileReader::checkAttributes(const pugi::xml_node& node, std::initializer_list<const char*> known,
+void ArmatureFileReader::checkAttributes(const pugi::xml_node& node, std::initializer_list<Key> known,
                                          const Where& where) {
-    for (const pugi::xml_attribute& a : node.attributes()) {
-        bool ok = std::any_of(known.begin(), known.end(), [&](const char* k) { return named(k, a.name()); });
-        if (!ok) error(node, where, std::string("unknown attribute ") + quoted(a.name()) + " ignored");
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+        if (std::find(known.begin(), known.end(), keyOf(a.name())) == known.end())
+            error(node, where, std::string("unknown attribute ") + quoted(a.name()) + " ignored");
     }
 }
 
 ArmatureFileReader::FieldsRead ArmatureFileReader::readFields(const pugi::xml_node& node,
                                                              std::span<const Field> fields,
-                                                             std::initializer_list<const char*> names,
+                                                             std::initializer_list<Key> names,
                                                              const Where& where) {
     FieldsRead read;
-    for (const pugi::xml_attribute& a : node.attributes()) {
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
         const char* name = a.name();
-        auto field = std::find_if(fields.begin(), fields.end(), [name](const Field& f) { return named(f.name, name); });
-        if (field == fields.end()) {
-            if (std::none_of(names.begin(), names.end(), [name](const char* k) { return named(k, name); }))
+        const Key key = keyOf(name);
+        auto field = std::find_if(fields.begin(), fields.end(), [key](const Field& f) { return f.key == key; });
+        if (key == Key::Unknown || field == fields.end()) {
+            if (key == Key::Unknown || std::find(names.begin(), names.end(), key) == names.end())
                 error(node, where, std::string("unknown attribute ") + quoted(name) + " ignored");
             continue;
         }
         read.present |= 1u << (field - fields.begin());
-        if (!parseInto(field->out, a.value()) && !read.bad) {
+        if (!field->parse(a.value()) && !read.bad) {
             read.bad = &*field;
+            read.badName = name;
             read.badValue = a.value();
         }
     }
@@ -174,14 +214,11 @@ ArmatureFileReader::FieldsRead ArmatureFileReader::readFields(const pugi::xml_no
 
 bool ArmatureFileReader::reportBad(const pugi::xml_node& node, const FieldsRead& read, const Where& where) {
     if (!read.bad) return true;
-    const char* kind = std::visit(
-        [](auto* target) {
-            using T = std::remove_pointer_t<decltype(target)>;
-            return std::is_same_v<T, float> ? "a number" : std::is_same_v<T, int> ? "a whole number" : "0 or 1";
-        },
-        read.bad->out);
+    using Kind = Field::Kind;
+    const Kind kind = read.bad->kind;
+    const char* expected = kind == Kind::Number ? "a number" : kind == Kind::Whole ? "a whole number" : "0 or 1";
     error(node, where,
-          std::string("attribute ") + read.bad->name + "=" + quoted(read.badValue) + " is not " + kind);
+          std::string("attribute ") + read.badName + "=" + quoted(read.badValue) + " is not " + expected);
     return false;
 }
 
@@ -245,7 +282,7 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const 
         return std::nullopt;
     }
     const Where skeleton{nullptr, "<skeleton>"};
-    checkAttributes(root, {"sheet"}, skeleton);
+    checkAttributes(root, {Key::Sheet}, skeleton);
     std::string sheet = root.attribute("sheet").value();
     if (sheet.empty()) sheet = kDefaultSheet;
     if (!loadSheet(sheet)) {
@@ -278,7 +315,7 @@ std::optional<ArmatureData> ArmatureFileReader::readArmature(const pugi::xml_nod
     armature.file = file_;
     if (!readName(node, "name", armature.name, {nullptr, "<armature>"})) return std::nullopt;
     const Where where{nullptr, "armature ", armature.name, true};
-    checkAttributes(node, {"name"}, where);
+    checkAttributes(node, {Key::Name}, where);
     // Bones first, so that movements may name any bone whatever the order of the elements.
     for (const pugi::xml_node& child : node.children("bone")) {
         if (std::optional<BoneData> bone = readBone(child, armature, where)) armature.bones.push_back(std::move(*bone));
@@ -306,8 +343,8 @@ std::optional<BoneData> ArmatureFileReader::readBone(const pugi::xml_node& node,
     BoneData bone;
     if (!readName(node, "name", bone.name, {&where, " <bone>"})) return std::nullopt;
     const Where at{&where, " bone ", bone.name, true};
-    const auto fields = withPose(bone.pose, std::array<Field, 1>{{{"z", &bone.z}}});
-    const FieldsRead read = readFields(node, fields, {"name", "parent"}, at);
+    const auto fields = withPose(bone.pose, std::array<Field, 1>{{{Key::Z, &bone.z}}});
+    const FieldsRead read = readFields(node, fields, {Key::Name, Key::Parent}, at);
     if (armature.findBone(bone.name) >= 0) {
         error(node, at, "a second bone of that name skipped");
         return std::nullopt;
@@ -329,7 +366,7 @@ std::optional<BoneData> ArmatureFileReader::readBone(const pugi::xml_node& node,
         char index[16];
         auto written = std::to_chars(index, index + sizeof index, bone.displays.size());
         const Where displayAt{&at, " display ", std::string_view(index, static_cast<size_t>(written.ptr - index))};
-        checkAttributes(child, {"frame"}, displayAt);
+        checkAttributes(child, {Key::Frame}, displayAt);
         std::string frameName;
         SpriteFrame* frame = nullptr;
         if (readName(child, "frame", frameName, displayAt)) {
@@ -348,7 +385,7 @@ std::optional<MovementData> ArmatureFileReader::readMovement(const pugi::xml_nod
     MovementData movement;
     if (!readName(node, "name", movement.name, {&where, " <movement>"})) return std::nullopt;
     const Where at{&where, " movement ", movement.name, true};
-    checkAttributes(node, {"name", "duration", "loop", "blend"}, at);
+    checkAttributes(node, {Key::Name, Key::Duration, Key::Loop, Key::Blend}, at);
     if (!node.attribute("duration")) {
         error(node, at, "missing attribute \"duration\"; movement skipped");
         return std::nullopt;
@@ -382,7 +419,7 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
     std::string boneName;
     if (!readName(node, "bone", boneName, {&where, " <track>"})) return std::nullopt;
     const Where at{&where, " track ", boneName, true};
-    checkAttributes(node, {"bone"}, at);
+    checkAttributes(node, {Key::Bone}, at);
     BoneTrack track;
     track.bone = armature.findBone(boneName);
     if (track.bone < 0) {
@@ -407,7 +444,7 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
             event.bone = boneName;
             if (!readName(child, "name", event.name, {&at, " <event>"})) continue;
             const Where eventAt{&at, " event ", event.name, true};
-            checkAttributes(child, {"time", "name"}, eventAt);
+            checkAttributes(child, {Key::Time, Key::Name}, eventAt);
             if (!child.attribute("time")) {
                 error(child, eventAt, "missing attribute \"time\"; event skipped");
                 continue;
@@ -436,7 +473,7 @@ std::optional<BoneKeyframe> ArmatureFileReader::readKey(const pugi::xml_node& no
     BoneKeyframe key;
     key.pose = bone.pose;
     const auto fields = withPose(
-        key.pose, std::array<Field, 3>{{{"time", &key.time}, {"display", &key.pose.display}, {"tween", &key.tween}}});
+        key.pose, std::array<Field, 3>{{{Key::Time, &key.time}, {Key::Display, &key.pose.display}, {Key::Tween, &key.tween}}});
     constexpr uint32_t kTime = 1u << 6;
     const FieldsRead read = readFields(node, fields, {}, at);
     if (!(read.present & kTime)) {

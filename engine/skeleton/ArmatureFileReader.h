@@ -13,7 +13,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace pugi {
@@ -49,17 +48,36 @@ private:
         std::string text() const;
     };
 
+    /// Every attribute name the format knows, matched once per attribute read.
+    enum class Key : uint8_t {
+        Unknown, X, Y, ScaleX, ScaleY, Rotation, Opacity, Z, Time, Display, Tween,
+        Name, Parent, Frame, Bone, Duration, Loop, Blend, Sheet,
+    };
+    static Key keyOf(const char* name);
+
     /// An attribute an element may carry as a number or a flag, and where its value goes.
     struct Field {
-        const char* name;
-        std::variant<float*, int*, bool*> out;
+        enum class Kind : uint8_t { Number, Whole, Flag };
+        Field() : key(Key::Unknown), kind(Kind::Number), number(nullptr) {}
+        Field(Key k, float* out) : key(k), kind(Kind::Number), number(out) {}
+        Field(Key k, int* out) : key(k), kind(Kind::Whole), whole(out) {}
+        Field(Key k, bool* out) : key(k), kind(Kind::Flag), flag(out) {}
+        Key key;
+        Kind kind;
+        union {
+            float* number;
+            int* whole;
+            bool* flag;
+        };
+        bool parse(const char* text) const;
     };
     /// What one pass over an element's attributes found.
     struct FieldsRead {
         /// Bit i is set when fields[i] was there.
         uint32_t present = 0;
-        /// The first field in the element whose value did not parse, and that value; null when none.
+        /// The first field in the element whose value did not parse, its name and value; null when none.
         const Field* bad = nullptr;
+        const char* badName = nullptr;
         const char* badValue = nullptr;
     };
 
@@ -78,7 +96,7 @@ private:
     /// its attribute is absent or malformed); logs those that neither a field nor `names` knows (they
     /// are ignored). A malformed value is left to reportBad, so that the caller logs it in its turn.
     FieldsRead readFields(const pugi::xml_node& node, std::span<const Field> fields,
-                          std::initializer_list<const char*> names, const Where& where);
+                          std::initializer_list<Key> names, const Where& where);
     /// The pose's fields, followed by an element's own.
     template <size_t N>
     static std::array<Field, 6 + N> withPose(BonePose& pose, const std::array<Field, N>& own);
@@ -87,8 +105,7 @@ private:
     /// Logs an opacity outside 0..255; false then.
     bool checkOpacity(const pugi::xml_node& node, const BonePose& pose, const Where& where);
     /// Logs unknown attributes (they are ignored).
-    void checkAttributes(const pugi::xml_node& node, std::initializer_list<const char*> known,
-                         const Where& where);
+    void checkAttributes(const pugi::xml_node& node, std::initializer_list<Key> known, const Where& where);
     /// A required, non-empty attribute; false (logged) when absent.
     bool readName(const pugi::xml_node& node, const char* attribute, std::string& out, const Where& where);
     /// Optional numbers: out keeps its value when the attribute is absent; false (logged) when malformed.

@@ -39,6 +39,8 @@ public:
     /// Folds the committed writes into the store's main file; false when that failed.
     /// A committed write is durable without it.
     virtual bool flush() = 0;
+    /// The same fold, done where the caller does not wait for it; false when an earlier one failed.
+    virtual bool flushInBackground() { return flush(); }
 
     /// Opens a batch: its writes become visible to others and durable together at commitBatch, or never.
     virtual bool beginBatch() = 0;

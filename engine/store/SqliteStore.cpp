@@ -53,6 +53,7 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
 }
 
 SqliteStore::~SqliteStore() {
+    checkpointer_.reset();
     if (inBatch_) rollbackBatch();
     // Leaves the main file whole, without a log beside it.
     if (db_ && saving_) flush();
@@ -72,11 +73,15 @@ SqliteStore::OpenResult SqliteStore::openFile(const std::string& file) {
     OpenResult contents = checkContents();
     if (contents != OpenResult::Ready) return contents;
 
-    // WAL with full syncs: a commit is durable when it returns, without a checkpoint.
-    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
+    // WAL with normal syncs: a commit is in the log when it returns, so it outlives a kill or a
+    // crash of the process without a checkpoint, and the game thread waits on no fsync at a save.
+    // Only a power cut may lose the last commits; the file stays whole either way.
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
         rc = sqlite3_exec(db_, pragma, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
     }
+    // The log is made, and its header synced, while the game starts rather than at its first save.
+    if (saving_) BackgroundCheckpoint::startLog(db_);
 
     struct {
         sqlite3_stmt** statement;
@@ -234,6 +239,15 @@ bool SqliteStore::flush() {
         return false;
     }
     return true;
+}
+
+bool SqliteStore::flushInBackground() {
+    if (!db_ || !saving_) return flush();
+    if (!checkpointer_) checkpointer_ = std::make_unique<BackgroundCheckpoint>(path_);
+    std::string problem;
+    if (checkpointer_->request(problem)) return true;
+    Log::error("store %s: cannot flush in the background (%s)", path_.c_str(), problem.c_str());
+    return false;
 }
 
 bool SqliteStore::beginBatch() {

@@ -1,15 +1,18 @@
 // The key-value store in an SQLite file. One table of (key, kind, value); every
 // write outside a batch is its own transaction, a batch is one transaction, and
-// the file runs in WAL mode with full syncs so a committed write survives a
-// crash; a checkpoint (flush) only folds the log into the main file. A file
+// the file runs in WAL mode with normal syncs so a committed write survives a
+// crash or a kill of the process (a power cut may lose the last ones, never
+// the file); a checkpoint (flush) only folds the log into the main file. A file
 // that is not a database, or holds another schema, is moved aside as
 // "<path>.damaged-<n>" and the store starts empty. A file that cannot be
 // opened at all is logged once and the store lives in memory instead, so the
 // game runs on without saving.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/store/BackgroundCheckpoint.h"
 #include "engine/store/KeyValueStore.h"
 
 struct sqlite3;
@@ -35,6 +38,8 @@ public:
     bool has(const std::string& key) const override;
     /// Checkpoints the write-ahead log into the main file.
     bool flush() override;
+    /// Checkpoints on a thread of its own, passively: the caller waits on no sync.
+    bool flushInBackground() override;
     bool beginBatch() override;
     bool commitBatch() override;
     void rollbackBatch() override;
@@ -68,6 +73,8 @@ private:
     bool batchFailed_ = false;
     bool saving_ = true;
     mutable bool closedReported_ = false;
+    /// Made at the first fold in the background.
+    std::unique_ptr<BackgroundCheckpoint> checkpointer_;
 };
 
 } // namespace qh

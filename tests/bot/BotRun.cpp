@@ -13,7 +13,7 @@ namespace {
 constexpr int kHashEvery = 30;
 } // namespace
 
-BotRun::BotRun(uint32_t seed, int gateId) {
+BotRun::BotRun(uint32_t seed, int gateId, bool firstRun) {
     resetGameState();
     Clock::install(std::make_unique<FixedClock>(0, LocalDate{126, 11, 26}));
     HeadlessOptions options;
@@ -26,7 +26,7 @@ BotRun::BotRun(uint32_t seed, int gateId) {
     bot_ = std::make_unique<PlayerBot>(seed);
     host_->setFrameStarter([this](int) { bot_->beforeFrame(); });
     host_->launch(std::make_unique<QuarryhookApplication>());
-    GateStart::passStandIns();
+    if (!firstRun) GateStart::passStandIns();
     if (gateId > 0) GateStart::start(gateId);
 
 }

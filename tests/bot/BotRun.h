@@ -17,8 +17,9 @@ namespace qh {
 class BotRun {
 public:
     /// A new process state and profile, the application launched and the gate's game started;
-    /// gate 0 leaves the bot at the main screen. The profile is past the tutorial and the stories.
-    BotRun(uint32_t seed, int gateId);
+    /// gate 0 leaves the bot at the main screen. The profile is past the tutorial and the stories,
+    /// unless it is to be a first run's.
+    BotRun(uint32_t seed, int gateId, bool firstRun = false);
     ~BotRun();
 
     /// Steps until the bot has reached `results` results screens or the frames have run out;

@@ -39,11 +39,20 @@ protected:
         attach->doGuideInformation(stage, part);
         return attach;
     }
+    /// The box's frame, drawn by the layout round the box's middle.
+    static constexpr const char* kFrame = "effect/duihua/d_kuang.png";
+    /// The pictures the dialog put on the node: none of the layout's frame, nor the tap pictures.
+    static std::vector<Sprite*> dialogPictures(Node* node) {
+        std::vector<Sprite*> pictures;
+        for (Node* child : node->getChildren())
+            if (auto* sprite = dynamic_cast<Sprite*>(child);
+                sprite && child->getTag() < GameAttach::kTapHiddenTag && sprite->getPictureName() != kFrame)
+                pictures.push_back(sprite);
+        return pictures;
+    }
     static std::vector<std::string> picturesOn(Node* node) {
         std::vector<std::string> files;
-        for (Node* child : node->getChildren())
-            if (auto* sprite = dynamic_cast<Sprite*>(child); sprite && child->getTag() < GameAttach::kTapHiddenTag)
-                files.push_back(sprite->getPictureName());
+        for (Sprite* sprite : dialogPictures(node)) files.push_back(sprite->getPictureName());
         return files;
     }
     GuideLayer* guide_ = nullptr;
@@ -119,11 +128,38 @@ TEST_F(GameAttachTest, TheDialogShowsThePicturesOfItsStageAndPart) {
         Node* box = attach->getChildByTag(GameAttach::kDialogTag);
         EXPECT_EQ(picturesOn(box), c.pictures);
         size_t i = 0;
-        for (Node* child : box->getChildren())
-            if (child->getTag() < GameAttach::kTapHiddenTag && i < c.at.size()) {
-                EXPECT_EQ(child->getPosition(), c.at[i++]);
+        for (Sprite* picture : dialogPictures(box)) {
+            if (i < c.at.size()) {
+                EXPECT_EQ(picture->getPosition(), c.at[i++]);
             }
+        }
         EXPECT_EQ(box->getPosition(), Vec2(420, 128));
+    }
+}
+
+TEST_F(GameAttachTest, EveryWordOfTheOpenedDialogLiesInsideItsFrame) {
+    const struct {
+        int stage, part;
+    } cases[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 2}, {6, 1}, {6, 2}, {7, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << " part " << c.part);
+        GameAttach* attach = dialogOver(c.stage, c.part);
+        host().step(40); // its opening has ended
+        Node* box = attach->getChildByTag(GameAttach::kDialogTag);
+        Node* frame = nullptr;
+        for (Node* child : box->getChildren())
+            if (auto* sprite = dynamic_cast<Sprite*>(child); sprite && sprite->getPictureName() == kFrame) frame = child;
+        ASSERT_NE(frame, nullptr);
+        const Rect inside = frame->getWorldBoundingBox();
+        const std::vector<Sprite*> pictures = dialogPictures(box);
+        std::vector<Node*> words(pictures.begin(), pictures.end());
+        words.push_back(box->getChildByTag(GameAttach::kTapShownTag));
+        for (Node* word : words) {
+            const Rect at = word->getWorldBoundingBox();
+            EXPECT_TRUE(inside.containsPoint({at.minX(), at.minY()}) && inside.containsPoint({at.maxX(), at.maxY()}))
+                << at.minX() << "," << at.minY() << " to " << at.maxX() << "," << at.maxY() << " outside "
+                << inside.minX() << "," << inside.minY() << " to " << inside.maxX() << "," << inside.maxY();
+        }
     }
 }
 

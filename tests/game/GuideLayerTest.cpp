@@ -9,12 +9,15 @@
 #include "Classes/game/GameAttach.h"
 #include "Classes/game/GameHud.h"
 #include "Classes/game/GuideLayer.h"
+#include "Classes/hook/Hanger.h"
+#include "Classes/hook/JewelSkillMagnet.h"
 #include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/SpotLightLayer.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/base/Log.h"
 #include "engine/bridge/ScriptedEndpoint.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/store/MemoryStore.h"
 
 namespace qh {
@@ -83,12 +86,12 @@ protected:
         }
     }
     /// One frame of a player who reads each dialog for a while, taps at each finger and presses
-    /// the spotlit button (the bomb's).
-    void playAsNewcomer(GuideLayer& guide) {
+    /// the spotlit button (the bomb's) unless told not to.
+    void playAsNewcomer(GuideLayer& guide, bool pressButton = true) {
         if (++sinceTap_ < 30) return;
         if (countOf<GameAttach>() > 0) host().tap({400, 240});
         else if (guide.getFingerState() == GuideLayer::kThrowTap) host().tap({400, 240});
-        else if (guide.getFingerState() == GuideLayer::kButtonPress) host().tap({58, 281});
+        else if (pressButton && guide.getFingerState() == GuideLayer::kButtonPress) host().tap({58, 281});
         else return;
         sinceTap_ = 0;
     }
@@ -98,6 +101,13 @@ protected:
         closeDialogs();
         guide.restartClock(1);
         stepUntil([&] { return countOf<PromptLayer>() > 0; }, 400);
+    }
+    /// The running magnet's JewelSkillStatus, as the game layer holds it; -1 without one.
+    static int magnetStatus(GuideLayer& guide) {
+        for (Node* child : guide.getChildren()) {
+            if (auto* magnet = dynamic_cast<JewelSkillMagnet*>(child)) return magnet->getStatus();
+        }
+        return -1;
     }
     bool visible(GuideLayer& guide, int tag, int menuItemTag = 0) {
         Node* node = guide.getChildByTag(tag);
@@ -277,6 +287,92 @@ TEST_F(GuideLayerTest, StageSixExplainsTheSkillOnceTargetsHaveGoneEvenSeveralAtO
     EXPECT_LT(guide->getGate()->getTargetTotalNum() + 1, atStart) << "a chain took several";
     step(2);
     EXPECT_EQ(countOf<GameAttach>(), 1u) << "the explanation of the skill";
+}
+
+TEST_F(GuideLayerTest, TheMagnetsStepWaitsOnlyForTheWaitingMagnetAndFiresItOnce) {
+    // Step targets all around the hook's swing: once the magnet fires, another is soon in its aim.
+    std::vector<LevelObject> level;
+    for (int i = 0; i < 9; ++i) level.push_back({240.0 + 40 * i, 250, "typeid=4009 guidestep=" + std::to_string(i + 1)});
+    level.push_back({0, 470, kSettings});
+    writeLevel(999, level);
+    GuideLayer* guide = startStage(7);
+    ASSERT_NE(guide, nullptr);
+    // The gem step first: its guided throw switches the aim steps off.
+    ASSERT_GT(stepUntil([&] { return guide->getFingerState() == GuideLayer::kThrowTap; }, 600), 0);
+    closeDialogs();
+    host().tap({400, 240});
+    ASSERT_GT(stepUntil([&] { return Global::getInstance()->getHangerStatus() == Hanger::kSwinging; }, 900), 0);
+    guide->doJewelSkill();
+    step();
+    closeDialogs();
+    ASSERT_EQ(guide->getJewelSkillType(), JewelSkillSprite::kMagnet);
+    ASSERT_GT(stepUntil([&] { return guide->getFingerState() == GuideLayer::kGemTap; }, 900), 0);
+    host().tap({400, 240});
+    step();
+    ASSERT_EQ(magnetStatus(*guide), JewelSkillSprite::kRunning);
+    // The magnet holds the hook while it pulls; let it swing on, so only the magnet's own state
+    // can tell the step that its tap has been taken.
+    guide->getRole()->getHanger()->setStatus(Hanger::kSwinging);
+    const size_t stepTargetsLeft = guide->getStepTargetCount();
+    const int checkStep = guide->getCheckStep();
+    int framesRunning = 0;
+    bool askedAgain = false;
+    stepUntil(
+        [&] {
+            ++framesRunning;
+            askedAgain |= guide->getFingerState() == GuideLayer::kGemTap;
+            return magnetStatus(*guide) != JewelSkillSprite::kRunning;
+        },
+        900);
+    EXPECT_GT(framesRunning, 30) << "the magnet ran long enough to sweep past other step targets";
+    EXPECT_FALSE(askedAgain) << "a running magnet is never asked for again";
+    EXPECT_EQ(guide->getStepTargetCount(), stepTargetsLeft);
+    EXPECT_EQ(guide->getCheckStep(), checkStep);
+}
+
+TEST_F(GuideLayerTest, EachButtonStepsHoleAndFingerSitOnItsButtonAndTheHoleShowsItWhole) {
+    const struct {
+        int stage;
+        int itemTag; // of menu 999
+    } cases[] = {
+        {2, GameControl::kStrengthMenuTag},
+        {3, GameControl::kBombMenuTag},
+        {4, GameControl::kHourglassMenuTag},
+        {6, GuideLayer::kSkillItemTag},
+    };
+    writeTutorialLevels();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        GuideLayer* guide = startStage(c.stage);
+        ASSERT_NE(guide, nullptr);
+        ASSERT_GT(stepUntil(
+                      [&] {
+                          playAsNewcomer(*guide, false);
+                          return guide->getSpotLight() != nullptr && guide->getFingerState() == GuideLayer::kButtonPress;
+                      },
+                      1800),
+                  0);
+        Node* button = guide->getChildByTag(GameControl::kGemMenuTag)->getChildByTag(c.itemTag);
+        ASSERT_NE(button, nullptr);
+        const Rect on = button->getWorldBoundingBox();
+        ClippingNode* clipper = nullptr;
+        for (Node* child : guide->getSpotLight()->getChildren())
+            if (auto* clipping = dynamic_cast<ClippingNode*>(child)) clipper = clipping;
+        ASSERT_NE(clipper, nullptr);
+        const Rect local = clipper->getStencil()->getBoundingBox();
+        const Vec2 low = clipper->convertToWorldSpace({local.minX(), local.minY()});
+        const Vec2 high = clipper->convertToWorldSpace({local.maxX(), local.maxY()});
+        // Centred on the button and about its size, so that the button shows whole in it.
+        const Rect hole(low.x, low.y, high.x - low.x, high.y - low.y);
+        const Vec2 middle((low.x + high.x) / 2, (low.y + high.y) / 2);
+        EXPECT_TRUE(on.containsPoint(middle) && hole.containsPoint({on.midX(), on.midY()}) &&
+                    hole.size.width >= on.size.width * 0.9f && hole.size.width <= on.size.width * 1.3f)
+            << "hole " << low.x << "," << low.y << " to " << high.x << "," << high.y << " button " << on.minX() << ","
+            << on.minY() << " to " << on.maxX() << "," << on.maxY();
+        EXPECT_TRUE(on.containsPoint(guide->getFinger()->getWorldPosition()));
+        EXPECT_EQ(guide->getSpotLight()->getParent(), guide);
+        EXPECT_EQ(guide->getSpotLight()->getLocalZOrder(), GuideLayer::kStepZ);
+    }
 }
 
 TEST_F(GuideLayerTest, TheHourglassWorksAboveAMinuteButNotOnTopOfOneRunning) {

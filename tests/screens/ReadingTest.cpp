@@ -194,6 +194,16 @@ ScreenState notice(std::string name, InterimPromptType kind) {
                 return true;
             }};
 }
+// A tutorial dialog of the stage and part over a game, as the tutorial opens it.
+ScreenState tutorialDialog(std::string name, int stage, int part) {
+    return {name, {"guide1.lyti", "gameAppend.lyti"}, [stage, part](ReadingTest& t) {
+                return t.overGame(1, [stage, part](GameControl* g) {
+                    GameAttach* dialog = scenes().getGameAttachLayer(g);
+                    if (dialog) dialog->doGuideInformation(stage, part);
+                    return dialog;
+                });
+            }};
+}
 // A busy gate of each scenery: the last of each big map.
 constexpr int kSceneryGates[] = {15, 30, 45, 60, 75, 90};
 
@@ -250,6 +260,8 @@ std::vector<ScreenState> allStates() {
         promptOf("prompt: tutorial won", [](PromptLayer* p) { p->doGuideWin(); }),
         promptOf("prompt: tutorial award", [](PromptLayer* p) { p->doGuideAward(3); }),
         promptOf("prompt: tip", [](PromptLayer* p) { p->doGamingTip(1); }),
+        tutorialDialog("tutorial: explanation", 1, 1),
+        tutorialDialog("tutorial: two-line instruction", 2, 2),
         notice("notice: bought", InterimPromptLayer::kBought),
         notice("notice: too few ingots", InterimPromptLayer::kTooFewIngots),
         notice("notice: props full", InterimPromptLayer::kPropsFull),

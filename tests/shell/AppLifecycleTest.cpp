@@ -3,8 +3,10 @@
 // its pause handler when it takes the pause, volumes restored from the saved
 // switches), one back-key release handled once by the topmost screen, and the
 // profile landing at launch and read back unchanged by a second launch.
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "Classes/frontend/MainLayer.h"
@@ -18,6 +20,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/bridge/ScriptedEndpoint.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/SqliteStore.h"
 
 namespace qh {
 namespace {
@@ -219,11 +222,22 @@ TEST_F(AppLifecycleTest, TheStoreIsCheckpointedAtTheBackgroundAndOnItsTimerNotPe
     EXPECT_EQ(logBytes(), 0u);
     host().enterForeground();
 
+    // The timer folds on the store's own thread: the main file alone comes to hold every save.
+    auto mainFileAlone = [&] {
+        const std::string copy = path + "-copy";
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(copy + suffix);
+        std::filesystem::copy_file(path, copy);
+        ValueMap rows = SqliteStore(copy).dump();
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(copy + suffix);
+        return rows;
+    };
     Player::getInstance()->setTip(31, false);
     host().step(DateManger::kCheckpointFrames - 10);
-    EXPECT_GT(logBytes(), 0u);
+    EXPECT_NE(mainFileAlone(), host().store().dump());
     host().step(10);
-    EXPECT_EQ(logBytes(), 0u);
+    for (int i = 0; i < 10000 && mainFileAlone() != host().store().dump(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(mainFileAlone(), host().store().dump());
 
     host_.reset();
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);

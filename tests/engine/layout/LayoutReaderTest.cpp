@@ -1,5 +1,7 @@
 #include "engine/layout/LayoutReader.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -284,6 +286,40 @@ TEST_F(LayoutReaderTest, ReadsFilesThroughTheSearchPathsAndReportsMissingOnes) {
     EXPECT_FALSE(missing);
     EXPECT_EQ(log.errors(),
               std::vector<std::string>{"layout \"nowhere.lyti\": file not found in the search paths"});
+}
+
+// A screen is built from its file again and again; the parsed text may be kept between reads, but a
+// file that changed, or stopped parsing, is read as it is now.
+TEST_F(LayoutReaderTest, AFileIsReadAsItIsNowAtEveryRead) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "layout_reread";
+    std::filesystem::create_directories(dir);
+    FileUtils::shared().setSearchPaths({dir.string()});
+    auto write = [&dir](const std::string& text) { std::ofstream(dir / "changing.lyti", std::ios::binary) << text; };
+    auto withChildren = [](int n) {
+        std::string children;
+        for (int i = 0; i < n; ++i) children += std::string(i ? "," : "") + "{\"class\": \"Node\"}";
+        return "{\"class\": \"lytLayerShop\", \"children\": [" + children + "]}";
+    };
+    const LoaderRegistry registry = shopRegistry();
+    auto childrenRead = [&registry]() -> int {
+        LayoutReader::Result result = LayoutReader::read("changing.lyti", registry);
+        return result ? static_cast<int>(result.root->getChildrenCount()) : -1;
+    };
+
+    write(withChildren(2));
+    EXPECT_EQ(childrenRead(), 2);
+    EXPECT_EQ(childrenRead(), 2);
+    write(withChildren(3));
+    EXPECT_EQ(childrenRead(), 3);
+
+    write("{\"class\": ");
+    LogCapture log;
+    EXPECT_EQ(childrenRead(), -1);
+    ASSERT_EQ(layoutErrors(log).size(), 1u);
+    EXPECT_NE(layoutErrors(log)[0].find("malformed JSON"), std::string::npos) << layoutErrors(log)[0];
+    write(withChildren(1));
+    EXPECT_EQ(childrenRead(), 1);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(LayoutReaderTest, BadPropertyIsLoggedAndSkippedWhileTheNodeStays) {

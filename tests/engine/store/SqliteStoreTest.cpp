@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/store/BackgroundCheckpoint.h"
 #include "engine/store/SqliteStore.h"
 #include "support/TempDirectory.h"
 #include "ValuePrinter.h"
@@ -13,10 +14,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace qh {
 namespace {
@@ -99,6 +102,89 @@ TEST_F(SqliteStoreTest, FlushPutsEveryWriteInTheMainFile) {
     SqliteStore alone(copy);
     EXPECT_EQ(alone.dump(), (ValueMap{{"gate", 4}, {"gold", 10}}));
     EXPECT_TRUE(log.errors().empty());
+}
+
+/// Waits until the checkpoint has folded `count` times; false when it did not within ten seconds.
+bool waitForFolds(const BackgroundCheckpoint& checkpoint, int count) {
+    for (int i = 0; i < 10000 && checkpoint.folds() < count; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return checkpoint.folds() >= count;
+}
+
+TEST_F(SqliteStoreTest, AFoldOnItsOwnThreadPutsTheWritesInTheMainFile) {
+    SqliteStore store(path);
+    store.setInt("gold", 10);
+    int copies = 0;
+    auto mainFileAlone = [&] {
+        std::string copy = dir.file(std::to_string(++copies) + ".sqlite");
+        fs::copy_file(path, copy);
+        return SqliteStore(copy).dump();
+    };
+    EXPECT_EQ(mainFileAlone(), ValueMap{}) << "the write is still in the log only";
+
+    BackgroundCheckpoint checkpoint(path);
+    std::string problem;
+    ASSERT_TRUE(checkpoint.request(problem));
+    ASSERT_TRUE(waitForFolds(checkpoint, 1));
+    EXPECT_EQ(mainFileAlone(), (ValueMap{{"gold", 10}}));
+
+    store.setInt("gate", 4);
+    ASSERT_TRUE(checkpoint.request(problem)) << problem;
+    ASSERT_TRUE(waitForFolds(checkpoint, 2));
+    EXPECT_EQ(mainFileAlone(), (ValueMap{{"gate", 4}, {"gold", 10}}));
+    EXPECT_EQ(store.dump(), (ValueMap{{"gate", 4}, {"gold", 10}}));
+    EXPECT_TRUE(store.flushInBackground());
+    EXPECT_TRUE(log.errors().empty());
+}
+
+// The commit that starts the log afresh syncs the log's header; after a complete fold the
+// checkpoint's own thread makes it, so the store's next save finds the log begun.
+TEST_F(SqliteStoreTest, AFoldOnItsOwnThreadStartsTheLogAfresh) {
+    SqliteStore store(path);
+    for (int i = 0; i < 20; ++i) store.setInt(std::string(1, char('a' + i)), i);
+    // The log's header counts the times it was started afresh (big-endian, at byte 12).
+    auto logStarts = [&] {
+        const std::string header = readFile(path + "-wal").substr(0, 16);
+        return header.size() < 16 ? -1L
+                                  : long(uint8_t(header[12])) << 24 | long(uint8_t(header[13])) << 16 |
+                                        long(uint8_t(header[14])) << 8 | long(uint8_t(header[15]));
+    };
+    const long before = logStarts();
+    ASSERT_GE(before, 0);
+    const std::string mainBefore = readFile(path);
+
+    BackgroundCheckpoint checkpoint(path);
+    std::string problem;
+    ASSERT_TRUE(checkpoint.request(problem));
+    ASSERT_TRUE(waitForFolds(checkpoint, 1));
+    EXPECT_EQ(logStarts(), before + 1) << "started afresh before the store wrote again";
+    store.setInt("after", 1);
+    EXPECT_EQ(logStarts(), before + 1);
+    EXPECT_EQ(store.dump().size(), 21u);
+    EXPECT_NE(readFile(path), mainBefore) << "the fold reached the main file";
+    EXPECT_TRUE(log.errors().empty());
+}
+
+// The log's creation syncs the log and its folder: done at the open, while the game starts, not at
+// the first save of a running game.
+TEST_F(SqliteStoreTest, TheLogIsStartedAtTheOpenNotAtTheFirstSave) {
+    { SqliteStore(path).setInt("gold", 10); } // closed: folded, and the log gone
+    ASSERT_FALSE(fs::exists(path + "-wal") && fs::file_size(path + "-wal") > 0);
+    const std::string mainBefore = readFile(path);
+    SqliteStore store(path);
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+    EXPECT_GE(fs::file_size(path + "-wal"), 32u) << "a log header, written before any save";
+    EXPECT_EQ(readFile(path), mainBefore);
+    EXPECT_EQ(store.dump(), (ValueMap{{"gold", 10}}));
+    EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(SqliteStoreTest, AFoldThatFailsOnItsOwnThreadIsToldAtTheNextRequest) {
+    BackgroundCheckpoint checkpoint(dir.file("no-such-folder/profile.sqlite"));
+    std::string problem;
+    EXPECT_TRUE(checkpoint.request(problem));
+    ASSERT_TRUE(waitForFolds(checkpoint, 1));
+    EXPECT_FALSE(checkpoint.request(problem));
+    EXPECT_FALSE(problem.empty());
 }
 
 TEST_F(SqliteStoreTest, BatchOfAKilledProcessLeavesNoTrace) {
