@@ -7,6 +7,8 @@
 #include "support/TestData.h"
 #include "support/Snapshots.h"
 
+#include <vector>
+
 namespace qh {
 namespace {
 
@@ -91,11 +93,17 @@ TEST_F(GateSnapshotTest, ShippedGatesDrawTheirBackgroundUnderTheirTargets) {
         for (const RefPtr<DynamicTarget>& mover : loaded->getDynamicTargets()) {
             if (Node* figure = mover->getArmature()) figure->setVisible(false);
         }
+        // A few pixels around the centre: a picture's flat fill may match the scenery behind it at one.
+        const Vec2 around[] = {{0, 0}, {3, 0}, {-3, 0}, {0, 3}, {0, -3}};
         for (const RefPtr<Target>& target : loaded->getTargets()) {
-            const Color4B shown = at(target->getPosition());
+            std::vector<Color4B> shown;
+            for (Vec2 d : around) shown.push_back(at(target->getPosition() + d));
             target->setVisible(false);
             Director::getInstance().drawScene();
-            EXPECT_FALSE(same(shown, at(target->getPosition()))) << "target " << target->getId();
+            bool changed = false;
+            for (size_t i = 0; i < shown.size(); ++i)
+                changed = changed || !same(shown[i], at(target->getPosition() + around[i]));
+            EXPECT_TRUE(changed) << "target " << target->getId();
             target->setVisible(true);
         }
         layer->removeAllChildren();

@@ -447,5 +447,31 @@ TEST_F(GuideLayerTest, TheBackKeySendsPauseOnceThePauseButtonAndTheBackgroundNot
     EXPECT_EQ(host().bridge().count("pause"), 1);
 }
 
+// The shipped tutorial gates, not written ones: each carries its stage's lesson.
+TEST_F(GuideLayerTest, TheShippedSkillStageGuidesACatchOffACloudThenExplainsTheSkill) {
+    GuideLayer* guide = startStage(6);
+    ASSERT_NE(guide, nullptr);
+    ASSERT_EQ(guide->getGate()->getStyle(), Gate::kCloudStyle);
+    const int atStart = guide->getGate()->getTargetTotalNum();
+    ASSERT_GT(stepUntil([&] { return guide->getFingerState() == GuideLayer::kThrowTap; }, 1200), 0)
+        << "the hook's swing meets the step target on its cloud";
+    host().tap({400, 240});
+    ASSERT_GT(stepUntil([&] { return guide->getGate()->getTargetTotalNum() < atStart; }, 900), 0) << "the catch";
+    step(2);
+    EXPECT_EQ(countOf<GameAttach>(), 1u) << "the explanation of the skill";
+}
+
+TEST_F(GuideLayerTest, TheShippedGemStageGuidesTheYellowGemThenTheMagnetsAim) {
+    GuideLayer* guide = startStage(7);
+    ASSERT_NE(guide, nullptr);
+    ASSERT_EQ(guide->getStepTargetCount(), 2u);
+    ASSERT_GT(stepUntil([&] { return guide->getFingerState() == GuideLayer::kThrowTap; }, 1200), 0);
+    closeDialogs();
+    host().tap({400, 240});
+    ASSERT_GT(stepUntil([&] { return guide->getFingerState() == GuideLayer::kGemTap; }, 3000), 0)
+        << "the yellow gem completes the five, the magnet waits and aims at the second step target";
+    EXPECT_EQ(guide->getStepTargetCount(), 0u);
+}
+
 } // namespace
 } // namespace qh

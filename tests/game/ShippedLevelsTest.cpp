@@ -30,9 +30,18 @@ std::vector<int> shippedGateIds() {
 int placeOf(int gate) { return (gate - 1) % kGatesPerMap + 1; }
 int mapOf(int gate) { return (gate - 1) / kGatesPerMap; }
 
+/// The scenery a gate is drawn in: a map's own on the road; on the tutorial gates the forest, but
+/// the clouds the role skill of 998 stops and the desert of the gem stage.
+int sceneryOf(int gate) {
+    if (gate >= 1 && gate <= 90) return mapOf(gate);
+    if (gate == 998) return Gate::kCloudStyle;
+    return gate == 999 ? 3 : 0;
+}
+
 /// What one level gave the game while it loaded.
 struct Loaded {
     int coins = 0, time = 0, next = 0, style = -1, tip = 0, stepNum = 0, steps = 0, targets = 0, clouds = 0;
+    int mapId = 0, firstStepKind = 0;  // the kind of the step target taught first
     std::set<int> kinds;           // static and moving ids, as the level names them
     bool allOnClouds = true;
     std::vector<std::string> errors;
@@ -65,6 +74,8 @@ protected:
         out.style = loaded->getStyle();
         out.stepNum = gameOf.stepNum;
         out.steps = static_cast<int>(gameOf.stepTargets.size());
+        out.mapId = gameOf.mapId;
+        if (!gameOf.stepTargets.empty()) out.firstStepKind = gameOf.stepTargets.back()->getId();
         out.targets = loaded->getTargetTotalNum();
         out.clouds = static_cast<int>(loaded->getFrames().size());
         for (const RefPtr<Target>& t : loaded->getTargets()) {
@@ -94,7 +105,7 @@ TEST_F(ShippedLevelsTest, EveryGateHasALevelThatLoadsWithoutAnErrorLine) {
         EXPECT_GT(l.targets, 0);
         EXPECT_GT(l.coins, 0);
         EXPECT_GT(l.time, 0);
-        EXPECT_EQ(l.style, id >= 1 && id <= 90 ? mapOf(id) : 0) << "the scenery of the gate's map";
+        EXPECT_EQ(l.style, sceneryOf(id)) << "the scenery of the gate's map";
         EXPECT_EQ(l.style == Gate::kCloudStyle, l.clouds > 0) << "clouds where the scenery has them";
         if (l.style == Gate::kCloudStyle) {
             EXPECT_TRUE(l.allOnClouds) << "every static target rides a cloud";
@@ -164,18 +175,22 @@ TEST_F(ShippedLevelsTest, EachKindMeetsThePlayerWithItsTipOnTheGateThatBringsIt)
 }
 
 TEST_F(ShippedLevelsTest, TheTutorialGatesHoldTheirStepTargets) {
+    // Every aim step has its target: stages 4 and 5 share 997; 999 guides the catch that completes the
+    // gems, then the magnet's aim.
     struct Case {
         int gate;
         int steps;
-    } cases[] = {{994, 1}, {995, 1}, {996, 1}, {997, 5}, {998, 1}, {999, 1}};
+    } cases[] = {{994, 1}, {995, 1}, {996, 1}, {997, 5}, {998, 1}, {999, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gate);
         const Loaded l = loadShipped(c.gate, 2);
         EXPECT_EQ(l.stepNum, c.steps);
         EXPECT_EQ(l.steps, c.steps);
+        EXPECT_GT(l.mapId, 10) << "a trial map, captioned as the trial";
     }
     const Loaded gems = loadShipped(999, 2);
     for (int gem = 4012; gem <= 4016; ++gem) EXPECT_TRUE(gems.kinds.count(gem)) << "the magnet stage needs gem " << gem;
+    EXPECT_EQ(gems.firstStepKind, 4015) << "the stage empties the yellow gem; its catch starts the magnet";
 }
 
 } // namespace

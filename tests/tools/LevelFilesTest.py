@@ -11,6 +11,7 @@ import sys
 import shutil
 import struct
 import unittest
+from unittest import mock
 import xml.etree.ElementTree as ElementTree
 import zlib
 
@@ -165,6 +166,45 @@ class LevelFiles(unittest.TestCase):
                                     "outside the field")
                     self.assertEqual([b for b in placed if overlaps(b, box)], [], "overlaps another target")
                 placed.append(box)
+
+    def test_no_standing_target_lies_under_the_huds_controls(self):
+        areas = make_levels.hud_areas()
+        # Where the tutorial's finger points at each control, and the gem slots in the holder.
+        inside = {"prop column": [(58, 281), (58, 191), (58, 96)], "skill button": [(734, 105)],
+                  "gem holder": [(766.4, 240.8), (707.3, 240.1), (736.1, 264.4)],
+                  "counters' row": [(92, 446), (400, 452), (760, 440)]}
+        for name, points in inside.items():
+            x, y, w, h = areas[name]
+            for px, py in points:
+                with self.subTest(area=name, point=(px, py)):
+                    self.assertTrue(x < px < x + w and y < py < y + h, "the area misses its control")
+        sizes = catalogue_sizes()
+        for level in levels():
+            # Ground targets stand where the level puts them, and so do the movers that never move;
+            # cloud riders drift across the whole screen with their clouds.
+            ground = level.style() != CLOUD_STYLE
+            standing = [(r, sizes[TARGET_PICTURES[r["typeid"]]]) for r in level.of_kind(4) if ground]
+            standing += [(r, (r["w"], r["h"])) for r in level.of_kind(5) if r.get("pointcount") == 0]
+            for r, (w, h) in standing:
+                box = (r["x"], r["y"], w, h)
+                with self.subTest(file=level.name, target=r["typeid"], at=box[:2]):
+                    self.assertEqual([n for n, area in areas.items() if overlaps(box, area)], [], "under the HUD")
+
+    def test_the_generator_refuses_a_hand_placed_target_under_a_control(self):
+        target, mover = make_levels.target, make_levels.mover
+        cases = [(target(4003, 40, 200), "prop column"), (target(4009, 700, 100), "skill button"),
+                 (target(4012, 700, 200), "gem holder"), (mover(5017, 700, 230, pointcount=0), "gem holder"),
+                 (target(4003, 300, 200), None), (target(4003, 40, 200, point=1, cloudin=1), None),
+                 (mover(5002, 40, 112, pointcount=2), None)]
+        for item, area in cases:
+            with self.subTest(item=item[:4]):
+                problems = make_levels.hud_problems(7, [item])
+                self.assertEqual(len(problems), 0 if area is None else 1, problems)
+                if area:
+                    self.assertIn(area, problems[0])
+        with mock.patch.dict(make_levels.HAND_MADE, {1: (dict(), [target(4003, 40, 200)])}):
+            with self.assertRaises(SystemExit):
+                make_levels.outputs()
 
     def test_cloud_riders_name_a_cloud_and_a_carry_point_it_has(self):
         for level in levels():
