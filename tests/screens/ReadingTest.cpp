@@ -214,6 +214,11 @@ std::vector<ScreenState> allStates() {
         screen("shop", "shop.lyti", [](ReadingTest&) { return scenes().getShopLayer(nullptr, nullptr, ScreenType::Main); }),
         screen("challenge select", "selectChallenge.lyti", [](ReadingTest&) { return scenes().getSelectChallengeMenu(nullptr); }),
         screen("story page", "cartoon.lyti", [](ReadingTest&) { return scenes().getStory(1, nullptr); }),
+        {"story ending", {"cartoon.lyti"}, [](ReadingTest& t) {
+             if (!t.toMain() || !t.show(scenes().getStory(999, nullptr))) return false;
+             t.host().tap({400, 240}); // the closing mark comes with the first tap
+             return t.host().step(ReadingTest::kEntranceFrames), true;
+         }},
         dialog("settings", "setting.lyti", [](ReadingTest& t) { return scenes().getSettingMenu(panel(t), ScreenType::Main); }),
         dialog("help", "halp.lyti", [](ReadingTest& t) { return scenes().getHalpLayer(panel(t), ScreenType::Main); }),
         dialog("about", "about.lyti", [](ReadingTest& t) { return scenes().getAboutLayer(panel(t), ScreenType::Main); }),
