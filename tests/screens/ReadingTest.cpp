@@ -201,6 +201,12 @@ std::vector<ScreenState> allStates() {
     std::vector<ScreenState> states = {
         screen("loading", "loading.lyti", [](ReadingTest&) { return scenes().getLoadingLayer(); }),
         {"main", {"main.lyti", "mainAppend.lyti"}, [](ReadingTest& t) { return t.toMain() && (t.host().step(60), true); }},
+        {"main: egg spotlight", {"main.lyti", "mainAppend.lyti"}, [](ReadingTest& t) {
+             if (!t.toMain()) return false;
+             Player::getInstance()->setPetBorn(3, true);
+             t.host().tap({400, 240}); // the panel's buttons come in, and with them the spotlight
+             return t.host().step(ReadingTest::kEntranceFrames + 60), true;
+         }},
         screen("world map", "bigLevel.lyti", [](ReadingTest&) { return scenes().getBigLevelMenu(nullptr); }),
         {"swipe tutorial", {"bigLevel.lyti", "slipGuide.lyti"}, [](ReadingTest& t) {
              if (!t.toMain()) return false;
