@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/challenge/ChallengeLayer.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
@@ -55,11 +56,11 @@ void ChallengeCount::payAwards() {
 
 void ChallengeCount::drawFigures() {
     const int level = Global::getInstance()->getChallengeLevel();
-    addDigits(kLevelTag, level - 1, "text/i_shuzi.png", 21, 30, level > 10 ? -20 : -10, -10);
-    addDigits(kAwardsTag, ingots_, "bi/b_yuanbaoshuzi.png", 24, 37, 80 - 24.0f * decimalDigits(ingots_), -115);
-    addDigits(kAwardsTag, rice_, "bi/b_defenshuzi.png", 24, 37, 80 - 24.0f * decimalDigits(rice_), -58);
+    addDigits(kLevelTag, level - 1, asset::picture<"text/i_shuzi.png">(), 21, 30, level > 10 ? -20 : -10, -10);
+    addDigits(kAwardsTag, ingots_, asset::picture<"bi/b_yuanbaoshuzi.png">(), 24, 37, 80 - 24.0f * decimalDigits(ingots_), -115);
+    addDigits(kAwardsTag, rice_, asset::picture<"bi/b_defenshuzi.png">(), 24, 37, 80 - 24.0f * decimalDigits(rice_), -58);
     const int total = Global::getInstance()->getChallengeCountSum();
-    addDigits(kAwardsTag, total, "bi/b_shuzi.png", 18, 26, 80 - 18.0f * decimalDigits(total), -8);
+    addDigits(kAwardsTag, total, asset::picture<"bi/b_shuzi.png">(), 18, 26, 80 - 18.0f * decimalDigits(total), -8);
 }
 
 void ChallengeCount::addDigits(int tag, int value, const char* strip, int width, int height, float x, float y) {
