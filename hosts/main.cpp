@@ -118,6 +118,8 @@ int main(int argc, char** argv) {
     DesktopOptions options;
     options.config = config;
     options.frames = o.frames > 0 ? o.frames : 0;
+    options.windowWidth = o.windowWidth;
+    options.windowHeight = o.windowHeight;
     options.recordPath = o.recordPath;
     options.frameTimesPath = o.frameTimesPath;
     options.endpoint = &endpoint;

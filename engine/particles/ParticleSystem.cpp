@@ -44,6 +44,7 @@ ParticleSystem::~ParticleSystem() = default;
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     auto* system = makeAutoreleased<ParticleSystem>();
+    system->file_ = plistFile;
     system->loadFailed_ = true;
     system->def_.maxParticles = 0;
     std::string path = FileUtils::shared().fullPathForFilename(plistFile);

@@ -55,6 +55,8 @@ public:
     void setTotalParticles(int count);
     int getTotalParticles() const { return def_.maxParticles; }
     const ParticleDefinition& getDefinition() const { return def_; }
+    /// The plist the system was made from, as it was named (empty for a system made in code).
+    const std::string& getFile() const { return file_; }
 
     void onEnter() override;
     void onExit() override;
@@ -86,6 +88,7 @@ private:
     void advance(Particle& p, float dt) const;
 
     ParticleDefinition def_;
+    std::string file_;
     RefPtr<Texture> texture_;
     std::vector<Particle> particles_;
     PositionType positionType_ = PositionType::Free;

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace qh {
 
@@ -321,6 +322,10 @@ std::vector<ReadingFinding> ReadingCheck::check(Node* root, SdlRenderer& rendere
     const Size screen = Director::getInstance().getWinSize();
     const std::vector<Node*> texts = visibleTexts(root);
     const std::string language = runningLanguage();
+    // A text caught in its fade is read as it stands before and after it: at its own full opacity.
+    std::vector<std::pair<Node*, uint8_t>> fading;
+    for (Node* text : texts)
+        if (text->getOpacity() < 255) fading.emplace_back(text, text->getOpacity()), text->setOpacity(255);
     const Frame shown = Frame::draw(renderer);
     std::vector<Ink> inks;
     for (Node* text : texts) {
@@ -335,6 +340,7 @@ std::vector<ReadingFinding> ReadingCheck::check(Node* root, SdlRenderer& rendere
         text->setVisible(true);
         for (Node* h : held) h->setVisible(true);
     }
+    for (auto& [text, opacity] : fading) text->setOpacity(opacity);
     Director::getInstance().drawScene(); // the renderer holds the frame as shown again
     auto add = [&](Kind kind, size_t a, const Node* b, float value) {
         findings.push_back({kind, describeNode(texts[a]), b ? describeNode(b) : "", value,

@@ -26,6 +26,17 @@ bool parseFrameFile(const std::string& s, FrameFile& out) {
     return true;
 }
 
+// "WxH", each side 1..16384 points.
+bool parseWindowSize(const std::string& s, int& width, int& height) {
+    const size_t x = s.find('x');
+    long long w = 0, h = 0;
+    if (x == std::string::npos || !parseInt(s.substr(0, x), 1, 16384, w) || !parseInt(s.substr(x + 1), 1, 16384, h))
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 } // namespace
 
 const char* RunOptions::usage() {
@@ -39,6 +50,8 @@ const char* RunOptions::usage() {
            "  --dump FRAME:FILE     write the scene's node tree as JSON after that frame (repeatable)\n"
            "  --input FILE          replay an input script (docs/input-script.md)\n"
            "  --record FILE         window only: write what the player did as an input script\n"
+           "  --window WxH          window only: open at W x H points (default: the largest of the\n"
+           "                        game's aspect that fits the display, at most 1280 x 720)\n"
            "  --frame-times FILE    write each frame's update and draw time in ms, one line a frame\n"
            "  --purchases MODE      approve|decline|ignore purchase requests (default approve)\n"
            "  --log FILE            also write the log to FILE\n"
@@ -86,6 +99,8 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             if (v != "approve" && v != "decline" && v != "ignore")
                 return fail("--purchases takes approve, decline or ignore");
             o.purchases = v;
+        } else if (a == "--window") {
+            if (!parseWindowSize(v, o.windowWidth, o.windowHeight)) return fail("--window takes WxH, e.g. 1024x614");
         } else if (a == "--store") o.storePath = v;
         else if (a == "--input") o.inputPath = v;
         else if (a == "--record") o.recordPath = v;

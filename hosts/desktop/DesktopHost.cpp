@@ -29,12 +29,14 @@ bool DesktopHost::open() {
         Log::error("DesktopHost: cannot start SDL: %s", SDL_GetError());
         return false;
     }
-    window_ = SDL_CreateWindow("Quarryhook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
-                               options_.windowHeight, SDL_WINDOW_RESIZABLE);
+    const PixelRect size = firstWindowSize();
+    window_ = SDL_CreateWindow("Quarryhook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                               SDL_WINDOW_RESIZABLE);
     if (!window_) {
         Log::error("DesktopHost: cannot open a window: %s", SDL_GetError());
         return false;
     }
+    if (!sizeAsked()) keepOnDisplay();
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) {
@@ -42,14 +44,48 @@ bool DesktopHost::open() {
         return false;
     }
     services_ = std::make_unique<HostServices>(options_.config, std::make_unique<SdlAudio>(), options_.endpoint);
+    fitPicture();
+    SDL_StartTextInput();
+    return true;
+}
+
+PixelRect DesktopHost::firstWindowSize() const {
+    if (sizeAsked()) return {0, 0, options_.windowWidth, options_.windowHeight};
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0) {
+        Log::debug("DesktopHost: the display's size is unknown (%s); the window opens at its largest", SDL_GetError());
+        room = {};
+    }
+    return WindowFit::windowFor(room.w, room.h, Director::getInstance().getWinSize());
+}
+
+// The usable area leaves out panels but not the window's own title bar and borders, which only
+// exist once the window does.
+void DesktopHost::keepOnDisplay() {
+    SDL_Rect room{};
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0 ||
+        SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
+        return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w + left + right <= room.w && h + top + bottom <= room.h) return;
+    const PixelRect fitted = WindowFit::windowFor(room.w - left - right, room.h - top - bottom,
+                                                  Director::getInstance().getWinSize(), w, h);
+    SDL_SetWindowSize(window_, fitted.width, fitted.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void DesktopHost::fitPicture() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
     Director& director = Director::getInstance();
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, w, h, director.getWinSize());
-    director.setView(Size(static_cast<float>(w), static_cast<float>(h)));
+    picture_ = WindowFit::pictureIn(w, h, director.getWinSize());
+    const SDL_Rect view{picture_.x, picture_.y, picture_.width, picture_.height};
+    SDL_RenderSetViewport(sdlRenderer_, &view);
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, picture_.width, picture_.height, director.getWinSize());
+    director.setView(Size(static_cast<float>(picture_.width), static_cast<float>(picture_.height)));
     director.setRenderer(renderer_.get());
-    SDL_StartTextInput();
-    return true;
 }
 
 void DesktopHost::record(ScriptEvent e) {
@@ -60,12 +96,12 @@ void DesktopHost::record(ScriptEvent e) {
 
 void DesktopHost::queueTouch(int phase, int px, int py) {
     Director& director = Director::getInstance();
-    // Mouse positions are in window points; the frame size is in output pixels.
-    int ww = 0, wh = 0;
+    // Mouse positions are in window points; the picture lies in output pixels, inside its bars.
+    int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    Size frame = director.getFrameSize();
-    Vec2 pixel(ww > 0 ? px * frame.width / ww : px, wh > 0 ? py * frame.height / wh : py);
-    Vec2 p = director.convertToDesign(pixel);
+    SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+    const float sx = ww > 0 ? static_cast<float>(ow) / ww : 1, sy = wh > 0 ? static_cast<float>(oh) / wh : 1;
+    Vec2 p = director.convertToDesign(Vec2(px * sx - picture_.x, py * sy - picture_.y));
     auto touchPhase = static_cast<TouchPhase>(phase);
     director.eventDispatcher().queueTouch(touchPhase, 0, p);
     ScriptEvent e;
@@ -129,11 +165,7 @@ void DesktopHost::handle(const SDL_Event& event) {
             app_->applicationWillEnterForeground();
             record({0, ScriptEvent::Kind::Foreground, {}, 0, {}});
         } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
-            renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, w, h, director.getWinSize());
-            director.setView(Size(static_cast<float>(w), static_cast<float>(h)));
-            director.setRenderer(renderer_.get());
+            fitPicture();
         }
         break;
     default: break;

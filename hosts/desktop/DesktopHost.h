@@ -1,5 +1,5 @@
-// The desktop host: a real SDL2 window (the 800×480 design stretched), mouse as
-// touch, Escape/Backspace as the back key, focus loss and gain as background and
+// The desktop host: a real SDL2 window that opens as large as its display allows
+// and can be resized, the 800×480 design letterboxed in it; mouse as touch, Escape/Backspace as the back key, focus loss and gain as background and
 // foreground, sound through SDL2_mixer. It can record what the player did as an
 // input script.
 #pragma once
@@ -11,6 +11,7 @@
 #include "hosts/common/FrameTimeRecord.h"
 #include "hosts/common/HostServices.h"
 #include "hosts/common/InputScript.h"
+#include "hosts/desktop/WindowFit.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -24,8 +25,9 @@ class SdlRenderer;
 
 struct DesktopOptions {
     HostConfig config;
-    int windowWidth = 1280;
-    int windowHeight = 720;
+    /// The window's size in points; 0 × 0 fits it to the display (WindowFit).
+    int windowWidth = 0;
+    int windowHeight = 0;
     /// Stop after this many frames (0: run until the window closes).
     int frames = 0;
     /// Write the player's input here when the window closes (empty: no recording).
@@ -55,6 +57,13 @@ private:
     void handle(const SDL_Event& event);
     void record(ScriptEvent e);
     void queueTouch(int phase, int pixelX, int pixelY);
+    bool sizeAsked() const { return options_.windowWidth > 0 && options_.windowHeight > 0; }
+    /// The first window size: the options' or the largest that fits the display.
+    PixelRect firstWindowSize() const;
+    /// A window whose frame runs past the display's usable area is shrunk to fit it with its frame.
+    void keepOnDisplay();
+    /// Letterboxes the picture in the window's output as it is now.
+    void fitPicture();
 
     DesktopOptions options_;
     std::unique_ptr<HostServices> services_;
@@ -62,6 +71,7 @@ private:
     std::unique_ptr<Application> app_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
+    PixelRect picture_; ///< where the picture lies in the output, in pixels
     InputScript recording_;
     FrameTimeRecord frameTimes_;
     bool quit_ = false;

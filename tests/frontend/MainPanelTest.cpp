@@ -1,11 +1,21 @@
 // The main screen's panel: which buttons rest while a sequence runs or a
 // dialog covers the panel, the back key's three meanings, the first press of
 // a button that leaves the screen, and the egg spotlight.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
 #include <vector>
+
+#include <json/json.h>
 
 #include "Classes/frontend/ExitLayer.h"
 #include "Classes/frontend/SettingMenu.h"
 #include "Classes/game/GuideLayer.h"
+#include "Classes/pets/PetParkLayer.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/SpotLightLayer.h"
 #include "engine/actions/CallFunc.h"
@@ -188,6 +198,62 @@ TEST_F(MainPanelTest, OneSpotlightPointsAtThePetParkWhileAnEggIsBorn) {
     tapAt({100, 100});
     EXPECT_EQ(countOf<SpotLightLayer>(), 0u);
     EXPECT_FALSE(panel->isDimmed());
+}
+
+// The words a picture is drawn with, by language, from its row in the art tables (art/families):
+// every text of the row that has a CH and an EN form, joined. Empty when no row draws it with words.
+std::map<std::string, std::string> wordsOf(const std::string& picture) {
+    std::map<std::string, std::string> words;
+    const std::filesystem::path families = std::filesystem::path(QH_TEST_ASSET_ROOT) / ".." / "art" / "families";
+    for (const auto& file : std::filesystem::directory_iterator(families)) {
+        std::ifstream in(file.path());
+        Json::Value table;
+        std::string error;
+        if (!Json::parseFromStream(Json::CharReaderBuilder(), in, &table, &error)) continue;
+        for (const Json::Value& row : table["pictures"]) {
+            if (!row["forms"].isMember(picture) && row["picture"].asString() != picture) continue;
+            for (const std::string& key : row.getMemberNames())
+                for (const char* language : {"CH", "EN"})
+                    if (row[key].isObject() && row[key][language].isString())
+                        words[language] += row[key][language].asString() + " ";
+        }
+    }
+    return words;
+}
+
+void spritesUnder(Node* node, std::vector<Sprite*>& out) {
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) out.push_back(sprite);
+    for (Node* child : node->getChildren()) spritesUnder(child, out);
+}
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The egg spotlight stands over the pet park's button, and its only worded picture says so, as the
+// game's other pictures name the park: a player of either language reads where the light leads.
+TEST_F(MainPanelTest, TheEggSpotlightSaysInEachLanguageThatItLeadsToThePetPark) {
+    MainAttachLayer* panel = launchToPanel();
+    ASSERT_NE(panel, nullptr);
+    pastTutorial();
+    Player::getInstance()->setPetBorn(3, true);
+    tapAt({400, 240});
+    settle([&] { return panel->isBusy(); });
+    SpotLightLayer* spot = find<SpotLightLayer>();
+    ASSERT_NE(spot, nullptr);
+    std::vector<std::map<std::string, std::string>> worded;
+    std::vector<Sprite*> sprites;
+    spritesUnder(spot, sprites);
+    for (Sprite* sprite : sprites)
+        if (auto words = wordsOf(sprite->getPictureName()); !words.empty()) worded.push_back(words);
+    ASSERT_EQ(worded.size(), 1u) << "one message";
+    EXPECT_NE(worded[0]["CH"].find("宠物园"), std::string::npos) << worded[0]["CH"];
+    EXPECT_NE(lowered(worded[0]["EN"]).find("pet park"), std::string::npos) << worded[0]["EN"];
+
+    host().step(150); // the light and its message in place
+    tapAt(MainAttachLayer::kSpotHole);
+    EXPECT_GT(stepUntil([&] { return find<PetParkLayer>() != nullptr; }, 300), 0) << "the hole is the park's button";
 }
 
 // Elements 0 and 2 have no pet to hatch: their born marks alone would bring the spotlight back for good.

@@ -110,6 +110,31 @@ TEST_F(GameAttachTest, SparklesSitOnTheSpinningGemsAndThenFollowThemAsTheyMove) 
     EXPECT_NEAR(attach->getEmitter(0)->getPositionY() - sparkBefore.y, moved.y, 1e-3);
 }
 
+// Four full turns (1440 degrees) end a gem's spin: from then on its sparkle is carried by the gem's
+// steps, no longer placed on the turning gem, so a sparkle set aside keeps its offset while the gem moves.
+TEST_F(GameAttachTest, AfterItsFourTurnsAGemCarriesItsSparkleByItsOwnSteps) {
+    startGame();
+    GameAttach* attach = announce(1);
+    auto gem = [&](int i) { return attach->getChildByTag(GameAttach::kFirstGemTag + 10 * i); };
+    ASSERT_GT(stepUntil([&] { return gem(0)->getRotation() == 1440.0f && gem(0)->getPositionY() != 300; }, 120), 0);
+    const Vec2 aside(7, -5);
+    Vec2 gemsBefore[GameAttach::kGemCount], sparksBefore[GameAttach::kGemCount];
+    for (int i = 0; i < GameAttach::kGemCount; ++i) {
+        ASSERT_EQ(gem(i)->getRotation(), 1440.0f) << i;
+        attach->getEmitter(i)->setPosition(attach->getEmitter(i)->getPosition() + aside);
+        gemsBefore[i] = gem(i)->getPosition();
+        sparksBefore[i] = attach->getEmitter(i)->getPosition();
+    }
+    host().step(3);
+    for (int i = 0; i < GameAttach::kGemCount; ++i) {
+        SCOPED_TRACE(i);
+        const Vec2 moved = gem(i)->getPosition() - gemsBefore[i];
+        ASSERT_GT(std::abs(moved.x) + std::abs(moved.y), 0.0f) << "the gem still moves";
+        EXPECT_NEAR(attach->getEmitter(i)->getPositionX(), sparksBefore[i].x + moved.x, 1e-3);
+        EXPECT_NEAR(attach->getEmitter(i)->getPositionY(), sparksBefore[i].y + moved.y, 1e-3);
+    }
+}
+
 TEST_F(GameAttachTest, TheDialogShowsThePicturesOfItsStageAndPart) {
     struct Case {
         int stage, part;

@@ -322,6 +322,51 @@ TEST_F(JewelSkillTest, TheBallTakesATargetOnlyWhereTheShrunkBoxesMeet) {
     }
 }
 
+// The same shrink holds in height and for the movers' boxes: a ball thrown level (at 180 degrees)
+// passes a target above or below its line whose picture, or a mover whose collision size, overlaps
+// the ball's picture by less than 8 points, and takes it by more.
+TEST_F(JewelSkillTest, TheBallsBoxAndEachTargetsAreShrunkInHeightAndForMoversToo) {
+    enum What { Nugget, Mover };
+    enum Side { Above, Below, Beside };
+    const struct {
+        What what;
+        Side side;
+    } cases[] = {{Nugget, Above}, {Nugget, Below}, {Mover, Above}, {Mover, Below}, {Mover, Beside}};
+    for (const auto& c : cases) {
+        for (double overlap : {6.0, 10.0}) {
+            SCOPED_TRACE(testing::Message() << (c.what == Nugget ? "nugget " : "mover ") << c.side << " by " << overlap);
+            game.targets.clear();
+            game.movers.clear();
+            hook().setAngle(c.side == Beside ? 270 : 180);
+            RefPtr<JewelSkillBall> ball = JewelSkillBall::create(&game, &hook());
+            layer->addChild(ball.get());
+            ball->doSkill(&game);
+            const Size own = ball->getContentSize();
+            const Vec2 from = ball->getPosition();
+            Node* probe = nullptr;
+            double w = 0, h = 0;
+            DynamicTarget* mover = nullptr;
+            if (c.what == Nugget) {
+                Target* nugget = addTarget(4006, 0, 0);
+                probe = nugget;
+                w = nugget->getContentSize().width, h = nugget->getContentSize().height;
+            } else {
+                mover = addMover(5011, 0, 0);
+                probe = mover->getArmature();
+                w = mover->getWidth(), h = mover->getHeight();
+            }
+            // Above or below the level line half-way to the left wall, or beside the straight fall.
+            const double reachY = (own.height + h) / 2 - overlap, reachX = (own.width + w) / 2 - overlap;
+            if (c.side == Beside) probe->setPosition(static_cast<float>(from.x + reachX), 150);
+            else probe->setPosition(from.x / 2, static_cast<float>(from.y + (c.side == Above ? reachY : -reachY)));
+            ASSERT_GT(runUntilReleased(*ball, 2000, false), 0);
+            const bool taken = mover ? mover->getStatus() == DynamicTarget::kCollected
+                                     : static_cast<Target*>(probe)->getStatus() == Target::kCollected;
+            EXPECT_EQ(taken, overlap > 8);
+        }
+    }
+}
+
 // A frame after it is made the spell turns the monsters dizzy, not the other kinds; ten seconds
 // later each monster still dizzy gets back the state it had.
 TEST_F(JewelSkillTest, TheDizzySpellStunsOnlyTheMonstersForTenSeconds) {

@@ -63,6 +63,38 @@ TEST(DesktopHostTest, RecordsThePlayersInputAsAScript) {
     resetGameState();
 }
 
+// In a window wider than the game's aspect the picture stands between two bars; a touch lands where
+// the picture shows it, not where a stretched picture would.
+TEST(DesktopHostTest, ATouchInALetterboxedWindowLandsOnThePictureUnderIt) {
+    resetGameState();
+    auto record = std::filesystem::temp_directory_path() / ("qh-letterbox-" + std::to_string(::getpid()) + ".txt");
+    DesktopOptions options;
+    options.windowWidth = 1000; // the 800 x 480 picture with a bar of 100 on each side
+    options.windowHeight = 480;
+    options.frames = 3;
+    options.recordPath = record.string();
+    {
+        DesktopHost host(options);
+        ASSERT_TRUE(host.open());
+        for (auto [x, y] : {std::pair{100, 0}, {500, 240}, {899, 479}}) {
+            push(mouse(SDL_MOUSEBUTTONDOWN, x, y));
+            push(mouse(SDL_MOUSEBUTTONUP, x, y));
+        }
+        EXPECT_EQ(host.run(std::make_unique<QuarryhookApplication>()), 0);
+    }
+    auto script = InputScript::load(record.string());
+    ASSERT_TRUE(script);
+    const auto& events = script->events();
+    ASSERT_EQ(events.size(), 6u);
+    const Vec2 expected[] = {{0, 480}, {400, 240}, {799, 1}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(events[2 * i].point.x, expected[i].x, 0.5) << i;
+        EXPECT_NEAR(events[2 * i].point.y, expected[i].y, 0.5) << i;
+    }
+    std::filesystem::remove(record);
+    resetGameState();
+}
+
 // What a player bot hangs on the window host: one call once the game has launched, then one
 // before every frame with the frames run so far.
 TEST(DesktopHostTest, CallsTheLaunchedHookOnceAndTheFrameStarterBeforeEachFrame) {

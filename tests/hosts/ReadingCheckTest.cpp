@@ -77,6 +77,12 @@ TEST_F(ReadingCheckTest, FindsTextsOffTheScreenOverEachOtherOrLostInTheirGround)
          },
          {}},
         {"an empty label", [](Scene* s) { word(s, "", {300, 240}), word(s, "1234", {300, 240}); }, {}},
+        // A text in its fade is read at the opacity it fades to and from, not at the moment it is caught in.
+        {"white words caught fading", [](Scene* s) { word(s, "Reach", {300, 240})->setOpacity(60); }, {}},
+        {"dark words caught fading", [](Scene* s) { word(s, "Reach", {300, 240}, {30, 40, 60})->setOpacity(60); },
+         {Kind::Contrast}},
+        {"words faded out over another", [](Scene* s) { word(s, "Reach", {300, 240}), word(s, "1234", {320, 244})->setOpacity(0); },
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

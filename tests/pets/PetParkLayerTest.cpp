@@ -10,6 +10,7 @@
 #include "Classes/shell/DateManger.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/ArmatureDataManager.h"
 #include "engine/scene/LabelAtlas.h"
 
@@ -125,6 +126,35 @@ TEST_F(PetParkLayerTest, RiceGivesOneHeartAndMeatThree) {
     tapNode(item(park, PetParkLayer::kMeatItem));
     host().step(20);
     EXPECT_EQ(hearts(3), 14);
+}
+
+// What rises over the pet says what it was given: hearts for rice and for meat, notes for a lesson.
+TEST_F(PetParkLayerTest, FoodRaisesHeartsOverThePetAndALessonNotes) {
+    const struct {
+        const char* what;
+        int item;
+        const char* particles;
+    } cases[] = {
+        {"rice", PetParkLayer::kRiceItem, "particle/jiaaixin/jiaaixin.plist"},
+        {"meat", PetParkLayer::kMeatItem, "particle/jiaaixin/jiaaixin.plist"},
+        {"lesson", PetParkLayer::kTeachItem, "particle/yinfu/yinfu.plist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshProfile();
+        ownPet(3, 10);
+        Player::getInstance()->setPetTeach(3, true);
+        setProp(kRice, 5);
+        setProp(kMeat, 5);
+        PetParkLayer* park = enterPark();
+        ASSERT_NE(park, nullptr);
+        care(park, kLingGanDaWang);
+        Pet* fed = pet(park, kLingGanDaWang);
+        press(park, c.item);
+        ASSERT_NE(fed->getHeartEffect(), nullptr);
+        EXPECT_EQ(fed->getHeartEffect()->getFile(), c.particles);
+        EXPECT_EQ(fed->getHeartEffect()->getParent(), fed);
+    }
 }
 
 // Each count is right-aligned by ten points a digit in its node, in 18-point ingot digits.

@@ -124,6 +124,7 @@ TEST_F(PetTest, HeartsThatFillAYoungPetGrowIt) {
         EXPECT_EQ(pet->getHeartEffect()->getParent(), pet);
         EXPECT_EQ(pet->getHeartEffect()->getPosition(), Vec2(0, 60));
         EXPECT_EQ(pet->getHeartEffect()->getLocalZOrder(), 1000); // over the pet and its badge
+        EXPECT_EQ(pet->getHeartEffect()->getFile(), c.particles);
         EXPECT_EQ(timesPlayed(SoundEffect::kPetGrows), c.grows ? 1 : 0);
         EXPECT_EQ(pet->getGrowEffect() != nullptr, c.grows);
         EXPECT_EQ(bubble->isVisible(), !c.grows);

@@ -211,6 +211,12 @@ std::vector<ScreenState> allStates() {
     std::vector<ScreenState> states = {
         screen("loading", "loading.lyti", [](ReadingTest&) { return scenes().getLoadingLayer(); }),
         {"main", {"main.lyti", "mainAppend.lyti"}, [](ReadingTest& t) { return t.toMain() && (t.host().step(60), true); }},
+        {"main: egg spotlight", {"main.lyti", "mainAppend.lyti"}, [](ReadingTest& t) {
+             if (!t.toMain()) return false;
+             Player::getInstance()->setPetBorn(3, true);
+             t.host().tap({400, 240}); // the panel's buttons come in, and with them the spotlight
+             return t.host().step(ReadingTest::kEntranceFrames + 60), true;
+         }},
         screen("world map", "bigLevel.lyti", [](ReadingTest&) { return scenes().getBigLevelMenu(nullptr); }),
         {"swipe tutorial", {"bigLevel.lyti", "slipGuide.lyti"}, [](ReadingTest& t) {
              if (!t.toMain()) return false;
@@ -224,6 +230,11 @@ std::vector<ScreenState> allStates() {
         screen("shop", "shop.lyti", [](ReadingTest&) { return scenes().getShopLayer(nullptr, nullptr, ScreenType::Main); }),
         screen("challenge select", "selectChallenge.lyti", [](ReadingTest&) { return scenes().getSelectChallengeMenu(nullptr); }),
         screen("story page", "cartoon.lyti", [](ReadingTest&) { return scenes().getStory(1, nullptr); }),
+        {"story ending", {"cartoon.lyti"}, [](ReadingTest& t) {
+             if (!t.toMain() || !t.show(scenes().getStory(999, nullptr))) return false;
+             t.host().tap({400, 240}); // the closing mark comes with the first tap
+             return t.host().step(ReadingTest::kEntranceFrames), true;
+         }},
         dialog("settings", "setting.lyti", [](ReadingTest& t) { return scenes().getSettingMenu(panel(t), ScreenType::Main); }),
         dialog("help", "halp.lyti", [](ReadingTest& t) { return scenes().getHalpLayer(panel(t), ScreenType::Main); }),
         dialog("about", "about.lyti", [](ReadingTest& t) { return scenes().getAboutLayer(panel(t), ScreenType::Main); }),

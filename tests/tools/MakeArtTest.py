@@ -151,6 +151,12 @@ class MakeArtRules(unittest.TestCase):
         with self.assertRaises(make_art.ArtError):
             make_art.expand("{{a}}", {"a": "{{b}}", "b": "{{a}}"}, "here")
 
+    def test_a_word_that_looks_like_a_number_is_drawn_as_written(self):
+        for word in ("4", "15", "1.5", "0.50"):
+            with self.subTest(word=word):
+                text = make_art.expand("{{lines(text, 0, 10, 8)}}", {"text": word}, "here")
+                self.assertEqual(text, '<tspan x="0" y="10">%s</tspan>' % word)
+
     @unittest.skipUnless(shutil.which("optipng"), "optipng is installed by tools/deps --art")
     def test_the_optimiser_shrinks_a_png_the_same_way_each_time(self):
         # 64 x 64 of four colours, stored without compression: much to gain.

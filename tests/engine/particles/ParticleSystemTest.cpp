@@ -352,6 +352,7 @@ TEST_F(ParticleSystemTest, LoadsAPlistWithThePictureBesideIt) {
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
     EXPECT_TRUE(system->isActive());
     EXPECT_EQ(system->getDefinition().textureFileName, "fx/dot.png");
+    EXPECT_EQ(system->getFile(), "fx/spark.plist");
     ASSERT_EQ(renderer_.drawn.size(), 10u);
     EXPECT_FALSE(renderer_.drawn[0].texture->isPlaceholder());
 }
@@ -368,6 +369,7 @@ TEST_F(ParticleSystemTest, AnUnreadableFileGivesAnInactiveSystem) {
         ASSERT_EQ(log.errors().size(), 1u);
         EXPECT_EQ(log.countErrors(name), 1);
         EXPECT_FALSE(system->isActive());
+        EXPECT_EQ(system->getFile(), name) << "what was asked for, though it did not load";
 
         system->setAutoRemoveOnFinish(false);
         system->resetSystem();
