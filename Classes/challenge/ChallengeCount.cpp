@@ -29,9 +29,9 @@ int decimalDigits(int value) {
 
 ChallengeCount::~ChallengeCount() { Log::debug("ChallengeCount::~ChallengeCount"); }
 
-void ChallengeCount::setAnimationManager(AnimationManager* manager, GameControl* game) {
+void ChallengeCount::setAnimationManager(AnimationManager* manager, ScreenLayer* opener) {
     keepAnimationManagerAndListen(manager);
-    game_ = game;
+    opener_ = opener;
     SoundEffect::play(SoundEffect::kWin);
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("win");
     payAwards();

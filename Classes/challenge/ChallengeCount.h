@@ -11,8 +11,6 @@
 
 namespace qh {
 
-class GameControl;
-
 class ChallengeCount : public ScreenLayer {
 public:
     /// Layout tags: the holder of the labels, and in it the level's node and the awards' node.
@@ -26,8 +24,9 @@ public:
     ~ChallengeCount() override;
     const char* className() const override { return "ChallengeCount"; }
 
-    /// Keeps the manager and the screen that opened it, pays the run's awards and draws the figures.
-    void setAnimationManager(AnimationManager* manager, GameControl* game);
+    /// Keeps the manager and the screen that opened it (the game or the ranking screen), pays the
+    /// run's awards and draws the figures.
+    void setAnimationManager(AnimationManager* manager, ScreenLayer* opener);
     /// Buttons ignore input while set; nothing is dimmed.
     bool setBackGround(bool on) override {
         blockInput(on);
@@ -51,7 +50,7 @@ private:
     void drawFigures();
     void addDigits(int tag, int value, const char* strip, int width, int height, float x, float y);
 
-    WeakRef<GameControl> game_;
+    WeakRef<ScreenLayer> opener_;
     int ingots_ = 0;
     int rice_ = 0;
     bool isRiceFull_ = false;

@@ -283,27 +283,12 @@ void ChallengeLayer::uploadOwnRecord() {
 
 // -- ranking replies
 
-bool ChallengeLayer::replySucceeded(const HttpResponse* response, bool withCode) {
-    if (!response) {
-        Log::debug("response is NULL");
-        return false;
-    }
-    if (response->succeeded) return true;
-    if (withCode) {
-        Log::debug("response failed   filedcode = %ld", response->code);
-    } else {
-        Log::debug("response failed");
-    }
-    Log::debug("error buffer: %s", response->error.c_str());
-    return false;
-}
-
 void ChallengeLayer::openSettlement() {
     ScreenNavigator::open(ScreenType::ChallengeCount, {.owner = this});
 }
 
 void ChallengeLayer::onIsHavingDateCompleted(Node*, const HttpResponse* response) {
-    if (!replySucceeded(response, true)) {
+    if (!NetWork::replySucceeded(response, true)) {
         openSettlement();
         return;
     }
@@ -316,7 +301,7 @@ void ChallengeLayer::onIsHavingDateCompleted(Node*, const HttpResponse* response
 }
 
 void ChallengeLayer::onUpdateChallengeDateCompleted(Node*, const HttpResponse* response) {
-    if (!replySucceeded(response, false)) {
+    if (!NetWork::replySucceeded(response, false)) {
         openSettlement();
         return;
     }
@@ -325,7 +310,7 @@ void ChallengeLayer::onUpdateChallengeDateCompleted(Node*, const HttpResponse* r
 }
 
 void ChallengeLayer::onGetChallengeDateCompleted(Node*, const HttpResponse* response) {
-    if (!replySucceeded(response, true)) {
+    if (!NetWork::replySucceeded(response, true)) {
         openSettlement();
         return;
     }

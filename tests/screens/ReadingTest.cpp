@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Classes/bot/GateStart.h"
+#include "Classes/challenge/ChallengeModeOver.h"
 #include "Classes/challenge/SelectChallenge.h"
 #include "Classes/frontend/BigLevelMenu.h"
 #include "Classes/frontend/CustomAboutLayer.h"
@@ -37,6 +38,7 @@
 #include "Classes/game/PauseLayer.h"
 #include "Classes/pets/PetParkLayer.h"
 #include "Classes/pets/SelectPet.h"
+#include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/PayInfoLayer.h"
@@ -160,6 +162,21 @@ private:
 QuarryhookScene& scenes() { return *QuarryhookScene::getInstance(); }
 ScreenLayer* panel(ReadingTest& t) { return t.running<MainAttachLayer>(); }
 
+// A full ranking list with the longest names and scores, the player's row among them.
+void fillRanking() {
+    Global* global = Global::getInstance();
+    for (int i = 0; i < Global::kRankingSize; ++i) {
+        ChallengeRecord_ record;
+        record.order = i + 1;
+        record.playerName = i % 2 ? "88888888" : "10000000";
+        record.challengeLevel = 99 - i;
+        record.highestScore = 987654321 - i;
+        global->setRankingRecord(i, record);
+    }
+    global->setRankingCount(Global::kRankingSize);
+    global->setOwnRankingIndex(2);
+}
+
 // A screen opened at the main screen and shown alone.
 ScreenState screen(std::string name, const char* layout, std::function<Layer*(ReadingTest&)> make) {
     return {name, {layout}, [make](ReadingTest& t) { return t.toMain() && t.show(make(t)); }};
@@ -213,6 +230,14 @@ std::vector<ScreenState> allStates() {
         screen("pet park", "petpark.lyti", [](ReadingTest&) { return scenes().getPetParkLayer(nullptr); }),
         screen("shop", "shop.lyti", [](ReadingTest&) { return scenes().getShopLayer(nullptr, nullptr, ScreenType::Main); }),
         screen("challenge select", "selectChallenge.lyti", [](ReadingTest&) { return scenes().getSelectChallengeMenu(nullptr); }),
+        dialog("ranking list", "challengeOver.lyti", [](ReadingTest& t) {
+            fillRanking();
+            return scenes().getChallengeModeOverMenu(ScreenType::MainAttach, panel(t));
+        }),
+        dialog("name entry", "challengeOver.lyti", [](ReadingTest& t) {
+            Player::getInstance()->setChallengeAppendName(true);
+            return scenes().getChallengeModeOverMenu(ScreenType::Game, panel(t));
+        }),
         screen("story page", "cartoon.lyti", [](ReadingTest&) { return scenes().getStory(1, nullptr); }),
         dialog("settings", "setting.lyti", [](ReadingTest& t) { return scenes().getSettingMenu(panel(t), ScreenType::Main); }),
         dialog("help", "halp.lyti", [](ReadingTest& t) { return scenes().getHalpLayer(panel(t), ScreenType::Main); }),
