@@ -3,22 +3,32 @@
 // by level, type and rice held, paid once per run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Classes/challenge/ChallengeCount.h"
 #include "Classes/challenge/SelectChallenge.h"
+#include "Classes/frontend/SlipGuide.h"
 #include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/Player.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/assets/FileUtils.h"
 #include "support/HostFixture.h"
 #include "support/Snapshots.h"
 
 namespace qh {
 namespace {
+
+// The cards of the three types.
+const std::string kGrey = "challenge/cha_huise.png";
+const std::string kBlue = "challenge/cha_lanse.png";
+const std::string kGold = "challenge/cha_jinse.png";
 
 class ChallengeScreensTest : public HostTest {
 protected:
@@ -27,7 +37,10 @@ protected:
 
     static Player& player() { return *Player::getInstance(); }
     static Global& global() { return *Global::getInstance(); }
-    static void setProp(int propId, int count) { player().appendPropNum(propId, count - player().getPropNum(propId)); }
+    static void setProp(int propId, int count) {
+        player().appendPropNum(propId, count - player().getPropNum(propId));
+        player().savePropNum(propId);
+    }
 
     SelectChallenge* selection() {
         SelectChallenge* screen = QuarryhookScene::getInstance()->getSelectChallengeMenu(nullptr);
@@ -35,6 +48,41 @@ protected:
         host().runningScene()->addChild(screen);
         host().step(2);
         return screen;
+    }
+    /// A touch from the middle of the screen that moves by dx points and ends; then the turn plays out.
+    void swipe(float dx) {
+        host().touchDown({400, 250});
+        host().step(1);
+        host().touchMove({400 + dx / 2, 250});
+        host().step(1);
+        host().touchUp({400 + dx, 250});
+        host().step(30);
+    }
+    /// The pictures of the cards on the screen, from the left, once the slots have come to rest.
+    static std::vector<std::string> shownCards(SelectChallenge& screen) {
+        std::vector<std::pair<float, std::string>> shown;
+        for (int slot = 0; slot < SelectChallenge::kSlots; ++slot) {
+            const float x = screen.getChildByTag(slot + 1)->getPosition().x;
+            if (x >= 0 && x <= 800) shown.push_back({x, screen.getSlotPicture(slot)->getPictureName()});
+        }
+        std::sort(shown.begin(), shown.end());
+        std::vector<std::string> pictures;
+        for (const auto& [x, picture] : shown) pictures.push_back(picture);
+        return pictures;
+    }
+    /// The tint of each card on the screen, from the left; the centre one is white, those beside it grey.
+    static std::vector<bool> whiteCardsFromTheLeft(SelectChallenge& screen) {
+        std::vector<std::pair<float, bool>> shown;
+        for (int slot = 0; slot < SelectChallenge::kSlots; ++slot) {
+            Node* node = screen.getChildByTag(slot + 1);
+            const float x = node->getPosition().x;
+            if (x < 0 || x > 800) continue;
+            shown.push_back({x, screen.getSlotPicture(slot)->getColor() == Color3B{255, 255, 255}});
+        }
+        std::sort(shown.begin(), shown.end());
+        std::vector<bool> white;
+        for (const auto& [x, w] : shown) white.push_back(w);
+        return white;
     }
     /// The settlement of a run lost at the level, of the type, as the ranking replies open it.
     ChallengeCount* settlement(int level, int type) {
@@ -55,29 +103,91 @@ protected:
 
 TEST_F(ChallengeScreensTest, PlayChargesTheSelectedTypesFeeOrRefusesWithOneNotice) {
     const struct {
-        int ingots;
+        int ingots, swipe, type;
         bool started;
-    } cases[] = {{1000, true}, {999, false}};
+    } cases[] = {{1000, 0, 3, true}, {999, 0, 3, false}, {100, -60, 1, true}, {99, -60, 1, false}, {500, 60, 2, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.ingots);
+        SCOPED_TRACE(std::to_string(c.ingots) + " ingots, swipe " + std::to_string(c.swipe));
         SetUp();
         setProp(1, c.ingots);
         global().setChallengeSettled(true);
+        player().setGuideSlipChallenge(false);
         SelectChallenge* screen = selection();
         ASSERT_NE(screen, nullptr);
-        ASSERT_EQ(screen->getSelectedType(), 3) << "type 3 on entering";
-        screen->onMenuItemPlayClicked(nullptr);
+        if (c.swipe) swipe(c.swipe);
+        ASSERT_EQ(screen->getSelectedType(), c.type);
+        host().tap({640, 60});
+        host().step(2);
+        EXPECT_EQ(player().getPropNum(1), c.started ? 0 : c.ingots) << "the button's press";
         screen->onMenuItemPlayClicked(nullptr);
         host().step(2);
-        EXPECT_EQ(player().getPropNum(1), c.started ? 0 : 999);
+        EXPECT_EQ(player().getPropNum(1), c.started ? 0 : c.ingots);
+        player().initPropNumFromDateStore();
+        EXPECT_EQ(player().getPropNum(1), c.started ? 0 : c.ingots) << "saved at once";
         EXPECT_EQ(countOf<InterimPromptLayer>(), c.started ? 0u : 1u) << "a second press under the notice adds none";
         if (c.started) {
             EXPECT_EQ(global().getChallengeLevel(), 1);
             EXPECT_EQ(global().getChallengeTimeLevel(), 1);
-            EXPECT_EQ(global().getChallengeLevelType(), 3);
+            EXPECT_EQ(global().getChallengeLevelType(), c.type);
             EXPECT_EQ(global().getChallengeCountSum(), 0);
             EXPECT_FALSE(global().getChallengeSettled()) << "a new run is paid again";
         }
+        TearDown();
+    }
+}
+
+TEST_F(ChallengeScreensTest, SwipesOfMoreThanFiftyPointsTurnTheRingOneCard) {
+    const struct {
+        float dx;
+        int ringIndex, type;
+        std::vector<std::string> cards;
+    } cases[] = {
+        {0, 0, 3, {kBlue, kGold, kGrey}},  {-51, 1, 1, {kGold, kGrey, kBlue}}, {-50, 0, 3, {kBlue, kGold, kGrey}},
+        {-49, 0, 3, {kBlue, kGold, kGrey}}, {51, 5, 2, {kGrey, kBlue, kGold}},  {50, 0, 3, {kBlue, kGold, kGrey}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dx);
+        SetUp();
+        player().setGuideSlipChallenge(false);
+        SelectChallenge* screen = selection();
+        ASSERT_NE(screen, nullptr);
+        swipe(c.dx);
+        EXPECT_EQ(screen->getRingIndex(), c.ringIndex);
+        EXPECT_EQ(screen->getSelectedType(), c.type);
+        EXPECT_EQ(shownCards(*screen), c.cards) << "the cards the timelines brought to the three places";
+        EXPECT_EQ(screen->getCurrentPageDot()->getPosition(), screen->getPageDotPosition(c.ringIndex % 3));
+        EXPECT_EQ(whiteCardsFromTheLeft(*screen), (std::vector<bool>{false, true, false}));
+        TearDown();
+    }
+}
+
+TEST_F(ChallengeScreensTest, TwoTurnsEachWayComeBackToTheStart) {
+    player().setGuideSlipChallenge(false);
+    SelectChallenge* screen = selection();
+    ASSERT_NE(screen, nullptr);
+    const int types[] = {1, 2, 1, 3, 2};
+    const bool next[] = {true, true, false, false, false};
+    for (int i = 0; i < 5; ++i) {
+        screen->setCurrProp(next[i]);
+        host().step(30);
+        EXPECT_EQ(screen->getSelectedType(), types[i]) << "turn " << i;
+        EXPECT_EQ(whiteCardsFromTheLeft(*screen), (std::vector<bool>{false, true, false})) << "turn " << i;
+    }
+    EXPECT_EQ(screen->getRingIndex(), 5);
+    EXPECT_EQ(shownCards(*screen), (std::vector<std::string>{kGrey, kBlue, kGold}));
+}
+
+TEST_F(ChallengeScreensTest, TheSwipeTutorialFollowsTheEntranceOnlyWhileItsFlagIsSet) {
+    for (bool pending : {true, false}) {
+        SCOPED_TRACE(pending);
+        SetUp();
+        player().setGuideSlipChallenge(pending);
+        SelectChallenge* screen = selection();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(countOf<SlipGuide>(), 0u) << "not before the entrance ends";
+        host().step(30);
+        EXPECT_EQ(countOf<SlipGuide>(), pending ? 1u : 0u);
+        EXPECT_EQ(screen->isBusy(), pending);
         TearDown();
     }
 }
@@ -129,6 +239,14 @@ TEST_F(ChallengeScreensTest, TheSettlementAndTheSelectionDrawInBothLanguages) {
         ASSERT_NE(settlement(12, 3), nullptr);
         host().step(40);
         keepSnapshot(host(), std::string("challenge-count-") + language + ".png");
+        TearDown();
+        SetUp();
+        FileUtils::shared().setSearchPaths({language, "common"});
+        player().setGuideSlipChallenge(false);
+        setProp(1, 12345);
+        ASSERT_NE(selection(), nullptr);
+        host().step(30);
+        keepSnapshot(host(), std::string("challenge-select-") + language + ".png");
         TearDown();
     }
 }
