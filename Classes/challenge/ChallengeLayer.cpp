@@ -175,18 +175,10 @@ void ChallengeLayer::doAction(float dt) {
 }
 
 void ChallengeLayer::offerTime() {
-    auto* pay = ScreenNavigator::buildAs<PayInfoLayer>(ScreenType::PayInfo, {.owner = this, .ownerType = ScreenType::Game});
     timeOfferArmed_ = false;
-    if (!pay) return;
-    setBackGroundWithOutGreyLayer(true);
-    WeakRef<ChallengeLayer> self(this);
-    pay->costById(kTimePay, CallFunc::create([self] {
-                      if (ChallengeLayer* game = self.get()) game->payTimeAgainSuccess();
-                  }),
-                  CallFunc::create([self] {
-                      if (ChallengeLayer* game = self.get()) game->payTimeAgainFailed();
-                  }));
-    ScreenNavigator::addLayerToRunningScene(pay);
+    if (PayInfoLayer::openFor(this, ScreenType::Game, kTimePay, &ChallengeLayer::payTimeAgainSuccess,
+                              &ChallengeLayer::payTimeAgainFailed))
+        setBackGroundWithOutGreyLayer(true);
 }
 
 void ChallengeLayer::payTimeAgainSuccess() {

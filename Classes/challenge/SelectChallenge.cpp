@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/shell/Carousel.h"
+#include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/MusicControl.h"
@@ -41,12 +42,6 @@ constexpr const char* kCurrentPageDot = "bigLevel/l_dian1.png";
 constexpr Color3B kWhite{255, 255, 255};
 constexpr Color3B kGrey{60, 60, 60};
 constexpr int kTopZ = 998;
-
-int decimalDigits(int value) {
-    int digits = 1;
-    for (int v = value; v >= 10; v /= 10) ++digits;
-    return digits;
-}
 
 } // namespace
 

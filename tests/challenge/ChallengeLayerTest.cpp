@@ -17,6 +17,7 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "game/GameFixture.h"
+#include "support/PurchaseAnswer.h"
 #include "support/Snapshots.h"
 
 namespace qh {
@@ -74,14 +75,7 @@ protected:
         WeakRef<PayInfoLayer> pay = find<PayInfoLayer>();
         ASSERT_TRUE(pay);
         EXPECT_EQ(pay.get()->getPayId(), ChallengeLayer::kTimePay);
-        if (approved) {
-            ValueMap reply;
-            reply[BridgeMessage::kIdKey] = pay.get()->getItemId();
-            host().bridge().answerWith(BridgeMessage::kPurchase, BridgeMessage::kPurchaseResultSelector, Value(reply));
-            pay.get()->onMenuItemBuyClicked(nullptr);
-        } else {
-            pay.get()->onMenuItemOffClicked(nullptr);
-        }
+        qh::answerPurchase(host(), *pay.get(), approved);
         ASSERT_GT(stepUntil([&] { return !pay; }, 120), 0);
         step(2);
     }

@@ -14,12 +14,17 @@
 #include "Classes/screens/QuarryhookScene.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
+#include "Classes/shell/PayInfoLayer.h"
+#include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/Player.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/base/Random.h"
+#include "engine/particles/ParticleSystem.h"
 #include "support/HostFixture.h"
+#include "support/PurchaseAnswer.h"
 #include "support/Snapshots.h"
 
 namespace qh {
@@ -228,6 +233,75 @@ TEST_F(ChallengeScreensTest, ASecondSettlementOfTheSameRunPaysNothing) {
     ASSERT_NE(settlement(3, 2), nullptr);
     EXPECT_EQ(player().getPropNum(1), 100);
     EXPECT_EQ(player().getPropNum(7), 6);
+}
+
+TEST_F(ChallengeScreensTest, TheSettlementsOffersAreSelectedAndBoughtOrRefused) {
+    struct Case {
+        bool second;           // the second offer (PayId 6) selected, else the first (PayId 4)
+        int held;              // Buddha lights (first offer) or meat (second) already held
+        bool approved;
+        const char* shown;     // what opens over the screen
+    };
+    const Case cases[] = {
+        {false, 0, true, "purchase 4"}, {false, 0, false, "purchase 4"}, {false, 1, true, "prompt"},
+        {true, 0, true, "purchase 6"},  {true, 99999, true, "notice"},   {true, 0, false, "purchase 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.second) + " held " + std::to_string(c.held) + " approved " + std::to_string(c.approved));
+        SetUp();
+        setProp(6, c.second ? 0 : c.held);
+        setProp(8, c.second ? c.held : 0);
+        setProp(1, 0);
+        ChallengeCount* screen = settlement(1, 1);
+        ASSERT_NE(screen, nullptr);
+        host().step(2);
+        EXPECT_EQ(screen->getGoodsIndex(), 0);
+        screen->onMenuItemSelect2Clicked(nullptr);
+        EXPECT_EQ(screen->getGoodsIndex(), 0) << "selecting the selected offer changes nothing";
+        if (c.second) screen->onMenuItemSelect3Clicked(nullptr);
+        EXPECT_EQ(screen->getSelectedPayId(), c.second ? 6 : 4);
+        screen->onMenuItemBuyClicked(nullptr);
+        host().step(2);
+        EXPECT_TRUE(screen->isBlocked());
+        const std::string opened = find<PayInfoLayer>() ? "purchase " + std::to_string(find<PayInfoLayer>()->getPayId())
+                                   : find<PromptLayer>()  ? "prompt"
+                                   : find<InterimPromptLayer>() ? "notice"
+                                                                : "nothing";
+        EXPECT_EQ(opened, c.shown);
+        if (WeakRef<PayInfoLayer> pay = find<PayInfoLayer>()) {
+            answerPurchase(host(), *pay.get(), c.approved);
+            ASSERT_GT(stepUntil([&] { return !pay; }), 0);
+            host().step(2);
+            EXPECT_EQ(screen->isBlocked(), c.approved) << "a bought offer waits for its notice";
+            EXPECT_EQ(countOf<InterimPromptLayer>(), c.approved ? 1u : 0u);
+        }
+        const int payId = c.second ? 6 : 4;
+        const bool bought = c.approved && std::string(c.shown) != "prompt" && std::string(c.shown) != "notice";
+        EXPECT_EQ(player().getPropNum(1), bought ? Global::getPayAwardNumByPayId(payId, 1) : 0) << "the goods' ingots";
+        TearDown();
+    }
+}
+
+TEST_F(ChallengeScreensTest, AFireworkGoesUpEveryFortyFramesAtPlacesOfTheSeededSource) {
+    std::vector<Vec2> places[2];
+    for (auto& run : places) {
+        SetUp();
+        Random::shared().seed(42);
+        ChallengeCount* screen = settlement(1, 1);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->getFirework()->getPosition(), Vec2(0, 0)) << "the first at the origin";
+        for (int i = 0; i < 4; ++i) {
+            ParticleSystem* before = screen->getFirework();
+            host().step(39);
+            EXPECT_EQ(screen->getFirework(), before);
+            host().step(1);
+            EXPECT_NE(screen->getFirework(), before) << "firework " << i;
+            EXPECT_EQ(countOf<ParticleSystem>(), 1u) << "the old one goes";
+            run.push_back(screen->getFirework()->getPosition());
+        }
+        TearDown();
+    }
+    EXPECT_EQ(places[0], places[1]);
 }
 
 TEST_F(ChallengeScreensTest, TheSettlementAndTheSelectionDrawInBothLanguages) {

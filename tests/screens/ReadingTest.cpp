@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Classes/bot/GateStart.h"
+#include "Classes/challenge/ChallengeCount.h"
 #include "Classes/challenge/ChallengeModeOver.h"
 #include "Classes/challenge/SelectChallenge.h"
 #include "Classes/frontend/BigLevelMenu.h"
@@ -237,6 +238,12 @@ std::vector<ScreenState> allStates() {
         dialog("name entry", "challengeOver.lyti", [](ReadingTest& t) {
             Player::getInstance()->setChallengeAppendName(true);
             return scenes().getChallengeModeOverMenu(ScreenType::Game, panel(t));
+        }),
+        dialog("challenge result", "challengeCount.lyti", [](ReadingTest& t) {
+            Global::getInstance()->setChallengeLevel(12);
+            Global::getInstance()->setChallengeLevelType(3);
+            Global::getInstance()->setChallengeCountSum(987654321);
+            return scenes().getChallengeCountMenu(panel(t));
         }),
         screen("story page", "cartoon.lyti", [](ReadingTest&) { return scenes().getStory(1, nullptr); }),
         dialog("settings", "setting.lyti", [](ReadingTest& t) { return scenes().getSettingMenu(panel(t), ScreenType::Main); }),
