@@ -279,12 +279,12 @@ void ChallengeLayer::openSettlement() {
     ScreenNavigator::open(ScreenType::ChallengeCount, {.owner = this});
 }
 
+// A reply that came but is no reply of the service (a sign-in page, say) fails as one that did not.
 void ChallengeLayer::onIsHavingDateCompleted(Node*, const HttpResponse* response) {
-    if (!NetWork::replySucceeded(response, true)) {
+    if (!NetWork::replySucceeded(response, true) || !QHJson().getSelfInformation(response->bodyText())) {
         openSettlement();
         return;
     }
-    QHJson().getSelfInformation(response->bodyText());
     if (Player::getInstance()->getChallengeAppendName()) {
         ScreenNavigator::open(ScreenType::ChallengeModeOver, {.owner = this, .ownerType = ScreenType::Game});
         return;
@@ -293,7 +293,7 @@ void ChallengeLayer::onIsHavingDateCompleted(Node*, const HttpResponse* response
 }
 
 void ChallengeLayer::onUpdateChallengeDateCompleted(Node*, const HttpResponse* response) {
-    if (!NetWork::replySucceeded(response, false)) {
+    if (!NetWork::replySucceeded(response, false) || !QHJson::readSelf(response->bodyText()).ok()) {
         openSettlement();
         return;
     }
@@ -302,11 +302,10 @@ void ChallengeLayer::onUpdateChallengeDateCompleted(Node*, const HttpResponse* r
 }
 
 void ChallengeLayer::onGetChallengeDateCompleted(Node*, const HttpResponse* response) {
-    if (!NetWork::replySucceeded(response, true)) {
+    if (!NetWork::replySucceeded(response, true) || !QHJson().getChallengeDate(response->bodyText())) {
         openSettlement();
         return;
     }
-    QHJson().getChallengeDate(response->bodyText());
     ScreenNavigator::open(ScreenType::ChallengeModeOver, {.owner = this, .ownerType = ScreenType::Game});
 }
 

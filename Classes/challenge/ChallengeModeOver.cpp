@@ -105,7 +105,7 @@ void ChallengeModeOver::onMenuItemConfirmClicked(Ref*) {
 }
 
 void ChallengeModeOver::onUpdateChallengeDateCompleted(Node*, const HttpResponse* response) {
-    if (!NetWork::replySucceeded(response, false)) {
+    if (!NetWork::replySucceeded(response, false) || !QHJson::readSelf(response->bodyText()).ok()) {
         openSettlement();
         return;
     }
@@ -117,11 +117,10 @@ void ChallengeModeOver::onUpdateChallengeDateCompleted(Node*, const HttpResponse
 
 void ChallengeModeOver::onGetChallengeDateCompleted(Node*, const HttpResponse* response) {
     if (Node* glow = getChildByTag(kGlowTag)) glow->removeFromParent();
-    if (!NetWork::replySucceeded(response, true)) {
+    if (!NetWork::replySucceeded(response, true) || !QHJson().getChallengeDate(response->bodyText())) {
         openSettlement();
         return;
     }
-    QHJson().getChallengeDate(response->bodyText());
     buildList(false);
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("xiaoshi");
 }
