@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "Classes/challenge/ChallengeCount.h"
 #include "Classes/challenge/ChallengeModeOver.h"
@@ -284,11 +282,7 @@ TEST_F(ChallengeLayerTest, ALostRunReachesTheListTheNameEntryOrTheSettlementWhat
         auto ended = [&] {
             return countOf<ChallengeCount>() > 0 || (find<ChallengeModeOver>() && find<ChallengeModeOver>()->isRunning());
         };
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(c.seconds + 3);
-        while (!ended() && std::chrono::steady_clock::now() < until) {
-            step(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        stepUntilWithin(ended, c.seconds + 3);
         step(30);
         ChallengeModeOver* ranked = find<ChallengeModeOver>();
         EXPECT_EQ(countOf<ChallengeCount>(), c.end == End::Settlement ? 1u : 0u);

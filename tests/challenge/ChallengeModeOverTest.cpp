@@ -6,11 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "Classes/challenge/ChallengeCount.h"
 #include "Classes/challenge/ChallengeModeOverCeil.h"
@@ -107,16 +104,6 @@ protected:
         for (TableViewCell* cell : screen.getRankTable()->visibleCells())
             if (static_cast<ChallengeModeOverCeil*>(cell)->getRow()->isOwnRowMarked()) marked.push_back(cell->getIndex());
         return marked;
-    }
-    /// Steps frames, a few milliseconds apart, until the condition holds; false after `seconds`.
-    bool stepUntilWithin(const std::function<bool()>& done, double seconds) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            host().step(1);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
     }
     /// "OnConfirm1" tapped, pressed again while the list leaves (0.25 s), then stepped to 0.35 s after
     /// the tap.
