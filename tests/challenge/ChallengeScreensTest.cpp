@@ -121,10 +121,12 @@ TEST_F(ChallengeScreensTest, PlayChargesTheSelectedTypesFeeOrRefusesWithOneNotic
         ASSERT_NE(screen, nullptr);
         if (c.swipe) swipe(c.swipe);
         ASSERT_EQ(screen->getSelectedType(), c.type);
+        WeakRef<SelectChallenge> alive(screen);
         host().tap({640, 60});
-        host().step(2);
+        host().step(1);
         EXPECT_EQ(player().getPropNum(1), c.started ? 0 : c.ingots) << "the button's press";
-        screen->onMenuItemPlayClicked(nullptr);
+        // Again at once, under the notice or while the loading screen takes over.
+        if (alive) alive.get()->onMenuItemPlayClicked(nullptr);
         host().step(2);
         EXPECT_EQ(player().getPropNum(1), c.started ? 0 : c.ingots);
         player().initPropNumFromDateStore();
