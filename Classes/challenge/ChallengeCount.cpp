@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/challenge/ChallengeLayer.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
@@ -36,12 +37,12 @@ struct Offer {
     const char* caption;
 };
 constexpr Offer kOffersTable[ChallengeCount::kOffers] = {
-    {"shop/shops_jifei2.png", "bi/b_foguang.png", 4, "bi/b_kaiqi2.png"},
-    {"shop/shops_jifei3.png", "bi/b_huangjin.png", 6, "bi/b_kaiqi4.png"},
+    {asset::picture<"shop/shops_jifei2.png">(), asset::picture<"bi/b_foguang.png">(), 4, asset::picture<"bi/b_kaiqi2.png">()},
+    {asset::picture<"shop/shops_jifei3.png">(), asset::picture<"bi/b_huangjin.png">(), 6, asset::picture<"bi/b_kaiqi4.png">()},
 };
 constexpr int kBuddhaPay = 4;
 constexpr int kMeatPay = 6;
-constexpr const char* kMarker = "bi/b_anniu2.png";
+constexpr const char* kMarker = asset::picture<"bi/b_anniu2.png">();
 
 } // namespace
 
@@ -79,11 +80,11 @@ void ChallengeCount::payAwards() {
 
 void ChallengeCount::drawFigures() {
     const int level = Global::getInstance()->getChallengeLevel();
-    addDigits(kLevelTag, level - 1, "text/i_shuzi.png", 21, 30, level > 10 ? -20 : -10, -10);
-    addDigits(kAwardsTag, ingots_, "bi/b_yuanbaoshuzi.png", 24, 37, 80 - 24.0f * decimalDigits(ingots_), -115);
-    addDigits(kAwardsTag, rice_, "bi/b_defenshuzi.png", 24, 37, 80 - 24.0f * decimalDigits(rice_), -58);
+    addDigits(kLevelTag, level - 1, asset::picture<"text/i_shuzi.png">(), 21, 30, level > 10 ? -20 : -10, -10);
+    addDigits(kAwardsTag, ingots_, asset::picture<"bi/b_yuanbaoshuzi.png">(), 24, 37, 80 - 24.0f * decimalDigits(ingots_), -115);
+    addDigits(kAwardsTag, rice_, asset::picture<"bi/b_defenshuzi.png">(), 24, 37, 80 - 24.0f * decimalDigits(rice_), -58);
     const int total = Global::getInstance()->getChallengeCountSum();
-    addDigits(kAwardsTag, total, "bi/b_shuzi.png", 18, 26, 80 - 18.0f * decimalDigits(total), -8);
+    addDigits(kAwardsTag, total, asset::picture<"bi/b_shuzi.png">(), 18, 26, 80 - 18.0f * decimalDigits(total), -8);
 }
 
 Node* ChallengeCount::holderChild(int tag) const {

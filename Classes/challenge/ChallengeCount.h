@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/game/Fireworks.h"
 #include "Classes/shell/ScreenLayer.h"
 
@@ -30,7 +31,7 @@ public:
     static constexpr int kOffers = 2;
     /// The rice count from which a paid award shows the food-full notice.
     static constexpr int kRiceFull = 99;
-    static constexpr const char* kFireworkFile = "lizieffect/yanhua/yanhua.plist";
+    static constexpr const char* kFireworkFile = asset::particle<"lizieffect/yanhua/yanhua.plist">();
 
     static ChallengeCount* create() { return makeAutoreleased<ChallengeCount>(); }
     ~ChallengeCount() override;

@@ -10,6 +10,7 @@
 #include "Classes/game/GameSettlement.h"
 #include "Classes/game/Gate.h"
 #include "Classes/hook/Role.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
@@ -125,11 +126,11 @@ void ChallengeLayer::setCurrSceneId(int) {}
 void ChallengeLayer::setCurrMapId(int mapId) {
     Node* anchor = getChildByTag(kCaptionTag);
     const Vec2 caption = anchor ? anchor->getPosition() : Vec2{};
-    Sprite* title = Sprite::create("gam/g_diduosc.png");
+    Sprite* title = Sprite::create(asset::picture<"gam/g_diduosc.png">());
     title->setPosition(caption.x - 14, caption.y - 14);
     addChild(title);
     const int level = Global::getInstance()->getChallengeLevel();
-    LabelAtlas* number = LabelAtlas::create(std::to_string(level), "gam/g_guankashuzi.png", 12, 15, '0');
+    LabelAtlas* number = LabelAtlas::create(std::to_string(level), asset::picture<"gam/g_guankashuzi.png">(), 12, 15, '0');
     number->setPosition(caption.x - (level >= 10 ? 27 : 19), caption.y - 22);
     addChild(number);
     storeCurrMapId(mapId);
@@ -148,7 +149,7 @@ void ChallengeLayer::setChallengCountSum() {
 void ChallengeLayer::drawCountSum() {
     if (countSumLabel_) countSumLabel_->removeFromParent();
     countSumLabel_ = LabelAtlas::create(std::to_string(Global::getInstance()->getChallengeCountSum()),
-                                        "gam/g_zongfen.png", 16, 21, '0');
+                                        asset::picture<"gam/g_zongfen.png">(), 16, 21, '0');
     placeCountSum();
     addChild(countSumLabel_.get(), kHudZ);
 }

@@ -6,6 +6,7 @@
 #include "Classes/challenge/ChallengeModeOverCeilLayer.h"
 #include "Classes/challenge/NetWork.h"
 #include "Classes/challenge/QHJson.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/ScreenNavigator.h"
@@ -67,7 +68,7 @@ Node* ChallengeModeOver::layoutNode(int tag, int childTag) const {
 void ChallengeModeOver::buildNameEntry() {
     Node* holder = layoutNode(kEntryTag, kHolderTag);
     if (!holder) return;
-    const char* field = "paihangbang/tiao.png";
+    const char* field = asset::picture<"paihangbang/tiao.png">();
     nameBox_ = EditBox::create(Sprite::create(field)->getContentSize(), field);
     nameBox_->setFont(ChallengeModeOverCeilLayer::kFont);
     nameBox_->setFontSize(ChallengeModeOverCeilLayer::kFontSize);
@@ -82,7 +83,7 @@ void ChallengeModeOver::buildNameEntry() {
     });
     holder->addChild(nameBox_);
 
-    Sprite* glow = Sprite::create("text/i_guang2.png");
+    Sprite* glow = Sprite::create(asset::picture<"text/i_guang2.png">());
     glow->setPosition(kGlowPosition);
     glow->runAction(RepeatForever::create(RotateBy::create(kGlowTurnSeconds, 360)));
     addChild(glow, -1, kGlowTag);
@@ -131,11 +132,11 @@ void ChallengeModeOver::buildList(bool shown) {
     Node* list = getChildByTag(kListTag);
     Node* holder = layoutNode(kListTag, kHolderTag);
     if (!list || !holder || rankTable_) return;
-    scrollTrack_ = Sprite::create("paihangbang/jindu1.png");
+    scrollTrack_ = Sprite::create(asset::picture<"paihangbang/jindu1.png">());
     const float track = scrollTrack_->getContentSize().height;
     scrollTrack_->setPosition(kTrackX, kTrackMiddleY);
     list->addChild(scrollTrack_);
-    scrollThumb_ = Sprite::create("paihangbang/jindu2.png");
+    scrollThumb_ = Sprite::create(asset::picture<"paihangbang/jindu2.png">());
     scrollThumb_->setPosition(kTrackX, track / 2 + kTrackMiddleY);
     list->addChild(scrollThumb_, 1);
     showScrollBar(shown);

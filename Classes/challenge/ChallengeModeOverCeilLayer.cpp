@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
@@ -10,10 +11,10 @@ namespace qh {
 
 ChallengeModeOverCeilLayer::ChallengeModeOverCeilLayer(int index) {
     setContentSize({kWidth, kHeight});
-    marker_ = Sprite::create("paihangbang/lv.png");
+    marker_ = Sprite::create(asset::picture<"paihangbang/lv.png">());
     marker_->setAnchorPoint({0, 0});
     addChild(marker_, -1);
-    Sprite* separator = Sprite::create("paihangbang/xian.png");
+    Sprite* separator = Sprite::create(asset::picture<"paihangbang/xian.png">());
     separator->setAnchorPoint({0.5f, 0});
     separator->setPosition(270, separator->getContentSize().height / 2 + 1);
     addChild(separator);

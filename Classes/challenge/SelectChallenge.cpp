@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Carousel.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
@@ -32,13 +33,13 @@ struct Card {
 };
 // Two passes through the three types; a caption carries its type's ingot factor.
 constexpr Card kRing[SelectChallenge::kCards] = {
-    {"challenge/cha_lanse.png", "challenge/cha_5.png", 2},  {"challenge/cha_jinse.png", "challenge/cha_10.png", 3},
-    {"challenge/cha_huise.png", "challenge/cha_1.png", 1},  {"challenge/cha_lanse.png", "challenge/cha_5.png", 2},
-    {"challenge/cha_jinse.png", "challenge/cha_10.png", 3}, {"challenge/cha_huise.png", "challenge/cha_1.png", 1},
+    {asset::picture<"challenge/cha_lanse.png">(), asset::picture<"challenge/cha_5.png">(), 2},  {asset::picture<"challenge/cha_jinse.png">(), asset::picture<"challenge/cha_10.png">(), 3},
+    {asset::picture<"challenge/cha_huise.png">(), asset::picture<"challenge/cha_1.png">(), 1},  {asset::picture<"challenge/cha_lanse.png">(), asset::picture<"challenge/cha_5.png">(), 2},
+    {asset::picture<"challenge/cha_jinse.png">(), asset::picture<"challenge/cha_10.png">(), 3}, {asset::picture<"challenge/cha_huise.png">(), asset::picture<"challenge/cha_1.png">(), 1},
 };
-constexpr const char* kFrame = "challenge/cha_kuang.png";
-constexpr const char* kPageDot = "bigLevel/l_dian2.png";
-constexpr const char* kCurrentPageDot = "bigLevel/l_dian1.png";
+constexpr const char* kFrame = asset::picture<"challenge/cha_kuang.png">();
+constexpr const char* kPageDot = asset::picture<"bigLevel/l_dian2.png">();
+constexpr const char* kCurrentPageDot = asset::picture<"bigLevel/l_dian1.png">();
 constexpr Color3B kWhite{255, 255, 255};
 constexpr Color3B kGrey{60, 60, 60};
 constexpr int kTopZ = 998;
@@ -65,7 +66,7 @@ void SelectChallenge::onEnter() {
     ringIndex_ = 0;
     if (!ingotLabel_) {
         ingotLabel_ = LabelAtlas::create(std::to_string(Player::getInstance()->getPropNum(kIngots)),
-                                         "heros/h_yuanbaoshuzi.png", 18, 26, '0');
+                                         asset::picture<"heros/h_yuanbaoshuzi.png">(), 18, 26, '0');
         addChild(ingotLabel_.get(), kTopZ);
     }
     initSprites();

@@ -2,6 +2,7 @@
 
 #include "Classes/frontend/SimleLevelMenu.h"
 #include "Classes/frontend/SlipGuide.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/Carousel.h"
 #include "Classes/shell/Global.h"
@@ -28,8 +29,8 @@ constexpr int kPropCount = 14;
 constexpr Vec2 kLockPlace{0, 12};
 constexpr Vec2 kPicturePlace{-3, -3};
 constexpr int kLockZ = 999;
-constexpr const char* kDot = "bigLevel/l_dian2.png";
-constexpr const char* kMarker = "bigLevel/l_dian1.png";
+constexpr const char* kDot = asset::picture<"bigLevel/l_dian2.png">();
+constexpr const char* kMarker = asset::picture<"bigLevel/l_dian1.png">();
 
 
 // The n dots of a row of pages, centred on x = 415 at y = 40.
@@ -38,9 +39,9 @@ Vec2 dotPlace(int k, int n) { return {static_cast<float>(30 * k - (30 * n) / 2 +
 } // namespace
 
 const BigLevelMenu::MapPictures BigLevelMenu::kMaps[kMapCount] = {
-    {"bigLevel/l_tu2.png", "bigLevel/l_baoxiang.png"},   {"bigLevel/l_tu3.png", "bigLevel/l_tongtianhe.png"},
-    {"bigLevel/l_tu4.png", "bigLevel/l_nverguo.png"},    {"bigLevel/l_tu1.png", "bigLevel/l_huoyanshan.png"},
-    {"bigLevel/l_tu5.png", "bigLevel/l_lingshan.png"},
+    {asset::picture<"bigLevel/l_tu2.png">(), asset::picture<"bigLevel/l_baoxiang.png">()},   {asset::picture<"bigLevel/l_tu3.png">(), asset::picture<"bigLevel/l_tongtianhe.png">()},
+    {asset::picture<"bigLevel/l_tu4.png">(), asset::picture<"bigLevel/l_nverguo.png">()},    {asset::picture<"bigLevel/l_tu1.png">(), asset::picture<"bigLevel/l_huoyanshan.png">()},
+    {asset::picture<"bigLevel/l_tu5.png">(), asset::picture<"bigLevel/l_lingshan.png">()},
 };
 
 BigLevelMenu::BigLevelMenu() : ScreenLayer({.enter = EnterRule::ReportOrStart, .builtBlocked = true}) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Carousel.h"
 #include "Classes/shell/ScreenLayer.h"
 #include "engine/base/Color.h"
@@ -40,8 +41,8 @@ public:
         const char* name;
     };
     static const MapPictures kMaps[kMapCount];
-    static constexpr const char* kFrame = "bigLevel/l_kuang.png";
-    static constexpr const char* kLock = "bigLevel/l_suo.png";
+    static constexpr const char* kFrame = asset::picture<"bigLevel/l_kuang.png">();
+    static constexpr const char* kLock = asset::picture<"bigLevel/l_suo.png">();
 
     static BigLevelMenu* create() { return makeAutoreleased<BigLevelMenu>(); }
     ~BigLevelMenu() override;

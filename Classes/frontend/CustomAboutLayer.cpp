@@ -1,5 +1,6 @@
 #include "Classes/frontend/CustomAboutLayer.h"
 
+#include "Classes/shell/AssetNames.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 
@@ -15,7 +16,7 @@ void CustomAboutLayer::setAnimationManager(AnimationManager* manager) {
         Log::error("CustomAboutLayer::setAnimationManager  the layout has no node 1 for the picture");
         return;
     }
-    Sprite* picture = Sprite::create("bangzhuguanyu/guanyu2.png");
+    Sprite* picture = Sprite::create(asset::picture<"bangzhuguanyu/guanyu2.png">());
     picture->setPosition({0, -20});
     holder->addChild(picture);
 }

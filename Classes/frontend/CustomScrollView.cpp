@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/shell/AssetNames.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TableView.h"
@@ -38,7 +39,7 @@ TableViewCell* CustomScrollView::cellAt(TableView& table, size_t index) {
         cell->removeChildByTag(kPictureTag);
     else
         cell = TableViewCell::create();
-    Sprite* picture = Sprite::create("bangzhuguanyu/" + std::to_string(index + 1) + ".png");
+    Sprite* picture = Sprite::create(asset::numbered(asset::pictures<"bangzhuguanyu/%d.png", 1, kPictureCount>(), index + 1));
     picture->setAnchorPoint({0, 0});
     picture->setPosition({0, 0});
     cell->addChild(picture, 0, kPictureTag);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/DateManger.h"
 #include "engine/scene/Sprite.h"
@@ -29,7 +30,7 @@ constexpr PrizeRow kPrizes[kKinds] = {
 
 DrawBox::DrawBox(int grade, int kind) : grade_(grade), kind_(std::clamp(kind, 0, kKinds - 1)) {
     setContentSize(kSize);
-    boxSprite_ = Sprite::create("choujiang/xiangzi1.png");
+    boxSprite_ = Sprite::create(asset::picture<"choujiang/xiangzi1.png">());
     addChild(boxSprite_);
     prizeSprite_ = Sprite::create(prizePicture());
     prizeSprite_->setPosition({0, 45});
@@ -44,7 +45,7 @@ DrawBox::Prize DrawBox::prizeOf(int kind, int grade) {
 }
 
 std::string DrawBox::prizePicture() const {
-    return "choujiang/" + std::to_string(kind_ * 3 + grade_) + ".png";
+    return asset::numbered(asset::pictures<"choujiang/%d.png">(), kind_ * 3 + grade_);
 }
 
 void DrawBox::openBox() {
@@ -79,7 +80,7 @@ int DrawBox::doAction(float dt) {
 }
 
 void DrawBox::setImageByIndex() {
-    boxSprite_->setTexture("choujiang/xiangzi" + std::to_string(frame_ + 1) + ".png");
+    boxSprite_->setTexture(asset::numbered(asset::pictures<"choujiang/xiangzi%d.png", 1, kOpenFrame>(), frame_ + 1));
 }
 
 Sprite* DrawBox::getAward() {

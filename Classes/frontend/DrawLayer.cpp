@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Classes/game/GameControl.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/Player.h"
@@ -36,7 +37,7 @@ constexpr int kShufflePasses = 5;
 constexpr int kIngots = 1;
 constexpr int kTooFewIngotsNotice = 2;
 constexpr int kParticleZ = 10086;
-constexpr const char* kCostDigits = "choujiang/shuzi.png";
+constexpr const char* kCostDigits = asset::picture<"choujiang/shuzi.png">();
 constexpr int kCostDigitWidth = 18;
 constexpr int kCostDigitHeight = 25;
 
@@ -88,7 +89,7 @@ void DrawLayer::setAnimationManager(AnimationManager* manager) {
                    "prize popup (tag 2)");
         return;
     }
-    Sprite* hint = Sprite::create("choujiang/tishi.png");
+    Sprite* hint = Sprite::create(asset::picture<"choujiang/tishi.png">());
     hint->setPosition({-15, -30});
     costNode()->addChild(hint);
     initBoxs();
@@ -128,12 +129,12 @@ void DrawLayer::upDateCost() {
         return;
     }
     if (drawsDone_ == 0) {
-        costIcon_ = Sprite::create("choujiang/mianfei.png");
+        costIcon_ = Sprite::create(asset::picture<"choujiang/mianfei.png">());
         cost->addChild(costIcon_);
         return;
     }
     if (drawsDone_ == 1) {
-        costIcon_ = Sprite::create("bi/b_yuanbao.png");
+        costIcon_ = Sprite::create(asset::picture<"bi/b_yuanbao.png">());
         costIcon_->setPosition({65, 0});
         cost->addChild(costIcon_);
     }
@@ -228,7 +229,7 @@ void DrawLayer::openPickedBox() {
     box->setVisible(true);
     box->openBox();
     if (particle_) removeChild(particle_);
-    particle_ = ParticleSystem::create("particle/xiangzi2/xiangzi2.plist");
+    particle_ = ParticleSystem::create(asset::particle<"particle/xiangzi2/xiangzi2.plist">());
     if (particle_) {
         particle_->setPosition(box->getPosition());
         addChild(particle_, kParticleZ);

@@ -1,5 +1,6 @@
 #include "Classes/frontend/HalpLayer.h"
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Menu.h"
@@ -28,7 +29,7 @@ MenuItem::Callback HalpLayer::resolveMenuSelector(const std::string& name) {
 }
 
 std::string HalpLayer::pagePicture(int index) {
-    return "helps/support_" + std::to_string(index == 0 ? kPageCount : index) + ".png";
+    return asset::numbered(asset::pictures<"helps/support_%d.png", 1, kPageCount>(), index == 0 ? kPageCount : index);
 }
 
 Sprite* HalpLayer::getSpriteByIndex(int index) const { return Sprite::create(pagePicture(index)); }
@@ -52,12 +53,12 @@ void HalpLayer::onEnter() {
     // Whole-number arithmetic centres the row: with eight pages the dots stand at 337, 355, ... 463.
     const int firstX = 400 - (kPageCount * kDotSpacing) / 2 + kDotSpacing / 2;
     for (int j = 0; j < kPageCount; ++j) {
-        Sprite* dot = Sprite::create("helps/support_dian1.png");
+        Sprite* dot = Sprite::create(asset::picture<"helps/support_dian1.png">());
         dot->setPosition({float(firstX + kDotSpacing * j), float(kDotsY)});
         addChild(dot);
         dots_.emplace_back(dot);
     }
-    currentDot_ = Sprite::create("helps/support_dian2.png");
+    currentDot_ = Sprite::create(asset::picture<"helps/support_dian2.png">());
     addChild(currentDot_.get(), kCurrentDotZ);
     setInformation(0);
     showPageButton(kPreviousButtonTag, false);

@@ -7,6 +7,7 @@
 #include "Classes/challenge/SelectChallenge.h"
 #include "Classes/game/GuideLayer.h"
 #include "Classes/pets/PetParkLayer.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/LoadingLayer.h"
@@ -280,9 +281,9 @@ void MainAttachLayer::sendMessage(const char* name) {
 }
 
 void MainAttachLayer::showEggSpotLight() {
-    Sprite* hole = Sprite::create("text/i_yuan.png");
-    Sprite* message = Sprite::create("text/i_kaiqi4.png");
-    Sprite* arrow = Sprite::create("sLevel/l_xiangyou1.png");
+    Sprite* hole = Sprite::create(asset::picture<"text/i_yuan.png">());
+    Sprite* message = Sprite::create(asset::picture<"text/i_kaiqi4.png">());
+    Sprite* arrow = Sprite::create(asset::picture<"sLevel/l_xiangyou1.png">());
     if (!hole || !message || !arrow) return;
     hole->setScale(1.5f);
     hole->setPosition(kSpotHole);

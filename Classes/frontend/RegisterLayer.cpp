@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/frontend/PanelOwner.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/Player.h"
@@ -39,7 +40,7 @@ constexpr Vec2 kRewardAnchor{-0.1f, -0.15f};
 constexpr int kPropsFullNotice = 3;
 constexpr int kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
-std::string giftPicture(int number) { return "register/loin_" + std::to_string(number) + ".png"; }
+std::string giftPicture(int number) { return asset::numbered(asset::pictures<"register/loin_%d.png">(), number); }
 
 /// Gives the sprite another whole picture; one that cannot be loaded leaves it as it was.
 void setPicture(Node* node, int number) {
@@ -193,7 +194,7 @@ void RegisterLayer::doAnimationCompleted() {
 }
 
 void RegisterLayer::showTurningLight() {
-    Sprite* light = Sprite::create("text/i_guang2.png");
+    Sprite* light = Sprite::create(asset::picture<"text/i_guang2.png">());
     light->setPosition({400, 240});
     addChild(light, -1);
     light->runAction(RepeatForever::create(RotateBy::create(2.0f, 360.0f)));

@@ -1,6 +1,7 @@
 #include "Classes/frontend/SettingMenu.h"
 
 #include "Classes/frontend/PanelOwner.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
@@ -11,11 +12,11 @@
 namespace qh {
 
 namespace {
-constexpr const char* kMask = "sets/s_di.png";
-constexpr const char* kOn = "sets/s_kai.png";
-constexpr const char* kOff = "sets/s_guan.png";
-constexpr const char* kEffectThumb = "sets/s_tuo.png";
-constexpr const char* kMusicThumb = "sets/s_tuo2.png";
+constexpr const char* kMask = asset::picture<"sets/s_di.png">();
+constexpr const char* kOn = asset::picture<"sets/s_kai.png">();
+constexpr const char* kOff = asset::picture<"sets/s_guan.png">();
+constexpr const char* kEffectThumb = asset::picture<"sets/s_tuo.png">();
+constexpr const char* kMusicThumb = asset::picture<"sets/s_tuo2.png">();
 constexpr Vec2 kEffectSwitchAt{470, 280};
 constexpr Vec2 kMusicSwitchAt{470, 170};
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/frontend/BigLevelMenu.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/LoadingLayer.h"
@@ -27,8 +28,8 @@ namespace qh {
 namespace {
 
 constexpr Vec2 kLightPlace{0, -27};
-constexpr const char* kDot = "bigLevel/l_dian2.png";
-constexpr const char* kMarker = "bigLevel/l_dian1.png";
+constexpr const char* kDot = asset::picture<"bigLevel/l_dian2.png">();
+constexpr const char* kMarker = asset::picture<"bigLevel/l_dian1.png">();
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/ScreenLayer.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
@@ -30,11 +31,11 @@ public:
     static constexpr int kPreviousTag = 1;
     static constexpr int kNextTag = 2;
     static constexpr float kSwipeDistance = 50;
-    static constexpr const char* kLight = "sLevel/l_liang.png";
-    static constexpr const char* kLock = "sLevel/l_suo.png";
-    static constexpr const char* kStarLit = "sLevel/l_xing1.png";
-    static constexpr const char* kStarDark = "sLevel/l_xing2.png";
-    static constexpr const char* kDigits = "sLevel/l_shuzi.png";
+    static constexpr const char* kLight = asset::picture<"sLevel/l_liang.png">();
+    static constexpr const char* kLock = asset::picture<"sLevel/l_suo.png">();
+    static constexpr const char* kStarLit = asset::picture<"sLevel/l_xing1.png">();
+    static constexpr const char* kStarDark = asset::picture<"sLevel/l_xing2.png">();
+    static constexpr const char* kDigits = asset::picture<"sLevel/l_shuzi.png">();
     static constexpr int kDigitWidth = 23;
     static constexpr int kDigitHeight = 35;
 

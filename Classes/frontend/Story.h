@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
@@ -20,8 +21,8 @@ public:
     static constexpr int kPrologue = -999;
     /// The ending, laid over the won game that completes the last map.
     static constexpr int kEnding = 999;
-    static constexpr const char* kTapHint = "story/dianjijixu.png";
-    static constexpr const char* kToBeContinued = "gam/g_weiwan.png";
+    static constexpr const char* kTapHint = asset::picture<"story/dianjijixu.png">();
+    static constexpr const char* kToBeContinued = asset::picture<"gam/g_weiwan.png">();
 
     static Story* create() { return makeAutoreleased<Story>(); }
     ~Story() override;

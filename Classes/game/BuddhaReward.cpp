@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/shell/ScreenNavigator.h"
@@ -14,7 +15,7 @@ namespace qh {
 namespace {
 const char* const kSequence = "cx";
 const char* const kUpdateKey = "BuddhaReward::doAction";
-const char* const kStrip = "effect/foguang/shuzi.png";
+const char* const kStrip = asset::picture<"effect/foguang/shuzi.png">();
 constexpr int kCellWidth = 24;
 constexpr int kCellHeight = 37;
 // The rightmost column stands one cell left of this x; each further digit one cell more.

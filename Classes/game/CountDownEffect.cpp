@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/shell/ScreenNavigator.h"
@@ -45,9 +46,9 @@ void CountDownEffect::setForwardLayer(GameControl* game) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", target);
     extraDigits_ = digitsAfterFirst(target);
-    huode_ = Sprite::create("text/i_huode.png");
+    huode_ = Sprite::create(asset::picture<"text/i_huode.png">());
     targetLabel_ = LabelAtlas::create(text, kDigitStrip, kDigitWidth, kDigitHeight, '0');
-    jifen_ = Sprite::create("text/i_jifen.png");
+    jifen_ = Sprite::create(asset::picture<"text/i_jifen.png">());
     // The words' ink lies at their inner side: "Reach" ends, "points" begins, next to the digits.
     huode_->setAnchorPoint({1, 0.5f});
     targetLabel_->setAnchorPoint({0.5f, 0.5f});

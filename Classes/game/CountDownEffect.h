@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/ScreenLayer.h"
 
 namespace qh {
@@ -23,7 +24,7 @@ public:
     static constexpr int kPanelTag = 2;
     /// The target's digits: gold with a dark rim, read on the sky, the grass and the dark earth
     /// alike; cell size in pixels.
-    static constexpr const char* kDigitStrip = "bi/b_defenshuzi.png";
+    static constexpr const char* kDigitStrip = asset::picture<"bi/b_defenshuzi.png">();
     static constexpr int kDigitWidth = 24;
     static constexpr int kDigitHeight = 37;
     /// The middle of the target's row on its panel and its height, in panel points at full size,

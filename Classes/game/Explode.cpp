@@ -1,5 +1,6 @@
 #include "Classes/game/Explode.h"
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
 
@@ -13,9 +14,9 @@ struct ExplodeKind {
 };
 // Indexed by ExplodeType - 1.
 constexpr ExplodeKind kKinds[] = {
-    {"effect/baozha2/bzu%d.png", 6, true},
-    {"effect/baozha1/bz%d.png", 6, true},
-    {"effect/zhuagou/zhuagou%d.png", 5, false},
+    {asset::pictures<"effect/baozha2/bzu%d.png", 1, 6>(), 6, true},
+    {asset::pictures<"effect/baozha1/bz%d.png", 1, 6>(), 6, true},
+    {asset::pictures<"effect/zhuagou/zhuagou%d.png", 1, 5>(), 5, false},
 };
 // The whole flip-book lasts this long, whatever its number of frames.
 constexpr float kSeconds = 0.5f;

@@ -6,12 +6,13 @@
 #include "Classes/hook/Target.h"
 #include "Classes/movers/DynamicTarget.h"
 #include "Classes/movers/DynamicTargetShell.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 
 namespace qh {
 
 Explosive::Explosive(Hanger* hook) : hanger_(hook) {
-    setTexture("gam/g_zhadan.png");
+    setTexture(asset::picture<"gam/g_zhadan.png">());
     const Global* global = Global::getInstance();
     setPosition(static_cast<float>(global->getcentreX()), static_cast<float>(global->getcentreY()));
 }

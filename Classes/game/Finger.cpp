@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Classes/shell/AssetNames.h"
 #include "engine/scene/Sprite.h"
 
 namespace qh {
@@ -9,7 +10,7 @@ namespace qh {
 Finger::Finger() {
     for (int i = 1; i <= kFrameCount; ++i) {
         char file[40];
-        std::snprintf(file, sizeof file, "effect/shouzhi/shou%d.png", i);
+        std::snprintf(file, sizeof file, asset::pictures<"effect/shouzhi/shou%d.png", 1, kFrameCount>(), i);
         Sprite* frame = Sprite::create(file);
         frame->setVisible(i == 1);
         addChild(frame);

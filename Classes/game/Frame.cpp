@@ -5,6 +5,7 @@
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/Target.h"
 #include "Classes/movers/DynamicTarget.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -23,8 +24,8 @@ struct CloudPictures {
 };
 
 constexpr CloudPictures kPictures[] = {
-    {LevelObjectKind::kWhiteCloud, "tmx/yun1.png", "tmx/yun2.png", "tmx/yun3.png"},
-    {LevelObjectKind::kDarkCloud, "tmx/wuyun1.png", "tmx/wuyun2.png", "tmx/wuyun3.png"},
+    {LevelObjectKind::kWhiteCloud, asset::picture<"tmx/yun1.png">(), asset::picture<"tmx/yun2.png">(), asset::picture<"tmx/yun3.png">()},
+    {LevelObjectKind::kDarkCloud, asset::picture<"tmx/wuyun1.png">(), asset::picture<"tmx/wuyun2.png">(), asset::picture<"tmx/wuyun3.png">()},
 };
 
 const CloudPictures& picturesOf(int typeId) {

@@ -6,6 +6,7 @@
 
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GuideLayer.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/ScreenNavigator.h"
 #include "engine/base/Log.h"
@@ -19,14 +20,14 @@ namespace {
 const char* const kAnnouncement = "zhuan";
 const char* const kDialogOpening = "duihuakuang1";
 const char* const kUpdateKey = "GameAttach::doAction";
-const char* const kSparkle = "particle/gouzi1/gouzi1.plist";
-const char* const kBurst = "particle/fangshe1/fangshe1.plist";
+const char* const kSparkle = asset::particle<"particle/gouzi1/gouzi1.plist">();
+const char* const kBurst = asset::particle<"particle/fangshe1/fangshe1.plist">();
 // A gem's spin has ended when it stands at four full turns.
 constexpr float kSpinEnd = 1440;
 
 // The caption of each JewelSkillType 0..3.
-const char* const kCaptions[] = {"gam/g_quanpingtongqian.png", "gam/g_baoshitantan.png", "gam/g_zhuagou.png",
-                                 "gam/g_xitieshi.png"};
+const char* const kCaptions[] = {asset::picture<"gam/g_quanpingtongqian.png">(), asset::picture<"gam/g_baoshitantan.png">(), asset::picture<"gam/g_zhuagou.png">(),
+                                 asset::picture<"gam/g_xitieshi.png">()};
 
 struct DialogPicture {
     const char* file;
@@ -38,12 +39,12 @@ struct DialogRow {
 };
 // Stages 1, 5 and any other take the last row.
 const DialogRow kDialogs[] = {
-    {2, {{"text/i_zhuazhu.png"}}, {{"text/i_shiyong.png", 0, 20}, {"text/i_dianji3.png", 0, -10}}},
-    {3, {{"text/i_dashit.png"}}, {{"text/i_dianji3.png"}}},
-    {4, {{"text/i_zhua.png"}}, {{"text/i_dianji3.png"}}},
-    {6, {{"text/i_jiaose.png"}}, {{"text/i_dianji4.png"}}},
-    {7, {}, {{"text/i_dianji5.png"}}},
-    {0, {{"text/i_kuangqu.png"}}, {{"text/i_dianjipingmu.png"}}},
+    {2, {{asset::picture<"text/i_zhuazhu.png">()}}, {{asset::picture<"text/i_shiyong.png">(), 0, 20}, {asset::picture<"text/i_dianji3.png">(), 0, -10}}},
+    {3, {{asset::picture<"text/i_dashit.png">()}}, {{asset::picture<"text/i_dianji3.png">()}}},
+    {4, {{asset::picture<"text/i_zhua.png">()}}, {{asset::picture<"text/i_dianji3.png">()}}},
+    {6, {{asset::picture<"text/i_jiaose.png">()}}, {{asset::picture<"text/i_dianji4.png">()}}},
+    {7, {}, {{asset::picture<"text/i_dianji5.png">()}}},
+    {0, {{asset::picture<"text/i_kuangqu.png">()}}, {{asset::picture<"text/i_dianjipingmu.png">()}}},
 };
 
 const DialogRow& dialogOfStage(int stage) {
@@ -198,8 +199,8 @@ void GameAttach::doGuideInformation(int stage, int part) {
         box->addChild(sprite);
     }
     box->setPosition(box->getPositionX() + 20, box->getPositionY() + 8);
-    Sprite* hidden = Sprite::create("text/i_djjx1.png");
-    Sprite* shown = Sprite::create("text/i_djjx2.png");
+    Sprite* hidden = Sprite::create(asset::picture<"text/i_djjx1.png">());
+    Sprite* shown = Sprite::create(asset::picture<"text/i_djjx2.png">());
     hidden->setVisible(false);
     for (Sprite* tap : {hidden, shown}) tap->setPosition(110, -42);
     box->addChild(hidden, 1, kTapHiddenTag);

@@ -6,6 +6,7 @@
 #include "Classes/game/GameControl.h"
 #include "Classes/game/HudActions.h"
 #include "Classes/game/JewelAttachEffect.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/Player.h"
@@ -43,21 +44,21 @@ struct PropButton {
     Vec2 at;
 };
 constexpr PropButton kButtons[GameHud::kPropButtons] = {
-    {GameControl::kBombMenuTag, 2, "gam/g_zhadan.png", GameHud::kBombIconTag, {58, 281}},
-    {GameControl::kStrengthMenuTag, 3, "gam/g_liliang.png", GameHud::kStrengthIconTag, {58, 191}},
-    {GameControl::kHourglassMenuTag, 4, "gam/g_shalou.png", GameHud::kHourglassIconTag, {58, 96}},
+    {GameControl::kBombMenuTag, 2, asset::picture<"gam/g_zhadan.png">(), GameHud::kBombIconTag, {58, 281}},
+    {GameControl::kStrengthMenuTag, 3, asset::picture<"gam/g_liliang.png">(), GameHud::kStrengthIconTag, {58, 191}},
+    {GameControl::kHourglassMenuTag, 4, asset::picture<"gam/g_shalou.png">(), GameHud::kHourglassIconTag, {58, 96}},
 };
-constexpr const char* kGemPictures[] = {"gam/g_lan.png", "gam/g_hong.png", "gam/g_lv.png", "gam/g_huang.png",
-                                        "gam/g_zi.png"};
+constexpr const char* kGemPictures[] = {asset::picture<"gam/g_lan.png">(), asset::picture<"gam/g_hong.png">(), asset::picture<"gam/g_lv.png">(), asset::picture<"gam/g_huang.png">(),
+                                        asset::picture<"gam/g_zi.png">()};
 // Strips of the digit labels: file, cell width, cell height.
 struct Strip {
     const char* file;
     int width, height;
 };
-constexpr Strip kClockStrip = {"gam/g_shijianshuzi.png", 20, 27};
-constexpr Strip kCaptionStrip = {"gam/g_guankashuzi.png", 12, 15};
-constexpr Strip kPropStrip = {"gam/g_shuzi1.png", 9, 14};
-constexpr Strip kComboStrip = {"gam/g_daojushuzi.png", 25, 36};
+constexpr Strip kClockStrip = {asset::picture<"gam/g_shijianshuzi.png">(), 20, 27};
+constexpr Strip kCaptionStrip = {asset::picture<"gam/g_guankashuzi.png">(), 12, 15};
+constexpr Strip kPropStrip = {asset::picture<"gam/g_shuzi1.png">(), 9, 14};
+constexpr Strip kComboStrip = {asset::picture<"gam/g_daojushuzi.png">(), 25, 36};
 // Start-of-game talk by WordsId: the talk and the reply that follows it (none: null).
 struct Talk {
     int wordsId;
@@ -65,29 +66,30 @@ struct Talk {
     const char* reply;
 };
 constexpr Talk kTalks[] = {
-    {1, "talk/talk_1.png", nullptr},   {11, "talk/talk_5.png", "talk/talk_4.png"},
-    {12, "talk/talk_3.png", "talk/talk_2.png"}, {21, "talk/talk_6.png", nullptr},
-    {22, "talk/talk_7.png", nullptr},  {23, "talk/talk_8.png", nullptr},
-    {31, "talk/talk_9.png", nullptr},  {32, "talk/talk_10.png", nullptr},
-    {33, "talk/talk_11.png", nullptr}, {34, "talk/talk_12.png", nullptr},
-    {41, "talk/talk_14.png", nullptr}, {42, "talk/talk_15.png", nullptr},
-    {43, "talk/talk_16.png", nullptr}, {44, "talk/talk_17.png", nullptr},
-    {45, "talk/talk_18.png", nullptr},
+    {1, asset::picture<"talk/talk_1.png">(), nullptr},   {11, asset::picture<"talk/talk_5.png">(), asset::picture<"talk/talk_4.png">()},
+    {12, asset::picture<"talk/talk_3.png">(), asset::picture<"talk/talk_2.png">()}, {21, asset::picture<"talk/talk_6.png">(), nullptr},
+    {22, asset::picture<"talk/talk_7.png">(), nullptr},  {23, asset::picture<"talk/talk_8.png">(), nullptr},
+    {31, asset::picture<"talk/talk_9.png">(), nullptr},  {32, asset::picture<"talk/talk_10.png">(), nullptr},
+    {33, asset::picture<"talk/talk_11.png">(), nullptr}, {34, asset::picture<"talk/talk_12.png">(), nullptr},
+    {41, asset::picture<"talk/talk_14.png">(), nullptr}, {42, asset::picture<"talk/talk_15.png">(), nullptr},
+    {43, asset::picture<"talk/talk_16.png">(), nullptr}, {44, asset::picture<"talk/talk_17.png">(), nullptr},
+    {45, asset::picture<"talk/talk_18.png">(), nullptr},
 };
-// The cheering pet by PetElementId: its monster id, skeleton folder and name, movement and holder positions.
+// The cheering pet by PetElementId: its monster id, skeleton file and armature, movement and holder positions.
 struct CheeringPet {
     int pet;
     int monsterId;
-    const char* folder;
+    const char* skeleton;
+    const char* armature;
     const char* movement;
     Vec2 normal;
     Vec2 challenge;
 };
 constexpr CheeringPet kPets[] = {
-    {1, 5002, "jingxigui", "jxgchibang", {500, 410}, {380, 410}},
-    {3, 5004, "linggandawang", "lgdwpaopao", {485, 410}, {350, 410}},
-    {4, 5005, "yumiangongzhu", "ymchibang", {490, 410}, {355, 410}},
-    {5, 5006, "niumowang", "nmwchibang", {505, 410}, {330, 410}},
+    {1, 5002, asset::skeleton<"animation/jingxigui/skeleton.xml">(), "jingxigui", "jxgchibang", {500, 410}, {380, 410}},
+    {3, 5004, asset::skeleton<"animation/linggandawang/skeleton.xml">(), "linggandawang", "lgdwpaopao", {485, 410}, {350, 410}},
+    {4, 5005, asset::skeleton<"animation/yumiangongzhu/skeleton.xml">(), "yumiangongzhu", "ymchibang", {490, 410}, {355, 410}},
+    {5, 5006, asset::skeleton<"animation/niumowang/skeleton.xml">(), "niumowang", "nmwchibang", {505, 410}, {330, 410}},
 };
 
 LabelAtlas* digitLabel(int value, const Strip& strip) {
@@ -121,7 +123,7 @@ void GameHud::bind(const int* heldGems) {
         if (!nodeOfTag(tag)) Log::error("GameControl: guide1.lyti has no node of tag %d", tag);
     }
     const Vec2 caption = positionOfTag(GameControl::kCaptionTag);
-    Sprite* slash = Sprite::create("gam/g_xiexian.png");
+    Sprite* slash = Sprite::create(asset::picture<"gam/g_xiexian.png">());
     slash->setPosition(caption.x - 6, caption.y + 10);
     layer_.addChild(slash);
     if (Node* gemMenu = nodeOfTag(GameControl::kGemMenuTag)) gemMenu->setLocalZOrder(kHudZ);
@@ -218,10 +220,10 @@ void GameHud::redrawPropCounts() {
 
 void GameHud::drawMapNumber(int mapValue) {
     const Vec2 caption = positionOfTag(GameControl::kCaptionTag);
-    Sprite* map = Sprite::create("gam/g_diduosg.png");
+    Sprite* map = Sprite::create(asset::picture<"gam/g_diduosg.png">());
     map->setPosition(caption.x - 14, caption.y - 14);
     layer_.addChild(map);
-    Sprite* line = Sprite::create("gam/g_henxian.png");
+    Sprite* line = Sprite::create(asset::picture<"gam/g_henxian.png">());
     line->setPosition(caption.x - 19, caption.y - 14);
     layer_.addChild(line);
     LabelAtlas* number = digitLabel(mapValue > 10 ? 0 : mapValue, kCaptionStrip);
@@ -238,7 +240,7 @@ void GameHud::drawSceneNumber(int sceneId, float shiftLeft) {
 
 void GameHud::drawTrialCaption() {
     const Vec2 caption = positionOfTag(GameControl::kCaptionTag);
-    Sprite* trial = Sprite::create("gam/g_shilian.png");
+    Sprite* trial = Sprite::create(asset::picture<"gam/g_shilian.png">());
     trial->setPosition(caption.x - 30, caption.y - 14);
     layer_.addChild(trial);
 }
@@ -248,7 +250,7 @@ void GameHud::showGem(int gemId) {
     if (!JewelAttachEffect::slotOf(gemId, slot)) return;
     removeFromLayer(jewelSparkle_);
     gemSprites_[gemId - kFirstGem]->setVisible(true);
-    jewelSparkle_ = ParticleSystem::create("particle/xingxingsankai/xingxingsankai.plist");
+    jewelSparkle_ = ParticleSystem::create(asset::particle<"particle/xingxingsankai/xingxingsankai.plist">());
     jewelSparkle_->setPosition(slot);
     layer_.addChild(jewelSparkle_.get(), kSparkleZ);
 }
@@ -269,7 +271,7 @@ bool GameHud::isGemShown(int gemId) const {
 void GameHud::showCombo(int count) {
     removeFromLayer(comboSprite_);
     removeFromLayer(comboLabel_);
-    comboSprite_ = Sprite::create("effect/lianji.png");
+    comboSprite_ = Sprite::create(asset::picture<"effect/lianji.png">());
     comboSprite_->setPosition(900, 300);
     comboSprite_->runAction(HudActions::flyIn(Vec2(600, 300)));
     layer_.addChild(comboSprite_.get());
@@ -282,7 +284,7 @@ void GameHud::showCombo(int count) {
 
 void GameHud::showComboBroken() {
     if (!comboFailSprite_) {
-        comboFailSprite_ = Sprite::create("gam/g_lianjishibai.png");
+        comboFailSprite_ = Sprite::create(asset::picture<"gam/g_lianjishibai.png">());
         layer_.addChild(comboFailSprite_.get(), kTalkZ);
     }
     comboFailSprite_->stopAllActions();
@@ -325,7 +327,7 @@ void GameHud::addCheeringPet(int petId, bool challengeGame) {
         if (row.pet == petId) pet = &row;
     }
     if (!pet) return;
-    const std::string skeleton = std::string("animation/") + pet->folder + "/skeleton.xml";
+    const std::string skeleton = pet->skeleton;
     Global* global = Global::getInstance();
     if (!global->getCurrGameLayerLoadDynamicTarget(pet->monsterId)) {
         if (!FileUtils::shared().isFileExist(skeleton)) {
@@ -335,7 +337,7 @@ void GameHud::addCheeringPet(int petId, bool challengeGame) {
         ArmatureDataManager::shared().addArmatureFile(skeleton);
         global->setCurrGameLayerLoadDynamicTarget(pet->monsterId, true);
     }
-    Armature* figure = Armature::create(skeleton, pet->folder);
+    Armature* figure = Armature::create(skeleton, pet->armature);
     if (!figure) return;
     figure->setScale(0.4f);
     figure->getAnimation()->play(pet->movement, 0, 1);

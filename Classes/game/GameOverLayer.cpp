@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Classes/game/GameControl.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
@@ -35,10 +36,10 @@ constexpr int kIngotsAndMeatPayId = 6;
 constexpr int kMostMeatToBuy = 99998;
 constexpr int kTopZ = 999;
 
-constexpr const char* kFirework = "particle/yanhua/yanhua.plist";
-constexpr const char* kSnow = "particle/xuehua/xuehua.plist";
-constexpr const char* kStarBurst = "particle/baoxingxing/baoxingxing.plist";
-constexpr const char* kSelectionFrame = "bi/b_anniu2.png";
+constexpr const char* kFirework = asset::particle<"particle/yanhua/yanhua.plist">();
+constexpr const char* kSnow = asset::particle<"particle/xuehua/xuehua.plist">();
+constexpr const char* kStarBurst = asset::particle<"particle/baoxingxing/baoxingxing.plist">();
+constexpr const char* kSelectionFrame = asset::picture<"bi/b_anniu2.png">();
 
 // The digit strips of the reels and value labels, by kind.
 struct Strip {
@@ -47,9 +48,9 @@ struct Strip {
     int height;
 };
 constexpr Strip kStrips[] = {
-    {"bi/b_defenshuzi.png", 24, 37},
-    {"bi/b_yuanbaoshuzi.png", 24, 37},
-    {"bi/b_shuzi.png", 18, 26},
+    {asset::picture<"bi/b_defenshuzi.png">(), 24, 37},
+    {asset::picture<"bi/b_yuanbaoshuzi.png">(), 24, 37},
+    {asset::picture<"bi/b_shuzi.png">(), 18, 26},
 };
 
 struct Offer {
@@ -60,8 +61,8 @@ struct Offer {
     const char* label;
 };
 constexpr Offer kOffers[GameOverLayer::kOfferCount] = {
-    {10, "shop/shops_jifei2.png", "bi/b_foguang.png", kBuddhaPayId, "bi/b_kaiqi2.png"},
-    {11, "shop/shops_jifei3.png", "bi/b_huangjin.png", kIngotsAndMeatPayId, "bi/b_kaiqi4.png"},
+    {10, asset::picture<"shop/shops_jifei2.png">(), asset::picture<"bi/b_foguang.png">(), kBuddhaPayId, asset::picture<"bi/b_kaiqi2.png">()},
+    {11, asset::picture<"shop/shops_jifei3.png">(), asset::picture<"bi/b_huangjin.png">(), kIngotsAndMeatPayId, asset::picture<"bi/b_kaiqi4.png">()},
 };
 
 
@@ -121,9 +122,9 @@ void GameOverLayer::buildWon(GameControl* game) {
     const Global* global = Global::getInstance();
     if (global->getSelectGateNextGateId() == -1) {
         if (MenuItemImage* next = getNextButton()) {
-            next->setNormalSpriteFile("bi/b_huishouye1.png");
-            next->setDisabledSpriteFile("bi/b_huishouye1.png");
-            next->setSelectedSpriteFile("bi/b_huishouye2.png");
+            next->setNormalSpriteFile(asset::picture<"bi/b_huishouye1.png">());
+            next->setDisabledSpriteFile(asset::picture<"bi/b_huishouye1.png">());
+            next->setSelectedSpriteFile(asset::picture<"bi/b_huishouye2.png">());
         }
     }
     result_ = 1;
@@ -137,7 +138,7 @@ void GameOverLayer::buildWon(GameControl* game) {
     addCounter(kCombo, global->getMaxContinusesCount(), 2, kScoreBoxTag, 36, -16);
     addCounter(kGems, global->getGetJewelCount(), 2, kScoreBoxTag, 36, -50);
     addCounter(kCoins, game ? game->getCoinNum() : 0, 0, kScoreBoxTag, 50, 20);
-    plus_ = Sprite::create("bi/b_+.png");
+    plus_ = Sprite::create(asset::picture<"bi/b_+.png">());
     plus_->setPosition(-18, 5);
     if (Node* box = boardChild(kIngotBoxTag)) box->addChild(plus_.get(), 1);
     schedule([this](float dt) { doAction(dt); }, "GameOverLayer::doAction");

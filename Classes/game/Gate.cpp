@@ -10,6 +10,7 @@
 #include "Classes/movers/DynamicTarget.h"
 #include "Classes/movers/DynamicTargetControl.h"
 #include "Classes/movers/DynamicTargetHuoHuaLian.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/LevelObjectKind.h"
@@ -51,9 +52,9 @@ struct Scenery {
 
 const std::vector<Scenery>& sceneryTable() {
     static const std::vector<Scenery> table = {
-        {0, {{"particle/yezi/yezi2.plist", 400, 480, 1000}}},
-        {1, {{"particle/paopao/paopao.plist", 400, 0, 998}}},
-        {2, {{"particle/yinghua/yinghua.plist", 400, 480, 1000}, {"particle/yinghuo/yinhuo.plist", 400, 200, 1000}}},
+        {0, {{asset::particle<"particle/yezi/yezi2.plist">(), 400, 480, 1000}}},
+        {1, {{asset::particle<"particle/paopao/paopao.plist">(), 400, 0, 998}}},
+        {2, {{asset::particle<"particle/yinghua/yinghua.plist">(), 400, 480, 1000}, {asset::particle<"particle/yinghuo/yinhuo.plist">(), 400, 200, 1000}}},
     };
     return table;
 }
@@ -307,7 +308,7 @@ void Gate::addCloudStyle(Node* layer) {
 
 void Gate::addScenery(Node* layer) const {
     if (style_ == 1) {
-        Armature* turtle = Armature::create("animation/haigui/skeleton.xml", "haigui");
+        Armature* turtle = Armature::create(asset::skeleton<"animation/haigui/skeleton.xml">(), "haigui");
         turtle->setPosition(350, 310);
         turtle->setScale(0.8f);
         turtle->getAnimation()->playWithIndex(0, -1, 1);

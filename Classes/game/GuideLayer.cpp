@@ -8,6 +8,7 @@
 #include "Classes/hook/JewelSkillSprite.h"
 #include "Classes/hook/Role.h"
 #include "Classes/hook/Target.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/MusicControl.h"
@@ -66,7 +67,7 @@ constexpr ButtonPlace kButtonPlaces[] = {
     {{734, 105}, {730, 100}, 0.3f},
 };
 constexpr int kSkillPlace = 3;
-constexpr const char* kHolePicture = "text/i_yuan.png";
+constexpr const char* kHolePicture = asset::picture<"text/i_yuan.png">();
 
 // A prop's button: its layout node (and item of menu 999), picture tag, place index.
 struct PropSet {

@@ -1,5 +1,6 @@
 #include "Classes/game/JewelAttachEffect.h"
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "engine/particles/ParticleSystem.h"
 
@@ -22,7 +23,7 @@ bool JewelAttachEffect::slotOf(int gemId, Vec2& slot) {
 JewelAttachEffect::JewelAttachEffect(GameControl*, int gemId) : jewelType_(gemId) {
     const Global* global = Global::getInstance();
     start_ = Vec2(static_cast<float>(global->getcentreX()), static_cast<float>(global->getcentreY()));
-    spark_ = ParticleSystem::create("particle/daojulizi/daojulizi.plist");
+    spark_ = ParticleSystem::create(asset::particle<"particle/daojulizi/daojulizi.plist">());
     spark_->setPosition(start_);
     addChild(spark_.get());
 }

@@ -1,5 +1,7 @@
 #include "Classes/game/LastTimeCountEffect.h"
 
+#include "Classes/shell/AssetNames.h"
+
 namespace qh {
 
 namespace {
@@ -9,7 +11,7 @@ constexpr float kPeriod = 1.0f;
 } // namespace
 
 LastTimeCountEffect::LastTimeCountEffect(int) {
-    frames_.build(*this, FrameRow::numberedFiles("effect/daoshu/daoshu%d.png", kFrames), {0});
+    frames_.build(*this, FrameRow::numberedFiles(asset::pictures<"effect/daoshu/daoshu%d.png", 1, kFrames>(), kFrames), {0});
 }
 
 bool LastTimeCountEffect::doAction(float dt) {

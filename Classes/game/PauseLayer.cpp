@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GuideLayer.h"
@@ -68,7 +69,7 @@ RefPtr<Sprite> PauseLayer::addPicture(Node* holder, const std::string& file, flo
 RefPtr<LabelAtlas> PauseLayer::addDigits(Node* holder, int value, float x, float y) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
-    LabelAtlas* label = LabelAtlas::create(text, "pause/p_shuzi.png", 40, 55, '0');
+    LabelAtlas* label = LabelAtlas::create(text, asset::picture<"pause/p_shuzi.png">(), 40, 55, '0');
     label->setPosition(x, y);
     holder->addChild(label);
     return RefPtr<LabelAtlas>(label);
@@ -79,7 +80,7 @@ void PauseLayer::buildCaption(Node* holder) {
     const int level = Global::getInstance()->getChallengeLevel();
     if (level != 0) {
         isChallenge_ = true;
-        challengePicture_ = addPicture(holder, "pause/p_dic.png", 0, 0);
+        challengePicture_ = addPicture(holder, asset::picture<"pause/p_dic.png">(), 0, 0);
         challengeLevelLabel_ = addDigits(holder, level, level < 10 ? -18 : -40, -30);
         return;
     }
@@ -89,13 +90,13 @@ void PauseLayer::buildCaption(Node* holder) {
         extraDigits_ = digitsAfterFirst(scene);
         mapLabel_ = addDigits(holder, map, -77, -25);
         sceneLabel_ = addDigits(holder, scene, extraDigits_ * 5.0f + 13, -25);
-        dashPicture_ = addPicture(holder, "pause/p_henxian.png", -15, 0);
+        dashPicture_ = addPicture(holder, asset::picture<"pause/p_henxian.png">(), -15, 0);
         return;
     }
     isTrial_ = true;
-    trialPicture_ = addPicture(holder, "pause/p_shilian.png", -30, 0);
+    trialPicture_ = addPicture(holder, asset::picture<"pause/p_shilian.png">(), -30, 0);
     if (scene >= 1 && scene <= kTrialScenePictures)
-        scenePicture_ = addPicture(holder, "pause/p_" + std::to_string(scene) + ".png", 60, 0);
+        scenePicture_ = addPicture(holder, asset::numbered(asset::pictures<"pause/p_%d.png", 1, kTrialScenePictures>(), scene), 60, 0);
 }
 
 void PauseLayer::setCaptionVisible(bool visible) {

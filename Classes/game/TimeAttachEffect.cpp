@@ -2,6 +2,7 @@
 
 #include "Classes/game/GameControl.h"
 #include "Classes/game/HudActions.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "engine/scene/Sprite.h"
 
@@ -19,11 +20,11 @@ TimeAttachEffect::TimeAttachEffect(GameControl* game) {
     row->setPosition(anchor.x - 3.5f, anchor.y - 20);
     addChild(row);
     // The fourth picture starts up beside the first and stays until its own turn has passed.
-    frames_.build(*row, FrameRow::numberedFiles("effect/jiashijian/jiashijian%d.png", kFrames), {0, 3});
+    frames_.build(*row, FrameRow::numberedFiles(asset::pictures<"effect/jiashijian/jiashijian%d.png", 1, kFrames>(), kFrames), {0, 3});
     const Global* global = Global::getInstance();
     const float cx = static_cast<float>(global->getcentreX());
     const float cy = static_cast<float>(global->getcentreY());
-    plus15_ = Sprite::create("effect/+15.png");
+    plus15_ = Sprite::create(asset::picture<"effect/+15.png">());
     plus15_->setPosition(cx + 40, cy + 15);
     plus15_->runAction(HudActions::flyIn(Vec2(cx + 40, cy + 55)));
     addChild(plus15_.get());

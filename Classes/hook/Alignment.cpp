@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "Classes/hook/Hanger.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/SoundEffect.h"
 
 namespace qh {
 
 namespace {
-const char* const kNormalPicture = "gam/g_xian2.png";
-const char* const kLongPicture = "gam/g_miaozhunxian.png";
+const char* const kNormalPicture = asset::picture<"gam/g_xian2.png">();
+const char* const kLongPicture = asset::picture<"gam/g_miaozhunxian.png">();
 } // namespace
 
 Alignment::Alignment() {

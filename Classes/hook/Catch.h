@@ -1,8 +1,9 @@
-// What the hook, the static targets and the gem skills need of a moving thing
-// they catch, blast or pull: its identity and status, its figure and box, the
-// weight and speed type the hook takes over, its reactions to a hook and to a
-// blast, and its pay. The moving targets implement it, so the hook knows no
-// moving target's class. Depends on nothing.
+// What the hook, the static targets and the gem skills need of a thing they
+// catch, blast or pull: its identity and status, its figure and box, the weight
+// and speed type the hook takes over, its reactions to a hook and to a blast,
+// and its pay. The static and the moving targets implement it, so the hook asks
+// what it holds, not which kind it is, and knows no moving target's class.
+// Depends on nothing.
 #pragma once
 
 namespace qh {
@@ -14,7 +15,8 @@ class Target;
 
 class Catch {
 public:
-    /// DynamicTargetStatus.
+    /// DynamicTargetStatus, the numbering of a moving catch's status; a static target numbers its
+    /// own (TargetStatus).
     static constexpr int kStill = 0;
     static constexpr int kMoving = 1;
     static constexpr int kHooked = 2;

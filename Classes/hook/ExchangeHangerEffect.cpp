@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Classes/hook/Hanger.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 
 namespace qh {
@@ -15,12 +16,12 @@ constexpr double kClosingOffset = 20;
 ExchangeHangerEffect::ExchangeHangerEffect(Hanger* hook) : hook_(hook) {
     specialNode_ = Node::create();
     normalNode_ = Node::create();
-    particle_ = ParticleSystem::create("particle/gouzi1/gouzi1.plist");
+    particle_ = ParticleSystem::create(asset::particle<"particle/gouzi1/gouzi1.plist">());
     addChild(specialNode_.get());
     addChild(normalNode_.get());
     if (particle_) addChild(particle_.get());
-    specialRow_.build(*specialNode_, FrameRow::numberedFiles("effect/huangouzi/huan%d.png", 4), {0});
-    normalRow_.build(*normalNode_, FrameRow::numberedFiles("effect/huangouzi2/huan%d.png", 4), {0});
+    specialRow_.build(*specialNode_, FrameRow::numberedFiles(asset::pictures<"effect/huangouzi/huan%d.png", 1, 4>(), 4), {0});
+    normalRow_.build(*normalNode_, FrameRow::numberedFiles(asset::pictures<"effect/huangouzi2/huan%d.png", 1, 4>(), 4), {0});
     toSpecial();
 }
 

@@ -27,7 +27,6 @@ public:
     /// Steps by dt seconds; true once the closing row is over.
     bool doAction(float dt);
 
-    bool isSpecial() const { return isSpecial_; }
     bool isRunning() const { return running_; }
     Node* getSpecialNode() const { return specialNode_.get(); }
     Node* getNormalNode() const { return normalNode_.get(); }

@@ -124,11 +124,7 @@ double Hanger::getSpeed() const {
     return std::isfinite(speed) && speed > 0 ? speed : kMinimumSpeed;
 }
 
-bool Hanger::holdsSomething() const {
-    if (grabbedKind_ == kHoldsTarget) return getGrabbedTarget() != nullptr;
-    if (grabbedKind_ == kHoldsDynamicTarget) return getGrabbedCatch() != nullptr;
-    return false;
-}
+bool Hanger::holdsSomething() const { return getGrabbedCatch() != nullptr; }
 
 void Hanger::setMovePostion(HookGame* game) {
     const double step = getSpeed() / 10 * timeRatio();
@@ -232,37 +228,28 @@ int Hanger::setStatus(int status) {
     default:
         break;
     }
-    prevStatus_ = status_;
     status_ = status;
     global->setHangerStatus(status);
     return status;
 }
 
-void Hanger::grab(Target* target) {
-    letGo();
-    grabbedTarget_ = target;
-    grabbedKind_ = kHoldsTarget;
+void Hanger::grab(Target* target) { hold(target, kHoldsTarget); }
+
+void Hanger::grab(Catch* mover) { hold(mover, kHoldsDynamicTarget); }
+
+void Hanger::hold(Catch* caught, int kind) {
+    grabbedNode_ = caught ? caught->asNode() : nullptr;
+    grabbed_ = caught;
+    grabbedKind_ = kind;
 }
 
-void Hanger::grab(Catch* mover) {
-    letGo();
-    grabbedMoverNode_ = mover ? mover->asNode() : nullptr;
-    grabbedMover_ = mover;
-    grabbedKind_ = kHoldsDynamicTarget;
+void Hanger::letGo() { hold(nullptr, kHoldsNothing); }
+
+Target* Hanger::getGrabbedTarget() const {
+    return grabbedKind_ == kHoldsTarget ? static_cast<Target*>(getGrabbedCatch()) : nullptr;
 }
 
-void Hanger::letGo() {
-    grabbedTarget_ = WeakRef<Target>();
-    grabbedMoverNode_ = WeakRef<Node>();
-    grabbedMover_ = nullptr;
-    grabbedKind_ = kHoldsNothing;
-}
-
-Target* Hanger::getGrabbedTarget() const { return grabbedKind_ == kHoldsTarget ? grabbedTarget_.get() : nullptr; }
-
-Catch* Hanger::getGrabbedCatch() const {
-    return grabbedKind_ == kHoldsDynamicTarget && grabbedMoverNode_ ? grabbedMover_ : nullptr;
-}
+Catch* Hanger::getGrabbedCatch() const { return grabbedNode_ ? grabbed_ : nullptr; }
 
 bool Hanger::endsLoopAfterHit(bool& hit) {
     if (functionType_ != kRake) {
@@ -309,16 +296,15 @@ void Hanger::intersectCheck(HookGame* game) {
 }
 
 void Hanger::takeCatchSpeed(HookGame* game) {
-    if (Target* target = getGrabbedTarget()) {
-        if (target->getId() == Target::kBigStone) game->setLiuGuangVisiable(0, true);
-        if (target->getId() == Target::kBigGold) game->setLiuGuangVisiable(1, true);
-        setSpeedTarget(target->getSpeed(), target->getSpeedType());
-    } else if (Catch* mover = getGrabbedCatch()) {
-        setSpeedTarget(mover->getSpeed(), mover->getSpeedType());
-    } else {
+    Catch* caught = getGrabbedCatch();
+    if (!caught) {
         Log::debug("严重错误，钩子撞到物品，但是携带的指针存储为空");
         return;
     }
+    // Moving targets' ids start at 5001: only the big stone and the big gold light a flow.
+    if (caught->getId() == Target::kBigStone) game->setLiuGuangVisiable(0, true);
+    if (caught->getId() == Target::kBigGold) game->setLiuGuangVisiable(1, true);
+    setSpeedTarget(caught->getSpeed(), caught->getSpeedType());
     game->addExplode(HookGame::kCatchExplode, currX_, currY_);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Classes/hook/Rope.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/LevelObjectKind.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"
@@ -47,7 +48,7 @@ public:
 
     /// A hook of the picture; the caller puts it and its rope on the game layer.
     static Hanger* create(double distanceToCentre, double distanceToRope, double speedAngle, int speedSelf,
-                          int speedScene, int type, const std::string& picture = "gam/g_gouzi.png") {
+                          int speedScene, int type, const std::string& picture = asset::picture<"gam/g_gouzi.png">()) {
         return makeAutoreleased<Hanger>(distanceToCentre, distanceToRope, speedAngle, speedSelf, speedScene, type,
                                         picture);
     }
@@ -73,11 +74,9 @@ public:
     int getSpeedSelf() const { return speedSelf_; }
     int getSpeedScene() const { return speedScene_; }
     void setSpeedSelf(int speed) { speedSelf_ = speed; }
-    void setSpeedScene(int speed) { speedScene_ = speed; }
     double getDistanceToCentre() const { return distanceToCentre_; }
 
     int getStatus() const { return status_; }
-    int getPrevStatus() const { return prevStatus_; }
     /// Changes the HangerStatus with its sounds, pause, rope picture and combo; returns the new state.
     int setStatus(int status);
     bool getCanThrow() const { return canThrow_; }
@@ -86,14 +85,14 @@ public:
     double getCurrY() const { return currY_; }
     double getDistanceToRope() const { return distanceToRope_; }
     int getFunctionType() const { return functionType_; }
-    float getPause() const { return pause_; }
     Rope* getRope() const { return rope_.get(); }
     /// The pull speed of the current state, in tenths of a point per frame at time ratio 1.
     double getSpeed() const;
     /// The frame step with the frame's seconds; the game gives the targets (none: nothing is hit).
     void doAction(float dt, HookGame* game);
 
-    /// Holds the catch; it is observed, so a catch that is freed reads as none.
+    /// Holds the catch, a static or a moving target; it is observed, so a catch that is freed
+    /// reads as none.
     void grab(Target* target);
     void grab(Catch* mover);
     /// Holds nothing.
@@ -101,7 +100,7 @@ public:
     int getGrabbedKind() const { return grabbedKind_; }
     /// The held static target, or null.
     Target* getGrabbedTarget() const;
-    /// The held moving target, or null.
+    /// What it holds, of either kind, or null.
     Catch* getGrabbedCatch() const;
 
 protected:
@@ -117,15 +116,15 @@ private:
     /// After a hit: true when the loop over the targets ends; may clear the hit (the rake).
     bool endsLoopAfterHit(bool& hit);
     void takeCatchSpeed(HookGame* game);
+    void hold(Catch* caught, int kind);
     void changeRope(int picture);
     /// The pull speed of states 1 and 2 before the multiplier.
     double pullSpeed() const;
     bool holdsSomething() const;
 
-    WeakRef<Target> grabbedTarget_;
-    /// The held moving target, valid while its node lives.
-    WeakRef<Node> grabbedMoverNode_;
-    Catch* grabbedMover_ = nullptr;
+    /// The catch, valid while its node lives.
+    WeakRef<Node> grabbedNode_;
+    Catch* grabbed_ = nullptr;
     int grabbedKind_ = kHoldsNothing;
     RefPtr<Rope> rope_;
     float pause_ = 0;
@@ -138,7 +137,6 @@ private:
     int targetSpeedType_ = 0;
     int petSpeed_ = 0;
     int status_ = kSwinging;
-    int prevStatus_ = kSwinging;
     int type_;
     int functionType_ = kNormal;
     double angle_ = 0;

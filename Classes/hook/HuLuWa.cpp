@@ -1,6 +1,7 @@
 #include "Classes/hook/HuLuWa.h"
 
 #include "Classes/hook/HookGame.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 
 namespace qh {
@@ -14,8 +15,8 @@ struct HookKind {
     const char* picture;
     int functionType;
 };
-const HookKind kIce = {15, "gam/g_bing.png", Hanger::kIceHook};
-const HookKind kFire = {18, "gam/g_huo.png", Hanger::kFireHook};
+const HookKind kIce = {15, asset::picture<"gam/g_bing.png">(), Hanger::kIceHook};
+const HookKind kFire = {18, asset::picture<"gam/g_huo.png">(), Hanger::kFireHook};
 
 Hanger* makeHook(const HookKind& kind, int sceneSpeed) {
     Hanger* hook = Hanger::create(46, 18, 4.0, kind.speedSelf, sceneSpeed, 0, kind.picture);

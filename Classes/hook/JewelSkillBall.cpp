@@ -8,6 +8,7 @@
 #include "Classes/hook/HookGame.h"
 #include "Classes/hook/Role.h"
 #include "Classes/hook/Target.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/SoundEffect.h"
 
@@ -19,7 +20,7 @@ constexpr float kScreenWidth = 800;
 } // namespace
 
 JewelSkillBall::JewelSkillBall(HookGame* game, Hanger* hook) : hook_(hook) {
-    setTexture("gam/g_guangqiu.png");
+    setTexture(asset::picture<"gam/g_guangqiu.png">());
     status_ = kWaiting;
     game->setIsJewel(true);
     if (hook) {
@@ -43,7 +44,7 @@ void JewelSkillBall::doSkill(HookGame* game) {
     status_ = kRunning;
     hook->setStatus(Hanger::kHeld);
     hook->setVisible(true);
-    particle_ = ParticleSystem::create("particle/daojulizi/daojulizi.plist");
+    particle_ = ParticleSystem::create(asset::particle<"particle/daojulizi/daojulizi.plist">());
     particle_->setPosition(getPosition());
     if (Node* layer = game->getGameLayer()) layer->addChild(particle_.get(), kParticleZ);
 }

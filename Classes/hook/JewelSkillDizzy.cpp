@@ -2,6 +2,7 @@
 
 #include "Classes/hook/HookGame.h"
 #include "Classes/hook/Catch.h"
+#include "Classes/shell/AssetNames.h"
 
 namespace qh {
 
@@ -19,7 +20,7 @@ bool JewelSkillDizzy::isMonster(const Catch& mover) {
 void JewelSkillDizzy::doSkill(HookGame* game) {
     frames_ = 0;
     duration_ = kDuration;
-    particle_ = ParticleSystem::create("particle/yunxuan/yunxuan.plist");
+    particle_ = ParticleSystem::create(asset::particle<"particle/yunxuan/yunxuan.plist">());
     particle_->setPosition(400, 200);
     if (Node* layer = game->getGameLayer()) layer->addChild(particle_.get(), kParticleZ);
     for (size_t i = 0; i < game->getCatchCount(); ++i) {

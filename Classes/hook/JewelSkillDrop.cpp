@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Classes/hook/HookGame.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/actions/FadeIn.h"
@@ -41,7 +42,7 @@ void JewelSkillDrop::updateSkill(float dt, HookGame* game) {
     }
     Node* layer = game->getGameLayer();
     if (!particle_) {
-        particle_ = ParticleSystem::create("particle/tongqian/tongqian.plist");
+        particle_ = ParticleSystem::create(asset::particle<"particle/tongqian/tongqian.plist">());
         particle_->setPosition(400, 0);
         if (layer) layer->addChild(particle_.get(), kRainZ);
     }
@@ -59,7 +60,7 @@ void JewelSkillDrop::updateSkill(float dt, HookGame* game) {
 void JewelSkillDrop::showAmount(HookGame* game) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", coins_);
-    label_ = LabelAtlas::create(text, "effect/foguang/shuzi.png", 24, 37, '0');
+    label_ = LabelAtlas::create(text, asset::picture<"effect/foguang/shuzi.png">(), 24, 37, '0');
     label_->setPosition(350, 280);
     label_->setOpacity(0);
     const float seconds = (duration_ / 60.0f - time_) / 2;

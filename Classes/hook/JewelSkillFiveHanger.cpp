@@ -3,6 +3,7 @@
 #include "Classes/hook/ExtraHookGame.h"
 #include "Classes/hook/HookGame.h"
 #include "Classes/hook/Role.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 
 namespace qh {
@@ -36,7 +37,7 @@ void JewelSkillFiveHanger::doSkill(HookGame* game) {
     Node* layer = game->getGameLayer();
     for (int i = 0; i < kHooks; ++i) {
         // Type 1: their catches count for no combo.
-        Hanger* hook = Hanger::create(32, 10, 0, 30, 0, 1, "gam/g_gouzi.png");
+        Hanger* hook = Hanger::create(32, 10, 0, 30, 0, 1, asset::picture<"gam/g_gouzi.png">());
         hook->setAngle(kFirstAngle + kAngleStep * i);
         hangers_.emplace_back(hook);
         if (!layer) continue;

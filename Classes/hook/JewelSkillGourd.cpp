@@ -1,11 +1,12 @@
 #include "Classes/hook/JewelSkillGourd.h"
 
 #include "Classes/hook/Hanger.h"
+#include "Classes/shell/AssetNames.h"
 
 namespace qh {
 
 namespace {
-const JewelSkillConePull::Kind kGourdKind = {"gam/g_hulu2.png", "gam/g_45du.png", 22, "particle/shouji4/shouji4.plist"};
+const JewelSkillConePull::Kind kGourdKind = {asset::picture<"gam/g_hulu2.png">(), asset::picture<"gam/g_45du.png">(), 22, asset::particle<"particle/shouji4/shouji4.plist">()};
 } // namespace
 
 JewelSkillGourd::JewelSkillGourd(HookGame* game, Hanger* hook) : JewelSkillConePull(kGourdKind, game, hook) {

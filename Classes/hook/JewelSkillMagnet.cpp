@@ -3,13 +3,14 @@
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/HookGame.h"
 #include "Classes/hook/Role.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 
 namespace qh {
 
 namespace {
-const JewelSkillConePull::Kind kMagnetKind = {"gam/g_xitie.png", "gam/g_60du.png", 30,
-                                          "particle/shouji3/shouji3.plist"};
+const JewelSkillConePull::Kind kMagnetKind = {asset::picture<"gam/g_xitie.png">(), asset::picture<"gam/g_60du.png">(), 30,
+                                          asset::particle<"particle/shouji3/shouji3.plist">()};
 
 bool isHome(const Hanger& hook) {
     return hook.getStatus() == Hanger::kSwinging || hook.getStatus() == Hanger::kHeld;

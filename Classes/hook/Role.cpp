@@ -11,6 +11,7 @@
 #include "Classes/hook/Target.h"
 #include "Classes/hook/Xiaolongnv.h"
 #include "Classes/hook/Zhubajie.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Repeat.h"
@@ -36,17 +37,17 @@ struct RoleKind {
 
 // By RoleId; HuLuWa's two hooks come with its own class, so its row has no swing of its own.
 const RoleKind kRoles[] = {
-    {"animation/huluwa/skeleton.xml", "fuluwa", {103.5f, -3}, "gam/g_baohulu.png", "gam/g_baohulu1.png", 0, 0, 900,
+    {asset::skeleton<"animation/huluwa/skeleton.xml">(), "fuluwa", {103.5f, -3}, asset::picture<"gam/g_baohulu.png">(), asset::picture<"gam/g_baohulu1.png">(), 0, 0, 900,
      3000},
-    {"animation/tangseng/skeleton.xml", "tangseng", {105, -2.25f}, "gam/g_dianshicj.png", "gam/g_dianshicj1.png", 3.0,
+    {asset::skeleton<"animation/tangseng/skeleton.xml">(), "tangseng", {105, -2.25f}, asset::picture<"gam/g_dianshicj.png">(), asset::picture<"gam/g_dianshicj1.png">(), 3.0,
      9, 900, 1800},
-    {"animation/bajie/skeleton.xml", "bajie", {95, -1}, "gam/g_dahai.png", "gam/g_dahai1.png", 6.0, 15, 900, 3000},
-    {"animation/shaseng/skeleton.xml", "shaseng", {95, 5}, "gam/g_jingque.png", "gam/g_jingque1.png", 3.0, 12, 900,
+    {asset::skeleton<"animation/bajie/skeleton.xml">(), "bajie", {95, -1}, asset::picture<"gam/g_dahai.png">(), asset::picture<"gam/g_dahai1.png">(), 6.0, 15, 900, 3000},
+    {asset::skeleton<"animation/shaseng/skeleton.xml">(), "shaseng", {95, 5}, asset::picture<"gam/g_jingque.png">(), asset::picture<"gam/g_jingque1.png">(), 3.0, 12, 900,
      1800},
-    {"animation/wukong/skeleton.xml", "wukong", {102, -2.5f}, "gam/g_sjjingzhi.png", "gam/g_sjjingzhi1.png", 5.0, 18,
+    {asset::skeleton<"animation/wukong/skeleton.xml">(), "wukong", {102, -2.5f}, asset::picture<"gam/g_sjjingzhi.png">(), asset::picture<"gam/g_sjjingzhi1.png">(), 5.0, 18,
      360, 1800},
-    {"animation/xiaolongnv/skeleton.xml", "xiaolongnv", {89, -4.5f}, "gam/g_haixingshouhu.png",
-     "gam/g_haixingshouhu1.png", 4.0, 15, 900, 900},
+    {asset::skeleton<"animation/xiaolongnv/skeleton.xml">(), "xiaolongnv", {89, -4.5f}, asset::picture<"gam/g_haixingshouhu.png">(),
+     asset::picture<"gam/g_haixingshouhu1.png">(), 4.0, 15, 900, 900},
 };
 
 struct StatusKind {
@@ -135,7 +136,7 @@ void Role::addParts(Node& layer, int mapValue) {
     if (mapValue % 10 != kCloudStyle || !figure) return;
     const Vec2 at = figure->getPosition();
     for (bool upper : {true, false}) {
-        Sprite* cloud = Sprite::create(upper ? "tmx/yun1.png" : "tmx/yun3.png");
+        Sprite* cloud = Sprite::create(upper ? asset::picture<"tmx/yun1.png">() : asset::picture<"tmx/yun3.png">());
         const Size size = cloud->getContentSize();
         const float y = upper ? at.y + size.height / 2 - 35 : at.y - size.height / 2 - 35;
         cloud->setPosition(at.x + size.width / 2 - 65, y);
@@ -145,7 +146,7 @@ void Role::addParts(Node& layer, int mapValue) {
 
 void Role::initSelf(double x, double y, double centreX, double centreY, double scale) {
     const RoleKind& kind = kRoles[type_];
-    Sprite* stand = Sprite::create("gam/g_di.png");
+    Sprite* stand = Sprite::create(asset::picture<"gam/g_di.png">());
     stand->setScale(static_cast<float>(scale));
     stand->setPosition(static_cast<float>(x + 76.5), static_cast<float>(y - 25.5));
     stand_ = stand;
@@ -153,7 +154,7 @@ void Role::initSelf(double x, double y, double centreX, double centreY, double s
         figure->setScale(static_cast<float>(scale));
         figure->setPosition(Vec2(static_cast<float>(x), static_cast<float>(y)) + kind.figureOffset);
     }
-    Sprite* reel = Sprite::create("animation/gunlun.png");
+    Sprite* reel = Sprite::create(asset::picture<"animation/gunlun.png">());
     reel->setScale(static_cast<float>(scale));
     reel->setPosition(static_cast<float>(x + 80), static_cast<float>(y - 19));
     reel_ = reel;
@@ -165,7 +166,7 @@ void Role::initSelf(double x, double y, double centreX, double centreY, double s
 Hanger* Role::initHangers(HookGame* game) {
     const RoleKind& kind = kRoles[type_];
     const int sceneSpeed = Global::getSceneSpeedByMapId(game->getCurrMapId());
-    return Hanger::create(32, 10, kind.speedAngle, kind.speedSelf, sceneSpeed, 0, "gam/g_gouzi.png");
+    return Hanger::create(32, 10, kind.speedAngle, kind.speedSelf, sceneSpeed, 0, asset::picture<"gam/g_gouzi.png">());
 }
 
 void Role::initSkill(int duration, int cooldown, int skillStatus) {
@@ -213,13 +214,9 @@ void Role::doExplosive(HookGame* game) {
 }
 
 void Role::releaseExplosive(HookGame* game) {
-    if (Target* target = hanger_->getGrabbedTarget()) {
-        target->intersectByBomb(game);
-    } else if (Catch* mover = hanger_->getGrabbedCatch()) {
-        mover->intersectWithTarget(Target::kBarrel, nullptr, game);
-    } else {
-        return;
-    }
+    Catch* caught = hanger_->getGrabbedCatch();
+    if (!caught) return;
+    caught->intersectWithTarget(Target::kBarrel, nullptr, game);
     dropCatch();
 }
 
@@ -245,7 +242,7 @@ void Role::addHookFlare(HookGame* game) {
     if (Node* layer = game ? game->getGameLayer() : nullptr) layer->addChild(flare, kHookFlareZ);
 }
 
-void Role::wearNormalHook() { hanger_->resetHangerBitmap("gam/g_gouzi.png", 32, 10, Hanger::kNormal); }
+void Role::wearNormalHook() { hanger_->resetHangerBitmap(asset::picture<"gam/g_gouzi.png">(), 32, 10, Hanger::kNormal); }
 
 void Role::endSkill(HookGame* game) {
     if (skillStatus_ == kSkillActive) finishSkill(game);

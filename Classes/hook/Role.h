@@ -94,7 +94,6 @@ public:
     void setSkillVisible(bool visible);
     Armature* getArmature() const { return armature_.get(); }
     void setArmature(Armature* armature) { armature_ = armature; }
-    Sprite* getSkillIcon() const { return skillIcon_.get(); }
     Sprite* getSkillCover() const { return skillCover_.get(); }
     Sensitization* getReadyGlow() const { return readyGlow_.get(); }
 

@@ -1,5 +1,6 @@
 #include "Classes/hook/Sensitization.h"
 
+#include "Classes/shell/AssetNames.h"
 #include "engine/base/Log.h"
 
 namespace qh {
@@ -10,11 +11,11 @@ constexpr float kSecondsPerFrame = 0.1f;
 
 Sensitization::Sensitization(int kind) {
     if (kind == kSkillGlow) {
-        frames_.build(*this, FrameRow::numberedFiles("effect/liuguang1/lg%d.png", 8), {0});
+        frames_.build(*this, FrameRow::numberedFiles(asset::pictures<"effect/liuguang1/lg%d.png", 1, 8>(), 8), {0});
         return;
     }
     if (kind != kButtonGlow) Log::error("Sensitization: unknown kind %d, the button glow is shown", kind);
-    frames_.build(*this, FrameRow::numberedFiles("effect/liuguang2/g%d.png", 10), {0});
+    frames_.build(*this, FrameRow::numberedFiles(asset::pictures<"effect/liuguang2/g%d.png", 1, 10>(), 10), {0});
 }
 
 bool Sensitization::doAction(float dt) {

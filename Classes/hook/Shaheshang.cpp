@@ -1,5 +1,6 @@
 #include "Classes/hook/Shaheshang.h"
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/SoundEffect.h"
 
 namespace qh {
@@ -16,7 +17,7 @@ void Shaheshang::doSkill(HookGame* game) {
     SoundEffect::play(SoundEffect::kAimLineUpgrade);
     getAlignment()->setType(Alignment::kLongLine);
     getAlignment()->setVisible(true);
-    wearSkillHook(game, "gam/g_shagou.png", 41, 15, Hanger::kNormal);
+    wearSkillHook(game, asset::picture<"gam/g_shagou.png">(), 41, 15, Hanger::kNormal);
 }
 
 void Shaheshang::releaseSkill(HookGame* game) {

@@ -1,6 +1,7 @@
 #include "Classes/hook/Sunwukong.h"
 
 #include "Classes/hook/HookGame.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/ScreenNavigator.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/RepeatForever.h"
@@ -13,13 +14,13 @@ namespace qh {
 Sunwukong::~Sunwukong() { removeIce(); }
 
 void Sunwukong::doSkill(HookGame* game) {
-    wearSkillHook(game, "gam/g_wukong.png", 45, 12, Hanger::kNormal);
+    wearSkillHook(game, asset::picture<"gam/g_wukong.png">(), 45, 12, Hanger::kNormal);
     Role::doSkill(game);
     setGateMoving(game, false);
     if (game) game->setIsTiming(false);
     removeIce();
     Layer* ice = Layer::create();
-    Sprite* sheet = Sprite::create("effect/bing.png");
+    Sprite* sheet = Sprite::create(asset::picture<"effect/bing.png">());
     sheet->setPosition(400, 240);
     sheet->runAction(RepeatForever::create(Sequence::create(FadeTo::create(1, 76), FadeTo::create(1, 255))));
     ice->addChild(sheet);

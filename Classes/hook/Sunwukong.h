@@ -14,8 +14,6 @@ public:
     const char* className() const override { return "Sunwukong"; }
     void doSkill(HookGame* game) override;
     void releaseSkill(HookGame* game) override;
-    /// The ice over the running scene while the skill lasts, or null.
-    Layer* getIceLayer() const { return iceLayer_.get(); }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

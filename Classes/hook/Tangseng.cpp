@@ -1,6 +1,7 @@
 #include "Classes/hook/Tangseng.h"
 
 #include "Classes/hook/Target.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 
 namespace qh {
@@ -13,7 +14,7 @@ constexpr int kStoneToGold = 3;
 
 void Tangseng::doSkill(HookGame* game) {
     Role::doSkill(game);
-    wearSkillHook(game, "gam/g_tang.png", 43, 18, Hanger::kTangHook);
+    wearSkillHook(game, asset::picture<"gam/g_tang.png">(), 43, 18, Hanger::kTangHook);
     Global::getInstance()->setValueTimes(Target::kStoneType, kStoneTimes);
     turnHeldStoneToGold();
 }

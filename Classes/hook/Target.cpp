@@ -6,6 +6,7 @@
 #include "Classes/hook/Catch.h"
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/HookGame.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/render/Texture.h"
@@ -34,23 +35,23 @@ struct Kind {
 
 // Rows by TargetId 4001..4017. The chest's coins are drawn when it is paid.
 const Kind kKinds[] = {
-    {7, "tmx/goods_001.png", 15, 0, 2, 1, kNoProp, nullptr},
-    {8, "tmx/goods_002.png", 22, 9, 3, 300, kNoProp, nullptr},
-    {0, "effect/xiaohj/xiaohj1.png", 8, 4, 2, 50, kNoProp, "effect/xiaohj/xiaohj%d.png"},
-    {0, "effect/zhonghj/zhonghj1.png", 24, 7, 3, 100, kNoProp, "effect/zhonghj/zhonghj%d.png"},
-    {0, "effect/dahj/dahj1.png", 36, 10, 4, 250, kNoProp, "effect/dahj/dahj%d.png"},
-    {1, "tmx/goods_006.png", 8, 6, 2, 10, kNoProp, nullptr},
-    {1, "tmx/goods_007.png", 24, 9, 3, 20, kNoProp, nullptr},
-    {1, "tmx/goods_008.png", 36, 15, 4, 50, kNoProp, nullptr},
-    {2, "effect/zuanshi/zuanshi1.png", 6, 4, 2, 700, kNoProp, "effect/zuanshi/zuanshi%d.png"},
-    {3, "tmx/goods_025.png", 6, 4, 2, 5, kNoProp, nullptr},
-    {4, "tmx/goods_026.png", 20, 7, 3, 30, kNoProp, nullptr},
-    {5, "tmx/goods_020.png", 9, 4, 2, 50, 9, nullptr},
-    {5, "tmx/goods_021.png", 9, 4, 2, 50, 10, nullptr},
-    {5, "tmx/goods_022.png", 6, 4, 2, 50, 11, nullptr},
-    {5, "tmx/goods_023.png", 6, 4, 2, 50, 12, nullptr},
-    {5, "tmx/goods_024.png", 0, 4, 2, 50, 13, nullptr},
-    {6, "tmx/goods_010.png", 4, 4, 2, 0, 7, nullptr},
+    {7, asset::picture<"tmx/goods_001.png">(), 15, 0, 2, 1, kNoProp, nullptr},
+    {8, asset::picture<"tmx/goods_002.png">(), 22, 9, 3, 300, kNoProp, nullptr},
+    {0, asset::picture<"effect/xiaohj/xiaohj1.png">(), 8, 4, 2, 50, kNoProp, asset::pictures<"effect/xiaohj/xiaohj%d.png", 1, kShineFrames>()},
+    {0, asset::picture<"effect/zhonghj/zhonghj1.png">(), 24, 7, 3, 100, kNoProp, asset::pictures<"effect/zhonghj/zhonghj%d.png", 1, kShineFrames>()},
+    {0, asset::picture<"effect/dahj/dahj1.png">(), 36, 10, 4, 250, kNoProp, asset::pictures<"effect/dahj/dahj%d.png", 1, kShineFrames>()},
+    {1, asset::picture<"tmx/goods_006.png">(), 8, 6, 2, 10, kNoProp, nullptr},
+    {1, asset::picture<"tmx/goods_007.png">(), 24, 9, 3, 20, kNoProp, nullptr},
+    {1, asset::picture<"tmx/goods_008.png">(), 36, 15, 4, 50, kNoProp, nullptr},
+    {2, asset::picture<"effect/zuanshi/zuanshi1.png">(), 6, 4, 2, 700, kNoProp, asset::pictures<"effect/zuanshi/zuanshi%d.png", 1, kShineFrames>()},
+    {3, asset::picture<"tmx/goods_025.png">(), 6, 4, 2, 5, kNoProp, nullptr},
+    {4, asset::picture<"tmx/goods_026.png">(), 20, 7, 3, 30, kNoProp, nullptr},
+    {5, asset::picture<"tmx/goods_020.png">(), 9, 4, 2, 50, 9, nullptr},
+    {5, asset::picture<"tmx/goods_021.png">(), 9, 4, 2, 50, 10, nullptr},
+    {5, asset::picture<"tmx/goods_022.png">(), 6, 4, 2, 50, 11, nullptr},
+    {5, asset::picture<"tmx/goods_023.png">(), 6, 4, 2, 50, 12, nullptr},
+    {5, asset::picture<"tmx/goods_024.png">(), 0, 4, 2, 50, 13, nullptr},
+    {6, asset::picture<"tmx/goods_010.png">(), 4, 4, 2, 0, 7, nullptr},
 };
 static_assert(std::size(kKinds) == Target::kLastId - Target::kFirstId + 1);
 
@@ -242,6 +243,10 @@ void Target::intersectByBomb(HookGame* game) {
         game->addExplode(HookGame::kBarrelExplode, getPositionX(), getPositionY());
         explodeBarrel(game);
     }
+}
+
+void Target::intersectWithTarget(int, Target* target, HookGame* game) {
+    if (!target) intersectByBomb(game);
 }
 
 void Target::explodeBarrel(HookGame* game) {

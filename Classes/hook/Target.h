@@ -3,9 +3,11 @@
 // explosive barrel. Its kind (TargetId 4001..4017) fixes its picture, weight,
 // pay and how it reacts to each kind of hook. Made by the gate, which steps it
 // each frame, pays it once collected and removes it once collected or destroyed.
-// Depends on Hanger, HookGame, the moving targets' base, Global and engine/scene.
+// It is a Catch, as the hook and the role see what the hook holds.
+// Depends on Catch, Hanger, HookGame, Global and engine/scene.
 #pragma once
 
+#include "Classes/hook/Catch.h"
 #include "Classes/hook/TargetExchangeBing.h"
 #include "Classes/hook/TargetExchangeEffect.h"
 #include "engine/base/Ref.h"
@@ -16,7 +18,7 @@ namespace qh {
 class Hanger;
 class HookGame;
 
-class Target : public Sprite {
+class Target : public Sprite, public Catch {
 public:
     /// TargetId range and the ids the hook and the blasts treat apart.
     static constexpr int kFirstId = 4001;
@@ -47,34 +49,44 @@ public:
     /// True for the ids 4001..4017.
     static bool isKnownId(int id) { return id >= kFirstId && id <= kLastId; }
 
-    int getId() const { return id_; }
+    int getId() const override { return id_; }
     int getYunIndex() const { return yunIndex_; }
     int getPointIndex() const { return pointIndex_; }
-    int getStatus() const { return status_; }
+    int getStatus() const override { return status_; }
     bool isCanCarry() const { return canCarry_; }
+    bool isCanCarried() const override { return canCarry_; }
     /// TargetType 0..8 of the current id.
     int getTypeById() const;
     /// Weight of the current id.
-    int getSpeed() const;
+    int getSpeed() const override;
     /// Divisor of the pull speed of the current id (2, 3 or 4).
-    int getSpeedType() const;
-    /// Extra distance beyond the hook's rope end at which the carried centre hangs.
-    float getHangOffset() const { return hangOffset_; }
+    int getSpeedType() const override;
     /// The hook that carries it, or null.
     Hanger* getHanger() const { return hanger_.get(); }
 
     /// Changes the TargetStatus; 1 needs the carrying hook, 2 the hook it flies to.
-    void setStatus(int status, Hanger* hook);
+    void setStatus(int status, Hanger* hook) override;
     /// The frame step: follow the hook, fly to a gem skill's hook, or shine.
     void doAction(float dt, HookGame* game);
     /// Credits the coins and the prop of the current id to the game's counters.
-    void getAwards();
+    void getAwards() override;
     /// Length of the gem-skill flight stored by setStatus(2).
-    float getDistance();
+    float getDistance() override;
     /// The hook touched it: it is grabbed, collected, burnt, changed or set off by the hook's kind.
     void intersectByHanger(HookGame* game, Hanger* hook);
     /// A blast or the player's bomb reaches it: destroyed; a barrel blasts what lies around it.
     void intersectByBomb(HookGame* game);
+
+    /// As a catch: its own figure and content size are what the hook sees and hits.
+    Node* asNode() const override { return const_cast<Target*>(this); }
+    Node* getArmature() const override { return const_cast<Target*>(this); }
+    double getWidth() const override { return getContentSize().width; }
+    double getHeight() const override { return getContentSize().height; }
+    void doIntersectWithHanger(HookGame* game, Hanger* hook) override { intersectByHanger(game, hook); }
+    /// A blast (no target) destroys it; static targets do not touch one another.
+    void intersectWithTarget(int targetId, Target* target, HookGame* game) override;
+    /// No spell takes a static target.
+    void recoverLastStatus() override {}
     /// Becomes the target of another id (a known one keeps its own hang offset otherwise).
     void exchangeBitmapAndId(int id);
     /// Shows the picture of the id, whole.

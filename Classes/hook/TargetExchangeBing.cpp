@@ -1,5 +1,7 @@
 #include "Classes/hook/TargetExchangeBing.h"
 
+#include "Classes/shell/AssetNames.h"
+
 namespace qh {
 
 namespace {
@@ -7,7 +9,7 @@ constexpr float kSecondsPerFrame = 0.3f / 3;
 } // namespace
 
 TargetExchangeBing::TargetExchangeBing() {
-    frames_.build(*this, FrameRow::numberedFiles("effect/xuanz/xuanz%d.png", 3), {0});
+    frames_.build(*this, FrameRow::numberedFiles(asset::pictures<"effect/xuanz/xuanz%d.png", 1, 3>(), 3), {0});
     setDoAction(false);
 }
 

@@ -1,5 +1,7 @@
 #include "Classes/hook/TargetExchangeEffect.h"
 
+#include "Classes/shell/AssetNames.h"
+
 namespace qh {
 
 namespace {
@@ -7,7 +9,7 @@ constexpr float kSecondsPerFrame = 0.5f / 7;
 } // namespace
 
 TargetExchangeEffect::TargetExchangeEffect() {
-    frames_.build(*this, FrameRow::numberedFiles("effect/bian/bian%d.png", 7), {0, 3, 6});
+    frames_.build(*this, FrameRow::numberedFiles(asset::pictures<"effect/bian/bian%d.png", 1, 7>(), 7), {0, 3, 6});
 }
 
 bool TargetExchangeEffect::doAction(float dt) {

@@ -1,5 +1,7 @@
 #include "Classes/hook/Xiaolongnv.h"
 
+#include "Classes/shell/AssetNames.h"
+
 namespace qh {
 
 namespace {
@@ -9,7 +11,7 @@ constexpr float kGemHookSpeedTimes = 1.5f;
 void Xiaolongnv::doSkill(HookGame* game) {
     Role::doSkill(game);
     getHanger()->setSpeedTimes(kGemHookSpeedTimes);
-    wearSkillHook(game, "gam/g_longnv.png", 46, 18, Hanger::kGemHook);
+    wearSkillHook(game, asset::picture<"gam/g_longnv.png">(), 46, 18, Hanger::kGemHook);
 }
 
 void Xiaolongnv::releaseSkill(HookGame* game) {

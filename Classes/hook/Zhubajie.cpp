@@ -1,5 +1,7 @@
 #include "Classes/hook/Zhubajie.h"
 
+#include "Classes/shell/AssetNames.h"
+
 namespace qh {
 
 namespace {
@@ -20,7 +22,7 @@ void Zhubajie::doSkill(HookGame* game) {
     Hanger* hook = getHanger();
     hook->setType(kNoCombos);
     hook->setSpeedTimes(kRakeSpeedTimes);
-    wearSkillHook(game, "gam/g_bajie.png", 59, 20, Hanger::kRake);
+    wearSkillHook(game, asset::picture<"gam/g_bajie.png">(), 59, 20, Hanger::kRake);
     thrownDuringSkill_ = false;
     callHookBack();
 }

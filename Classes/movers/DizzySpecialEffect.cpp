@@ -1,5 +1,6 @@
 #include "Classes/movers/DizzySpecialEffect.h"
 
+#include "Classes/shell/AssetNames.h"
 #include "engine/scene/Sprite.h"
 
 namespace qh {
@@ -7,7 +8,7 @@ namespace qh {
 namespace {
 
 constexpr const char* kCloudFiles[DizzySpecialEffect::kCloudCount] = {
-    "effect/yun/yun1.png", "effect/yun/yun2.png", "effect/yun/yun3.png"};
+    asset::picture<"effect/yun/yun1.png">(), asset::picture<"effect/yun/yun2.png">(), asset::picture<"effect/yun/yun3.png">()};
 
 } // namespace
 

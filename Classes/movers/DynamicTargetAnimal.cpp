@@ -1,6 +1,7 @@
 #include "Classes/movers/DynamicTargetAnimal.h"
 
 #include "Classes/hook/Hanger.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
@@ -37,17 +38,17 @@ constexpr AnimalKind::Animations kTemplate{0, 0, 1, 2, 1, 1};
 constexpr AnimalKind kKinds[] = {
     // id, class, skeleton file, armature, name,
     //     w, h, speed, hang, coins, weight, sound, path, end ticks, start, refused, animations
-    {5007, "DynamicTargetXiaoChouYu", "flash/xiaochouyu/skeleton.xml", "xiaochouyu", "小丑鱼",
+    {5007, "DynamicTargetXiaoChouYu", asset::skeleton<"flash/xiaochouyu/skeleton.xml">(), "xiaochouyu", "小丑鱼",
      50, 50, 5.0, 0, 120, 4, 2, SoundEffect::kXiaoChouYuHooked, Path::Glide, kEnd, kMoving, kAnimalRefuses, kTemplate},
-    {5008, "DynamicTargetBrid", "flash/niao/skeleton.xml", "niao", "鸟",
+    {5008, "DynamicTargetBrid", asset::skeleton<"flash/niao/skeleton.xml">(), "niao", "鸟",
      50, 50, 5.0, 0, 160, 4, 2, SoundEffect::kBridHooked, Path::Glide, kEnd, kMoving, kAnimalRefuses, kTemplate},
-    {5013, "DynamicTargetBat", "flash/bianfu/skeleton.xml", "bianfu", "蝙蝠",
+    {5013, "DynamicTargetBat", asset::skeleton<"flash/bianfu/skeleton.xml">(), "bianfu", "蝙蝠",
      50, 50, 4.0, 5, 160, 4, 2, SoundEffect::kBatHooked, Path::Bouncer, kEnd, kMoving, kAnimalRefuses, kTemplate},
-    {5014, "DynamicTargetSpider", "flash/zhizhu/skeleton.xml", "zhizhu", "蜘蛛",
+    {5014, "DynamicTargetSpider", asset::skeleton<"flash/zhizhu/skeleton.xml">(), "zhizhu", "蜘蛛",
      50, 50, 4.0, 30, 160, 4, 2, SoundEffect::kNone, Path::Bouncer, kEnd, kMoving, kAnimalRefuses, kTemplate},
-    {5011, "DynamicTargetGolden", "flash/bajie.xml", "bajie", "金块",
+    {5011, "DynamicTargetGolden", asset::skeleton<"flash/bajie.xml">(), "bajie", "金块",
      60, 80, 0, 30, 150, 7, 2, SoundEffect::kNone, Path::Bouncer, 1, kStill, kStillRefuses, kTemplate},
-    {5012, "DynamicTargetStone", "flash/shikuai.xml", "shikuai", "石块",
+    {5012, "DynamicTargetStone", asset::skeleton<"flash/shikuai.xml">(), "shikuai", "石块",
      60, 80, 0, 30, 50, 7, 2, SoundEffect::kNone, Path::Bouncer, 1, kStill, kStillRefuses, kTemplate},
 };
 

@@ -11,6 +11,7 @@
 #include "Classes/movers/DynamicTargetPearlShell.h"
 #include "Classes/movers/DynamicTargetStar.h"
 #include "Classes/movers/DynamicTargetYuMianGongZhu.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "engine/base/Log.h"
 #include "engine/skeleton/ArmatureDataManager.h"
@@ -25,22 +26,22 @@ template <typename T> DynamicTarget* build(int type, double x, double y) { retur
 // 5010 (the pearl) is built by the clam alone; 5016 is no kind. The golden and the stone stand in a
 // skeleton file of their own.
 constexpr std::array<DynamicTargetControl::Kind, 16> kKinds = {{
-    {5001, "flash/xiaozuanfeng/skeleton.xml", nullptr},
-    {5002, "flash/jingxigui/skeleton.xml", build<DynamicTargetJingXiGui>},
-    {5003, "flash/linglichong/skeleton.xml", nullptr},
-    {5004, "flash/linggandawang/skeleton.xml", build<DynamicTargetLingGanDaWang>},
-    {5005, "flash/yumiangongzhu/skeleton.xml", build<DynamicTargetYuMianGongZhu>},
-    {5006, "flash/niumowang/skeleton.xml", build<DynamicTargetNiuMoWang>},
-    {5007, "flash/xiaochouyu/skeleton.xml", DynamicTargetAnimal::build<5007>},
-    {5008, "flash/niao/skeleton.xml", DynamicTargetAnimal::build<5008>},
-    {5009, "flash/beike/skeleton.xml", build<DynamicTargetPearlShell>},
+    {5001, asset::skeleton<"flash/xiaozuanfeng/skeleton.xml">(), nullptr},
+    {5002, asset::skeleton<"flash/jingxigui/skeleton.xml">(), build<DynamicTargetJingXiGui>},
+    {5003, asset::skeleton<"flash/linglichong/skeleton.xml">(), nullptr},
+    {5004, asset::skeleton<"flash/linggandawang/skeleton.xml">(), build<DynamicTargetLingGanDaWang>},
+    {5005, asset::skeleton<"flash/yumiangongzhu/skeleton.xml">(), build<DynamicTargetYuMianGongZhu>},
+    {5006, asset::skeleton<"flash/niumowang/skeleton.xml">(), build<DynamicTargetNiuMoWang>},
+    {5007, asset::skeleton<"flash/xiaochouyu/skeleton.xml">(), DynamicTargetAnimal::build<5007>},
+    {5008, asset::skeleton<"flash/niao/skeleton.xml">(), DynamicTargetAnimal::build<5008>},
+    {5009, asset::skeleton<"flash/beike/skeleton.xml">(), build<DynamicTargetPearlShell>},
     {5010, nullptr, nullptr},
-    {5011, "flash/bajie.xml", DynamicTargetAnimal::build<5011>},
-    {5012, "flash/bajie.xml", DynamicTargetAnimal::build<5012>},
-    {5013, "flash/bianfu/skeleton.xml", DynamicTargetAnimal::build<5013>},
-    {5014, "flash/zhizhu/skeleton.xml", DynamicTargetAnimal::build<5014>},
-    {5015, "flash/huolianhua/skeleton.xml", build<DynamicTargetHuoHuaLian>},
-    {5017, "flash/xingxing/skeleton.xml", build<DynamicTargetStar>},
+    {5011, asset::skeleton<"flash/bajie.xml">(), DynamicTargetAnimal::build<5011>},
+    {5012, asset::skeleton<"flash/bajie.xml">(), DynamicTargetAnimal::build<5012>},
+    {5013, asset::skeleton<"flash/bianfu/skeleton.xml">(), DynamicTargetAnimal::build<5013>},
+    {5014, asset::skeleton<"flash/zhizhu/skeleton.xml">(), DynamicTargetAnimal::build<5014>},
+    {5015, asset::skeleton<"flash/huolianhua/skeleton.xml">(), build<DynamicTargetHuoHuaLian>},
+    {5017, asset::skeleton<"flash/xingxing/skeleton.xml">(), build<DynamicTargetStar>},
 }};
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Classes/movers/DynamicTargetHuoHuaLian.h"
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/SoundEffect.h"
 
@@ -9,7 +10,7 @@ namespace {
 constexpr AnimalKind kKind{
     .id = DynamicTargetHuoHuaLian::kId,
     .className = "DynamicTargetHuoHuaLian",
-    .file = "flash/huolianhua/skeleton.xml",
+    .file = asset::skeleton<"flash/huolianhua/skeleton.xml">(),
     .armature = "huolianhua",
     .name = "或莲花",
     .width = 50,

@@ -4,6 +4,7 @@
 
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/Target.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
@@ -24,14 +25,14 @@ constexpr std::array<MonsterAnimations, 5> kAnimations = {{
 constexpr std::array<double, 4> kSpeedByType = {2.0, 7.0, 5.0, 5.0};
 
 const MonsterKind kKind{
-    .skeleton = "flash/jingxigui/skeleton.xml",
+    .skeleton = asset::skeleton<"flash/jingxigui/skeleton.xml">(),
     .armature = "jingxigui",
     .width = 47,
     .height = 74,
     .moveSpeed = kSpeedByType[0],
     .hangOffset = 25,
     .hookedSound = SoundEffect::kJingXiGuiHooked,
-    .bubble = "duihuakuang/19.png",
+    .bubble = asset::picture<"duihuakuang/19.png">(),
     .dizzyOffset = -12,
     .speed = 6,
     .speedType = 3,

@@ -4,6 +4,7 @@
 
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/Target.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/SoundEffect.h"
 
@@ -14,14 +15,14 @@ namespace {
 constexpr std::array<MonsterAnimations, 1> kAnimations = {{{4, 0, 3, 4}}};
 
 const MonsterKind kKind{
-    .skeleton = "flash/linggandawang/skeleton.xml",
+    .skeleton = asset::skeleton<"flash/linggandawang/skeleton.xml">(),
     .armature = "linggandawang",
     .width = 85,
     .height = 40,
     .moveSpeed = 3.0,
     .hangOffset = 5,
     .hookedSound = SoundEffect::kLingGanDaWangHooked,
-    .bubble = "duihuakuang/20.png",
+    .bubble = asset::picture<"duihuakuang/20.png">(),
     .dizzyOffset = 12,
     .speed = 12,
     .speedType = 4,

@@ -6,6 +6,7 @@
 #include "Classes/hook/HookGame.h"
 #include "Classes/hook/Target.h"
 #include "Classes/movers/DizzySpecialEffect.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/SoundEffect.h"
 
@@ -16,14 +17,14 @@ namespace {
 constexpr std::array<MonsterAnimations, 1> kAnimations = {{{4, 0, 3, 4}}};
 
 const MonsterKind kKind{
-    .skeleton = "flash/niumowang/skeleton.xml",
+    .skeleton = asset::skeleton<"flash/niumowang/skeleton.xml">(),
     .armature = "niumowang",
     .width = 60,
     .height = 100,
     .moveSpeed = 3.0,
     .hangOffset = 40,
     .hookedSound = SoundEffect::kNiuMoWangHooked,
-    .bubble = "duihuakuang/22.png",
+    .bubble = asset::picture<"duihuakuang/22.png">(),
     .dizzyOffset = -18,
     .speed = 15,
     .speedType = 4,

@@ -26,8 +26,6 @@ public:
     /// The rake collects him; the first other hook bounces off (the fire hook burns him); the second catches him.
     void doIntersectWithHanger(HookGame* game, Hanger* hook) override;
 
-    int getHitCount() const { return hitCount_; }
-
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
     DynamicTargetNiuMoWang(int type, double x, double y);

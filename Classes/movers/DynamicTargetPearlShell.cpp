@@ -2,6 +2,7 @@
 
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/HitBox.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/scene/Sprite.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr AnimalKind kKind{
     .id = DynamicTargetPearlShell::kId,
     .className = "DynamicTargetPearlShell",
-    .file = "flash/beike/skeleton.xml",
+    .file = asset::skeleton<"flash/beike/skeleton.xml">(),
     .armature = "dabeike",
     .name = "珍珠贝",
     .width = 50,

@@ -39,7 +39,6 @@ public:
     /// A gem skill takes the clam: its pearl is paid with it, when the clam is open.
     void setIsGetValueWithShell(bool value) override { isGetValueWithShell_ = value && isOpen_; }
     bool isOpen() const { return isOpen_; }
-    bool isHaveShell() const { return isHaveShell_; }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);

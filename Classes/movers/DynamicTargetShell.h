@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Classes/movers/DynamicTargetAnimal.h"
+#include "Classes/shell/AssetNames.h"
 
 namespace qh {
 
@@ -13,7 +14,7 @@ class Sprite;
 class DynamicTargetShell : public DynamicTargetAnimal {
 public:
     static constexpr int kId = 5010;
-    static constexpr const char* kPicture = "flash/beike/zhenzhu.png";
+    static constexpr const char* kPicture = asset::picture<"flash/beike/zhenzhu.png">();
 
     /// The pearl of the clam whose level corner is x, y.
     static DynamicTargetShell* create(double x, double y);

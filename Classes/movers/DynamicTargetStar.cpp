@@ -1,5 +1,6 @@
 #include "Classes/movers/DynamicTargetStar.h"
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/skeleton/Armature.h"
 
@@ -9,7 +10,7 @@ namespace {
 constexpr AnimalKind kKind{
     .id = DynamicTargetStar::kId,
     .className = "DynamicTargetStar",
-    .file = "flash/xingxing/skeleton.xml",
+    .file = asset::skeleton<"flash/xingxing/skeleton.xml">(),
     .armature = "xingxing",
     .name = "星星",
     .width = 24,

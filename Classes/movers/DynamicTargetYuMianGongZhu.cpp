@@ -5,6 +5,7 @@
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/HookGame.h"
 #include "Classes/hook/Target.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/base/Log.h"
@@ -17,14 +18,14 @@ namespace {
 constexpr std::array<MonsterAnimations, 3> kAnimations = {{{2, 2, 4, 5}, {3, 3, 6, 7}, {4, 0, 8, 9}}};
 
 const MonsterKind kKind{
-    .skeleton = "flash/yumiangongzhu/skeleton.xml",
+    .skeleton = asset::skeleton<"flash/yumiangongzhu/skeleton.xml">(),
     .armature = "yumiangongzhu",
     .width = 47,
     .height = 74,
     .moveSpeed = 7.0,
     .hangOffset = 27,
     .hookedSound = SoundEffect::kYuMianGongZhuHooked,
-    .bubble = "duihuakuang/21.png",
+    .bubble = asset::picture<"duihuakuang/21.png">(),
     .dizzyOffset = 24,
     .speed = 7,
     .speedType = 3,
@@ -32,7 +33,7 @@ const MonsterKind kKind{
     .fallback = {-1, 1, 8, 9},
 };
 
-constexpr const char* kPenPicture = "gam/g_kuang.png";
+constexpr const char* kPenPicture = asset::picture<"gam/g_kuang.png">();
 constexpr int kPetElement = 4;
 constexpr int kCoins = 20;
 constexpr int kPrizeCoins = 700;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/pets/FlipBookEffect.h"
+#include "Classes/shell/AssetNames.h"
 
 namespace qh {
 
@@ -14,7 +15,7 @@ public:
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
-    BornEffect() : FlipBookEffect("effect/guaiwu/guaiwu%d.png", kFrameCount) {}
+    BornEffect() : FlipBookEffect(asset::pictures<"effect/guaiwu/guaiwu%d.png", 1, kFrameCount>(), kFrameCount) {}
 };
 
 } // namespace qh

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/pets/FlipBookEffect.h"
+#include "Classes/shell/AssetNames.h"
 
 namespace qh {
 
@@ -14,7 +15,7 @@ public:
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
-    GrowEffect() : FlipBookEffect("effect/shengji/shengji%d.png", kFrameCount) {}
+    GrowEffect() : FlipBookEffect(asset::pictures<"effect/shengji/shengji%d.png", 1, kFrameCount>(), kFrameCount) {}
 };
 
 } // namespace qh

@@ -2,6 +2,7 @@
 
 #include "Classes/pets/BornEffect.h"
 #include "Classes/pets/GrowEffect.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/SoundEffect.h"
@@ -36,10 +37,10 @@ template <typename T> void removeEffect(RefPtr<T>& effect) {
 } // namespace
 
 Pet::Pet() {
-    nest_ = Sprite::create("pets/pet_wo.png");
+    nest_ = Sprite::create(asset::picture<"pets/pet_wo.png">());
     nest_->setPosition(kNestAt);
     addChild(nest_.get(), kNestZ);
-    cheerMark_ = Sprite::create("pets/pet_yishangzhen1.png");
+    cheerMark_ = Sprite::create(asset::picture<"pets/pet_yishangzhen1.png">());
     cheerMark_->setPosition(kBadgeAt);
     cheerMark_->setVisible(false);
     addChild(cheerMark_.get(), kBadgeZ);
@@ -97,7 +98,7 @@ void Pet::finishBorn() {
 
 bool Pet::addHeart(int count, int kind) {
     removeEffect(heartEffect_);
-    heartEffect_ = ParticleSystem::create(kind == 0 ? "particle/yinfu/yinfu.plist" : "particle/jiaaixin/jiaaixin.plist");
+    heartEffect_ = ParticleSystem::create(kind == 0 ? asset::particle<"particle/yinfu/yinfu.plist">() : asset::particle<"particle/jiaaixin/jiaaixin.plist">());
     heartEffect_->setPosition(kHeartsAt);
     addChild(heartEffect_.get(), kHeartsZ);
     Player* player = Player::getInstance();

@@ -1,18 +1,20 @@
 #include "Classes/pets/PetKind.h"
 
+#include "Classes/shell/AssetNames.h"
+
 namespace qh {
 
 namespace {
 
 constexpr PetKind kKinds[] = {
-    {1, "jingxigui", "pets/pet_dan3.png", "jxgnaizui", "jxgmaimeng", {-5, -22}, {-10, -15}, "talk/talk_32.png",
-     "talk/talk_28.png"},
-    {3, "linggandawang", "pets/pet_dan4.png", "lgdwnaizui", "lgdwmaimeng", {-28, -32}, {-40, -30}, "talk/talk_33.png",
-     "talk/talk_29.png"},
-    {4, "yumiangongzhu", "pets/pet_dan2.png", "ymnaizui", "ymmaimeng", {-18, -28}, {-25, -30}, "talk/talk_34.png",
-     "talk/talk_30.png"},
-    {5, "niumowang", "pets/pet_dan1.png", "nmwnaizui", "nmwmaimeng", {-22, -20}, {-33, -20}, "talk/talk_35.png",
-     "talk/talk_31.png"},
+    {1, "jingxigui", asset::picture<"pets/pet_dan3.png">(), "jxgnaizui", "jxgmaimeng", {-5, -22}, {-10, -15}, asset::picture<"talk/talk_32.png">(),
+     asset::picture<"talk/talk_28.png">()},
+    {3, "linggandawang", asset::picture<"pets/pet_dan4.png">(), "lgdwnaizui", "lgdwmaimeng", {-28, -32}, {-40, -30}, asset::picture<"talk/talk_33.png">(),
+     asset::picture<"talk/talk_29.png">()},
+    {4, "yumiangongzhu", asset::picture<"pets/pet_dan2.png">(), "ymnaizui", "ymmaimeng", {-18, -28}, {-25, -30}, asset::picture<"talk/talk_34.png">(),
+     asset::picture<"talk/talk_30.png">()},
+    {5, "niumowang", asset::picture<"pets/pet_dan1.png">(), "nmwnaizui", "nmwmaimeng", {-22, -20}, {-33, -20}, asset::picture<"talk/talk_35.png">(),
+     asset::picture<"talk/talk_31.png">()},
 };
 
 std::string inFolder(const PetKind& kind, const std::string& name) {

@@ -4,6 +4,7 @@
 
 #include "Classes/pets/Pet.h"
 #include "Classes/pets/PetManager.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
@@ -43,9 +44,9 @@ constexpr int kRiceHearts = 1, kRiceParticles = 1;
 constexpr int kMeatHearts = 3, kMeatParticles = 2;
 constexpr int kTeachHearts = 3, kTeachParticles = 0;
 
-constexpr const char* kHeartDigits = "pets/pet_aixinshuzi.png";
+constexpr const char* kHeartDigits = asset::picture<"pets/pet_aixinshuzi.png">();
 constexpr int kHeartDigitWidth = 15, kHeartDigitHeight = 19;
-constexpr const char* kCountDigits = "heros/h_yuanbaoshuzi.png";
+constexpr const char* kCountDigits = asset::picture<"heros/h_yuanbaoshuzi.png">();
 constexpr int kCountDigitWidth = 18, kCountDigitHeight = 26;
 
 // The three pictures of the info panel for each pet element.
@@ -56,10 +57,10 @@ struct KindPictures {
     const char* skill;
 };
 constexpr KindPictures kKindPictures[] = {
-    {1, "pets/pet_jingxi.png", "pets/pet_jingxi1.png", "pets/pet_zhuagou.png"},
-    {3, "pets/pet_linggan.png", "pets/pet_linggan1.png", "pets/pet_shangxia.png"},
-    {4, "pets/pet_yumian.png", "pets/pet_yumian1.png", "pets/pet_huangjin.png"},
-    {5, "pets/pet_niu.png", "pets/pet_niu1.png", "pets/pet_baisu.png"},
+    {1, asset::picture<"pets/pet_jingxi.png">(), asset::picture<"pets/pet_jingxi1.png">(), asset::picture<"pets/pet_zhuagou.png">()},
+    {3, asset::picture<"pets/pet_linggan.png">(), asset::picture<"pets/pet_linggan1.png">(), asset::picture<"pets/pet_shangxia.png">()},
+    {4, asset::picture<"pets/pet_yumian.png">(), asset::picture<"pets/pet_yumian1.png">(), asset::picture<"pets/pet_huangjin.png">()},
+    {5, asset::picture<"pets/pet_niu.png">(), asset::picture<"pets/pet_niu1.png">(), asset::picture<"pets/pet_baisu.png">()},
 };
 
 const KindPictures* kindPicturesOf(int element) {
@@ -135,7 +136,7 @@ void PetParkLayer::onEnter() {
     Global::getInstance()->initCurrGameLayerLoadDynamicTarget();
     if (!pets_.empty()) return; // entered once already: everything is built
 
-    if (Sprite* background = Sprite::create("pets/pet_beijing.png")) {
+    if (Sprite* background = Sprite::create(asset::picture<"pets/pet_beijing.png">())) {
         background->setAnchorPoint({0, 0});
         background->setPosition({0, 0});
         addChild(background, -999);
@@ -512,8 +513,8 @@ void PetParkLayer::setItemVisible(int tag, bool visible) const {
 void PetParkLayer::setTeachPictures(bool mayTeach) const {
     auto* teach = dynamic_cast<MenuItemImage*>(menuItem(kTeachItem));
     if (!teach) return;
-    teach->setNormalSpriteFile(mayTeach ? "pets/pet_jiao1.png" : "pets/pet_jiao3.png");
-    const char* pressed = mayTeach ? "pets/pet_jiao2.png" : "pets/pet_jiao3.png";
+    teach->setNormalSpriteFile(mayTeach ? asset::picture<"pets/pet_jiao1.png">() : asset::picture<"pets/pet_jiao3.png">());
+    const char* pressed = mayTeach ? asset::picture<"pets/pet_jiao2.png">() : asset::picture<"pets/pet_jiao3.png">();
     teach->setSelectedSpriteFile(pressed);
     teach->setDisabledSpriteFile(pressed);
 }
@@ -564,16 +565,16 @@ void PetParkLayer::layOutPanel() {
 }
 
 void PetParkLayer::initCurrSelectPet() {
-    glow_ = Sprite::create("pets/pet_guang.png");
+    glow_ = Sprite::create(asset::picture<"pets/pet_guang.png">());
     if (glow_) {
         addChild(glow_.get(), 997);
         glow_->setVisible(false);
     }
     Node* info = panel();
     if (!info) return;
-    heartIcon_ = Sprite::create("pets/pet_aixin.png");
-    slash_ = Sprite::create("pets/pet_xiexian.png");
-    attributeTitle_ = Sprite::create("pets/pet_shuxing.png");
+    heartIcon_ = Sprite::create(asset::picture<"pets/pet_aixin.png">());
+    slash_ = Sprite::create(asset::picture<"pets/pet_xiexian.png">());
+    attributeTitle_ = Sprite::create(asset::picture<"pets/pet_shuxing.png">());
     for (Sprite* sprite : {heartIcon_.get(), slash_.get(), attributeTitle_.get()}) {
         if (sprite) info->addChild(sprite);
     }

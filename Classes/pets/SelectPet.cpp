@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/Player.h"
 #include "engine/base/Log.h"
@@ -18,10 +19,10 @@ struct PetPicture {
     const char* file;
 };
 constexpr PetPicture kPetPictures[] = {
-    {1, "petsLayer/pet_jingxi.png"},
-    {3, "petsLayer/pet_linggan.png"},
-    {4, "petsLayer/pet_yumian.png"},
-    {5, "petsLayer/pet_niumo.png"},
+    {1, asset::picture<"petsLayer/pet_jingxi.png">()},
+    {3, asset::picture<"petsLayer/pet_linggan.png">()},
+    {4, asset::picture<"petsLayer/pet_yumian.png">()},
+    {5, asset::picture<"petsLayer/pet_niumo.png">()},
 };
 
 constexpr int kDrawerTag = 1;
@@ -80,8 +81,8 @@ void SelectPet::fill(int cheering) {
 
 void SelectPet::addOtherPet(int element) {
     Sprite* picture = getSpriteByTypeId(element);
-    Sprite* tapMark = Sprite::create("petsLayer/pet_dianji.png");
-    Sprite* growingMark = Sprite::create("petsLayer/pet_yangcheng.png");
+    Sprite* tapMark = Sprite::create(asset::picture<"petsLayer/pet_dianji.png">());
+    Sprite* growingMark = Sprite::create(asset::picture<"petsLayer/pet_yangcheng.png">());
     otherIds_.push_back(element);
     otherPictures_.emplace_back(picture);
     tapMarks_.emplace_back(tapMark);

@@ -85,8 +85,6 @@ public:
     /// The run's awards have been paid; a run's settlement pays once however often it opens.
     bool getChallengeSettled() const { return challengeSettled_; }
     void setChallengeSettled(bool settled) { challengeSettled_ = settled; }
-    bool getIsBuyThing() const { return isBuyThing_; }
-    void setIsBuyThing(bool bought) { isBuyThing_ = bought; }
     /// CartoonId to show before the next game, 0 none.
     int getCartoonId() const { return cartoonId_; }
     /// Chooses the story before a game: GateId 1, 19, 37, 55, 73 give episodes 1..5, -1 the ending (999), others 0.
@@ -263,7 +261,6 @@ private:
     int challengeLevelType_ = 0;
     int lastChallengeGateId_ = 0;
     bool challengeSettled_ = false;
-    bool isBuyThing_ = false;
     int cartoonId_ = 0;
     int currGuideId_ = 0;
     int selectGateType_ = 0;

@@ -1,5 +1,6 @@
 #include "Classes/shell/LoadingLayer.h"
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/ScreenNavigator.h"
 #include "engine/assets/PicturePreloader.h"
 #include "engine/base/Log.h"
@@ -25,7 +26,7 @@ std::string LoadingLayer::tipPicture(int tipId) {
         Log::error("LoadingLayer::tipPicture  tipId = %d  not 1..%d", tipId, kTipCount);
         return {};
     }
-    return "load/ing" + std::to_string(tipId) + ".png";
+    return asset::numbered(asset::pictures<"load/ing%d.png", 1, kTipCount>(), tipId);
 }
 
 void LoadingLayer::onEnterTransitionDidFinish() {

@@ -1,5 +1,6 @@
 #include "Classes/shell/PayInfoLayer.h"
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/BridgeMessage.h"
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
@@ -26,8 +27,8 @@ struct PayRow {
 };
 // The number in a picture's name is not the PayId.
 constexpr PayRow kPayRows[] = {
-    {2, "pay/p_2.png"}, {4, "pay/p_5.png"}, {6, "pay/p_7.png"},
-    {7, "pay/p_7.png"}, {8, "pay/p_4.png"}, {9, "pay/p_14.png"},
+    {2, asset::picture<"pay/p_2.png">()}, {4, asset::picture<"pay/p_5.png">()}, {6, asset::picture<"pay/p_7.png">()},
+    {7, asset::picture<"pay/p_7.png">()}, {8, asset::picture<"pay/p_4.png">()}, {9, asset::picture<"pay/p_14.png">()},
 };
 
 void playClick() {

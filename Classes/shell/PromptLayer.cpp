@@ -1,5 +1,6 @@
 #include "Classes/shell/PromptLayer.h"
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/ScreenNavigator.h"
 
@@ -22,10 +23,10 @@ namespace {
 constexpr const char* kEntrance = "chuxian";
 
 // Titles.
-constexpr const char* kNotOpenYet = "text/i_zanweikaiqi.png";
-constexpr const char* kAttention = "text/i_zhuyi.png";
-constexpr const char* kAward = "text/i_jiangli.png";
-constexpr const char* kCongratulations = "text/i_gongxi3.png";
+constexpr const char* kNotOpenYet = asset::picture<"text/i_zanweikaiqi.png">();
+constexpr const char* kAttention = asset::picture<"text/i_zhuyi.png">();
+constexpr const char* kAward = asset::picture<"text/i_jiangli.png">();
+constexpr const char* kCongratulations = asset::picture<"text/i_gongxi3.png">();
 
 struct IdPicture {
     int id;
@@ -34,34 +35,34 @@ struct IdPicture {
 
 // TipId and target id (static 4001.., moving 5001..) to the message of the tip.
 constexpr IdPicture kTipPictures[] = {
-    {31, "text/i_baozha.png"},    {32, "text/i_baoxiang.png"}, {33, "text/i_zuanshi.png"},
-    {34, "text/i_jiqi.png"},      {39, "text/i_kouliang2.png"}, {40, "text/i_jingxi.png"},
-    {41, "text/i_linggan.png"},   {42, "text/i_yumian.png"},   {43, "text/i_niumo.png"},
-    {44, "text/i_xiaoyu.png"},    {45, "text/i_xiaoniao.png"}, {46, "text/i_beike.png"},
-    {47, "text/i_bianfu.png"},    {48, "text/i_lianhua.png"},  {49, "text/i_xingxing.png"},
+    {31, asset::picture<"text/i_baozha.png">()},    {32, asset::picture<"text/i_baoxiang.png">()}, {33, asset::picture<"text/i_zuanshi.png">()},
+    {34, asset::picture<"text/i_jiqi.png">()},      {39, asset::picture<"text/i_kouliang2.png">()}, {40, asset::picture<"text/i_jingxi.png">()},
+    {41, asset::picture<"text/i_linggan.png">()},   {42, asset::picture<"text/i_yumian.png">()},   {43, asset::picture<"text/i_niumo.png">()},
+    {44, asset::picture<"text/i_xiaoyu.png">()},    {45, asset::picture<"text/i_xiaoniao.png">()}, {46, asset::picture<"text/i_beike.png">()},
+    {47, asset::picture<"text/i_bianfu.png">()},    {48, asset::picture<"text/i_lianhua.png">()},  {49, asset::picture<"text/i_xingxing.png">()},
 };
 constexpr IdPicture kTargetPictures[] = {
-    {4001, "text/i_baozha.png"}, {4002, "text/i_baoxiang.png"}, {4017, "text/i_kouliang2.png"},
-    {5002, "text/i_jingxi.png"}, {5004, "text/i_linggan.png"},  {5005, "text/i_yumian.png"},
-    {5006, "text/i_niumo.png"},  {5007, "text/i_xiaoyu.png"},   {5008, "text/i_xiaoniao.png"},
-    {5009, "text/i_beike.png"},  {5013, "text/i_bianfu.png"},   {5015, "text/i_lianhua.png"},
-    {5017, "text/i_xingxing.png"},
+    {4001, asset::picture<"text/i_baozha.png">()}, {4002, asset::picture<"text/i_baoxiang.png">()}, {4017, asset::picture<"text/i_kouliang2.png">()},
+    {5002, asset::picture<"text/i_jingxi.png">()}, {5004, asset::picture<"text/i_linggan.png">()},  {5005, asset::picture<"text/i_yumian.png">()},
+    {5006, asset::picture<"text/i_niumo.png">()},  {5007, asset::picture<"text/i_xiaoyu.png">()},   {5008, asset::picture<"text/i_xiaoniao.png">()},
+    {5009, asset::picture<"text/i_beike.png">()},  {5013, asset::picture<"text/i_bianfu.png">()},   {5015, asset::picture<"text/i_lianhua.png">()},
+    {5017, asset::picture<"text/i_xingxing.png">()},
 };
 // PetElementId to the pet's picture; the other elements have no pet.
 constexpr IdPicture kPetPictures[] = {
-    {1, "petsLayer/pet_jingxi.png"},
-    {3, "petsLayer/pet_linggan.png"},
-    {4, "petsLayer/pet_yumian.png"},
-    {5, "petsLayer/pet_niumo.png"},
+    {1, asset::picture<"petsLayer/pet_jingxi.png">()},
+    {3, asset::picture<"petsLayer/pet_linggan.png">()},
+    {4, asset::picture<"petsLayer/pet_yumian.png">()},
+    {5, asset::picture<"petsLayer/pet_niumo.png">()},
 };
 // MapId to the numeral of the opened map.
-constexpr const char* kMapNumerals[] = {"text/i_er.png", "text/i_er.png", "text/i_san.png", "text/i_si.png",
-                                        "text/i_wu.png"};
+constexpr const char* kMapNumerals[] = {asset::picture<"text/i_er.png">(), asset::picture<"text/i_er.png">(), asset::picture<"text/i_san.png">(), asset::picture<"text/i_si.png">(),
+                                        asset::picture<"text/i_wu.png">()};
 // RoleId to its description.
-constexpr const char* kRolePictures[] = {"text/i_6.png", "text/i_1.png", "text/i_2.png",
-                                         "text/i_3.png", "text/i_4.png", "text/i_5.png"};
+constexpr const char* kRolePictures[] = {asset::picture<"text/i_6.png">(), asset::picture<"text/i_1.png">(), asset::picture<"text/i_2.png">(),
+                                         asset::picture<"text/i_3.png">(), asset::picture<"text/i_4.png">(), asset::picture<"text/i_5.png">()};
 // The prop a tutorial stage 2..4 awards.
-constexpr const char* kGuideAwardProps[] = {"gam/g_liliang.png", "gam/g_zhadan.png", "gam/g_shalou.png"};
+constexpr const char* kGuideAwardProps[] = {asset::picture<"gam/g_liliang.png">(), asset::picture<"gam/g_zhadan.png">(), asset::picture<"gam/g_shalou.png">()};
 
 template <size_t N>
 const char* findPicture(const IdPicture (&table)[N], int id) {
@@ -117,46 +118,46 @@ constexpr Kind::Item number(Vec2 at) { return {Kind::Item::Number, nullptr, at};
 constexpr std::nullopt_t kMarkStays = std::nullopt;
 
 const PromptKind kKinds[] = {
-    {Kind::bigGateNotOpen, kNotOpenYet, false, kMarkStays, {picture("text/i_changjing.png")}},
-    {Kind::simleGateNotOpen, kNotOpenYet, false, kMarkStays, {picture("text/i_guanka.png")}},
+    {Kind::bigGateNotOpen, kNotOpenYet, false, kMarkStays, {picture(asset::picture<"text/i_changjing.png">())}},
+    {Kind::simleGateNotOpen, kNotOpenYet, false, kMarkStays, {picture(asset::picture<"text/i_guanka.png">())}},
     // The pets that open the gate follow the message.
     {Kind::hideGateNotOpen, kNotOpenYet, true, kMarkStays,
-     {picture("text/i_yangcheng.png", {0, 40}), number({40, 40})}},
-    {Kind::challengeGateNotOpen, kNotOpenYet, false, kMarkStays, {picture("text/i_tiaozhan.png")}},
-    {Kind::notOpen, kAttention, false, kMarkStays, {picture("text/i_zanweikaifang.png")}},
-    {Kind::addNewRole, kAward, false, kMarkStays, {picture("text/i_kaiqi1.png")}},
-    {Kind::addNewGate, kCongratulations, false, kMarkStays, {picture("text/i_dikaiqi.png"), given({-55, 0})}},
-    {Kind::challengeGateOpen, kCongratulations, false, kMarkStays, {picture("text/i_dengzheni.png")}},
-    {Kind::challengeGateOut, kAttention, true, kMarkStays, {picture("text/i_fanhuicaidan.png")}},
-    {Kind::challengeGateReplay, kAttention, true, kMarkStays, {picture("text/i_chongxin.png")}},
-    {Kind::specailFood, kAttention, true, PromptLayer::kMarkSecond, {picture("text/i_kouliang3.png")}},
-    {Kind::jewelInformation, kAttention, false, PromptLayer::kMarkInformation, {picture("text/i_jiqi2.png")}},
-    {Kind::moonLightInformation, kAttention, false, PromptLayer::kMarkInformation, {picture("text/i_daojishi.png")}},
-    {Kind::roleIntruduceById, "text/i_renwushuoming.png", false, PromptLayer::kMarkInformation, {given({7, -6})}},
-    {Kind::petParkInformation, kAttention, false, PromptLayer::kMarkInformation, {picture("text/i_guaiwuwo.png")}},
+     {picture(asset::picture<"text/i_yangcheng.png">(), {0, 40}), number({40, 40})}},
+    {Kind::challengeGateNotOpen, kNotOpenYet, false, kMarkStays, {picture(asset::picture<"text/i_tiaozhan.png">())}},
+    {Kind::notOpen, kAttention, false, kMarkStays, {picture(asset::picture<"text/i_zanweikaifang.png">())}},
+    {Kind::addNewRole, kAward, false, kMarkStays, {picture(asset::picture<"text/i_kaiqi1.png">())}},
+    {Kind::addNewGate, kCongratulations, false, kMarkStays, {picture(asset::picture<"text/i_dikaiqi.png">()), given({-55, 0})}},
+    {Kind::challengeGateOpen, kCongratulations, false, kMarkStays, {picture(asset::picture<"text/i_dengzheni.png">())}},
+    {Kind::challengeGateOut, kAttention, true, kMarkStays, {picture(asset::picture<"text/i_fanhuicaidan.png">())}},
+    {Kind::challengeGateReplay, kAttention, true, kMarkStays, {picture(asset::picture<"text/i_chongxin.png">())}},
+    {Kind::specailFood, kAttention, true, PromptLayer::kMarkSecond, {picture(asset::picture<"text/i_kouliang3.png">())}},
+    {Kind::jewelInformation, kAttention, false, PromptLayer::kMarkInformation, {picture(asset::picture<"text/i_jiqi2.png">())}},
+    {Kind::moonLightInformation, kAttention, false, PromptLayer::kMarkInformation, {picture(asset::picture<"text/i_daojishi.png">())}},
+    {Kind::roleIntruduceById, asset::picture<"text/i_renwushuoming.png">(), false, PromptLayer::kMarkInformation, {given({7, -6})}},
+    {Kind::petParkInformation, kAttention, false, PromptLayer::kMarkInformation, {picture(asset::picture<"text/i_guaiwuwo.png">())}},
     {Kind::addNewHideGate, kCongratulations, false, PromptLayer::kMarkInformation,
-     {picture("text/i_chenggong.png", {0, 0}), picture("text/i_henxian.png", {88, 28}), number({57, 10}),
+     {picture(asset::picture<"text/i_chenggong.png">(), {0, 0}), picture(asset::picture<"text/i_henxian.png">(), {88, 28}), number({57, 10}),
       number({100, 10})}},
-    {Kind::isCheer, kAttention, true, PromptLayer::kMarkFirst, {picture("text/i_shifou.png")}},
-    {Kind::isBack, kAttention, true, PromptLayer::kMarkLeave, {picture("text/i_shifou3.png")}},
+    {Kind::isCheer, kAttention, true, PromptLayer::kMarkFirst, {picture(asset::picture<"text/i_shifou.png">())}},
+    {Kind::isBack, kAttention, true, PromptLayer::kMarkLeave, {picture(asset::picture<"text/i_shifou3.png">())}},
     {Kind::drawOpenCost, kAttention, true, PromptLayer::kMarkLeave,
-     {picture("text/i_xiaohao.png", {0, 0}), number({50, 10}), picture("bi/b_yuanbao.png", {140, 30})}},
+     {picture(asset::picture<"text/i_xiaohao.png">(), {0, 0}), number({50, 10}), picture(asset::picture<"bi/b_yuanbao.png">(), {140, 30})}},
     {Kind::isChallengeShopBack, kAttention, true, PromptLayer::kMarkLeave,
-     {picture("text/i_shifou3.png", {0, 10}), picture("text/i_yijing.png", {10, -30})}},
-    {Kind::isReplay, kAttention, true, kMarkStays, {picture("text/i_shifou1.png")}},
+     {picture(asset::picture<"text/i_shifou3.png">(), {0, 10}), picture(asset::picture<"text/i_yijing.png">(), {10, -30})}},
+    {Kind::isReplay, kAttention, true, kMarkStays, {picture(asset::picture<"text/i_shifou1.png">())}},
     {Kind::targetInformationByTargetId, kAttention, false, kMarkStays, {given()}},
-    {Kind::miaoZhunXianInformation, kAttention, false, PromptLayer::kMarkSecond, {picture("text/i_jimai.png")}},
-    {Kind::miaoBuddhaRewardInformation, kAttention, false, PromptLayer::kMarkFirst, {picture("text/i_jimai.png")}},
-    {Kind::doGuideWin, kCongratulations, false, kMarkStays, {picture("text/i_gongxi1.png")}},
+    {Kind::miaoZhunXianInformation, kAttention, false, PromptLayer::kMarkSecond, {picture(asset::picture<"text/i_jimai.png">())}},
+    {Kind::miaoBuddhaRewardInformation, kAttention, false, PromptLayer::kMarkFirst, {picture(asset::picture<"text/i_jimai.png">())}},
+    {Kind::doGuideWin, kCongratulations, false, kMarkStays, {picture(asset::picture<"text/i_gongxi1.png">())}},
     // A stage outside the tutorial shows the title alone.
     {Kind::doGuideAward, kAward, false, kMarkStays, {}, true},
     // Stages 2..4: five of a prop.
     {Kind::doGuideAwardProp, kAward, false, kMarkStays,
-     {picture("text/i_gongxi.png", {-50, 0}), given({50, 0}), picture("text/i_x.png", {100, 0}), number({120, -15})},
+     {picture(asset::picture<"text/i_gongxi.png">(), {-50, 0}), given({50, 0}), picture(asset::picture<"text/i_x.png">(), {100, 0}), number({120, -15})},
      true},
     // The other stages: ingots.
     {Kind::doGuideAwardIngots, kAward, false, kMarkStays,
-     {picture("text/i_jiangli2.png", {-50, 10}), number({-10, -5}), picture("text/i_yuanbao2.png", {80, 10})}, true},
+     {picture(asset::picture<"text/i_jiangli2.png">(), {-50, 10}), number({-10, -5}), picture(asset::picture<"text/i_yuanbao2.png">(), {80, 10})}, true},
     {Kind::doGamingTip, kAttention, false, kMarkStays, {given()}},
 };
 
@@ -403,9 +404,9 @@ void PromptLayer::hideGateNotOpen(int gateId, const std::vector<int>& petElement
         gateNumber = std::to_string(Global::getSmallGateIdByGateId(gateId) - 1);
     fillKind(kindOf(Kind::hideGateNotOpen), {gateNumber});
     if (auto* confirm = dynamic_cast<MenuItemImage*>(getConfirmButton())) {
-        confirm->setNormalSpriteFile("text/i_guai1.png");
-        confirm->setSelectedSpriteFile("text/i_guai2.png");
-        confirm->setDisabledSpriteFile("text/i_guai2.png");
+        confirm->setNormalSpriteFile(asset::picture<"text/i_guai1.png">());
+        confirm->setSelectedSpriteFile(asset::picture<"text/i_guai2.png">());
+        confirm->setDisabledSpriteFile(asset::picture<"text/i_guai2.png">());
     }
     addPetCards(petElementIds);
     runEntrance();
@@ -422,7 +423,7 @@ void PromptLayer::addPetCards(const std::vector<int>& petElementIds) {
         }
         if (!holder) continue;
         Node* card = Node::create();
-        card->addChild(Sprite::create("petsLayer/pet_kuang.png"));
+        card->addChild(Sprite::create(asset::picture<"petsLayer/pet_kuang.png">()));
         card->addChild(Sprite::create(pet));
         card->setScale(0.5f);
         // An id without a pet keeps its place: the cards are spread by list index.
@@ -501,7 +502,7 @@ void PromptLayer::doGuideAward(int stage) {
     // The amounts GuideLayer grants.
     if (stage >= 2 && stage <= 4) showKind(kindOf(Kind::doGuideAwardProp), {kGuideAwardProps[stage - 2], "5"});
     else showKind(kindOf(Kind::doGuideAwardIngots), {stage == 7 ? "200" : "100"});
-    Sprite* glow = Sprite::create("text/i_guang2.png");
+    Sprite* glow = Sprite::create(asset::picture<"text/i_guang2.png">());
     if (Node* place = getChildByTag(kGlowTag)) glow->setPosition(place->getPosition());
     else Log::error("PromptLayer::doGuideAward  the layout has no glow place (tag %d)", kGlowTag);
     addChild(glow, -1);

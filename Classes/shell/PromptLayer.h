@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/ScreenLayer.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
@@ -40,7 +41,7 @@ public:
     static constexpr int kGlowTag = 4;
 
     /// The digit strip of every number a prompt shows, its cell size in pixels.
-    static constexpr const char* kDigitStrip = "text/i_shuzi.png";
+    static constexpr const char* kDigitStrip = asset::picture<"text/i_shuzi.png">();
     static constexpr int kDigitWidth = 21;
     static constexpr int kDigitHeight = 30;
 

@@ -1,5 +1,6 @@
 #include "Classes/shop/RoleInformation.h"
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/Player.h"
@@ -24,9 +25,9 @@ struct UnlockView {
     bool showsStars;
 };
 constexpr UnlockView kUnlockViews[] = {
-    {2, "petsLayer/pet_1.png", true},
-    {3, "petsLayer/pet_2.png", true},
-    {5, "petsLayer/pet_3.png", false},
+    {2, asset::picture<"petsLayer/pet_1.png">(), true},
+    {3, asset::picture<"petsLayer/pet_2.png">(), true},
+    {5, asset::picture<"petsLayer/pet_3.png">(), false},
 };
 
 } // namespace
@@ -72,9 +73,9 @@ void RoleInformation::getRoleAboutInfromationByRoleId(int roleId) {
         if (view.roleId != roleId) continue;
         addPicture(Sprite::create(view.condition), 0, 10);
         if (!view.showsStars) return;
-        addPicture(Sprite::create("petsLayer/pet_yiyongyou.png"), 0, -40);
+        addPicture(Sprite::create(asset::picture<"petsLayer/pet_yiyongyou.png">()), 0, -40);
         const std::string stars = std::to_string(Player::getInstance()->getStarSum());
-        addPicture(LabelAtlas::create(stars, "petsLayer/pet_shuzi.png", 16, 21, '0'), 5, -50);
+        addPicture(LabelAtlas::create(stars, asset::picture<"petsLayer/pet_shuzi.png">(), 16, 21, '0'), 5, -50);
     }
 }
 
@@ -82,10 +83,10 @@ void RoleInformation::getRoleGetInfromationByRoleId(int roleId) {
     showView("zhaomu", roleId);
     const int price = Global::getRolePriceByRoleId(roleId);
     if (price < 0) return;
-    addPicture(Sprite::create("heros/h_zhaomu.png"), -60, 0);
-    addPicture(Sprite::create("heros/h_yuanbao2.png"), 30, 20);
-    addPicture(Sprite::create("text/i_x.png"), 70, 22);
-    addPicture(LabelAtlas::create(std::to_string(price), "heros/h_zhaomushuzi.png", 22, 30, '0'), 90, 8);
+    addPicture(Sprite::create(asset::picture<"heros/h_zhaomu.png">()), -60, 0);
+    addPicture(Sprite::create(asset::picture<"heros/h_yuanbao2.png">()), 30, 20);
+    addPicture(Sprite::create(asset::picture<"text/i_x.png">()), 70, 22);
+    addPicture(LabelAtlas::create(std::to_string(price), asset::picture<"heros/h_zhaomushuzi.png">(), 22, 30, '0'), 90, 8);
 }
 
 // -- buttons

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/pets/SelectPet.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Carousel.h"
 #include "Classes/shell/DigitCount.h"
 #include "Classes/shell/Global.h"
@@ -44,15 +45,15 @@ constexpr Vec2 kLargePlace{405, 425};
 constexpr Vec2 kBubblePlace{305, 375};
 constexpr float kBarStep = 16;  // a point of speed, in pixels of a bar
 
-constexpr const char* kChosen = "heros/h_yishangzhen.png";
-constexpr const char* kLocked = "heros/h_weijiesuo.png";
-constexpr const char* kDot = "bigLevel/l_dian2.png";
-constexpr const char* kMarker = "bigLevel/l_dian1.png";
-constexpr const char* kCloud = "heros/h_yun.png";
-constexpr const char* kLabel = "heros/h_jieshao.png";
-constexpr const char* kBarFrame = "heros/h_hui.png";
-constexpr const char* kSpeedBar = "heros/h_lan.png";
-constexpr const char* kSwingBar = "heros/h_hong.png";
+constexpr const char* kChosen = asset::picture<"heros/h_yishangzhen.png">();
+constexpr const char* kLocked = asset::picture<"heros/h_weijiesuo.png">();
+constexpr const char* kDot = asset::picture<"bigLevel/l_dian2.png">();
+constexpr const char* kMarker = asset::picture<"bigLevel/l_dian1.png">();
+constexpr const char* kCloud = asset::picture<"heros/h_yun.png">();
+constexpr const char* kLabel = asset::picture<"heros/h_jieshao.png">();
+constexpr const char* kBarFrame = asset::picture<"heros/h_hui.png">();
+constexpr const char* kSpeedBar = asset::picture<"heros/h_lan.png">();
+constexpr const char* kSwingBar = asset::picture<"heros/h_hong.png">();
 
 /// Z orders of a slot's decorations: the cloud and buttons, the rest.
 struct SlotZ {
@@ -89,12 +90,12 @@ const Handler kHandlers[] = {
 } // namespace
 
 const SelectRoleAndPet::RolePictures SelectRoleAndPet::kRoles[kRoleCount] = {
-    {"heros/h_fulu1.png", "heros/h_fuluwa.png", "talk/talk_27.png", "heros/h_baohulu.png"},
-    {"heros/h_tangseng1.png", "heros/h_tangseng.png", "talk/talk_23.png", "heros/h_dscj.png"},
-    {"heros/h_bajie1.png", "heros/h_bajie.png", "talk/talk_24.png", "heros/h_dahailaoz.png"},
-    {"heros/h_shaseng1.png", "heros/h_shaseng.png", "talk/talk_36.png", "heros/h_jjdj.png"},
-    {"heros/h_wukong1.png", "heros/h_wukong.png", "talk/talk_25.png", "heros/h_sjjz.png"},
-    {"heros/h_longnv1.png", "heros/h_longnv.png", "talk/talk_26.png", "heros/h_hxsh.png"},
+    {asset::picture<"heros/h_fulu1.png">(), asset::picture<"heros/h_fuluwa.png">(), asset::picture<"talk/talk_27.png">(), asset::picture<"heros/h_baohulu.png">()},
+    {asset::picture<"heros/h_tangseng1.png">(), asset::picture<"heros/h_tangseng.png">(), asset::picture<"talk/talk_23.png">(), asset::picture<"heros/h_dscj.png">()},
+    {asset::picture<"heros/h_bajie1.png">(), asset::picture<"heros/h_bajie.png">(), asset::picture<"talk/talk_24.png">(), asset::picture<"heros/h_dahailaoz.png">()},
+    {asset::picture<"heros/h_shaseng1.png">(), asset::picture<"heros/h_shaseng.png">(), asset::picture<"talk/talk_36.png">(), asset::picture<"heros/h_jjdj.png">()},
+    {asset::picture<"heros/h_wukong1.png">(), asset::picture<"heros/h_wukong.png">(), asset::picture<"talk/talk_25.png">(), asset::picture<"heros/h_sjjz.png">()},
+    {asset::picture<"heros/h_longnv1.png">(), asset::picture<"heros/h_longnv.png">(), asset::picture<"talk/talk_26.png">(), asset::picture<"heros/h_hxsh.png">()},
 };
 
 SelectRoleAndPet::SelectRoleAndPet()

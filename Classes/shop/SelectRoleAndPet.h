@@ -137,15 +137,11 @@ public:
     void menuSelect4Callback(Ref*) { battleBySlot(4); }
 
     int getBackType() const { return back_.type; }
-    /// The RoleId on the left card.
-    int getCarouselIndex() const { return carouselIndex_; }
     /// The slot (1..4) whose buttons act: the one that is, or ends the running turn, in the centre.
     int getCentreSlot() const { return centreSlot_; }
     int getCentreRole() const { return (carouselIndex_ + 1) % kRoleCount; }
     /// Slot 0..3 as last laid out.
     const Slot& getSlot(int slot) const { return slots_[slot]; }
-    bool isRoleOwned(int role) const { return owned_[role]; }
-    bool isRoleAvailable(int role) const { return available_[role]; }
     Sprite* getBubble(int role) const { return bubbles_[role].get(); }
     Sprite* getLargePicture(int role) const { return larges_[role].get(); }
     Sprite* getChosenPicture() const { return chosen_.get(); }

@@ -4,6 +4,7 @@
 
 #include "Classes/challenge/ChallengeLayer.h"
 #include "Classes/game/GameControl.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Carousel.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/DigitCount.h"
@@ -78,18 +79,18 @@ void removeNode(RefPtr<T>& node) {
 } // namespace
 
 const SelectRoleAndPropMenu::RoleCard SelectRoleAndPropMenu::kRoleRing[kRoleRingSize] = {
-    {5, "heros/h_longnv1.png", "heros/h_longnv.png", "heros/h_hxsh.png"},
-    {1, "heros/h_tangseng1.png", "heros/h_tangseng.png", "heros/h_dscj.png"},
-    {2, "heros/h_bajie1.png", "heros/h_bajie.png", "heros/h_dahailaoz.png"},
-    {3, "heros/h_shaseng1.png", "heros/h_shaseng.png", "heros/h_jjdj.png"},
-    {4, "heros/h_wukong1.png", "heros/h_wukong.png", "heros/h_sjjz.png"},
+    {5, asset::picture<"heros/h_longnv1.png">(), asset::picture<"heros/h_longnv.png">(), asset::picture<"heros/h_hxsh.png">()},
+    {1, asset::picture<"heros/h_tangseng1.png">(), asset::picture<"heros/h_tangseng.png">(), asset::picture<"heros/h_dscj.png">()},
+    {2, asset::picture<"heros/h_bajie1.png">(), asset::picture<"heros/h_bajie.png">(), asset::picture<"heros/h_dahailaoz.png">()},
+    {3, asset::picture<"heros/h_shaseng1.png">(), asset::picture<"heros/h_shaseng.png">(), asset::picture<"heros/h_jjdj.png">()},
+    {4, asset::picture<"heros/h_wukong1.png">(), asset::picture<"heros/h_wukong.png">(), asset::picture<"heros/h_sjjz.png">()},
 };
 
 const SelectRoleAndPropMenu::PropCard SelectRoleAndPropMenu::kPropRing[kPropRingSize] = {
-    {4, "heros/h_sl.png", "heros/h_sl1.png", "heros/h_sl2.png"},
-    {2, "heros/h_zd.png", "heros/h_zhadan.png", "heros/h_zd1.png"},
-    {3, "heros/h_llys.png", "heros/h_llys1.png", "heros/h_dlys2.png"},
-    {5, "heros/h_miaozhunjing.png", "heros/h_miaozhunjing2.png", "heros/h_miaozhunjing1.png"},
+    {4, asset::picture<"heros/h_sl.png">(), asset::picture<"heros/h_sl1.png">(), asset::picture<"heros/h_sl2.png">()},
+    {2, asset::picture<"heros/h_zd.png">(), asset::picture<"heros/h_zhadan.png">(), asset::picture<"heros/h_zd1.png">()},
+    {3, asset::picture<"heros/h_llys.png">(), asset::picture<"heros/h_llys1.png">(), asset::picture<"heros/h_dlys2.png">()},
+    {5, asset::picture<"heros/h_miaozhunjing.png">(), asset::picture<"heros/h_miaozhunjing2.png">(), asset::picture<"heros/h_miaozhunjing1.png">()},
 };
 
 // The four buttons of a family differ only in their slot, the last digit of their name.
@@ -160,38 +161,38 @@ void SelectRoleAndPropMenu::onEnter() {
 }
 
 void SelectRoleAndPropMenu::initSprites() {
-    roleTab_ = addSprite(this, "heros/h_renwu.png", 0);
-    propTab_ = addSprite(this, "heros/h_daoju.png", 0);
+    roleTab_ = addSprite(this, asset::picture<"heros/h_renwu.png">(), 0);
+    propTab_ = addSprite(this, asset::picture<"heros/h_daoju.png">(), 0);
     setIngotNum();
-    selectedMarker_ = addSprite(this, "heros/h_yishangzhen.png", kTopZ);
-    lockedMarker_ = addSprite(this, "heros/h_weijiesuo.png", kTopZ);
+    selectedMarker_ = addSprite(this, asset::picture<"heros/h_yishangzhen.png">(), kTopZ);
+    lockedMarker_ = addSprite(this, asset::picture<"heros/h_weijiesuo.png">(), kTopZ);
     for (Sprite* marker : {selectedMarker_.get(), lockedMarker_.get()}) place(marker, kMarkerPlace, 1);
     for (int entry = 0; entry < kRoleRingSize; ++entry) {
         bigPictures_[entry] = addSprite(this, kRoleRing[entry].big, kTopZ);
         place(bigPictures_[entry].get(), kBigPicturePlace, 1);
     }
     for (int i = 0; i < kRoleRingSize; ++i) {
-        roleDots_[i] = addSprite(this, "bigLevel/l_dian2.png", 0);
+        roleDots_[i] = addSprite(this, asset::picture<"bigLevel/l_dian2.png">(), 0);
         place(roleDots_[i].get(), {340.0f + 30 * i, 40}, 1);
     }
     for (int j = 0; j < kPropRingSize; ++j) {
-        propDots_[j] = addSprite(this, "bigLevel/l_dian2.png", 0);
+        propDots_[j] = addSprite(this, asset::picture<"bigLevel/l_dian2.png">(), 0);
         place(propDots_[j].get(), {370.0f + 30 * j, 40}, 1);
     }
-    currentDot_ = addSprite(this, "bigLevel/l_dian1.png", kTopZ);
+    currentDot_ = addSprite(this, asset::picture<"bigLevel/l_dian1.png">(), kTopZ);
     Node* group = getChildByTag(kGroupTag);
     if (!group) Log::error("SelectRoleAndPropMenu::initSprites  the layout has no button group %d", kGroupTag);
     for (int i = 0; i < kSlotCount; ++i) initSlot(slots_[i], i + 1);
 }
 
 void SelectRoleAndPropMenu::initSlot(Slot& slot, int number) {
-    slot.cloud = addSprite(this, "heros/h_yun.png", kBackZ);
-    slot.intro = addSprite(this, "heros/h_jieshao.png", kBackFrameZ);
-    slot.speedFrame = addSprite(this, "heros/h_hui.png", kBackFrameZ);
-    slot.swingFrame = addSprite(this, "heros/h_hui.png", kBackFrameZ);
-    slot.speedBar = addSprite(this, "heros/h_lan.png", kBackFrameZ);
-    slot.swingBar = addSprite(this, "heros/h_hong.png", kBackFrameZ);
-    slot.propFrame = addSprite(slotNode(number), "heros/h_daojukuang.png", -1);
+    slot.cloud = addSprite(this, asset::picture<"heros/h_yun.png">(), kBackZ);
+    slot.intro = addSprite(this, asset::picture<"heros/h_jieshao.png">(), kBackFrameZ);
+    slot.speedFrame = addSprite(this, asset::picture<"heros/h_hui.png">(), kBackFrameZ);
+    slot.swingFrame = addSprite(this, asset::picture<"heros/h_hui.png">(), kBackFrameZ);
+    slot.speedBar = addSprite(this, asset::picture<"heros/h_lan.png">(), kBackFrameZ);
+    slot.swingBar = addSprite(this, asset::picture<"heros/h_hong.png">(), kBackFrameZ);
+    slot.propFrame = addSprite(slotNode(number), asset::picture<"heros/h_daojukuang.png">(), -1);
     if (slot.propFrame) slot.propFrame->setPosition(0, 20);
     Node* group = getChildByTag(kGroupTag);
     auto button = [group, number](int firstTag) -> MenuItem* {

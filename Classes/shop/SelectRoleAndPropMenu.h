@@ -106,10 +106,7 @@ public:
 
     bool isRolePage() const { return isRolePage_; }
     int getRoleIndex() const { return roleIndex_; }
-    int getPropIndex() const { return propIndex_; }
     int getFocusSlot() const { return focusSlot_; }
-    /// The ring position a slot (1..4) shows, -1 before it is filled.
-    int getSlotEntry(int slot) const { return slots_[slot - 1].entry; }
     /// The RoleId of the centre card of the role ring.
     int getCentreRoleId() const;
     LabelAtlas* getIngotLabel() const { return ingotLabel_.get(); }

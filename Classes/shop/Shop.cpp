@@ -4,6 +4,7 @@
 
 #include "Classes/challenge/ChallengeLayer.h"
 #include "Classes/game/GameControl.h"
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/DateManger.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
@@ -55,10 +56,10 @@ struct DetailPictures {
     const char* text;
 };
 constexpr DetailPictures kDetailPictures[] = {
-    {2, "heros/h_zhadan.png", "heros/h_zd1.png"},
-    {3, "heros/h_llys1.png", "heros/h_dlys2.png"},
-    {4, "heros/h_sl1.png", "heros/h_sl2.png"},
-    {5, "heros/h_miaozhunjing2.png", "heros/h_miaozhunjing1.png"},
+    {2, asset::picture<"heros/h_zhadan.png">(), asset::picture<"heros/h_zd1.png">()},
+    {3, asset::picture<"heros/h_llys1.png">(), asset::picture<"heros/h_dlys2.png">()},
+    {4, asset::picture<"heros/h_sl1.png">(), asset::picture<"heros/h_sl2.png">()},
+    {5, asset::picture<"heros/h_miaozhunjing2.png">(), asset::picture<"heros/h_miaozhunjing1.png">()},
 };
 
 // The notice that refuses a money goods whose grant of this prop the store could not keep.
@@ -71,7 +72,7 @@ constexpr GrantCap kGrantCaps[] = {
     {7, InterimPromptLayer::kFoodFull},  {8, InterimPromptLayer::kFoodFull},
 };
 
-LabelAtlas* panelDigits(const std::string& text) { return LabelAtlas::create(text, "shop/shops_shuzi.png", 15, 20, '0'); }
+LabelAtlas* panelDigits(const std::string& text) { return LabelAtlas::create(text, asset::picture<"shop/shops_shuzi.png">(), 15, 20, '0'); }
 
 const std::string& textOf(LabelAtlas* label) {
     static const std::string none;
@@ -557,9 +558,9 @@ void Shop::launchGame() {
 // -- the new-role spotlight
 
 void Shop::showSpotLight() {
-    Sprite* stencil = Sprite::create("text/i_yuan.png");
-    Sprite* message = Sprite::create("text/i_kaiqi3.png");
-    Sprite* arrow = Sprite::create("sLevel/l_xiangyou1.png");
+    Sprite* stencil = Sprite::create(asset::picture<"text/i_yuan.png">());
+    Sprite* message = Sprite::create(asset::picture<"text/i_kaiqi3.png">());
+    Sprite* arrow = Sprite::create(asset::picture<"sLevel/l_xiangyou1.png">());
     if (!stencil || !message || !arrow) return;
     stencil->setScale(1.5f);
     stencil->setPosition(686, 414);

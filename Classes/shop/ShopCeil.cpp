@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shop/Shop.h"
 #include "engine/base/Log.h"
@@ -21,14 +22,14 @@ struct GoodsPicture {
     const char* picture;
 };
 constexpr GoodsPicture kGoodsPictures[] = {
-    {true, 4, "shop/shops_jifei2.png"}, {true, 6, "shop/shops_jifei3.png"},
-    {true, 8, "shop/shops_jifei4.png"}, {true, 9, "shop/shops_jifei6.png"},
-    {false, 2, "heros/h_zd.png"},       {false, 3, "heros/h_llys.png"},
-    {false, 4, "heros/h_sl.png"},       {false, 5, "heros/h_miaozhunjing.png"},
+    {true, 4, asset::picture<"shop/shops_jifei2.png">()}, {true, 6, asset::picture<"shop/shops_jifei3.png">()},
+    {true, 8, asset::picture<"shop/shops_jifei4.png">()}, {true, 9, asset::picture<"shop/shops_jifei6.png">()},
+    {false, 2, asset::picture<"heros/h_zd.png">()},       {false, 3, asset::picture<"heros/h_llys.png">()},
+    {false, 4, asset::picture<"heros/h_sl.png">()},       {false, 5, asset::picture<"heros/h_miaozhunjing.png">()},
 };
 
-constexpr const char* kRecommendPicture = "shop/shops_tuijian.png";
-constexpr const char* kDisCountPicture = "shop/shops_tejia.png";
+constexpr const char* kRecommendPicture = asset::picture<"shop/shops_tuijian.png">();
+constexpr const char* kDisCountPicture = asset::picture<"shop/shops_tejia.png">();
 constexpr float kBadgeX = -20, kBadgeY = 20;
 constexpr float kCountY = -38, kOneDigitX = 20, kTwoDigitsX = 11;
 
@@ -98,7 +99,7 @@ void ShopCeil::updateNum() {
     if (isPay_) return;
     if (numLabel_) numLabel_->removeFromParentAndCleanup(true);
     const int held = Player::getInstance()->getPropNum(id_);
-    numLabel_ = LabelAtlas::create(std::to_string(std::clamp(held, 0, kShownCountCap)), "shop/shops_shuzi.png", 15,
+    numLabel_ = LabelAtlas::create(std::to_string(std::clamp(held, 0, kShownCountCap)), asset::picture<"shop/shops_shuzi.png">(), 15,
                                    20, '0');
     if (!numLabel_) return;
     content_->addChild(numLabel_.get());

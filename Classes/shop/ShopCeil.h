@@ -5,6 +5,7 @@
 // Depends on engine/scene and Player (the counts).
 #pragma once
 
+#include "Classes/shell/AssetNames.h"
 #include "Classes/shop/ShopCeilBase.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
@@ -56,8 +57,8 @@ protected:
     virtual bool placeButton();
     Node* getContent() const { return content_.get(); }
 
-    static constexpr const char* kButtonPicture = "shop/shops_anniu1.png";
-    static constexpr const char* kButtonSelectedPicture = "shop/shops_anniu2.png";
+    static constexpr const char* kButtonPicture = asset::picture<"shop/shops_anniu1.png">();
+    static constexpr const char* kButtonSelectedPicture = asset::picture<"shop/shops_anniu2.png">();
 
     /// Reports the choice to the shop: its information, then its pay or buy button.
     void menuButtonCallback();

@@ -1,5 +1,6 @@
 #include "Classes/shop/ShopCeilSpecail.h"
 
+#include "Classes/shell/AssetNames.h"
 #include "engine/scene/MenuItemImage.h"
 
 namespace qh {
@@ -11,8 +12,8 @@ constexpr int kMenuZ = -1;
 const char* ShopCeilSpecail::picturesOf(bool isPay, int id) {
     if (!isPay) return goodsPictureOf(false, id);
     // Its money goods show two pictures only: the smallest pack and one for the rest.
-    if (id == 4) return "shop/shops_jifei2.png";
-    return id == 6 || id == 8 || id == 9 ? "shop/shops_jifei3.png" : nullptr;
+    if (id == 4) return asset::picture<"shop/shops_jifei2.png">();
+    return id == 6 || id == 8 || id == 9 ? asset::picture<"shop/shops_jifei3.png">() : nullptr;
 }
 
 ShopCeilSpecail* ShopCeilSpecail::create(int, int id, Shop* shop, bool isPay) {

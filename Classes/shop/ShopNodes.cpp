@@ -1,5 +1,6 @@
 #include "Classes/shop/ShopNodes.h"
 
+#include "Classes/shell/AssetNames.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
@@ -7,7 +8,7 @@
 namespace qh {
 
 LabelAtlas* ingotDigits(const std::string& text) {
-    return LabelAtlas::create(text, "heros/h_yuanbaoshuzi.png", 18, 26, '0');
+    return LabelAtlas::create(text, asset::picture<"heros/h_yuanbaoshuzi.png">(), 18, 26, '0');
 }
 
 void show(Node* node, bool visible) {

@@ -1,5 +1,7 @@
 #include "hook/HookFixture.h"
 
+#include "Classes/hook/HitBox.h"
+
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -186,6 +188,37 @@ TEST_F(HookTest, BombDestroysANonBarrelWithoutABlast) {
     EXPECT_EQ(gold->getStatus(), Target::kDestroyed);
     EXPECT_EQ(barrel->getStatus(), Target::kIdle);
     EXPECT_TRUE(game.explodes.empty());
+}
+
+TEST_F(HookTest, AStaticTargetAnswersTheHookAsACatch) {
+    Target* stone = addTarget(Target::kBigStone, 300, 200);
+    Catch& caught = *stone;
+    EXPECT_EQ(caught.asNode(), stone);
+    EXPECT_EQ(caught.getId(), Target::kBigStone);
+    EXPECT_EQ(caught.getSpeed(), 15);
+    EXPECT_EQ(caught.getSpeedType(), 4);
+    EXPECT_TRUE(caught.isCanCarried());
+    // Seen and hit where the hook's own test of static targets looks.
+    EXPECT_EQ(HitBox::of(*caught.getArmature(), caught.getWidth(), caught.getHeight()), HitBox::of(*stone));
+
+    Hanger* hook = addHook();
+    throwAt(*hook);
+    caught.doIntersectWithHanger(&game, hook);
+    EXPECT_EQ(stone->getStatus(), Target::kCarried);
+    EXPECT_FALSE(caught.isCanCarried());
+    EXPECT_EQ(hook->getGrabbedCatch(), &caught);
+    EXPECT_EQ(hook->getGrabbedTarget(), stone);
+
+    Global::getInstance()->initPropAwardGet();
+    caught.getAwards();
+    EXPECT_EQ(Global::getInstance()->getPropAwardNumById(0), 50);
+
+    // Static targets do not touch one another; a blast, the role's released bomb, destroys it.
+    Target* barrel = addTarget(Target::kBarrel, 100, 100);
+    caught.intersectWithTarget(Target::kBarrel, barrel, &game);
+    EXPECT_EQ(stone->getStatus(), Target::kCarried);
+    caught.intersectWithTarget(Target::kBarrel, nullptr, &game);
+    EXPECT_EQ(stone->getStatus(), Target::kDestroyed);
 }
 
 TEST_F(HookTest, CarriedTargetDropsWhenItsHookIsFreed) {
