@@ -98,7 +98,7 @@ std::function<void()> GameOverLayer::resolveCallback(const std::string& name) {
 void GameOverLayer::setAnimationManager(AnimationManager* manager, GameControl* game, bool won) {
     keepAnimationManagerAndListen(manager);
     buildOffers();
-    won ? buildWon(game) : buildLost();
+    won ? buildWon(game) : buildLost(game);
 }
 
 void GameOverLayer::buildOffers() {
@@ -147,14 +147,26 @@ void GameOverLayer::buildWon(GameControl* game) {
     fireworks_.replaceAt(-1);
 }
 
-void GameOverLayer::buildLost() {
+void GameOverLayer::buildLost(GameControl* game) {
     Bridge::shared().send(BridgeMessage::kFail, Value());
     result_ = 0;
     SoundEffect::play(SoundEffect::kFail);
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed("fail");
+    // The next button does nothing after a loss, and says so.
+    if (MenuItemImage* next = getNextButton()) next->setEnabled(false);
+    addTargetLabel(game ? game->getLeastCoin() : 0);
     snow_ = ParticleSystem::create(kSnow);
     snow_->setPosition(400, 480);
     addChild(snow_.get(), kTopZ);
+}
+
+// The coins the gate asked for, in the coins' digits, on the coins' row less one line: the lost
+// board's words stand above it.
+void GameOverLayer::addTargetLabel(int target) {
+    const Strip& strip = kStrips[0];
+    target_ = LabelAtlas::create(std::to_string(target), strip.file, strip.width, strip.height, '0');
+    target_->setPosition(50 - strip.width * decimalDigits(target), -35);
+    if (Node* holder = boardChild(kScoreBoxTag)) holder->addChild(target_.get(), 1);
 }
 
 void GameOverLayer::showStars(int stars) {

@@ -2,7 +2,8 @@
 // blocked), on "gameover.lyti". A won game shows its stars with a burst each,
 // then four counters (coins, ingots earned, longest combo, gems picked up)
 // that spin like reels for one second before they settle, under fireworks
-// that move every 40 frames; a lost game plays "fail" under falling snow.
+// that move every 40 frames; a lost game plays "fail" under falling snow and
+// shows the gate's coin target, its next button disabled.
 // Both offer two paid goods through the purchase dialog and lead on: to the
 // shop over the screen, to the gate list, to the same gate again, and after a
 // win to the next gate (or home when there is none). Only the first press
@@ -108,6 +109,8 @@ public:
     LabelAtlas* getValueLabel(Counter counter) const { return values_[counter].get(); }
     const std::vector<std::vector<RefPtr<LabelAtlas>>>& getReels(Counter counter) const { return reels_[counter]; }
     bool isSpinning() const { return spinning_; }
+    /// A lost game's coin target, shown where a won game's counters stand; none after a win.
+    LabelAtlas* getTargetLabel() const { return target_.get(); }
     /// The firework, snow and last star burst particles, when shown.
     ParticleSystem* getFirework() const { return fireworks_.current(); }
     ParticleSystem* getSnow() const { return snow_.get(); }
@@ -122,7 +125,8 @@ protected:
 private:
     void buildOffers();
     void buildWon(GameControl* game);
-    void buildLost();
+    void buildLost(GameControl* game);
+    void addTargetLabel(int target);
     void showStars(int stars);
     void addCounter(Counter counter, int value, int kind, int holderTag, float x, float y);
     void burstStar(int stars, int needed, float x, int sound);
@@ -148,6 +152,7 @@ private:
     std::array<RefPtr<LabelAtlas>, kCounterCount> values_;
     std::array<std::vector<std::vector<RefPtr<LabelAtlas>>>, kCounterCount> reels_;
     RefPtr<Sprite> plus_;
+    RefPtr<LabelAtlas> target_;
     int chosen_ = kNoOffer;
     RefPtr<Sprite> selectionFrame_;
     std::vector<RefPtr<Sprite>> offerPrices_;

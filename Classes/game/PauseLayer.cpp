@@ -91,6 +91,7 @@ void PauseLayer::buildCaption(Node* holder) {
         mapLabel_ = addDigits(holder, map, -77, -25);
         sceneLabel_ = addDigits(holder, scene, extraDigits_ * 5.0f + 13, -25);
         dashPicture_ = addPicture(holder, asset::picture<"pause/p_henxian.png">(), -15, 0);
+        gateWords_ = addPicture(holder, asset::picture<"pause/p_zi_guanka.png">(), -132, 2);
         return;
     }
     isTrial_ = true;
@@ -103,7 +104,7 @@ void PauseLayer::setCaptionVisible(bool visible) {
     for (Node* node : {static_cast<Node*>(trialPicture_.get()), static_cast<Node*>(scenePicture_.get()),
                        static_cast<Node*>(challengePicture_.get()), static_cast<Node*>(challengeLevelLabel_.get()),
                        static_cast<Node*>(mapLabel_.get()), static_cast<Node*>(sceneLabel_.get()),
-                       static_cast<Node*>(dashPicture_.get())}) {
+                       static_cast<Node*>(dashPicture_.get()), static_cast<Node*>(gateWords_.get())}) {
         if (node) node->setVisible(visible);
     }
 }

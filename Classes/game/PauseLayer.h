@@ -73,6 +73,8 @@ public:
     LabelAtlas* getMapLabel() const { return mapLabel_.get(); }
     LabelAtlas* getSceneLabel() const { return sceneLabel_.get(); }
     Sprite* getScenePicture() const { return scenePicture_.get(); }
+    /// The word beside a normal gate's map and gate numbers; none in a trial or a challenge.
+    Sprite* getGateWords() const { return gateWords_.get(); }
 
 protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
@@ -105,6 +107,7 @@ private:
     RefPtr<LabelAtlas> sceneLabel_;
     int extraDigits_ = 0;
     RefPtr<Sprite> dashPicture_;
+    RefPtr<Sprite> gateWords_;
     WeakRef<GameControl> game_;
     bool leaving_ = false;
 };

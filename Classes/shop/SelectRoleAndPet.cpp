@@ -212,6 +212,8 @@ void SelectRoleAndPet::makeSlotDecorations(Slot& slot, int index) {
     slot.swingFrame = addSprite(this, kBarFrame, kBack.rest);
     slot.speedBar = addSprite(this, kSpeedBar, kBack.rest);
     slot.swingBar = addSprite(this, kSwingBar, kBack.rest);
+    slot.speedWords = addSprite(this, kSpeedWords.file, kBack.rest);
+    slot.swingWords = addSprite(this, kSwingWords.file, kBack.rest);
     slot.unlock = menuItem(kUnlockTag + index);
     slot.recruit = menuItem(kRecruitTag + index);
     slot.battle = menuItem(kBattleTag + index);
@@ -288,8 +290,8 @@ void SelectRoleAndPet::setBars(Slot& slot) {
 void SelectRoleAndPet::tint(Slot& slot, Color3B color) {
     for (Node* node : std::initializer_list<Node*>{slot.card.get(), slot.skill.get(), slot.cloud.get(),
                                                    slot.label.get(), slot.speedFrame.get(), slot.swingFrame.get(),
-                                                   slot.speedBar.get(), slot.swingBar.get(), slot.battle,
-                                                   slot.recruit, slot.unlock})
+                                                   slot.speedBar.get(), slot.swingBar.get(), slot.speedWords.get(),
+                                                   slot.swingWords.get(), slot.battle, slot.recruit, slot.unlock})
         tintNode(node, color);
 }
 
@@ -301,7 +303,8 @@ void SelectRoleAndPet::setFront(int frontSlot) {
             setZ(node, z.cloud);
         for (Node* node : std::initializer_list<Node*>{slot.label.get(), slot.skill.get(), slot.speedFrame.get(),
                                                        slot.swingFrame.get(), slot.speedBar.get(),
-                                                       slot.swingBar.get()})
+                                                       slot.swingBar.get(), slot.speedWords.get(),
+                                                       slot.swingWords.get()})
             setZ(node, z.rest);
     }
 }
@@ -358,6 +361,8 @@ void SelectRoleAndPet::placeDecorations(const Slot& slot, int index) {
     place(slot.speedBar.get(), 226 - w / 2 + 8 * slot.speed, 87.5f);
     place(slot.swingFrame.get(), 233.5f, 112.5f);
     place(slot.swingBar.get(), 233.5f - w / 2 + 8 * slot.swingSpeed, 112.5f);
+    place(slot.speedWords.get(), kSpeedWords.dx, kSpeedWords.dy);
+    place(slot.swingWords.get(), kSwingWords.dx, kSwingWords.dy);
 }
 
 void SelectRoleAndPet::showMarkers() {

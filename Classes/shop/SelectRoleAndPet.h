@@ -71,6 +71,8 @@ public:
         RefPtr<Sprite> swingFrame;
         RefPtr<Sprite> speedBar;
         RefPtr<Sprite> swingBar;
+        RefPtr<Sprite> speedWords;
+        RefPtr<Sprite> swingWords;
         MenuItem* unlock = nullptr;
         MenuItem* recruit = nullptr;
         MenuItem* battle = nullptr;

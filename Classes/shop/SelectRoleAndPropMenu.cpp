@@ -192,6 +192,8 @@ void SelectRoleAndPropMenu::initSlot(Slot& slot, int number) {
     slot.swingFrame = addSprite(this, asset::picture<"heros/h_hui.png">(), kBackFrameZ);
     slot.speedBar = addSprite(this, asset::picture<"heros/h_lan.png">(), kBackFrameZ);
     slot.swingBar = addSprite(this, asset::picture<"heros/h_hong.png">(), kBackFrameZ);
+    slot.speedWords = addSprite(this, kSpeedWords.file, kBackFrameZ);
+    slot.swingWords = addSprite(this, kSwingWords.file, kBackFrameZ);
     slot.propFrame = addSprite(slotNode(number), asset::picture<"heros/h_daojukuang.png">(), -1);
     if (slot.propFrame) slot.propFrame->setPosition(0, 20);
     Node* group = getChildByTag(kGroupTag);
@@ -222,7 +224,7 @@ void SelectRoleAndPropMenu::setPageButton(bool rolePage) {
     placeTab(propTab_.get(), rolePage ? kPropTabOnRolePage : kPropTabOnPropPage);
     for (Slot& slot : slots_) {
         for (Sprite* part : {slot.cloud.get(), slot.intro.get(), slot.speedFrame.get(), slot.swingFrame.get(),
-                             slot.speedBar.get(), slot.swingBar.get()})
+                             slot.speedBar.get(), slot.swingBar.get(), slot.speedWords.get(), slot.swingWords.get()})
             show(part, rolePage);
         show(slot.name.get(), !rolePage);
         show(slot.price.get(), !rolePage);
@@ -294,7 +296,8 @@ void SelectRoleAndPropMenu::fillProp(int number, int entry) {
 void SelectRoleAndPropMenu::tint(Slot& slot, Color3B color) {
     for (Node* node : std::initializer_list<Node*>{
              slot.item.get(), slot.skill.get(), slot.cloud.get(), slot.intro.get(), slot.speedFrame.get(),
-             slot.swingFrame.get(), slot.speedBar.get(), slot.swingBar.get(), slot.propFrame.get(),
+             slot.swingFrame.get(), slot.speedBar.get(), slot.swingBar.get(), slot.speedWords.get(),
+             slot.swingWords.get(), slot.propFrame.get(),
              slot.description.get(), slot.name.get(), slot.price.get(), slot.unlock.get(), slot.buy.get(),
              slot.recruit.get(), slot.battle.get()})
         tintNode(node, color);
@@ -309,7 +312,8 @@ void SelectRoleAndPropMenu::setFrontSlot(int front) {
             setZ(node, inFront ? kFrontZ : kBackZ);
         for (Node* node : std::initializer_list<Node*>{slot.intro.get(), slot.skill.get(), slot.speedFrame.get(),
                                                        slot.swingFrame.get(), slot.speedBar.get(),
-                                                       slot.swingBar.get()})
+                                                       slot.swingBar.get(), slot.speedWords.get(),
+                                                       slot.swingWords.get()})
             setZ(node, inFront ? kFrontFrameZ : kBackFrameZ);
     }
 }
@@ -387,6 +391,8 @@ void SelectRoleAndPropMenu::placeRoleSlot(Slot& slot, Vec2 at, float s) {
     place(slot.speedBar.get(), from(226, -87.5f), s);
     place(slot.swingFrame.get(), from(233.5f, -112.5f), s);
     place(slot.swingBar.get(), from(233.5f, -112.5f), s);
+    place(slot.speedWords.get(), from(kSpeedWords.dx, -kSpeedWords.dy), s);
+    place(slot.swingWords.get(), from(kSwingWords.dx, -kSwingWords.dy), s);
 }
 
 void SelectRoleAndPropMenu::placePropSlot(Slot& slot, Vec2 at, float s) {

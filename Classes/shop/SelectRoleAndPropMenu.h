@@ -129,7 +129,7 @@ private:
     static const SlotButton kSlotButtons[4 * kSlotCount];
 
     struct Slot {
-        RefPtr<Sprite> cloud, intro, speedFrame, swingFrame, speedBar, swingBar, propFrame;
+        RefPtr<Sprite> cloud, intro, speedFrame, swingFrame, speedBar, swingBar, speedWords, swingWords, propFrame;
         int entry = -1;
         RefPtr<Sprite> item, skill, description, name;
         RefPtr<LabelAtlas> price;

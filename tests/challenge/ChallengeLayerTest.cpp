@@ -1,5 +1,5 @@
 // The challenge game on the headless host: the run's clock, the HUD of the level
-// and the run total, the time offer bought and declined, the end of a game
+// and the run total with their words, the time offer bought and declined, the end of a game
 // (level cleared or run lost) and the award table.
 #include "Classes/challenge/ChallengeLayer.h"
 
@@ -21,12 +21,15 @@
 #include "engine/bridge/ScriptedEndpoint.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "game/GameFixture.h"
 #include "support/PurchaseAnswer.h"
 #include "support/TempDirectory.h"
 #include "engine/net/RefusingPort.h"
 #include "engine/net/TestHttpServer.h"
 #include "PythonService.h"
+#include "hosts/common/ReadingCheck.h"
+#include "hosts/common/WordedPicture.h"
 #include "support/Snapshots.h"
 
 namespace qh {
@@ -312,6 +315,33 @@ TEST_F(ChallengeLayerTest, TheHudDrawsInBothLanguages) {
         FileUtils::shared().setSearchPaths({levels_.path(), language, "common"});
         CountingChallenge* game = playChallenge(12, 3, 98765);
         ASSERT_NE(game, nullptr);
+        // The run total, the coins over their goal and the level: each with its words just left of it.
+        const struct {
+            const char* words;
+            const char* strip;
+            const char* number;
+        } besides[] = {{"gam/g_zi_zongfen.png", "gam/g_zongfen.png", "98765"},
+                       {"gam/g_zi_jinbi.png", "gam/g_guankashuzi.png", "0"},
+                       {"gam/g_zi_tiaozhan.png", "gam/g_guankashuzi.png", "12"}};
+        for (const auto& b : besides) {
+            SCOPED_TRACE(b.words);
+            Node* words = host().findNode([&](Node* n) {
+                auto* sprite = dynamic_cast<Sprite*>(n);
+                return sprite && sprite->isVisible() && sprite->getPictureName() == b.words;
+            });
+            Node* number = host().findNode([&](Node* n) {
+                auto* label = dynamic_cast<LabelAtlas*>(n);
+                return label && label->getStripFile() == b.strip && label->getString() == b.number;
+            });
+            ASSERT_TRUE(words && number);
+            EXPECT_TRUE(WordedPicture::isWorded(b.words));
+            const Rect box = words->getWorldBoundingBox(), digits = number->getWorldBoundingBox();
+            EXPECT_NEAR(box.midY(), digits.midY(), 3);
+            EXPECT_LT(box.maxX(), digits.minX());
+            EXPECT_LT(digits.minX() - box.maxX(), 60);
+        }
+        for (const ReadingFinding& f : ReadingCheck::check(host().runningScene(), host().renderer()))
+            ADD_FAILURE() << f.describe();
         keepSnapshot(host(), std::string("challenge-hud-") + language + ".png");
     }
 }

@@ -57,9 +57,11 @@ protected:
     static constexpr LocalDate kToday{114, 5, 1};
 
     /// Also called again by tables of cases, each on a fresh host and profile.
-    void SetUp() override {
+    void SetUp() override { startIn(Language::English); }
+    void startIn(Language language) {
         game_ = nullptr;
         HeadlessOptions options;
+        options.config.language = language;
         options.config.storePath = dir_.file("profile" + std::to_string(++profiles_) + ".db");
         startLaunchedHost(options);
         Clock::install(std::make_unique<FixedClock>(0, kToday));

@@ -1,7 +1,9 @@
 // The game controller on the headless host: the clock, the end of a game, the
 // prop buttons and their timers, gem collection and the gem count invariant,
-// the pause, and input handled once.
+// the pause, input handled once, and the words beside the HUD's numbers.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "Classes/game/Explosive.h"
 #include "Classes/frontend/SimleLevelMenu.h"
@@ -19,6 +21,7 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "game/GameFixture.h"
+#include "hosts/common/WordedPicture.h"
 
 namespace qh {
 namespace {
@@ -326,6 +329,39 @@ TEST_F(GameControlTest, TheCoinBarFillsFromTheLeftUpToFull) {
         EXPECT_EQ(countOf<ScoreAppendEffect>(), 1u);
         seconds(1.6f);
         EXPECT_EQ(countOf<ScoreAppendEffect>(), 0u);
+    }
+}
+
+// The coins over the target and the map and gate numbers carry their words, just left of them on
+// their rows, in the player's language.
+TEST_F(GameControlTest, TheCoinsAndTheGateNumberHaveTheirWordsBeside) {
+    CountingGame* game = playGame(kTwoTargets);
+    ASSERT_NE(game, nullptr);
+    global().appendPropAwardGet(0, 1234 - global().getPropAwardNumById(0));
+    step();
+    LabelAtlas* coins = labelOf(*game, "gam/g_guankashuzi.png");
+    ASSERT_NE(coins, nullptr);
+    ASSERT_EQ(coins->getString(), "1234");
+    // The map number: the leftmost number of the row below the coins.
+    LabelAtlas* map = nullptr;
+    for (Node* child : game->getChildren())
+        if (auto* label = dynamic_cast<LabelAtlas*>(child);
+            label && label->getStripFile() == coins->getStripFile() && label->getPositionY() < coins->getPositionY() - 10 &&
+            (!map || label->getPositionX() < map->getPositionX()))
+            map = label;
+    ASSERT_NE(map, nullptr);
+    for (const auto& [words, number] : {std::pair{"gam/g_zi_jinbi.png", coins}, std::pair{"gam/g_zi_guanka.png", map}}) {
+        SCOPED_TRACE(words);
+        Node* caption = host().findNode([&](Node* n) {
+            auto* sprite = dynamic_cast<Sprite*>(n);
+            return sprite && sprite->getPictureName() == words && sprite->isVisible();
+        });
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(WordedPicture::isWorded(words));
+        const Rect box = caption->getWorldBoundingBox(), digits = number->getWorldBoundingBox();
+        EXPECT_NEAR(box.midY(), digits.midY(), 2);
+        EXPECT_LT(box.maxX(), digits.minX());
+        EXPECT_LT(digits.minX() - box.maxX(), 30);
     }
 }
 

@@ -1,11 +1,14 @@
 // The results screen: what a won and a lost game show (stars, the counter
-// reels and where their values settle, the next button's pictures), its two
-// paid goods bought and declined, and its ways on, of which only the first
-// press counts.
+// reels and where their values settle, the words beside every number, the
+// lost target, the next button's pictures and its disabled form after a loss),
+// its two paid goods bought and declined, and its ways on, of which only the
+// first press counts.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/frontend/MainLayer.h"
@@ -22,6 +25,10 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/MenuItemImage.h"
 #include "support/PurchaseAnswer.h"
+#include "engine/scene/Scene.h"
+#include "hosts/common/ReadingCheck.h"
+#include "hosts/common/WordedPicture.h"
+#include "support/Snapshots.h"
 
 namespace qh {
 namespace {
@@ -334,6 +341,96 @@ TEST_F(GameOverLayerTest, GoodsAlreadyHeldOpenTheirMessageInsteadOfAPurchase) {
         closeOverlay();
         EXPECT_FALSE(screen->isBlocked());
         TearDown();
+    }
+}
+
+// Every number of the board with its words beside it, on its row and just left of it, drawn
+// readably in the player's language; a lost board says so and shows the target the coins missed.
+TEST_F(GameOverLayerTest, EachNumberOfTheBoardHasItsWordsBesideIt) {
+    struct Beside {
+        const char* caption;
+        std::function<LabelAtlas*(GameOverLayer*)> number;
+    };
+    const auto counter = [](GameOverLayer::Counter c) { return [c](GameOverLayer* s) { return s->getValueLabel(c); }; };
+    const std::vector<Beside> won = {
+        {"bi/b_zi_jinbi.png", counter(GameOverLayer::kCoins)},
+        {"bi/b_zi_yuanbao.png", counter(GameOverLayer::kIngots)},
+        {"bi/b_zi_lianji.png", counter(GameOverLayer::kCombo)},
+        {"bi/b_zi_baoshi.png", counter(GameOverLayer::kGems)},
+    };
+    const std::vector<Beside> lost = {{"bi/b_zi_mubiao.png", [](GameOverLayer* s) { return s->getTargetLabel(); }}};
+    for (Language language : {Language::Chinese, Language::English})
+        for (bool isWon : {true, false}) {
+            SCOPED_TRACE(std::string(language == Language::Chinese ? "CH " : "EN ") + (isWon ? "won" : "lost"));
+            TearDown();
+            startIn(language);
+            startGame(5, 6);
+            global().setContinuesCount(123);
+            for (int i = 0; i < 4; ++i) global().appendPropAwardGet(9, 25);
+            game_->finish(isWon ? 98765 : 50, 1580);
+            game_->gameOver();
+            host().step(121);
+            GameOverLayer* screen = find<GameOverLayer>();
+            ASSERT_NE(screen, nullptr);
+            ASSERT_EQ(screen->getResult(), isWon ? 1 : 0);
+            std::vector<std::string> shownWords;
+            for (Node* text : ReadingCheck::visibleTexts(screen))
+                if (auto* sprite = dynamic_cast<Sprite*>(text); sprite && sprite->getPictureName().rfind("bi/b_zi_", 0) == 0)
+                    shownWords.push_back(sprite->getPictureName());
+            std::sort(shownWords.begin(), shownWords.end());
+            std::vector<std::string> wanted;
+            for (const Beside& b : isWon ? won : lost) wanted.push_back(b.caption);
+            if (!isWon) wanted.push_back("bi/b_zi_shibai.png");
+            std::sort(wanted.begin(), wanted.end());
+            EXPECT_EQ(shownWords, wanted) << "the board's words, and none of the other board's";
+            for (const Beside& b : isWon ? won : lost) {
+                SCOPED_TRACE(b.caption);
+                Node* caption = host().findNode([&](Node* n) { return picture(n) == b.caption; });
+                LabelAtlas* number = b.number(screen);
+                ASSERT_NE(caption, nullptr);
+                ASSERT_NE(number, nullptr);
+                EXPECT_TRUE(WordedPicture::isWorded(b.caption));
+                const Rect words = caption->getWorldBoundingBox(), digits = number->getWorldBoundingBox();
+                EXPECT_NEAR(words.midY(), digits.midY(), 6) << "on the number's row";
+                EXPECT_LT(words.maxX(), digits.minX()) << "left of the number";
+                EXPECT_LT(digits.minX() - words.maxX(), 120) << "beside it, not across the board";
+            }
+            // The paid goods say in the player's language what they give and cost, within their cards.
+            for (const auto& [price, cellTag] : {std::pair{"shop/shops_jifei2.png", 10}, std::pair{"shop/shops_jifei3.png", 11}}) {
+                SCOPED_TRACE(price);
+                EXPECT_TRUE(WordedPicture::isWorded(price));
+                Node* cell = screen->getChildByTag(GameOverLayer::kBoardTag)->getChildByTag(cellTag);
+                Node* picture = cell && !cell->getChildren().empty() ? cell->getChildren().front() : nullptr;
+                ASSERT_NE(picture, nullptr);
+                const Rect box = picture->getWorldBoundingBox();
+                const Vec2 at = cell->getPosition();
+                EXPECT_TRUE(Rect(at.x - 55, at.y - 40, 110, 80).containsPoint({box.minX(), box.minY()}) &&
+                            Rect(at.x - 55, at.y - 40, 110, 80).containsPoint({box.maxX(), box.maxY()}))
+                    << "on its card (bi/b_anniu1.png, 110 x 80)";
+            }
+            if (!isWon) EXPECT_EQ(screen->getTargetLabel()->getString(), "1580");
+            else EXPECT_EQ(screen->getTargetLabel(), nullptr);
+            for (const ReadingFinding& f : ReadingCheck::check(host().runningScene(), host().renderer()))
+                ADD_FAILURE() << f.describe();
+            keepSnapshot(host(), std::string("board_") + (isWon ? "won_" : "lost_") +
+                                     (language == Language::Chinese ? "CH" : "EN") + ".png");
+        }
+}
+
+// After a loss the next button shows its disabled picture and still leads nowhere; after a win it
+// takes presses.
+TEST_F(GameOverLayerTest, TheNextButtonIsDisabledAfterALoss) {
+    for (bool isWon : {true, false}) {
+        SCOPED_TRACE(isWon ? "won" : "lost");
+        TearDown();
+        SetUp();
+        GameOverLayer* screen = results(isWon ? 500 : 50, 100);
+        MenuItemImage* next = screen->getNextButton();
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->isEnabled(), isWon);
+        EXPECT_EQ(picture(next->getDisabledImage()), "bi/b_xiayiguan3.png");
+        EXPECT_EQ(next->getDisabledImage()->isVisible(), !isWon) << "the disabled picture is the one drawn";
+        EXPECT_EQ(next->getNormalImage()->isVisible(), isWon);
     }
 }
 

@@ -87,6 +87,15 @@ TEST_F(PauseLayerTest, TheCaptionShowsTheChallengeLevelTheMapAndSceneOrTheTrial)
             EXPECT_EQ(pause->getSceneLabel()->getPosition(), Vec2(c.sceneX, -25));
             EXPECT_EQ(pause->getSceneLabel()->getString(), std::to_string(c.scene));
             EXPECT_EQ(pause->getMapLabel()->getPosition(), Vec2(-77, -25));
+            // The numbers carry their word, on their row and just left of them.
+            ASSERT_NE(pause->getGateWords(), nullptr);
+            const Rect words = pause->getGateWords()->getWorldBoundingBox();
+            const Rect digits = pause->getMapLabel()->getWorldBoundingBox();
+            EXPECT_NEAR(words.midY(), digits.midY(), 3);
+            EXPECT_LT(words.maxX(), digits.minX());
+            EXPECT_LT(digits.minX() - words.maxX(), 20);
+        } else {
+            EXPECT_EQ(pause->getGateWords(), nullptr) << "a trial or a challenge names itself";
         }
         EXPECT_EQ(pause->getScenePicture() ? pause->getScenePicture()->getPictureName() : "",
                   c.scenePicture ? c.scenePicture : "");

@@ -8,6 +8,7 @@
 // the challenge, the gate's episode or the game, once; the pet drawer takes
 // only taps that begin and end on its handle or slots.
 #include <string>
+#include <utility>
 
 #include "Classes/challenge/ChallengeLayer.h"
 #include "Classes/frontend/SlipGuide.h"
@@ -155,6 +156,19 @@ TEST_F(RoleSelectionTest, DecorationsFollowTheirAnchorsAtTheAnchorsScaleMidTurn)
             EXPECT_NEAR(p.node->getPositionX(), at.x + p.dx * s, 0.01);
             EXPECT_NEAR(p.node->getPositionY(), at.y - p.dy * s, 0.01);
             EXPECT_FLOAT_EQ(p.node->getScale(), s);
+        }
+        // Each bar's words: on its row, just right of it, on the plate, lit or grey as the plate is.
+        const Rect plate = slot.label->getWorldBoundingBox();
+        for (auto [words, frame] : {std::pair{slot.speedWords.get(), slot.speedFrame.get()},
+                                    std::pair{slot.swingWords.get(), slot.swingFrame.get()}}) {
+            SCOPED_TRACE(std::string("slot ") + std::to_string(n) + ", " + words->getPictureName());
+            const Rect box = words->getWorldBoundingBox(), bar = frame->getWorldBoundingBox();
+            EXPECT_NEAR(box.midY(), bar.midY(), 0.5f);
+            EXPECT_GT(box.minX(), bar.maxX());
+            EXPECT_LT(box.minX() - bar.maxX(), 20 * s);
+            EXPECT_TRUE(plate.containsPoint({box.minX(), box.minY()}) && plate.containsPoint({box.maxX(), box.maxY()}));
+            EXPECT_EQ(words->getColor(), slot.label->getColor());
+            EXPECT_EQ(words->getLocalZOrder(), slot.label->getLocalZOrder());
         }
     }
     EXPECT_TRUE(between) << "mid-turn, some anchor stands at a scale between its two rests";
