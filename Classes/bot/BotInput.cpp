@@ -34,6 +34,8 @@ void BotInput::swipe(Vec2 from, Vec2 to) {
     ++taps_;
 }
 
+void BotInput::type(const std::string& text) { Director::getInstance().eventDispatcher().queueText(text); }
+
 void BotInput::back() {
     Director::getInstance().eventDispatcher().queueKeyRelease(KeyCode::Back);
     ++backs_;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "engine/base/Vec2.h"
 #include "engine/input/Touch.h"
@@ -21,6 +22,8 @@ public:
     void swipe(Vec2 from, Vec2 to);
     /// Releases the back key.
     void back();
+    /// Types the text on the keyboard, into whatever field has the focus.
+    void type(const std::string& text);
     /// True while a tap or swipe has steps to come.
     bool isFingerDown() const { return !steps_.empty(); }
     /// Gestures and back-key releases so far.

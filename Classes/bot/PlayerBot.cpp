@@ -11,7 +11,7 @@
 
 namespace qh {
 
-PlayerBot::PlayerBot(uint32_t seed) : random_(seed), menus_(random_) { ResultsVisit::startOver(); }
+PlayerBot::PlayerBot(uint32_t seed) : random_(seed), menus_(random_), challenge_(seed) { ResultsVisit::startOver(); }
 
 PlayerBot::~PlayerBot() = default;
 
@@ -33,7 +33,9 @@ void PlayerBot::beforeFrame() {
     if (auto* results = dynamic_cast<GameOverLayer*>(top); results && results_.get() != results) {
         results_ = results;
         ++resultsReached_;
+        challenge_.noticeResults(*results);
     }
+    if (challenge_.answer(*top, input_)) return;
     menus_.answer(*top, input_);
 }
 

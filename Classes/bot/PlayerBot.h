@@ -12,6 +12,7 @@
 #include <random>
 
 #include "Classes/bot/BotInput.h"
+#include "Classes/bot/ChallengeRoutine.h"
 #include "Classes/bot/MenuRoutine.h"
 #include "Classes/bot/TutorialRoutine.h"
 #include "engine/base/Ref.h"
@@ -37,6 +38,7 @@ public:
     int gamesStarted() const { return gamesStarted_; }
     int resultsReached() const { return resultsReached_; }
     const BotInput& input() const { return input_; }
+    const ChallengeRoutine& challenge() const { return challenge_; }
 
 private:
     void noticeGame(GameControl* game);
@@ -44,6 +46,7 @@ private:
     std::mt19937 random_;
     BotInput input_;
     MenuRoutine menus_;
+    ChallengeRoutine challenge_;
     std::unique_ptr<GameRoutine> game_;
     TutorialRoutine tutorial_;
     WeakRef<ScreenLayer> lastTop_;

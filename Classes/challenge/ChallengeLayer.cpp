@@ -176,18 +176,10 @@ void ChallengeLayer::doAction(float dt) {
 }
 
 void ChallengeLayer::offerTime() {
-    auto* pay = ScreenNavigator::buildAs<PayInfoLayer>(ScreenType::PayInfo, {.owner = this, .ownerType = ScreenType::Game});
     timeOfferArmed_ = false;
-    if (!pay) return;
-    setBackGroundWithOutGreyLayer(true);
-    WeakRef<ChallengeLayer> self(this);
-    pay->costById(kTimePay, CallFunc::create([self] {
-                      if (ChallengeLayer* game = self.get()) game->payTimeAgainSuccess();
-                  }),
-                  CallFunc::create([self] {
-                      if (ChallengeLayer* game = self.get()) game->payTimeAgainFailed();
-                  }));
-    ScreenNavigator::addLayerToRunningScene(pay);
+    if (PayInfoLayer::openFor(this, ScreenType::Game, kTimePay, &ChallengeLayer::payTimeAgainSuccess,
+                              &ChallengeLayer::payTimeAgainFailed))
+        setBackGroundWithOutGreyLayer(true);
 }
 
 void ChallengeLayer::payTimeAgainSuccess() {
@@ -284,31 +276,16 @@ void ChallengeLayer::uploadOwnRecord() {
 
 // -- ranking replies
 
-bool ChallengeLayer::replySucceeded(const HttpResponse* response, bool withCode) {
-    if (!response) {
-        Log::debug("response is NULL");
-        return false;
-    }
-    if (response->succeeded) return true;
-    if (withCode) {
-        Log::debug("response failed   filedcode = %ld", response->code);
-    } else {
-        Log::debug("response failed");
-    }
-    Log::debug("error buffer: %s", response->error.c_str());
-    return false;
-}
-
 void ChallengeLayer::openSettlement() {
     ScreenNavigator::open(ScreenType::ChallengeCount, {.owner = this});
 }
 
+// A reply that came but is no reply of the service (a sign-in page, say) fails as one that did not.
 void ChallengeLayer::onIsHavingDateCompleted(Node*, const HttpResponse* response) {
-    if (!replySucceeded(response, true)) {
+    if (!NetWork::replySucceeded(response, true) || !QHJson().getSelfInformation(response->bodyText())) {
         openSettlement();
         return;
     }
-    QHJson().getSelfInformation(response->bodyText());
     if (Player::getInstance()->getChallengeAppendName()) {
         ScreenNavigator::open(ScreenType::ChallengeModeOver, {.owner = this, .ownerType = ScreenType::Game});
         return;
@@ -317,7 +294,7 @@ void ChallengeLayer::onIsHavingDateCompleted(Node*, const HttpResponse* response
 }
 
 void ChallengeLayer::onUpdateChallengeDateCompleted(Node*, const HttpResponse* response) {
-    if (!replySucceeded(response, false)) {
+    if (!NetWork::replySucceeded(response, false) || !QHJson::readSelf(response->bodyText()).ok()) {
         openSettlement();
         return;
     }
@@ -326,11 +303,10 @@ void ChallengeLayer::onUpdateChallengeDateCompleted(Node*, const HttpResponse* r
 }
 
 void ChallengeLayer::onGetChallengeDateCompleted(Node*, const HttpResponse* response) {
-    if (!replySucceeded(response, true)) {
+    if (!NetWork::replySucceeded(response, true) || !QHJson().getChallengeDate(response->bodyText())) {
         openSettlement();
         return;
     }
-    QHJson().getChallengeDate(response->bodyText());
     ScreenNavigator::open(ScreenType::ChallengeModeOver, {.owner = this, .ownerType = ScreenType::Game});
 }
 

@@ -81,8 +81,6 @@ private:
     void drawCountSum();
     void placeCountSum();
     void openSettlement();
-    /// Logs a failed reply; true when the reply is usable.
-    static bool replySucceeded(const HttpResponse* response, bool withCode);
 
     bool gameOverArmed_ = true;
     bool timeOfferArmed_ = true;

@@ -87,4 +87,19 @@ void NetWork::post(const char* path, const std::string& body, Ref* target, Callb
         target);
 }
 
+bool NetWork::replySucceeded(const HttpResponse* response, bool withCode) {
+    if (!response) {
+        Log::debug("response is NULL");
+        return false;
+    }
+    if (response->succeeded) return true;
+    if (withCode) {
+        Log::debug("response failed   filedcode = %ld", response->code);
+    } else {
+        Log::debug("response failed");
+    }
+    Log::debug("error buffer: %s", response->error.c_str());
+    return false;
+}
+
 } // namespace qh

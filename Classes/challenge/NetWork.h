@@ -30,6 +30,10 @@ public:
 
     static NetWork* getInstance();
 
+    /// True when the reply can be read; a missing or failed one is logged ("response failed", with the
+    /// response code when asked, and the error text) and answers false.
+    static bool replySucceeded(const HttpResponse* response, bool withCode);
+
     /// Uploads the record as the player's own; the service keeps the better of it and what it holds.
     void updateSelfChallengeDate(ChallengeRecord_ record, Ref* target, Callback callback);
     /// Fetches the player's own record: a reply with one record, or none when the service holds none.

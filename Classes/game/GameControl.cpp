@@ -456,18 +456,9 @@ void GameControl::onMenuItemSkillClicked(Ref*) {
 
 void GameControl::onMenuItemGemClicked(Ref*) {
     if (isGameOver_ || isBackGround_ || gems_->isOn()) return;
-    PayInfoLayer* pay = ScreenNavigator::buildAs<PayInfoLayer>(ScreenType::PayInfo,
-                                                               {.owner = this, .ownerType = ScreenType::Game});
-    if (!pay) return;
-    setBackGroundWithOutGreyLayer(true);
-    WeakRef<GameControl> self(this);
-    pay->costById(kGemSkillPay, CallFunc::create([self] {
-                      if (GameControl* game = self.get()) game->payJewelSuccess();
-                  }),
-                  CallFunc::create([self] {
-                      if (GameControl* game = self.get()) game->payJewelFailed();
-                  }));
-    ScreenNavigator::addLayerToRunningScene(pay);
+    if (PayInfoLayer::openFor(this, ScreenType::Game, kGemSkillPay, &GameControl::payJewelSuccess,
+                              &GameControl::payJewelFailed))
+        setBackGroundWithOutGreyLayer(true);
 }
 
 void GameControl::payJewelSuccess() {

@@ -34,7 +34,6 @@ constexpr int kMeat = 8;
 constexpr int kBuddhaPayId = 4;
 constexpr int kIngotsAndMeatPayId = 6;
 constexpr int kMostMeatToBuy = 99998;
-constexpr int kFireworkFrames = 40;
 constexpr int kTopZ = 999;
 
 constexpr const char* kFirework = asset::particle<"particle/yanhua/yanhua.plist">();
@@ -66,12 +65,10 @@ constexpr Offer kOffers[GameOverLayer::kOfferCount] = {
     {11, asset::picture<"shop/shops_jifei3.png">(), asset::picture<"bi/b_huangjin.png">(), kIngotsAndMeatPayId, asset::picture<"bi/b_kaiqi4.png">()},
 };
 
-// Where the fireworks go, by rand() % 5.
-constexpr float kFireworkPlaces[][2] = {{100, 120}, {700, 400}, {585, 378}, {100, 400}, {440, 387}};
 
 } // namespace
 
-GameOverLayer::GameOverLayer() = default;
+GameOverLayer::GameOverLayer() : fireworks_(*this, kFirework, kTopZ) {}
 
 GameOverLayer::~GameOverLayer() {
     ArmatureDataManager::shared().removeAll();
@@ -147,7 +144,7 @@ void GameOverLayer::buildWon(GameControl* game) {
     schedule([this](float dt) { doAction(dt); }, "GameOverLayer::doAction");
     elapsed_ = 0;
     frames_ = 0;
-    placeFirework(-1);
+    fireworks_.replaceAt(-1);
 }
 
 void GameOverLayer::buildLost(GameControl* game) {
@@ -225,15 +222,7 @@ void GameOverLayer::doAction(float dt) {
                 reel[shown]->setVisible(true);
             }
     }
-    if (frames_ % kFireworkFrames == 0) placeFirework(std::rand() % 5);
-}
-
-// A new firework replaces the old one; place -1 leaves it at the screen's origin.
-void GameOverLayer::placeFirework(int place) {
-    if (firework_) firework_->removeFromParentAndCleanup(true);
-    firework_ = ParticleSystem::create(kFirework);
-    if (place >= 0) firework_->setPosition(kFireworkPlaces[place][0], kFireworkPlaces[place][1]);
-    addChild(firework_.get(), kTopZ);
+    if (frames_ % Fireworks::kEveryFrames == 0) fireworks_.replaceAt(std::rand() % Fireworks::kPlaces);
 }
 
 void GameOverLayer::calStar1() { burstStar(starNum_, 1, 173, SoundEffect::kFirstStar); }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/game/Fireworks.h"
 #include "Classes/shell/ScreenLayer.h"
 #include "engine/base/Ref.h"
 
@@ -111,7 +112,7 @@ public:
     /// A lost game's coin target, shown where a won game's counters stand; none after a win.
     LabelAtlas* getTargetLabel() const { return target_.get(); }
     /// The firework, snow and last star burst particles, when shown.
-    ParticleSystem* getFirework() const { return firework_.get(); }
+    ParticleSystem* getFirework() const { return fireworks_.current(); }
     ParticleSystem* getSnow() const { return snow_.get(); }
     ParticleSystem* getStarBurst() const { return starBurst_.get(); }
     /// A button of this screen has replaced the scene.
@@ -128,7 +129,6 @@ private:
     void addTargetLabel(int target);
     void showStars(int stars);
     void addCounter(Counter counter, int value, int kind, int holderTag, float x, float y);
-    void placeFirework(int place);
     void burstStar(int stars, int needed, float x, int sound);
     void chooseOffer(int offer);
     void addInformationAboutGoods();
@@ -148,7 +148,7 @@ private:
     int starNum_ = 0;
     RefPtr<ParticleSystem> starBurst_;
     RefPtr<ParticleSystem> snow_;
-    RefPtr<ParticleSystem> firework_;
+    Fireworks fireworks_;
     std::array<RefPtr<LabelAtlas>, kCounterCount> values_;
     std::array<std::vector<std::vector<RefPtr<LabelAtlas>>>, kCounterCount> reels_;
     RefPtr<Sprite> plus_;

@@ -153,7 +153,7 @@ const ScreenRow kScreenLayout[] = {
     row<ChallengeCount>("getChallengeCountMenu", "challengeCount.lyti", "lytLayerScore", ScreenType::ChallengeCount,
                         kNoStart,
                         [](ChallengeCount& s, AnimationManager* manager, const Arguments& a) {
-                            s.setAnimationManager(manager, a.game);
+                            s.setAnimationManager(manager, a.owner);
                         }),
     row<ChallengeModeOver>("getChallengeModeOverMenu", "challengeOver.lyti", "lytLayerRank",
                            ScreenType::ChallengeModeOver, kNoStart,
@@ -463,8 +463,8 @@ GameOverLayer* QuarryhookScene::getGameOverLayer(GameControl* game, bool won) {
     return make<GameOverLayer>({.game = game, .won = won});
 }
 
-ChallengeCount* QuarryhookScene::getChallengeCountMenu(GameControl* game) {
-    return make<ChallengeCount>({.game = game});
+ChallengeCount* QuarryhookScene::getChallengeCountMenu(ScreenLayer* opener) {
+    return make<ChallengeCount>({.owner = opener});
 }
 
 ChallengeModeOver* QuarryhookScene::getChallengeModeOverMenu(int type, ScreenLayer* owner) {

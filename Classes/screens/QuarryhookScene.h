@@ -92,7 +92,7 @@ public:
     PauseLayer* getPauseLayer(GameControl* game);
     SimleLevelMenu* getSimleLevelMenu(LoadingLayer* loading);
     GameOverLayer* getGameOverLayer(GameControl* game, bool won);
-    ChallengeCount* getChallengeCountMenu(GameControl* game);
+    ChallengeCount* getChallengeCountMenu(ScreenLayer* opener);
     ChallengeModeOver* getChallengeModeOverMenu(int type, ScreenLayer* owner);
     SelectChallenge* getSelectChallengeMenu(LoadingLayer* loading);
     SelectRoleAndPropMenu* getSelectRoleAndPropMenu(LoadingLayer* loading);

@@ -22,12 +22,13 @@
 #include <string>
 
 #include "Classes/shell/ScreenLayer.h"
+#include "Classes/shell/ScreenNavigator.h"
+#include "Classes/shell/ScreenType.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 
 namespace qh {
-
-class CallFunc;
 
 class PayInfoLayer : public ScreenLayer {
 public:
@@ -52,6 +53,23 @@ public:
     /// Shows the item's price and plays the entrance; both callbacks are required (an assertion).
     /// An id that is not sold is logged: no picture, and buying it does nothing.
     void costById(int payId, CallFunc* success, CallFunc* failure);
+    /// The dialog for the PayId built over its owner and added to the running scene; its answer calls
+    /// the owner's operation unless the owner has gone by then. None when it cannot be built.
+    template <typename Owner>
+    static PayInfoLayer* openFor(Owner* owner, int ownerType, int payId, void (Owner::*success)(),
+                                 void (Owner::*failure)()) {
+        auto* pay = ScreenNavigator::buildAs<PayInfoLayer>(ScreenType::PayInfo, {.owner = owner, .ownerType = ownerType});
+        if (!pay) return nullptr;
+        WeakRef<Owner> self(owner);
+        auto answer = [self](void (Owner::*operation)()) {
+            return CallFunc::create([self, operation] {
+                if (Owner* o = self.get()) (o->*operation)();
+            });
+        };
+        pay->costById(payId, answer(success), answer(failure));
+        ScreenNavigator::addLayerToRunningScene(pay);
+        return pay;
+    }
 
     /// "OnBuy": sends the purchase request, unless one is waiting or the dialog is closing.
     void onMenuItemBuyClicked(Ref* sender);

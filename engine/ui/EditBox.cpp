@@ -81,6 +81,15 @@ void EditBox::setFontSize(float size) {
     placeholderLabel_->setFontSize(size);
 }
 
+void EditBox::setFont(const std::string& fontFile) {
+    textLabel_->setFontName(fontFile);
+    placeholderLabel_->setFontName(fontFile);
+}
+
+void EditBox::setFontColor(Color3B color) { textLabel_->setColor(color); }
+
+void EditBox::setPlaceholderFontColor(Color3B color) { placeholderLabel_->setColor(color); }
+
 void EditBox::setMaxLength(int characters) {
     maxLength_ = characters;
     setText(text_);

@@ -37,6 +37,11 @@ public:
     /// Points, for the text and the placeholder.
     void setFontSize(float size);
     float getFontSize() const { return fontSize_; }
+    /// A TrueType file for the text and the placeholder; empty is the fallback font.
+    void setFont(const std::string& fontFile);
+    /// Colours of the typed text (white by default) and of the placeholder (kPlaceholderColor).
+    void setFontColor(Color3B color);
+    void setPlaceholderFontColor(Color3B color);
     /// Most characters (not bytes) the text holds; 0 or less for no limit. Longer text is cut.
     void setMaxLength(int characters);
     int getMaxLength() const { return maxLength_; }

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "Classes/challenge/ChallengeCount.h"
+#include "Classes/challenge/ChallengeModeOver.h"
+#include "Classes/challenge/NetWork.h"
 #include "Classes/game/PauseLayer.h"
 #include "Classes/hook/Role.h"
 #include "Classes/hook/Target.h"
@@ -18,6 +23,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "game/GameFixture.h"
+#include "support/PurchaseAnswer.h"
+#include "support/TempDirectory.h"
+#include "engine/net/RefusingPort.h"
+#include "engine/net/TestHttpServer.h"
+#include "PythonService.h"
 #include "hosts/common/ReadingCheck.h"
 #include "hosts/common/WordedPicture.h"
 #include "support/Snapshots.h"
@@ -77,14 +87,7 @@ protected:
         WeakRef<PayInfoLayer> pay = find<PayInfoLayer>();
         ASSERT_TRUE(pay);
         EXPECT_EQ(pay.get()->getPayId(), ChallengeLayer::kTimePay);
-        if (approved) {
-            ValueMap reply;
-            reply[BridgeMessage::kIdKey] = pay.get()->getItemId();
-            host().bridge().answerWith(BridgeMessage::kPurchase, BridgeMessage::kPurchaseResultSelector, Value(reply));
-            pay.get()->onMenuItemBuyClicked(nullptr);
-        } else {
-            pay.get()->onMenuItemOffClicked(nullptr);
-        }
+        qh::answerPurchase(host(), *pay.get(), approved);
         ASSERT_GT(stepUntil([&] { return !pay; }, 120), 0);
         step(2);
     }
@@ -232,6 +235,77 @@ TEST_F(ChallengeLayerTest, ALostRunSettlesOnceAndAddsTheLevelBonus) {
     EXPECT_EQ(player().getPropNum(7), paid);
     EXPECT_EQ(countOf<ChallengeCount>(), 1u);
     EXPECT_TRUE(game->isBackGround());
+}
+
+// The end of a lost run for each answer the ranking service can give: the list or the name entry when
+// it answers, else the settlement in time, paid once, with the upload left to retry.
+TEST_F(ChallengeLayerTest, ALostRunReachesTheListTheNameEntryOrTheSettlementWhateverTheServiceDoes) {
+    TestHttpServer server;
+    ASSERT_TRUE(server.listening());
+    RefusingPort refusing;
+    TempDirectory dir;
+    PythonService ranking({PythonService::kRankingServer, "--port", "0", "--db", dir.file("ranking.sqlite"), "--quiet"});
+    ASSERT_TRUE(ranking.running()) << ranking.output();
+    setenv("no_proxy", "127.0.0.1", 1);
+    enum class End { List, NameEntry, Settlement };
+    const struct {
+        const char* name;
+        std::string address;
+        bool appendName;
+        End end;
+        double seconds;
+    } cases[] = {
+        // The service knows no record of this device until the second case uploads one.
+        {"no record yet", ranking.address(), true, End::NameEntry, 5},
+        {"a record held", ranking.address(), false, End::List, 5},
+        {"no address", "", false, End::Settlement, 1},
+        {"refused", "http://127.0.0.1:" + std::to_string(refusing.port()), false, End::Settlement, 5},
+        {"500", server.url("/error"), false, End::Settlement, 5},
+        {"HTML", server.url("/page"), false, End::Settlement, 5},
+        {"HTML, no record yet", server.url("/page"), true, End::Settlement, 5},
+        {"silent", server.url("/slow"), false, End::Settlement, NetWork::kTimeoutSeconds + 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.address.empty()) {
+            unsetenv(NetWork::kAddressVariable);
+        } else {
+            setenv(NetWork::kAddressVariable, c.address.c_str(), 1);
+        }
+        CountingChallenge* game = playChallenge(3, 5, 100);
+        ASSERT_NE(game, nullptr);
+        player().setChallengeAppendName(c.appendName);
+        // An upload an earlier run could not make is still due.
+        player().setChallengeUpdate(true);
+        global().setChallengeSettled(false);
+        const int rice = player().getPropNum(7);
+        runClockOut(*game);
+        step(2);
+        answerPurchase(false);
+        auto ended = [&] {
+            return countOf<ChallengeCount>() > 0 || (find<ChallengeModeOver>() && find<ChallengeModeOver>()->isRunning());
+        };
+        stepUntilWithin(ended, c.seconds + 3);
+        step(30);
+        ChallengeModeOver* ranked = find<ChallengeModeOver>();
+        EXPECT_EQ(countOf<ChallengeCount>(), c.end == End::Settlement ? 1u : 0u);
+        EXPECT_EQ(ranked != nullptr, c.end != End::Settlement);
+        if (ranked) {
+            EXPECT_EQ(ranked->getNameBox() != nullptr, c.end == End::NameEntry);
+            EXPECT_EQ(ranked->getRankTable() != nullptr, c.end == End::List);
+        }
+        if (c.end == End::List) {
+            EXPECT_FALSE(player().getChallengeUpdate()) << "the service took the record";
+            EXPECT_EQ(global().getOwnRankingIndex(), 0);
+        }
+        if (c.end == End::Settlement) {
+            EXPECT_EQ(player().getPropNum(7), rice + ChallengeLayer::getChallengeAwardByPropId(7));
+            EXPECT_TRUE(player().getChallengeUpdate()) << "the upload is tried again next time";
+        }
+        host().runningScene()->removeAllChildren();
+        step(2);
+    }
+    unsetenv(NetWork::kAddressVariable);
 }
 
 TEST_F(ChallengeLayerTest, TheHudDrawsInBothLanguages) {

@@ -24,6 +24,7 @@
 #include "engine/bridge/ScriptedEndpoint.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/MenuItemImage.h"
+#include "support/PurchaseAnswer.h"
 #include "engine/scene/Scene.h"
 #include "hosts/common/ReadingCheck.h"
 #include "hosts/common/WordedPicture.h"
@@ -301,14 +302,7 @@ TEST_F(GameOverLayerTest, TheTwoGoodsBoughtAndDeclined) {
         WeakRef<PayInfoLayer> pay = find<PayInfoLayer>();
         ASSERT_TRUE(pay);
         EXPECT_EQ(pay.get()->getPayId(), c.second ? 6 : 4);
-        if (c.approved) {
-            ValueMap reply;
-            reply[BridgeMessage::kIdKey] = pay.get()->getItemId();
-            host().bridge().answerWith(BridgeMessage::kPurchase, BridgeMessage::kPurchaseResultSelector, Value(reply));
-            pay.get()->onMenuItemBuyClicked(nullptr);
-        } else {
-            pay.get()->onMenuItemOffClicked(nullptr);
-        }
+        answerPurchase(host(), *pay.get(), c.approved);
         ASSERT_GT(stepUntil([&] { return !pay; }), 0);
         if (c.approved) {
             EXPECT_EQ(shown(), "notice 1");

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "Classes/bot/GateStart.h"
+#include "Classes/challenge/ChallengeCount.h"
+#include "Classes/challenge/ChallengeModeOver.h"
 #include "Classes/challenge/SelectChallenge.h"
 #include "Classes/frontend/BigLevelMenu.h"
 #include "Classes/frontend/CustomAboutLayer.h"
@@ -37,6 +39,7 @@
 #include "Classes/game/PauseLayer.h"
 #include "Classes/pets/PetParkLayer.h"
 #include "Classes/pets/SelectPet.h"
+#include "Classes/shell/Global.h"
 #include "Classes/shell/InterimPromptLayer.h"
 #include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/PayInfoLayer.h"
@@ -160,6 +163,21 @@ private:
 QuarryhookScene& scenes() { return *QuarryhookScene::getInstance(); }
 ScreenLayer* panel(ReadingTest& t) { return t.running<MainAttachLayer>(); }
 
+// A full ranking list with the longest names and scores, the player's row among them.
+void fillRanking() {
+    Global* global = Global::getInstance();
+    for (int i = 0; i < Global::kRankingSize; ++i) {
+        ChallengeRecord_ record;
+        record.order = i + 1;
+        record.playerName = i % 2 ? "88888888" : "10000000";
+        record.challengeLevel = 99 - i;
+        record.highestScore = 987654321 - i;
+        global->setRankingRecord(i, record);
+    }
+    global->setRankingCount(Global::kRankingSize);
+    global->setOwnRankingIndex(2);
+}
+
 // A screen opened at the main screen and shown alone.
 ScreenState screen(std::string name, const char* layout, std::function<Layer*(ReadingTest&)> make) {
     return {name, {layout}, [make](ReadingTest& t) { return t.toMain() && t.show(make(t)); }};
@@ -229,6 +247,20 @@ std::vector<ScreenState> allStates() {
         screen("pet park", "petpark.lyti", [](ReadingTest&) { return scenes().getPetParkLayer(nullptr); }),
         screen("shop", "shop.lyti", [](ReadingTest&) { return scenes().getShopLayer(nullptr, nullptr, ScreenType::Main); }),
         screen("challenge select", "selectChallenge.lyti", [](ReadingTest&) { return scenes().getSelectChallengeMenu(nullptr); }),
+        dialog("ranking list", "challengeOver.lyti", [](ReadingTest& t) {
+            fillRanking();
+            return scenes().getChallengeModeOverMenu(ScreenType::MainAttach, panel(t));
+        }),
+        dialog("name entry", "challengeOver.lyti", [](ReadingTest& t) {
+            Player::getInstance()->setChallengeAppendName(true);
+            return scenes().getChallengeModeOverMenu(ScreenType::Game, panel(t));
+        }),
+        dialog("challenge result", "challengeCount.lyti", [](ReadingTest& t) {
+            Global::getInstance()->setChallengeLevel(12);
+            Global::getInstance()->setChallengeLevelType(3);
+            Global::getInstance()->setChallengeCountSum(987654321);
+            return scenes().getChallengeCountMenu(panel(t));
+        }),
         screen("story page", "cartoon.lyti", [](ReadingTest&) { return scenes().getStory(1, nullptr); }),
         {"story ending", {"cartoon.lyti"}, [](ReadingTest& t) {
              if (!t.toMain() || !t.show(scenes().getStory(999, nullptr))) return false;

@@ -11,8 +11,10 @@
 #include "Classes/screens/QuarryhookScene.h"
 #include "hosts/headless/HeadlessHost.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace qh {
 
@@ -56,6 +58,18 @@ protected:
             if (done()) return i;
         }
         return -1;
+    }
+
+    /// Steps frames a couple of milliseconds apart until the condition holds, for replies that come in
+    /// real time; false when `seconds` passed first.
+    bool stepUntilWithin(const std::function<bool()>& done, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            host_->step(1);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
     }
 
     std::unique_ptr<HeadlessHost> host_;
