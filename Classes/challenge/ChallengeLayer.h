@@ -61,7 +61,6 @@ public:
 
     // -- queries
     LabelAtlas* getCountSumLabel() const { return countSumLabel_.get(); }
-    bool getTimeOfferArmed() const { return timeOfferArmed_; }
     bool getGameOverArmed() const { return gameOverArmed_; }
 
 protected:

@@ -57,8 +57,6 @@ public:
     void setTargetPositionByPointIndex(int point, Target* target) const;
     void setDynamicTargetPositionByPointIndex(int point, DynamicTarget* mover) const;
 
-    int getTypeId() const { return typeId_; }
-    int getCloudId() const { return cloudId_; }
     int getPointCode() const { return pointCode_; }
     double getCurrX() const { return x_; }
     double getCurrY() const { return y_; }

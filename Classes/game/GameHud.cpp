@@ -263,11 +263,6 @@ void GameHud::setGemsVisible(const int* heldGems) {
     }
 }
 
-bool GameHud::isGemShown(int gemId) const {
-    return gemId >= kFirstGem && gemId <= kLastGem && gemSprites_[gemId - kFirstGem] &&
-           gemSprites_[gemId - kFirstGem]->isVisible();
-}
-
 void GameHud::showCombo(int count) {
     removeFromLayer(comboSprite_);
     removeFromLayer(comboLabel_);

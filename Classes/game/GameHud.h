@@ -64,7 +64,6 @@ public:
     void hideGems();
     /// Shows the slots of the gems held (entries 9..13 of PropId-indexed counts); none hides all.
     void setGemsVisible(const int* heldGems);
-    bool isGemShown(int gemId) const;
 
     /// A new combo flies in; a broken one flies its picture in.
     void showCombo(int count);

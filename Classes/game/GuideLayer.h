@@ -50,7 +50,6 @@ public:
     // -- the gate's step targets (tutorial gates only)
     void setStepNum(int step) override;
     void addStepTarget(Target* target) override;
-    int getStepNum() const { return stepNum_; }
     size_t getStepTargetCount() const { return stepTargets_.size(); }
 
     /// Stores the step counter; in stage 5 it also moves to the step's lesson.
@@ -95,7 +94,6 @@ public:
     Finger* getFinger() const { return finger_.get(); }
     SpotLightLayer* getSpotLight() const { return spotLight_.get(); }
     bool getAimCheckOn() const { return aimCheckOn_; }
-    bool getAwardPending() const { return awardPending_; }
     /// The next use of the prop taught in a stage (2 strength, 3 bomb, 4 hourglass) is free.
     bool getFreePropUse(int stage) const;
 

@@ -50,8 +50,6 @@ bool PauseLayer::onKeyReleased(KeyCode) {
     return true;
 }
 
-GameControl* PauseLayer::getGame() const { return game_.get(); }
-
 void PauseLayer::setForwardLayer(GameControl* game) {
     game_ = game;
     if (Node* holder = getChildByTag(kCaptionTag)) buildCaption(holder);

@@ -66,7 +66,6 @@ public:
     bool isBusy() const { return busy_; }
     /// True once the menu has chosen to leave the game; the scene switch follows.
     bool isLeaving() const { return leaving_; }
-    GameControl* getGame() const;
     bool isChallengeCaption() const { return isChallenge_; }
     bool isTrialCaption() const { return isTrial_; }
     LabelAtlas* getChallengeLevelLabel() const { return challengeLevelLabel_.get(); }
