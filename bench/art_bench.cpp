@@ -150,7 +150,11 @@ void launchCase(benchmark::State& state, bool realPictures) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(launchCase, real, true)->Name("launch_to_main_drawn_pictures")->UseManualTime()
+BENCHMARK_CAPTURE(launchCase, real, true)
+    ->Name("launch_to_main_drawn_pictures")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(launchCase, placeholders, false)->Name("launch_to_main_placeholders")->UseManualTime()
+BENCHMARK_CAPTURE(launchCase, placeholders, false)
+    ->Name("launch_to_main_placeholders")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

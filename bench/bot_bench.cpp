@@ -206,7 +206,8 @@ void roadMap0(benchmark::State& state) {
         BotHost host(1);
         if (!host.launched()) break;
         auto start = std::chrono::steady_clock::now();
-        auto played = host.walk(1, [] { return gatesWonOfMap0() == kNormalGatesOfAMap; }, kRoadFrames);
+        auto played = host.walk(
+            1, [] { return gatesWonOfMap0() == kNormalGatesOfAMap; }, kRoadFrames);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         frames += played.value_or(kRoadFrames);
         games += host.bot().gamesStarted();

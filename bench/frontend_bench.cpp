@@ -45,8 +45,8 @@ constexpr int kStepLimit = 900;
 constexpr int kShopStartFrames = 120;
 
 const char* const kLaunchFiles[] = {"common/loading.lyti", "common/main.lyti", "common/mainAppend.lyti"};
-const char* const kRoadFiles[] = {"common/loading.lyti", "common/bigLevel.lyti", "common/slipGuide.lyti",
-                                  "common/simlegate.lyti", "common/shop.lyti", "common/guide1.lyti"};
+const char* const kRoadFiles[] = {"common/loading.lyti",   "common/bigLevel.lyti", "common/slipGuide.lyti",
+                                  "common/simlegate.lyti", "common/shop.lyti",     "common/guide1.lyti"};
 
 // A launched game and the finger that walks it; every step counts its frames.
 class Road {
@@ -65,8 +65,7 @@ public:
     }
     int frames() const { return host_->frame(); }
 
-    template <typename T>
-    T* find() const {
+    template <typename T> T* find() const {
         return dynamic_cast<T*>(host_->findNode([](Node* n) { return dynamic_cast<T*>(n) != nullptr; }));
     }
     bool stepUntil(const std::function<bool()>& done, int limit = kStepLimit) {
@@ -77,8 +76,7 @@ public:
         return false;
     }
     /// Steps until a screen of class T runs started with no loading screen.
-    template <typename T>
-    T* arrive() {
+    template <typename T> T* arrive() {
         if (!stepUntil([&] { return !find<LoadingLayer>() && find<T>() && find<T>()->isStarted(); })) return nullptr;
         return find<T>();
     }
@@ -137,7 +135,8 @@ public:
         Shop* shop = find<Shop>();
         stepUntil([&] { return !shop->isBusy(); });
         // The shop's start brings the game a second after the press.
-        const bool started = press("shop/s_kaishi.png", true) && stepUntil([&] { return find<GameControl>() != nullptr; }, kShopStartFrames);
+        const bool started = press("shop/s_kaishi.png", true) &&
+                             stepUntil([&] { return find<GameControl>() != nullptr; }, kShopStartFrames);
         if (!started) {
             QuarryhookScene* holder = QuarryhookScene::getInstance();
             holder->replaceScene(holder->getGameLayer(Global::getInstance()->getSelectGateId(), 1, nullptr));
@@ -157,8 +156,7 @@ void report(benchmark::State& state, long frames, const TwinTimer& twin) {
     twin.report(state);
 }
 
-template <size_t N>
-void walk(benchmark::State& state, const char* const (&files)[N], bool throughTheRoad) {
+template <size_t N> void walk(benchmark::State& state, const char* const (&files)[N], bool throughTheRoad) {
     auto read = readLayoutTexts(state, files);
     if (!read) return;
     Log::setEcho(false);

@@ -69,7 +69,8 @@ void tickBusyGame(benchmark::State& state) {
         resetEngineState();
         ShellState::reset();
         Log::setEcho(true);
-        state.SkipWithError(BenchAssets::missing(std::string("busy test gate ") + BusyGame::kGate + " as a game").c_str());
+        state.SkipWithError(
+            BenchAssets::missing(std::string("busy test gate ") + BusyGame::kGate + " as a game").c_str());
         return;
     }
     RefPtr<GameControl> held(game);

@@ -52,7 +52,8 @@ constexpr int kTargets = 60;
 /// The game's assets behind the test data, or false when either is missing.
 bool findFiles() {
     const std::string common = BenchAssets::root() + "/common";
-    if (!std::filesystem::is_directory(common) || !std::filesystem::exists(std::string(QH_TEST_DATA_DIR) + "/" + kLevel))
+    if (!std::filesystem::is_directory(common) ||
+        !std::filesystem::exists(std::string(QH_TEST_DATA_DIR) + "/" + kLevel))
         return false;
     FileUtils::shared().setSearchPaths({QH_TEST_DATA_DIR, common});
     Global::getInstance()->setTimeRatio(1);
@@ -127,8 +128,7 @@ void loadBusyGateCold(const std::vector<std::string>& paths) {
     FileUtils::shared().setSearchPaths(paths);
     TextureCache::shared().removeAllTextures();
     benchmark::DoNotOptimize(loadBusyGate());
-    while (TextureCache::shared().decodeNextPending()) {
-    }
+    while (TextureCache::shared().decodeNextPending()) {}
     AutoreleasePool::current().drain();
 }
 

@@ -71,7 +71,8 @@ struct Session {
         options.config.assetRoot = BenchAssets::root();
         host = std::make_unique<HeadlessHost>(options);
         GameControl* started = level.install() ? BusyGame::start(*host) : nullptr;
-        if (started && started->getGate()->getTargetTotalNum() == BusyGame::kTargets && startSkill(*host, *started, kind)) {
+        if (started && started->getGate()->getTargetTotalNum() == BusyGame::kTargets &&
+            startSkill(*host, *started, kind)) {
             game = started;
             ++skillsStarted;
         }

@@ -126,7 +126,7 @@ void loadingHandOver(benchmark::State& state) {
                 state.SkipWithError(error);
                 break;
             }
-            }
+        }
     }
     ShellState::reset();
     Log::setEcho(true);

@@ -43,8 +43,7 @@ struct BenchScreen : Layer, LayoutOwner {
         return [this] { ++callbacks; };
     }
     bool assignMember(const std::string& name, Ref* object) override {
-        if (name == "mAnimationManager")
-            return bindMember(object, manager, name);
+        if (name == "mAnimationManager") return bindMember(object, manager, name);
         return name.rfind("m", 0) == 0;
     }
     RefPtr<AnimationManager> manager;
@@ -162,9 +161,7 @@ void timelinesFrame(benchmark::State& state, const std::vector<std::string>& pat
     tearDownEngine();
 }
 
-void noLayouts(benchmark::State& state) {
-    state.SkipWithError(BenchAssets::missing(".lyti layouts").c_str());
-}
+void noLayouts(benchmark::State& state) { state.SkipWithError(BenchAssets::missing(".lyti layouts").c_str()); }
 
 // One case per layout file, so each file's figure and ratio stand on their own line.
 [[maybe_unused]] const bool kRegistered = [] {
@@ -175,9 +172,7 @@ void noLayouts(benchmark::State& state) {
     }
     for (const std::string& path : paths) {
         std::string name = "layout_load/" + path.substr(0, path.size() - 5);
-        benchmark::RegisterBenchmark(name.c_str(), layoutLoad, path)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(name.c_str(), layoutLoad, path)->UseManualTime()->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("layout_timelines_frame", timelinesFrame, paths)->Unit(benchmark::kMicrosecond);
     return true;

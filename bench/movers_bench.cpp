@@ -75,7 +75,8 @@ std::vector<std::string> kindFiles() {
     std::vector<std::string> files;
     for (int id = kFirstId; id <= kLastId; ++id) {
         const DynamicTargetControl::Kind* kind = DynamicTargetControl::kindOf(id);
-        if (kind && kind->build && kind->skeleton && std::find(files.begin(), files.end(), kind->skeleton) == files.end())
+        if (kind && kind->build && kind->skeleton &&
+            std::find(files.begin(), files.end(), kind->skeleton) == files.end())
             files.push_back(kind->skeleton);
     }
     return files;
@@ -167,7 +168,8 @@ void registerAllKinds(benchmark::State& state) {
     for (auto _ : state) {
         twin.timeOurs(state, [&] {
             Global::getInstance()->initCurrGameLayerLoadDynamicTarget();
-            for (int id = kFirstId; id <= kLastId; ++id) built += control.getDynamicTargetById(id, 0, 100, 100) != nullptr;
+            for (int id = kFirstId; id <= kLastId; ++id)
+                built += control.getDynamicTargetById(id, 0, 100, 100) != nullptr;
         });
         twin.timeTwin([&] {
             for (const std::string& file : files) {

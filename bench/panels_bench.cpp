@@ -35,8 +35,7 @@ namespace {
 constexpr int kLaunchFrames = 120;
 
 /// A launched game on the headless host, drawing off, with a screen of class T running.
-template <typename T>
-struct PanelHost {
+template <typename T> struct PanelHost {
     std::unique_ptr<HeadlessHost> host;
     T* owner = nullptr;
 
@@ -102,7 +101,8 @@ void dailyGift(benchmark::State& state) {
                             [](QuarryhookScene& h, MainLayer* main) { return h.getRegisterLayer(main); });
 }
 void lottery(benchmark::State& state) {
-    openingFrame<GameControl>(state, "draw.lyti", [](QuarryhookScene& h, GameControl* game) { return h.getDrawLayer(game); });
+    openingFrame<GameControl>(state, "draw.lyti",
+                              [](QuarryhookScene& h, GameControl* game) { return h.getDrawLayer(game); });
 }
 void settings(benchmark::State& state) {
     openingFrame<MainAttachLayer>(state, "setting.lyti", [](QuarryhookScene& h, MainAttachLayer* panel) {
@@ -164,5 +164,8 @@ BENCHMARK(dailyGift)->Name("open_daily_gift")->UseManualTime()->Unit(benchmark::
 BENCHMARK(lottery)->Name("open_lottery")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(settings)->Name("open_settings")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(help)->Name("open_help")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(lotteryOpeningBox)->Name("lottery_frame_box_opening")->UseManualTime()->Iterations(40)
+BENCHMARK(lotteryOpeningBox)
+    ->Name("lottery_frame_box_opening")
+    ->UseManualTime()
+    ->Iterations(40)
     ->Unit(benchmark::kMicrosecond);

@@ -41,8 +41,8 @@ namespace {
 
 constexpr int kLaunchFrames = 120;
 const std::vector<std::string> kSkeletonFiles = {
-    "animation/jingxigui/skeleton.xml", "animation/linggandawang/skeleton.xml",
-    "animation/yumiangongzhu/skeleton.xml", "animation/niumowang/skeleton.xml"};
+    "animation/jingxigui/skeleton.xml", "animation/linggandawang/skeleton.xml", "animation/yumiangongzhu/skeleton.xml",
+    "animation/niumowang/skeleton.xml"};
 
 /// A launched game on the headless host, drawing off, its four pets owned and young.
 struct ParkHost {

@@ -37,7 +37,7 @@ using namespace qh;
 namespace {
 
 constexpr int kStepLimit = 600;
-constexpr int kTurnFrames = 18;  // "xiangzuo" runs 0.3 s
+constexpr int kTurnFrames = 18; // "xiangzuo" runs 0.3 s
 const std::vector<const char*> kLayout = {"common/selectRolePet.lyti"};
 
 // A launched game with the shop before a game on gate 5 up and still.
@@ -188,7 +188,4 @@ BENCHMARK(roleSelectionTurnFrame)
     ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(personToRoleSelection)
-    ->Name("person_to_role_selection")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(personToRoleSelection)->Name("person_to_role_selection")->UseManualTime()->Unit(benchmark::kMillisecond);

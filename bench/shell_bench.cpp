@@ -123,8 +123,8 @@ void saveSettlement(DateManger& d, int round) {
 
 /// The same 20 rows for the twin.
 std::vector<Row> settlementRows() {
-    std::vector<Row> rows = {{"gate_lever_7", 1}, {"gate_on_8", 1}, {"map_on_1", 1}, {"lastmapid", 0},
-                             {"gate_role_0", 1}};
+    std::vector<Row> rows = {
+        {"gate_lever_7", 1}, {"gate_on_8", 1}, {"map_on_1", 1}, {"lastmapid", 0}, {"gate_role_0", 1}};
     for (int prop : {1, 2, 3, 4, 5, 6, 7, 8}) rows.push_back({DateManger::key("player_propid_%d", prop), prop});
     for (int pet : {1, 3, 4, 5}) rows.push_back({DateManger::key("num_petelementid_%d", pet), pet});
     rows.push_back({"day_hidegate", 1140501});

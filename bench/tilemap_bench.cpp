@@ -43,9 +43,7 @@ std::string dataDir() {
     return env && *env ? env : QH_TEST_DATA_DIR;
 }
 
-std::string mapPath() {
-    return dataDir() + "/tmx/bench_gate.tmx";
-}
+std::string mapPath() { return dataDir() + "/tmx/bench_gate.tmx"; }
 
 void failToLoad(benchmark::State& state) {
     // Appended piece by piece: GCC 12 warns falsely on "literal" + std::string + "literal".
@@ -60,8 +58,7 @@ void loadGate(benchmark::State& state) {
     const std::string path = mapPath();
     std::unique_ptr<TileMap> first = TmxReader::read(path);
     Log::setEcho(true);
-    if (!first || !first->objectGroup("logic"))
-        return failToLoad(state);
+    if (!first || !first->objectGroup("logic")) return failToLoad(state);
     TwinTimer twin("pugixml");
     for (auto _ : state) {
         twin.timeOurs(state, [&] { benchmark::DoNotOptimize(TmxReader::read(path)); });
@@ -91,17 +88,14 @@ void loadLevels(benchmark::State& state) {
         doc.load_file(path.c_str());
         const std::string folder = path.substr(0, path.find_last_of('/') + 1);
         for (pugi::xml_node tileset : doc.child("map").children("tileset"))
-            if (const char* source = tileset.attribute("source").as_string(nullptr))
-                paths.push_back(folder + source);
+            if (const char* source = tileset.attribute("source").as_string(nullptr)) paths.push_back(folder + source);
     }
     Log::setEcho(true);
-    if (!allRead)
-        return state.SkipWithError(BenchAssets::missing("the shipped levels").c_str());
+    if (!allRead) return state.SkipWithError(BenchAssets::missing("the shipped levels").c_str());
     TwinTimer twin("pugixml");
     for (auto _ : state) {
         twin.timeOurs(state, [&] {
-            for (const std::string& level : levels)
-                benchmark::DoNotOptimize(TmxReader::read(level));
+            for (const std::string& level : levels) benchmark::DoNotOptimize(TmxReader::read(level));
         });
         twin.timeTwin([&] {
             for (const std::string& path : paths) {
@@ -126,8 +120,7 @@ std::vector<Copy> copiesOf(const TileMap& map, const TileLayer& layer) {
     for (int y = 0; y < layer.height(); ++y) {
         for (int x = 0; x < layer.width(); ++x) {
             uint32_t id = layer.gidAt(x, y);
-            if (id == 0)
-                continue;
+            if (id == 0) continue;
             Rect r = sheet.picture(id - sheet.firstGid()).rect;
             copies.push_back({{int(r.origin.x), int(r.origin.y), int(r.size.width), int(r.size.height)},
                               {x * r.size.width, y * r.size.height, r.size.width, r.size.height}});
@@ -139,8 +132,7 @@ std::vector<Copy> copiesOf(const TileMap& map, const TileLayer& layer) {
 std::vector<uint32_t> framePixels(const SdlRenderer& renderer) {
     SDL_Surface* frame = renderer.readFrame();
     std::vector<uint32_t> pixels;
-    if (!frame)
-        return pixels;
+    if (!frame) return pixels;
     const auto* p = static_cast<const uint32_t*>(frame->pixels);
     pixels.assign(p, p + size_t(frame->w) * size_t(frame->h));
     SDL_FreeSurface(frame);
@@ -169,8 +161,7 @@ void drawLayer(benchmark::State& state) {
     auto drawTwin = [&] {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
-        for (const Copy& c : copies)
-            SDL_RenderCopyF(sdl, sheet, &c.from, &c.to);
+        for (const Copy& c : copies) SDL_RenderCopyF(sdl, sheet, &c.from, &c.to);
         SDL_RenderFlush(sdl);
     };
     // Both must draw the same frame, or the ratio compares unlike things.

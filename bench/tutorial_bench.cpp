@@ -148,7 +148,8 @@ void changeStage(benchmark::State& state) {
     }
     dropHost(host);
     if (!reached) {
-        state.SkipWithError(BenchAssets::missing("tutorial gates 998 and 999 with step targets, as stages 6 and 7").c_str());
+        state.SkipWithError(
+            BenchAssets::missing("tutorial gates 998 and 999 with step targets, as stages 6 and 7").c_str());
         return;
     }
     reportFrameBudget(state, twin.oursSeconds());

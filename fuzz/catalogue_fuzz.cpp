@@ -25,8 +25,7 @@ std::vector<std::string> pictureNames(const std::string& text) {
         if (reader->parse(text.data(), text.data() + text.size(), &root, &errors) && root.isObject() &&
             root["pictures"].isObject())
             return root["pictures"].getMemberNames();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return {};
 }
 
@@ -44,10 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool ok = catalogue.parse(text, "fuzz.json");
     for (const std::string& name : pictureNames(text)) {
         std::optional<qh::Size> s = catalogue.pictureSize(name);
-        if (!s)
-            continue;
-        if (!ok || !(s->width >= 1 && s->width <= 4096 && s->height >= 1 && s->height <= 4096))
-            __builtin_trap();
+        if (!s) continue;
+        if (!ok || !(s->width >= 1 && s->width <= 4096 && s->height >= 1 && s->height <= 4096)) __builtin_trap();
     }
     return 0;
 }

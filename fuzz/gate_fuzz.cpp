@@ -27,7 +27,7 @@
 namespace {
 
 class FuzzGame : public qh::GateGame {
-  public:
+public:
     const std::vector<qh::RefPtr<qh::Target>>& getTargets() const override { return gate ? gate->getTargets() : none; }
     const std::vector<qh::RefPtr<qh::DynamicTarget>>& getDynamicTargets() const override {
         return gate ? gate->getDynamicTargets() : noMovers;
@@ -39,8 +39,12 @@ class FuzzGame : public qh::GateGame {
     qh::Node* getGameLayer() const override { return layer.get(); }
     int getCurrMapId() const override { return mapId; }
     bool hasFrames() const override { return gate && !gate->getFrames().empty(); }
-    void setIsFrameMoving(bool moving) override { if (gate) gate->setIsFrameMoving(moving); }
-    void setIsDynamicTargetMoving(bool moving) override { if (gate) gate->setIsDynamicTargetMoving(moving); }
+    void setIsFrameMoving(bool moving) override {
+        if (gate) gate->setIsFrameMoving(moving);
+    }
+    void setIsDynamicTargetMoving(bool moving) override {
+        if (gate) gate->setIsDynamicTargetMoving(moving);
+    }
     void setIsTiming(bool) override {}
     int getType() const override { return type; }
     void setLeastCoin(int) override {}
@@ -79,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     {
         FuzzGame game;
-        game.type = data[0] % 3 + 1;  // the tutorial game reads its steps
+        game.type = data[0] % 3 + 1; // the tutorial game reads its steps
         game.layer = qh::Layer::create();
         if (qh::TileMapNode* map = qh::TileMapNode::create(qh::TmxReader::parse(text, "tmx/1.tmx"))) {
             qh::Gate gate(1, makeMover);

@@ -38,8 +38,7 @@ struct FuzzScreen : qh::Layer, qh::LayoutOwner {
         if (name.rfind("calRun", 0) == 0) {
             std::string next = name.substr(6);
             return [this, next] {
-                if (manager)
-                    manager->runAnimationsForSequenceNamed(next);
+                if (manager) manager->runAnimationsForSequenceNamed(next);
             };
         }
         return name.empty() ? std::function<void()>() : [this] { ++calls; };
@@ -52,15 +51,13 @@ struct FuzzScreen : qh::Layer, qh::LayoutOwner {
                     if (!restarted && manager && manager->getLastCompletedSequenceName().size() % 2) {
                         restarted = true;
                         std::vector<std::string> names = manager->getSequenceNames();
-                        if (!names.empty())
-                            manager->runAnimationsForSequenceNamed(names.front());
+                        if (!names.empty()) manager->runAnimationsForSequenceNamed(names.front());
                     }
                 });
             }
             return true;
         }
-        if (name == "mSprite")
-            return bindMember(object, sprite, name);
+        if (name == "mSprite") return bindMember(object, sprite, name);
         return false;
     }
 
@@ -94,8 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     qh::LayoutReader::Result result = qh::LayoutReader::readText(text, "fuzz.lyti", registry);
     if (result) {
-        if (!result.animationManager)
-            __builtin_trap();
+        if (!result.animationManager) __builtin_trap();
         qh::Scene* scene = qh::Scene::create();
         director.runWithScene(scene);
         scene->addChild(result.root.get());
@@ -103,8 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         result = {};
         for (const std::string& name : manager->getSequenceNames()) {
             manager->runAnimationsForSequenceNamed(name);
-            for (int frame = 0; frame < 12; ++frame)
-                director.mainLoop(frame < 6 ? 1 / 60.f : 0.75f);
+            for (int frame = 0; frame < 12; ++frame) director.mainLoop(frame < 6 ? 1 / 60.f : 0.75f);
         }
     }
     director.reset();

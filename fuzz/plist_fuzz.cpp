@@ -16,10 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     qh::PlistResult result = qh::PlistReader::parse(text, "fuzz.plist");
-    if (result.ok != result.error.empty())
-        __builtin_trap();
-    if (result.ok) {
-        qh::SpriteSheetData::fromPlist(result.root, "fuzz.plist");
-    }
+    if (result.ok != result.error.empty()) __builtin_trap();
+    if (result.ok) { qh::SpriteSheetData::fromPlist(result.root, "fuzz.plist"); }
     return 0;
 }

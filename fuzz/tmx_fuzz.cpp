@@ -26,7 +26,7 @@ namespace {
 
 /// Counts quads and keeps nothing.
 class CountingRenderer : public qh::Renderer {
-  public:
+public:
     void beginFrame(qh::Color4B) override {}
     void endFrame() override {}
     void drawQuad(qh::Texture* texture, const qh::Quad&) override { quads += texture != nullptr; }
@@ -48,8 +48,7 @@ std::string_view nextPart(std::string_view& rest) {
 }
 
 void writeFile(const char* name, std::string_view text) {
-    std::ofstream(folder / name, std::ios::binary | std::ios::trunc)
-        .write(text.data(), std::streamsize(text.size()));
+    std::ofstream(folder / name, std::ios::binary | std::ios::trunc).write(text.data(), std::streamsize(text.size()));
 }
 
 void checkCells(const qh::TileMap& map) {
@@ -58,8 +57,7 @@ void checkCells(const qh::TileMap& map) {
             for (int x = layer.originX(); x < layer.originX() + layer.width(); ++x) {
                 uint32_t id = layer.gidAt(x, y);
                 const qh::Tileset* tileset = map.tilesetFor(id);
-                if (id != 0 && !(tileset && tileset->hasTile(id - tileset->firstGid())))
-                    __builtin_trap();
+                if (id != 0 && !(tileset && tileset->hasTile(id - tileset->firstGid()))) __builtin_trap();
                 (void)map.tileProperties(layer.cell(x, y));
             }
         }
@@ -87,8 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         checkCells(*map);
         volatile float sink = map->toGameY(0);
         for (const qh::TileMapObjectGroup& group : map->objectGroups()) {
-            if (map->objectGroup(group.name()) == nullptr)
-                __builtin_trap();
+            if (map->objectGroup(group.name()) == nullptr) __builtin_trap();
             for (const qh::TileMapObject& object : group.objects())
                 sink = sink + object.gamePosition.y + float(object.gid & qh::TileGid::kFlagMask);
         }

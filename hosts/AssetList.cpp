@@ -45,7 +45,8 @@ std::string AssetList::json() {
                                   AssetNames::Kind::kParticle}) {
         root[AssetNames::kindName(kind)] = Json::Value(Json::arrayValue);
     }
-    for (const AssetNames::Entry& entry : AssetNames::all()) root[AssetNames::kindName(entry.kind)].append(nameOf(entry));
+    for (const AssetNames::Entry& entry : AssetNames::all())
+        root[AssetNames::kindName(entry.kind)].append(nameOf(entry));
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "  ";
     return Json::writeString(writer, root) + "\n";

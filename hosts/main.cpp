@@ -25,7 +25,8 @@ namespace {
 Language systemLanguage() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(var);
-        if (v && *v) return Application::languageFromCode(v) == Language::Chinese ? Language::Chinese : Language::English;
+        if (v && *v)
+            return Application::languageFromCode(v) == Language::Chinese ? Language::Chinese : Language::English;
     }
     return Language::English;
 }
@@ -42,7 +43,7 @@ LoggingEndpoint::AnswerRule purchaseRule(const std::string& mode) {
     rule.replyName = "purchaseResultSelector";
     rule.idKey = "inAppType";
     rule.replyIdKey = "ID";
-    rule.mode = mode == "decline" ? LoggingEndpoint::AnswerRule::Decline
+    rule.mode = mode == "decline"  ? LoggingEndpoint::AnswerRule::Decline
                 : mode == "ignore" ? LoggingEndpoint::AnswerRule::Ignore
                                    : LoggingEndpoint::AnswerRule::Approve;
     return rule;

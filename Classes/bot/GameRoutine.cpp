@@ -80,9 +80,7 @@ std::optional<int> clockShown(GameControl& game) {
 
 GameRoutine::GameRoutine(std::mt19937& random) : pace_(std::uniform_int_distribution<int>(40, 100)(random)) {}
 
-int GameRoutine::worthOf(int targetId) {
-    return Target::isKnownId(targetId) ? kWorth[targetId - Target::kFirstId] : 0;
-}
+int GameRoutine::worthOf(int targetId) { return Target::isKnownId(targetId) ? kWorth[targetId - Target::kFirstId] : 0; }
 
 int GameRoutine::worthAsked(int framesWaited) const { return std::max(0, kBestWorth - framesWaited / pace_); }
 

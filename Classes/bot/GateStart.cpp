@@ -30,8 +30,6 @@ bool GateStart::start(int gateId) {
     return true;
 }
 
-void GateStart::passStandIns() {
-    Player::getInstance()->setGuideIsFrist(false);
-}
+void GateStart::passStandIns() { Player::getInstance()->setGuideIsFrist(false); }
 
 } // namespace qh

@@ -13,7 +13,9 @@ NodeKinds::Kind NodeKinds::kindOf(Node* node) const {
     const std::type_info* type = &typeid(*node);
     auto it = std::find_if(known_.begin(), known_.end(), [type](const auto& k) { return k.first == type; });
     if (it != known_.end()) return it->second;
-    const Kind kind = dynamic_cast<Target*>(node) ? Kind::Target : dynamic_cast<Armature*>(node) ? Kind::Figure : Kind::Other;
+    const Kind kind = dynamic_cast<Target*>(node)     ? Kind::Target
+                      : dynamic_cast<Armature*>(node) ? Kind::Figure
+                                                      : Kind::Other;
     known_.emplace_back(type, kind);
     return kind;
 }

@@ -13,8 +13,7 @@ namespace qh {
 
 namespace {
 
-template <typename Visit>
-void walk(Node* node, const Visit& visit) {
+template <typename Visit> void walk(Node* node, const Visit& visit) {
     visit(node);
     for (Node* child : node->getChildren()) walk(child, visit);
 }
@@ -78,10 +77,11 @@ void SceneReader::visit(Node* root, const std::function<void(Node*)>& see) {
 
 bool SceneReader::isOnButton(Node* root, Vec2 point) {
     bool on = false;
-    if (root) walk(root, [&](Node* n) {
-        auto* item = dynamic_cast<MenuItem*>(n);
-        if (!on && item && item->isVisibleInTree() && screenRect(item).containsPoint(point)) on = true;
-    });
+    if (root)
+        walk(root, [&](Node* n) {
+            auto* item = dynamic_cast<MenuItem*>(n);
+            if (!on && item && item->isVisibleInTree() && screenRect(item).containsPoint(point)) on = true;
+        });
     return on;
 }
 

@@ -32,8 +32,7 @@ public:
     /// The whole number a digit label shows, or nothing for another node or a non-number.
     static std::optional<int> numberShown(const Node* node);
     /// Every node of the type under the root (the root included), in drawing-tree order.
-    template <typename T>
-    static std::vector<T*> findAll(Node* root) {
+    template <typename T> static std::vector<T*> findAll(Node* root) {
         std::vector<T*> out;
         visit(root, [&out](Node* n) {
             if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);

@@ -37,8 +37,10 @@ struct Offer {
     const char* caption;
 };
 constexpr Offer kOffersTable[ChallengeCount::kOffers] = {
-    {asset::picture<"shop/shops_jifei2.png">(), asset::picture<"bi/b_foguang.png">(), 4, asset::picture<"bi/b_kaiqi2.png">()},
-    {asset::picture<"shop/shops_jifei3.png">(), asset::picture<"bi/b_huangjin.png">(), 6, asset::picture<"bi/b_kaiqi4.png">()},
+    {asset::picture<"shop/shops_jifei2.png">(), asset::picture<"bi/b_foguang.png">(), 4,
+     asset::picture<"bi/b_kaiqi2.png">()},
+    {asset::picture<"shop/shops_jifei3.png">(), asset::picture<"bi/b_huangjin.png">(), 6,
+     asset::picture<"bi/b_kaiqi4.png">()},
 };
 constexpr int kBuddhaPay = 4;
 constexpr int kMeatPay = 6;
@@ -81,8 +83,10 @@ void ChallengeCount::payAwards() {
 void ChallengeCount::drawFigures() {
     const int level = Global::getInstance()->getChallengeLevel();
     addDigits(kLevelTag, level - 1, asset::picture<"text/i_shuzi.png">(), 21, 30, level > 10 ? -20 : -10, -10);
-    addDigits(kAwardsTag, ingots_, asset::picture<"bi/b_yuanbaoshuzi.png">(), 24, 37, 80 - 24.0f * decimalDigits(ingots_), -115);
-    addDigits(kAwardsTag, rice_, asset::picture<"bi/b_defenshuzi.png">(), 24, 37, 80 - 24.0f * decimalDigits(rice_), -58);
+    addDigits(kAwardsTag, ingots_, asset::picture<"bi/b_yuanbaoshuzi.png">(), 24, 37,
+              80 - 24.0f * decimalDigits(ingots_), -115);
+    addDigits(kAwardsTag, rice_, asset::picture<"bi/b_defenshuzi.png">(), 24, 37, 80 - 24.0f * decimalDigits(rice_),
+              -58);
     const int total = Global::getInstance()->getChallengeCountSum();
     addDigits(kAwardsTag, total, asset::picture<"bi/b_shuzi.png">(), 18, 26, 80 - 18.0f * decimalDigits(total), -8);
 }
@@ -221,7 +225,8 @@ MenuItem::Callback ChallengeCount::resolveMenuSelector(const std::string& name) 
 void ChallengeCount::onMenuItemShopClicked(Ref*) {
     if (isBlocked()) return;
     SoundEffect::play(SoundEffect::kClick);
-    ScreenLayer* shop = ScreenNavigator::build(ScreenType::Shop, {.owner = this, .ownerType = ScreenType::ChallengeCount});
+    ScreenLayer* shop = ScreenNavigator::build(ScreenType::Shop,
+                                               {.owner = this, .ownerType = ScreenType::ChallengeCount});
     if (!shop) return;
     setVisible(false);
     blockInput(true);

@@ -40,16 +40,16 @@ struct Award {
 };
 // By ChallengeLevel 1 (or less) .. 11 (or more).
 constexpr std::array<Award, 11> kAwards{{{0, 0, 0},
-                                          {500, 10, 1},
-                                          {1000, 20, 2},
-                                          {2000, 40, 3},
-                                          {5000, 70, 4},
-                                          {10000, 100, 5},
-                                          {15000, 140, 6},
-                                          {20000, 180, 7},
-                                          {27000, 220, 8},
-                                          {35000, 270, 9},
-                                          {50000, 320, 10}}};
+                                         {500, 10, 1},
+                                         {1000, 20, 2},
+                                         {2000, 40, 3},
+                                         {5000, 70, 4},
+                                         {10000, 100, 5},
+                                         {15000, 140, 6},
+                                         {20000, 180, 7},
+                                         {27000, 220, 8},
+                                         {35000, 270, 9},
+                                         {50000, 320, 10}}};
 
 struct Factor {
     int ingots;
@@ -130,7 +130,8 @@ void ChallengeLayer::setCurrMapId(int mapId) {
     title->setPosition(caption.x - 14, caption.y - 14);
     addChild(title);
     const int level = Global::getInstance()->getChallengeLevel();
-    LabelAtlas* number = LabelAtlas::create(std::to_string(level), asset::picture<"gam/g_guankashuzi.png">(), 12, 15, '0');
+    LabelAtlas* number = LabelAtlas::create(std::to_string(level), asset::picture<"gam/g_guankashuzi.png">(), 12, 15,
+                                            '0');
     number->setPosition(caption.x - (level >= 10 ? 27 : 19), caption.y - 22);
     addChild(number);
     storeCurrMapId(mapId);
@@ -253,7 +254,8 @@ bool ChallengeLayer::openNewRole() {
         if (!GameSettlement::isNewRoleOpenByRoleId(roleId)) continue;
         player->setRoleOpenStatusByRoleId(roleId, true);
         player->setOpenNewRole(true);
-        auto* prompt = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt, {.owner = this, .ownerType = ScreenType::Game});
+        auto* prompt = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt,
+                                                             {.owner = this, .ownerType = ScreenType::Game});
         if (!prompt) continue;
         prompt->addNewRole();
         ScreenNavigator::addLayerToRunningScene(prompt);
@@ -276,9 +278,7 @@ void ChallengeLayer::uploadOwnRecord() {
 
 // -- ranking replies
 
-void ChallengeLayer::openSettlement() {
-    ScreenNavigator::open(ScreenType::ChallengeCount, {.owner = this});
-}
+void ChallengeLayer::openSettlement() { ScreenNavigator::open(ScreenType::ChallengeCount, {.owner = this}); }
 
 // A reply that came but is no reply of the service (a sign-in page, say) fails as one that did not.
 void ChallengeLayer::onIsHavingDateCompleted(Node*, const HttpResponse* response) {

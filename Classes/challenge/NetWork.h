@@ -46,7 +46,9 @@ public:
     template <typename T> void updateSelfChallengeDate(ChallengeRecord_ record, T* target, Member<T> callback) {
         updateSelfChallengeDate(std::move(record), target, bind(target, callback));
     }
-    template <typename T> void isHavingDate(T* target, Member<T> callback) { isHavingDate(target, bind(target, callback)); }
+    template <typename T> void isHavingDate(T* target, Member<T> callback) {
+        isHavingDate(target, bind(target, callback));
+    }
     template <typename T> void getChallengeDate(T* target, Member<T> callback) {
         getChallengeDate(target, bind(target, callback));
     }

@@ -170,8 +170,7 @@ bool QHJson::getChallengeDate(const std::string& text) {
     Global& global = *Global::getInstance();
     for (size_t i = 0; i < reply.records.size(); ++i) {
         const ChallengeRecord_& r = reply.records[i];
-        Log::debug("%d   %d   %s   %d   %d", r.order, r.challengeLevel, r.playerName.c_str(), r.roleId,
-                   r.highestScore);
+        Log::debug("%d   %d   %s   %d   %d", r.order, r.challengeLevel, r.playerName.c_str(), r.roleId, r.highestScore);
         global.setRankingRecord(static_cast<int>(i), r);
     }
     global.setRankingCount(static_cast<int>(reply.records.size()));

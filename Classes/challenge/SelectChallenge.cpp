@@ -33,9 +33,12 @@ struct Card {
 };
 // Two passes through the three types; a caption carries its type's ingot factor.
 constexpr Card kRing[SelectChallenge::kCards] = {
-    {asset::picture<"challenge/cha_lanse.png">(), asset::picture<"challenge/cha_5.png">(), 2},  {asset::picture<"challenge/cha_jinse.png">(), asset::picture<"challenge/cha_10.png">(), 3},
-    {asset::picture<"challenge/cha_huise.png">(), asset::picture<"challenge/cha_1.png">(), 1},  {asset::picture<"challenge/cha_lanse.png">(), asset::picture<"challenge/cha_5.png">(), 2},
-    {asset::picture<"challenge/cha_jinse.png">(), asset::picture<"challenge/cha_10.png">(), 3}, {asset::picture<"challenge/cha_huise.png">(), asset::picture<"challenge/cha_1.png">(), 1},
+    {asset::picture<"challenge/cha_lanse.png">(), asset::picture<"challenge/cha_5.png">(), 2},
+    {asset::picture<"challenge/cha_jinse.png">(), asset::picture<"challenge/cha_10.png">(), 3},
+    {asset::picture<"challenge/cha_huise.png">(), asset::picture<"challenge/cha_1.png">(), 1},
+    {asset::picture<"challenge/cha_lanse.png">(), asset::picture<"challenge/cha_5.png">(), 2},
+    {asset::picture<"challenge/cha_jinse.png">(), asset::picture<"challenge/cha_10.png">(), 3},
+    {asset::picture<"challenge/cha_huise.png">(), asset::picture<"challenge/cha_1.png">(), 1},
 };
 constexpr const char* kFrame = asset::picture<"challenge/cha_kuang.png">();
 constexpr const char* kPageDot = asset::picture<"bigLevel/l_dian2.png">();
@@ -111,7 +114,8 @@ void SelectChallenge::setNodeBySelectIndex(bool next) {
         if (!slotFrames_[i]) slotFrames_[i] = Sprite::create(kFrame);
         // The slots that end a turn in the centre are white; at the start the centre slot is.
         const bool grey = firstLayout_ ? i % 2 == 0 : i % 2 == 1;
-        for (Sprite* s : {slotCards_[i].get(), slotCaptions_[i].get(), slotFrames_[i].get()}) s->setColor(grey ? kGrey : kWhite);
+        for (Sprite* s : {slotCards_[i].get(), slotCaptions_[i].get(), slotFrames_[i].get()})
+            s->setColor(grey ? kGrey : kWhite);
         if (Node* slot = getChildByTag(i + 1)) {
             slot->addChild(slotCards_[i].get());
             slot->addChild(slotFrames_[i].get(), 1);
@@ -169,7 +173,8 @@ void SelectChallenge::doAnimationCompleted() {
     if (name == "rwxiaoshi") {
         animationManager_->runAnimationsForSequenceNamed("daojuchuxian");
     } else if (name == "daojuchuxian" && Player::getInstance()->getGuideSlipChallenge()) {
-        ScreenLayer* guide = ScreenNavigator::build(ScreenType::SlipGuide, {.owner = this, .ownerType = ScreenType::SelectChallenge});
+        ScreenLayer* guide = ScreenNavigator::build(ScreenType::SlipGuide,
+                                                    {.owner = this, .ownerType = ScreenType::SelectChallenge});
         if (!guide) return;
         setBackGround(true);
         ScreenNavigator::addLayerToRunningScene(guide);
@@ -218,7 +223,8 @@ MenuItem::Callback SelectChallenge::resolveMenuSelector(const std::string& name)
 void SelectChallenge::onMenuItemShopClicked(Ref*) {
     if (isBusy()) return;
     SoundEffect::play(SoundEffect::kClick);
-    ScreenLayer* shop = ScreenNavigator::build(ScreenType::Shop, {.owner = this, .ownerType = ScreenType::SelectChallenge});
+    ScreenLayer* shop = ScreenNavigator::build(ScreenType::Shop,
+                                               {.owner = this, .ownerType = ScreenType::SelectChallenge});
     if (!shop) return;
     setBackGround(true);
     ScreenNavigator::addLayerToRunningScene(shop);

@@ -39,8 +39,10 @@ Vec2 dotPlace(int k, int n) { return {static_cast<float>(30 * k - (30 * n) / 2 +
 } // namespace
 
 const BigLevelMenu::MapPictures BigLevelMenu::kMaps[kMapCount] = {
-    {asset::picture<"bigLevel/l_tu2.png">(), asset::picture<"bigLevel/l_baoxiang.png">()},   {asset::picture<"bigLevel/l_tu3.png">(), asset::picture<"bigLevel/l_tongtianhe.png">()},
-    {asset::picture<"bigLevel/l_tu4.png">(), asset::picture<"bigLevel/l_nverguo.png">()},    {asset::picture<"bigLevel/l_tu1.png">(), asset::picture<"bigLevel/l_huoyanshan.png">()},
+    {asset::picture<"bigLevel/l_tu2.png">(), asset::picture<"bigLevel/l_baoxiang.png">()},
+    {asset::picture<"bigLevel/l_tu3.png">(), asset::picture<"bigLevel/l_tongtianhe.png">()},
+    {asset::picture<"bigLevel/l_tu4.png">(), asset::picture<"bigLevel/l_nverguo.png">()},
+    {asset::picture<"bigLevel/l_tu1.png">(), asset::picture<"bigLevel/l_huoyanshan.png">()},
     {asset::picture<"bigLevel/l_tu5.png">(), asset::picture<"bigLevel/l_lingshan.png">()},
 };
 
@@ -133,10 +135,8 @@ bool BigLevelMenu::onTouchBegan(Touch& touch) {
     if (!takesInput()) return false;
     touchStart_ = touch.getLocation();
     touchOnCentre_ = false;
-    if (hasCentreRect_)
-        touchOnCentre_ = Global::isInRect(centreRect_, touchStart_.x, touchStart_.y);
-    else
-        Log::debug("BigLevelMenu::ccTouchesBegan    myButton == NULL");
+    if (hasCentreRect_) touchOnCentre_ = Global::isInRect(centreRect_, touchStart_.x, touchStart_.y);
+    else Log::debug("BigLevelMenu::ccTouchesBegan    myButton == NULL");
     moved_ = false;
     return true;
 }
@@ -149,10 +149,8 @@ void BigLevelMenu::onTouchEnded(Touch& touch) {
     if (!takesInput()) return;
     const Vec2 end = touch.getLocation();
     const Swipe swipe = swipeOf(touchStart_, end, moved_, kSwipeDistance);
-    if (swipe != Swipe::None)
-        setCurrPageIndex(swipe == Swipe::ToLeft);
-    else if (touchOnCentre_)
-        checkButtonEvent(end);
+    if (swipe != Swipe::None) setCurrPageIndex(swipe == Swipe::ToLeft);
+    else if (touchOnCentre_) checkButtonEvent(end);
     moved_ = false;
 }
 
@@ -297,7 +295,8 @@ bool BigLevelMenu::reBackWithVisiable() {
 
 void BigLevelMenu::doAnimationCompleted() {
     busy_ = false;
-    if (animationManager_->getLastCompletedSequenceName() != "zc" || !Player::getInstance()->getGuideSlipBigGate()) return;
+    if (animationManager_->getLastCompletedSequenceName() != "zc" || !Player::getInstance()->getGuideSlipBigGate())
+        return;
     SlipGuide* guide = ScreenNavigator::buildAs<SlipGuide>(ScreenType::SlipGuide,
                                                            {.owner = this, .ownerType = ScreenType::BigLevel});
     if (!guide) return;
@@ -305,8 +304,6 @@ void BigLevelMenu::doAnimationCompleted() {
     ScreenNavigator::addLayerToRunningScene(guide);
 }
 
-void BigLevelMenu::click() const {
-    SoundEffect::play(SoundEffect::kClick);
-}
+void BigLevelMenu::click() const { SoundEffect::play(SoundEffect::kClick); }
 
 } // namespace qh

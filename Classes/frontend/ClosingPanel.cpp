@@ -10,8 +10,7 @@
 
 namespace qh {
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 MenuItem::Callback ClosingPanel::resolveMenuSelector(const std::string& name) {
     if (name == "OnOff") return [this](Ref* sender) { onMenuItemOffClicked(sender); };
@@ -51,8 +50,7 @@ void ClosingPanel::calXiaoShiFinish() {
     const std::string caller = std::string(className()) + "::calXiaoShiFinish";
     if (forward_.type == ScreenType::Pause && !takesPauseMenu_)
         Log::error("%s  owner type = %d  has no return", caller.c_str(), forward_.type);
-    else
-        PanelOwner::reBack(forward_, caller.c_str());
+    else PanelOwner::reBack(forward_, caller.c_str());
     ScreenNavigator::removeLayerToRunningScene(this);
 }
 

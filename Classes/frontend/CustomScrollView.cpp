@@ -35,11 +35,10 @@ void CustomScrollView::initById() {
 TableViewCell* CustomScrollView::cellAt(TableView& table, size_t index) {
     Log::debug("idx = %d", int(index));
     TableViewCell* cell = table.dequeueCell();
-    if (cell)
-        cell->removeChildByTag(kPictureTag);
-    else
-        cell = TableViewCell::create();
-    Sprite* picture = Sprite::create(asset::numbered(asset::pictures<"bangzhuguanyu/%d.png", 1, kPictureCount>(), index + 1));
+    if (cell) cell->removeChildByTag(kPictureTag);
+    else cell = TableViewCell::create();
+    Sprite* picture = Sprite::create(
+        asset::numbered(asset::pictures<"bangzhuguanyu/%d.png", 1, kPictureCount>(), index + 1));
     picture->setAnchorPoint({0, 0});
     picture->setPosition({0, 0});
     cell->addChild(picture, 0, kPictureTag);

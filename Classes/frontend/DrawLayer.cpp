@@ -138,8 +138,8 @@ void DrawLayer::upDateCost() {
         costIcon_->setPosition({65, 0});
         cost->addChild(costIcon_);
     }
-    costLabel_ = LabelAtlas::create(std::to_string(costOf(drawsDone_)), kCostDigits, kCostDigitWidth,
-                                    kCostDigitHeight, '0');
+    costLabel_ = LabelAtlas::create(std::to_string(costOf(drawsDone_)), kCostDigits, kCostDigitWidth, kCostDigitHeight,
+                                    '0');
     costLabel_->setPosition({-20, -15});
     cost->addChild(costLabel_);
 }
@@ -198,17 +198,10 @@ void DrawLayer::setStep(int step) {
         if (animationManager_) animationManager_->runAnimationsForSequenceNamed("dong");
         shuffleBoxes();
         break;
-    case kPicking:
-        picked_ = -1;
-        break;
-    case kOpening:
-        openPickedBox();
-        break;
-    case kPrizeShown:
-        grantPickedBox();
-        break;
-    default:
-        break;
+    case kPicking: picked_ = -1; break;
+    case kOpening: openPickedBox(); break;
+    case kPrizeShown: grantPickedBox(); break;
+    default: break;
     }
 }
 

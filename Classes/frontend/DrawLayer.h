@@ -80,7 +80,7 @@ private:
     WeakRef<GameControl> game_;
     Sprite* prizePicture_ = nullptr; // a child of the prize popup
     std::vector<RefPtr<DrawBox>> boxes_;
-    Sprite* costIcon_ = nullptr;     // children of the cost node
+    Sprite* costIcon_ = nullptr; // children of the cost node
     LabelAtlas* costLabel_ = nullptr;
     ParticleSystem* particle_ = nullptr;
     float stepTime_ = 0;

@@ -11,8 +11,7 @@
 
 namespace qh {
 
-namespace {
-}
+namespace {}
 
 ExitLayer::~ExitLayer() { Log::debug("ExitLayer::~ExitLayer"); }
 

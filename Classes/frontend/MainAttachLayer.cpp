@@ -269,9 +269,7 @@ void MainAttachLayer::run(const char* sequence) {
     if (animationManager_) animationManager_->runAnimationsForSequenceNamed(sequence);
 }
 
-void MainAttachLayer::click() const {
-    SoundEffect::play(SoundEffect::kClick);
-}
+void MainAttachLayer::click() const { SoundEffect::play(SoundEffect::kClick); }
 
 // These act while a sequence runs, but a dialog over the panel covers them as it covers the rest.
 void MainAttachLayer::sendMessage(const char* name) {

@@ -79,9 +79,9 @@ int RegisterLayer::streakCount(int today, int lastDay, int lastCount) {
     if (today <= lastDay) return 0;
     const int lastYear = lastDay / 1000;
     const int lastYearEnd = Global::isLeapYear(lastYear + 1900) ? 365 : 364;
-    const bool yesterday =
-        lastDay != 0 && ((lastYear == today / 1000 && today == lastDay + 1) ||
-                         (lastYear + 1 == today / 1000 && today % 1000 == 0 && lastDay % 1000 == lastYearEnd));
+    const bool yesterday = lastDay != 0 &&
+                           ((lastYear == today / 1000 && today == lastDay + 1) ||
+                            (lastYear + 1 == today / 1000 && today % 1000 == 0 && lastDay % 1000 == lastYearEnd));
     // The streak goes on only from a day 1 to 6 gift; after the seventh, or a count that was never
     // ours, it starts again, so no day without a reward is ever offered.
     const bool continues = yesterday && lastCount >= 1 && lastCount < kStreakDays;
@@ -175,10 +175,8 @@ void RegisterLayer::onMenuItemKnowClicked(Ref*) {
 }
 
 bool RegisterLayer::tempPromptReBack() {
-    if (animationManager_)
-        animationManager_->runAnimationsForSequenceNamed("xiaoshi1");
-    else
-        tellOwner(true);
+    if (animationManager_) animationManager_->runAnimationsForSequenceNamed("xiaoshi1");
+    else tellOwner(true);
     return true;
 }
 

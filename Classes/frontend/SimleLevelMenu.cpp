@@ -185,10 +185,8 @@ void SimleLevelMenu::onTouchEnded(Touch& touch) {
     if (!takesInput()) return;
     const Vec2 end = touch.getLocation();
     const Swipe swipe = swipeOf(touchStart_, end, moved_, kSwipeDistance);
-    if (swipe != Swipe::None)
-        setCurrPageIndex(swipe == Swipe::ToLeft);
-    else if (touchedItem_ >= 0)
-        checkButtonEvent(end);
+    if (swipe != Swipe::None) setCurrPageIndex(swipe == Swipe::ToLeft);
+    else if (touchedItem_ >= 0) checkButtonEvent(end);
     moved_ = false;
 }
 
@@ -217,20 +215,16 @@ void SimleLevelMenu::checkButtonEvent(Vec2 end) {
     setBackGround(true);
     prompt->setForwardLayer(this, ScreenType::SimleLevel);
     ScreenNavigator::addLayerToRunningScene(prompt);
-    if (petCount > 0)
-        prompt->hideGateNotOpen(gateId, pets);
-    else
-        prompt->simleGateNotOpen();
+    if (petCount > 0) prompt->hideGateNotOpen(gateId, pets);
+    else prompt->simleGateNotOpen();
 }
 
 void SimleLevelMenu::setCurrPageIndex(bool next) {
     if (next ? page_ >= pageCount_ : page_ <= 1) return;
     for (int item = 0; item < kItemCount; ++item) {
         int place = 0;
-        if (next)
-            place = (page_ - 1) * kPageSize + item;
-        else
-            place = item < kPageSize ? (page_ - 1) * kPageSize + item : (page_ - 2) * kPageSize + (item - kPageSize);
+        if (next) place = (page_ - 1) * kPageSize + item;
+        else place = item < kPageSize ? (page_ - 1) * kPageSize + item : (page_ - 2) * kPageSize + (item - kPageSize);
         replaceNumberLabel(item, place + 1);
         showItemState(item, place);
     }
@@ -268,8 +262,6 @@ void SimleLevelMenu::onMenuItemForwardClicked(Ref*) {
     setCurrPageIndex(false);
 }
 
-void SimleLevelMenu::click() const {
-    SoundEffect::play(SoundEffect::kClick);
-}
+void SimleLevelMenu::click() const { SoundEffect::play(SoundEffect::kClick); }
 
 } // namespace qh

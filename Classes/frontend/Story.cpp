@@ -102,15 +102,9 @@ void Story::onTouchesEnded(const std::vector<Touch*>&) {
     const Episode* episode = episodeOf(storyId_);
     if (!episode) return;
     switch (episode->tap) {
-    case Tap::FirstEpisode:
-        playFirstEpisode();
-        break;
-    case Tap::Game:
-        startGame();
-        break;
-    case Tap::Ending:
-        finishEnding();
-        break;
+    case Tap::FirstEpisode: playFirstEpisode(); break;
+    case Tap::Game: startGame(); break;
+    case Tap::Ending: finishEnding(); break;
     }
 }
 

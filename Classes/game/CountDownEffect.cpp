@@ -58,9 +58,7 @@ void CountDownEffect::setForwardLayer(GameControl* game) {
     panel->addChild(jifen_.get());
 }
 
-void CountDownEffect::setAnimationManager(AnimationManager* manager) {
-    keepAnimationManagerAndListen(manager);
-}
+void CountDownEffect::setAnimationManager(AnimationManager* manager) { keepAnimationManagerAndListen(manager); }
 
 void CountDownEffect::doCountDownEffect(int) {
     if (!animationManager_ || !animationManager_->hasSequence(kSequence)) {
@@ -83,8 +81,8 @@ void CountDownEffect::doAction(float) {
     huode_->setPosition((kCentreX - halfDigits - kWordGap) * s, kRowY * s);
     targetLabel_->setPosition(kCentreX * s, kRowY * s);
     jifen_->setPosition((kCentreX + halfDigits + kWordGap) * s, kRowY * s);
-    for (Node* node : {static_cast<Node*>(huode_.get()), static_cast<Node*>(targetLabel_.get()),
-                       static_cast<Node*>(jifen_.get())})
+    for (Node* node :
+         {static_cast<Node*>(huode_.get()), static_cast<Node*>(targetLabel_.get()), static_cast<Node*>(jifen_.get())})
         node->setOpacity(opacity);
 }
 

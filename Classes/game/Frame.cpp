@@ -24,8 +24,10 @@ struct CloudPictures {
 };
 
 constexpr CloudPictures kPictures[] = {
-    {LevelObjectKind::kWhiteCloud, asset::picture<"tmx/yun1.png">(), asset::picture<"tmx/yun2.png">(), asset::picture<"tmx/yun3.png">()},
-    {LevelObjectKind::kDarkCloud, asset::picture<"tmx/wuyun1.png">(), asset::picture<"tmx/wuyun2.png">(), asset::picture<"tmx/wuyun3.png">()},
+    {LevelObjectKind::kWhiteCloud, asset::picture<"tmx/yun1.png">(), asset::picture<"tmx/yun2.png">(),
+     asset::picture<"tmx/yun3.png">()},
+    {LevelObjectKind::kDarkCloud, asset::picture<"tmx/wuyun1.png">(), asset::picture<"tmx/wuyun2.png">(),
+     asset::picture<"tmx/wuyun3.png">()},
 };
 
 const CloudPictures& picturesOf(int typeId) {
@@ -107,9 +109,7 @@ bool Frame::isCarriedDynamicTarget(int yunIndex) const {
     return typeId_ == LevelObjectKind::kWhiteCloud && yunIndex == cloudId_;
 }
 
-bool Frame::isCarried(double x, double y) const {
-    return x > x_ && x < x_ + width_ && y > y_ && y < y_ + height_;
-}
+bool Frame::isCarried(double x, double y) const { return x > x_ && x < x_ + width_ && y > y_ && y < y_ + height_; }
 
 void Frame::addSelfToLayer(Node* layer) {
     layer->addChild(spriteDown_.get());

@@ -26,7 +26,8 @@ const char* const kBurst = asset::particle<"particle/fangshe1/fangshe1.plist">()
 constexpr float kSpinEnd = 1440;
 
 // The caption of each JewelSkillType 0..3.
-const char* const kCaptions[] = {asset::picture<"gam/g_quanpingtongqian.png">(), asset::picture<"gam/g_baoshitantan.png">(), asset::picture<"gam/g_zhuagou.png">(),
+const char* const kCaptions[] = {asset::picture<"gam/g_quanpingtongqian.png">(),
+                                 asset::picture<"gam/g_baoshitantan.png">(), asset::picture<"gam/g_zhuagou.png">(),
                                  asset::picture<"gam/g_xitieshi.png">()};
 
 struct DialogPicture {
@@ -39,7 +40,9 @@ struct DialogRow {
 };
 // Stages 1, 5 and any other take the last row.
 const DialogRow kDialogs[] = {
-    {2, {{asset::picture<"text/i_zhuazhu.png">()}}, {{asset::picture<"text/i_shiyong.png">(), 0, 20}, {asset::picture<"text/i_dianji3.png">(), 0, -10}}},
+    {2,
+     {{asset::picture<"text/i_zhuazhu.png">()}},
+     {{asset::picture<"text/i_shiyong.png">(), 0, 20}, {asset::picture<"text/i_dianji3.png">(), 0, -10}}},
     {3, {{asset::picture<"text/i_dashit.png">()}}, {{asset::picture<"text/i_dianji3.png">()}}},
     {4, {{asset::picture<"text/i_zhua.png">()}}, {{asset::picture<"text/i_dianji3.png">()}}},
     {6, {{asset::picture<"text/i_jiaose.png">()}}, {{asset::picture<"text/i_dianji4.png">()}}},

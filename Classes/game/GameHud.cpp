@@ -48,7 +48,8 @@ constexpr PropButton kButtons[GameHud::kPropButtons] = {
     {GameControl::kStrengthMenuTag, 3, asset::picture<"gam/g_liliang.png">(), GameHud::kStrengthIconTag, {58, 191}},
     {GameControl::kHourglassMenuTag, 4, asset::picture<"gam/g_shalou.png">(), GameHud::kHourglassIconTag, {58, 96}},
 };
-constexpr const char* kGemPictures[] = {asset::picture<"gam/g_lan.png">(), asset::picture<"gam/g_hong.png">(), asset::picture<"gam/g_lv.png">(), asset::picture<"gam/g_huang.png">(),
+constexpr const char* kGemPictures[] = {asset::picture<"gam/g_lan.png">(), asset::picture<"gam/g_hong.png">(),
+                                        asset::picture<"gam/g_lv.png">(), asset::picture<"gam/g_huang.png">(),
                                         asset::picture<"gam/g_zi.png">()};
 // Strips of the digit labels: file, cell width, cell height.
 struct Strip {
@@ -66,13 +67,20 @@ struct Talk {
     const char* reply;
 };
 constexpr Talk kTalks[] = {
-    {1, asset::picture<"talk/talk_1.png">(), nullptr},   {11, asset::picture<"talk/talk_5.png">(), asset::picture<"talk/talk_4.png">()},
-    {12, asset::picture<"talk/talk_3.png">(), asset::picture<"talk/talk_2.png">()}, {21, asset::picture<"talk/talk_6.png">(), nullptr},
-    {22, asset::picture<"talk/talk_7.png">(), nullptr},  {23, asset::picture<"talk/talk_8.png">(), nullptr},
-    {31, asset::picture<"talk/talk_9.png">(), nullptr},  {32, asset::picture<"talk/talk_10.png">(), nullptr},
-    {33, asset::picture<"talk/talk_11.png">(), nullptr}, {34, asset::picture<"talk/talk_12.png">(), nullptr},
-    {41, asset::picture<"talk/talk_14.png">(), nullptr}, {42, asset::picture<"talk/talk_15.png">(), nullptr},
-    {43, asset::picture<"talk/talk_16.png">(), nullptr}, {44, asset::picture<"talk/talk_17.png">(), nullptr},
+    {1, asset::picture<"talk/talk_1.png">(), nullptr},
+    {11, asset::picture<"talk/talk_5.png">(), asset::picture<"talk/talk_4.png">()},
+    {12, asset::picture<"talk/talk_3.png">(), asset::picture<"talk/talk_2.png">()},
+    {21, asset::picture<"talk/talk_6.png">(), nullptr},
+    {22, asset::picture<"talk/talk_7.png">(), nullptr},
+    {23, asset::picture<"talk/talk_8.png">(), nullptr},
+    {31, asset::picture<"talk/talk_9.png">(), nullptr},
+    {32, asset::picture<"talk/talk_10.png">(), nullptr},
+    {33, asset::picture<"talk/talk_11.png">(), nullptr},
+    {34, asset::picture<"talk/talk_12.png">(), nullptr},
+    {41, asset::picture<"talk/talk_14.png">(), nullptr},
+    {42, asset::picture<"talk/talk_15.png">(), nullptr},
+    {43, asset::picture<"talk/talk_16.png">(), nullptr},
+    {44, asset::picture<"talk/talk_17.png">(), nullptr},
     {45, asset::picture<"talk/talk_18.png">(), nullptr},
 };
 // The cheering pet by PetElementId: its monster id, skeleton file and armature, movement and holder positions.
@@ -87,8 +95,20 @@ struct CheeringPet {
 };
 constexpr CheeringPet kPets[] = {
     {1, 5002, asset::skeleton<"animation/jingxigui/skeleton.xml">(), "jingxigui", "jxgchibang", {500, 410}, {380, 410}},
-    {3, 5004, asset::skeleton<"animation/linggandawang/skeleton.xml">(), "linggandawang", "lgdwpaopao", {485, 410}, {350, 410}},
-    {4, 5005, asset::skeleton<"animation/yumiangongzhu/skeleton.xml">(), "yumiangongzhu", "ymchibang", {490, 410}, {355, 410}},
+    {3,
+     5004,
+     asset::skeleton<"animation/linggandawang/skeleton.xml">(),
+     "linggandawang",
+     "lgdwpaopao",
+     {485, 410},
+     {350, 410}},
+    {4,
+     5005,
+     asset::skeleton<"animation/yumiangongzhu/skeleton.xml">(),
+     "yumiangongzhu",
+     "ymchibang",
+     {490, 410},
+     {355, 410}},
     {5, 5006, asset::skeleton<"animation/niumowang/skeleton.xml">(), "niumowang", "nmwchibang", {505, 410}, {330, 410}},
 };
 
@@ -105,9 +125,7 @@ template <typename T> void removeFromLayer(RefPtr<T>& node) {
 
 GameHud::GameHud(Node& layer) : layer_(layer) {}
 
-Vec2 GameHud::propButtonAt(int index) {
-    return index >= 0 && index < kPropButtons ? kButtons[index].at : Vec2();
-}
+Vec2 GameHud::propButtonAt(int index) { return index >= 0 && index < kPropButtons ? kButtons[index].at : Vec2(); }
 
 Node* GameHud::nodeOfTag(int tag) const { return layer_.getChildByTag(tag); }
 
@@ -117,9 +135,9 @@ Vec2 GameHud::positionOfTag(int tag) const {
 }
 
 void GameHud::bind(const int* heldGems) {
-    for (int tag : {GameControl::kClockTag, GameControl::kCoinBarTag, GameControl::kCaptionTag,
-                    GameControl::kBombMenuTag, GameControl::kStrengthMenuTag, GameControl::kHourglassMenuTag,
-                    GameControl::kGemMenuTag}) {
+    for (int tag :
+         {GameControl::kClockTag, GameControl::kCoinBarTag, GameControl::kCaptionTag, GameControl::kBombMenuTag,
+          GameControl::kStrengthMenuTag, GameControl::kHourglassMenuTag, GameControl::kGemMenuTag}) {
         if (!nodeOfTag(tag)) Log::error("GameControl: guide1.lyti has no node of tag %d", tag);
     }
     const Vec2 caption = positionOfTag(GameControl::kCaptionTag);

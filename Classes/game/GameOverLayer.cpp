@@ -61,8 +61,10 @@ struct Offer {
     const char* label;
 };
 constexpr Offer kOffers[GameOverLayer::kOfferCount] = {
-    {10, asset::picture<"shop/shops_jifei2.png">(), asset::picture<"bi/b_foguang.png">(), kBuddhaPayId, asset::picture<"bi/b_kaiqi2.png">()},
-    {11, asset::picture<"shop/shops_jifei3.png">(), asset::picture<"bi/b_huangjin.png">(), kIngotsAndMeatPayId, asset::picture<"bi/b_kaiqi4.png">()},
+    {10, asset::picture<"shop/shops_jifei2.png">(), asset::picture<"bi/b_foguang.png">(), kBuddhaPayId,
+     asset::picture<"bi/b_kaiqi2.png">()},
+    {11, asset::picture<"shop/shops_jifei3.png">(), asset::picture<"bi/b_huangjin.png">(), kIngotsAndMeatPayId,
+     asset::picture<"bi/b_kaiqi4.png">()},
 };
 
 
@@ -291,9 +293,7 @@ void GameOverLayer::onMenuItemNextClicked(Ref*) {
     leaveFor(ScreenType::Shop);
 }
 
-void GameOverLayer::leaveFor(int type) {
-    leaving_ = changeScreenThroughLoading(type);
-}
+void GameOverLayer::leaveFor(int type) { leaving_ = changeScreenThroughLoading(type); }
 
 void GameOverLayer::onMenuItemSelect2Clicked(Ref*) { chooseOffer(0); }
 

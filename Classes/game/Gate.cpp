@@ -54,7 +54,9 @@ const std::vector<Scenery>& sceneryTable() {
     static const std::vector<Scenery> table = {
         {0, {{asset::particle<"particle/yezi/yezi2.plist">(), 400, 480, 1000}}},
         {1, {{asset::particle<"particle/paopao/paopao.plist">(), 400, 0, 998}}},
-        {2, {{asset::particle<"particle/yinghua/yinghua.plist">(), 400, 480, 1000}, {asset::particle<"particle/yinghuo/yinhuo.plist">(), 400, 200, 1000}}},
+        {2,
+         {{asset::particle<"particle/yinghua/yinghua.plist">(), 400, 480, 1000},
+          {asset::particle<"particle/yinghuo/yinhuo.plist">(), 400, 200, 1000}}},
     };
     return table;
 }
@@ -66,7 +68,9 @@ bool isGroundMover(int id) { return id >= kFirstMoverId && id <= kLastGroundMove
 
 } // namespace
 
-bool Gate::isGateId(int gateId) { return gateId == 0 || (gateId >= 1 && gateId <= 90) || (gateId >= 994 && gateId <= 999); }
+bool Gate::isGateId(int gateId) {
+    return gateId == 0 || (gateId >= 1 && gateId <= 90) || (gateId >= 994 && gateId <= 999);
+}
 
 std::string Gate::fileOf(int gateId) {
     if (gateId == 0) return "tmx/1_01.tmx";
@@ -260,7 +264,8 @@ void Gate::teachSteps(GateGame* game) {
 
 void Gate::placeOnClouds() {
     for (const RefPtr<Target>& target : targets_) {
-        auto cloud = std::find_if(frames_.begin(), frames_.end(), [&](const RefPtr<Frame>& f) { return f->isCarried(*target); });
+        auto cloud = std::find_if(frames_.begin(), frames_.end(),
+                                  [&](const RefPtr<Frame>& f) { return f->isCarried(*target); });
         if (cloud == frames_.end()) continue;
         (*cloud)->addCarriedTarget(target.get());
         target->setStatus(Target::kOnCloud, nullptr);
@@ -279,9 +284,8 @@ void Gate::placeOnClouds() {
     for (const auto& lotus : lotuses_) {
         const int point = lotus.second.first, cloudIn = lotus.second.second;
         auto end = frames_.begin() + static_cast<std::ptrdiff_t>(whiteClouds);
-        auto cloud = std::find_if(frames_.begin(), end, [cloudIn](const RefPtr<Frame>& f) {
-            return f->isCarriedDynamicTarget(cloudIn);
-        });
+        auto cloud = std::find_if(frames_.begin(), end,
+                                  [cloudIn](const RefPtr<Frame>& f) { return f->isCarriedDynamicTarget(cloudIn); });
         if (cloud == end) continue;
         (*cloud)->addCarriedTarget(lotus.first.get(), point);
         lotus.first->setStatus(9, nullptr);
@@ -299,7 +303,8 @@ void Gate::addCloudStyle(Node* layer) {
             Log::error("level %s: target %d rides no cloud; it stands at its own place", file_.c_str(),
                        entry.target->getId());
             layer->addChild(entry.target.get());
-        } else if (entry.mover && entry.mover->getId() == kLotusId && entry.mover->getArmature()->getParent() == nullptr) {
+        } else if (entry.mover && entry.mover->getId() == kLotusId &&
+                   entry.mover->getArmature()->getParent() == nullptr) {
             Log::error("level %s: fire lotus rides no cloud; it stands at its own place", file_.c_str());
             addMover(entry.mover.get(), layer, false);
         }
@@ -422,13 +427,15 @@ void Gate::releaseGoneRiders() {
 }
 
 bool Gate::addHideTarget(Target* target) {
-    if (!target || std::ranges::any_of(hideTargets_, [target](const RefPtr<Target>& t) { return t.get() == target; })) return false;
+    if (!target || std::ranges::any_of(hideTargets_, [target](const RefPtr<Target>& t) { return t.get() == target; }))
+        return false;
     hideTargets_.emplace_back(target);
     return true;
 }
 
 bool Gate::addHideDynamicTarget(DynamicTarget* mover) {
-    if (!mover || std::ranges::any_of(hideDynamicTargets_, [mover](const RefPtr<DynamicTarget>& m) { return m.get() == mover; }))
+    if (!mover ||
+        std::ranges::any_of(hideDynamicTargets_, [mover](const RefPtr<DynamicTarget>& m) { return m.get() == mover; }))
         return false;
     hideDynamicTargets_.emplace_back(mover);
     return true;

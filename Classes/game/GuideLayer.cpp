@@ -106,7 +106,8 @@ const GuideLayer* gemsChangedBy = nullptr;
 
 void restoreSavedGems() {
     Player* player = Player::getInstance();
-    for (int gem = GameControl::kFirstGem; gem <= GameControl::kLastGem; ++gem) player->initPropNumFromDateStoreByType(gem);
+    for (int gem = GameControl::kFirstGem; gem <= GameControl::kLastGem; ++gem)
+        player->initPropNumFromDateStoreByType(gem);
 }
 
 } // namespace
@@ -332,7 +333,8 @@ void GuideLayer::doAction(float dt) {
         openDialog(1);
         return;
     }
-    if (propOfLesson(guideStage_) && !buttonDone_ && !getIsGameOver() && global->getHangerStatus() == Hanger::kPulling) {
+    if (propOfLesson(guideStage_) && !buttonDone_ && !getIsGameOver() &&
+        global->getHangerStatus() == Hanger::kPulling) {
         startButtonStep();
     }
     tickRest(dt);
@@ -348,8 +350,7 @@ int GuideLayer::myIntersectCheck() {
 bool GuideLayer::fireStep() {
     switch (guideStage_) {
     case kStrengthLesson:
-    case kHourglassLesson:
-        return aimCheckOn_ && stepExplained_ && targetInAim() && fireAimStep(kThrowTap);
+    case kHourglassLesson: return aimCheckOn_ && stepExplained_ && targetInAim() && fireAimStep(kThrowTap);
     case kBombLesson: return stepExplained_ && targetInAim() && fireAimStep(kThrowTap);
     case kSkillStage:
         if (!stepExplained_) {
@@ -487,7 +488,8 @@ void GuideLayer::removeSpotLight() {
 
 void GuideLayer::onTouchesEnded(const std::vector<Touch*>&) {
     if (getIsGameOver() || !tapsAccepted_) return;
-    const bool freePlay = (guideStage_ == kGemStage && checkStep_ > 2) || (guideStage_ == kSkillStage && checkStep_ > 1);
+    const bool freePlay = (guideStage_ == kGemStage && checkStep_ > 2) ||
+                          (guideStage_ == kSkillStage && checkStep_ > 1);
     if (fingerState_ == kNoFinger && !freePlay) return;
     if (!isBackGround()) {
         handleTap();
@@ -607,7 +609,8 @@ bool GuideLayer::awardOpen(int stage) const {
 }
 
 void GuideLayer::openAwardPrompt() {
-    auto* prompt = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt, {.owner = this, .ownerType = ScreenType::Game});
+    auto* prompt = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt,
+                                                         {.owner = this, .ownerType = ScreenType::Game});
     if (!prompt) return;
     setBackGround(true);
     ScreenNavigator::addLayerToRunningScene(prompt);
@@ -640,7 +643,7 @@ void GuideLayer::gameOver() {
         if (gemsChangedBy == this) gemsChangedBy = nullptr;
         winPending_ = false;
         if (auto* prompt = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt,
-                                                                  {.owner = this, .ownerType = ScreenType::Game})) {
+                                                                 {.owner = this, .ownerType = ScreenType::Game})) {
             setBackGround(true);
             ScreenNavigator::addLayerToRunningScene(prompt);
             prompt->doGuideWin();

@@ -14,7 +14,8 @@ constexpr float kFirstSecond = 1;
 } // namespace
 
 IngotDrop::IngotDrop(int step, int spare, float linger) : step_(step), spare_(spare), linger_(linger) {
-    frames_.build(*this, FrameRow::numberedFiles(asset::pictures<"effect/tongqian/tongqian%d.png", 1, kFrames>(), kFrames), {0});
+    frames_.build(
+        *this, FrameRow::numberedFiles(asset::pictures<"effect/tongqian/tongqian%d.png", 1, kFrames>(), kFrames), {0});
     setPositionY(kStartY);
 }
 

@@ -11,7 +11,8 @@ constexpr float kPeriod = 1.0f;
 } // namespace
 
 LastTimeCountEffect::LastTimeCountEffect(int) {
-    frames_.build(*this, FrameRow::numberedFiles(asset::pictures<"effect/daoshu/daoshu%d.png", 1, kFrames>(), kFrames), {0});
+    frames_.build(*this, FrameRow::numberedFiles(asset::pictures<"effect/daoshu/daoshu%d.png", 1, kFrames>(), kFrames),
+                  {0});
 }
 
 bool LastTimeCountEffect::doAction(float dt) {

@@ -95,7 +95,8 @@ void PauseLayer::buildCaption(Node* holder) {
     isTrial_ = true;
     trialPicture_ = addPicture(holder, asset::picture<"pause/p_shilian.png">(), -30, 0);
     if (scene >= 1 && scene <= kTrialScenePictures)
-        scenePicture_ = addPicture(holder, asset::numbered(asset::pictures<"pause/p_%d.png", 1, kTrialScenePictures>(), scene), 60, 0);
+        scenePicture_ = addPicture(
+            holder, asset::numbered(asset::pictures<"pause/p_%d.png", 1, kTrialScenePictures>(), scene), 60, 0);
 }
 
 void PauseLayer::setCaptionVisible(bool visible) {
@@ -243,8 +244,7 @@ void PauseLayer::carryOut() {
         if (ScreenLayer* settings = ScreenNavigator::build(ScreenType::Setting,
                                                            {.owner = this, .ownerType = ScreenType::Pause}))
             ScreenNavigator::addLayerToRunningScene(settings);
-        else
-            reBack();
+        else reBack();
         break;
     case kHelp:
         if (ScreenLayer* help = ScreenNavigator::build(ScreenType::Halp,

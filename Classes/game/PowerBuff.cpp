@@ -22,8 +22,13 @@ PowerBuff::PowerBuff(GameControl* game) : firstHolder_(Node::create()), secondHo
         holder->setPosition(x, y);
         if (game) game->addChild(holder, kZOrder);
     }
-    first_.build(*firstHolder_, FrameRow::numberedFiles(asset::pictures<"effect/liliang2/liliang%d.png", 1, kFirstFrames>(), kFirstFrames), {0});
-    second_.build(*secondHolder_, FrameRow::numberedFiles(asset::pictures<"effect/jiabuff2/jia%d.png", 1, kSecondFrames>(), kSecondFrames), {});
+    first_.build(
+        *firstHolder_,
+        FrameRow::numberedFiles(asset::pictures<"effect/liliang2/liliang%d.png", 1, kFirstFrames>(), kFirstFrames),
+        {0});
+    second_.build(
+        *secondHolder_,
+        FrameRow::numberedFiles(asset::pictures<"effect/jiabuff2/jia%d.png", 1, kSecondFrames>(), kSecondFrames), {});
 }
 
 // The end of the second row keeps the clock and shows nothing, so its next pass starts one tick

@@ -25,9 +25,7 @@ std::function<void()> RoleSkillEffect::resolveCallback(const std::string& name) 
 
 void RoleSkillEffect::setForwardLayer(GameControl* game) { game_ = game; }
 
-void RoleSkillEffect::setAnimationManager(AnimationManager* manager) {
-    keepAnimationManagerAndListen(manager);
-}
+void RoleSkillEffect::setAnimationManager(AnimationManager* manager) { keepAnimationManagerAndListen(manager); }
 
 void RoleSkillEffect::doSkillEffect(int roleId) {
     const std::string sequence = sequenceOfRole(roleId);

@@ -20,7 +20,9 @@ TimeAttachEffect::TimeAttachEffect(GameControl* game) {
     row->setPosition(anchor.x - 3.5f, anchor.y - 20);
     addChild(row);
     // The fourth picture starts up beside the first and stays until its own turn has passed.
-    frames_.build(*row, FrameRow::numberedFiles(asset::pictures<"effect/jiashijian/jiashijian%d.png", 1, kFrames>(), kFrames), {0, 3});
+    frames_.build(*row,
+                  FrameRow::numberedFiles(asset::pictures<"effect/jiashijian/jiashijian%d.png", 1, kFrames>(), kFrames),
+                  {0, 3});
     const Global* global = Global::getInstance();
     const float cx = static_cast<float>(global->getcentreX());
     const float cy = static_cast<float>(global->getcentreY());

@@ -20,8 +20,10 @@ ExchangeHangerEffect::ExchangeHangerEffect(Hanger* hook) : hook_(hook) {
     addChild(specialNode_.get());
     addChild(normalNode_.get());
     if (particle_) addChild(particle_.get());
-    specialRow_.build(*specialNode_, FrameRow::numberedFiles(asset::pictures<"effect/huangouzi/huan%d.png", 1, 4>(), 4), {0});
-    normalRow_.build(*normalNode_, FrameRow::numberedFiles(asset::pictures<"effect/huangouzi2/huan%d.png", 1, 4>(), 4), {0});
+    specialRow_.build(*specialNode_, FrameRow::numberedFiles(asset::pictures<"effect/huangouzi/huan%d.png", 1, 4>(), 4),
+                      {0});
+    normalRow_.build(*normalNode_, FrameRow::numberedFiles(asset::pictures<"effect/huangouzi2/huan%d.png", 1, 4>(), 4),
+                     {0});
     toSpecial();
 }
 

@@ -13,9 +13,7 @@ public:
     explicit ExtraHookGame(HookGame& game) : game_(game) {}
 
     const std::vector<RefPtr<Target>>& getTargets() const override { return game_.getTargets(); }
-    const std::vector<RefPtr<DynamicTarget>>& getDynamicTargets() const override {
-        return game_.getDynamicTargets();
-    }
+    const std::vector<RefPtr<DynamicTarget>>& getDynamicTargets() const override { return game_.getDynamicTargets(); }
     size_t getCatchCount() const override { return game_.getCatchCount(); }
     Catch* getCatchAt(size_t i) const override { return game_.getCatchAt(i); }
     void addExplode(int type, double x, double y) override { game_.addExplode(type, x, y); }

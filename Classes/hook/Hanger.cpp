@@ -188,8 +188,7 @@ void Hanger::doAction(float dt, HookGame* game) {
         setMovePostion(game);
         if (status_ == kThrown && game) intersectCheck(game);
         break;
-    default:
-        break;
+    default: break;
     }
     rope_->doAction(dt, *this);
 }
@@ -225,8 +224,7 @@ int Hanger::setStatus(int status) {
         changeRope(kRopeRest);
         canThrow_ = false;
         break;
-    default:
-        break;
+    default: break;
     }
     status_ = status;
     global->setHangerStatus(status);
@@ -272,8 +270,7 @@ void Hanger::intersectCheck(HookGame* game) {
     const std::vector<RefPtr<Target>>& targets = game->getTargets();
     for (size_t i = 0; i < targets.size(); ++i) {
         RefPtr<Target> target = targets[i]; // kept alive through its own reaction
-        if (target && target->isCanCarry() && HitBox::isHittable(*target) &&
-            mine.intersectsRect(HitBox::of(*target))) {
+        if (target && target->isCanCarry() && HitBox::isHittable(*target) && mine.intersectsRect(HitBox::of(*target))) {
             hit = true;
             target->intersectByHanger(game, this);
         }

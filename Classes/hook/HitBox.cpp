@@ -11,7 +11,9 @@ Rect HitBox::of(const Node& node) {
     return of(node, size.width, size.height);
 }
 
-Rect HitBox::of(const Node& node, double width, double height) { return around(node.getWorldPosition(), width, height); }
+Rect HitBox::of(const Node& node, double width, double height) {
+    return around(node.getWorldPosition(), width, height);
+}
 
 Rect HitBox::around(Vec2 centre, double width, double height) {
     // An object smaller than the margin still has its centre to be hit at.

@@ -6,7 +6,8 @@
 namespace qh {
 
 namespace {
-const JewelSkillConePull::Kind kGourdKind = {asset::picture<"gam/g_hulu2.png">(), asset::picture<"gam/g_45du.png">(), 22, asset::particle<"particle/shouji4/shouji4.plist">()};
+const JewelSkillConePull::Kind kGourdKind = {asset::picture<"gam/g_hulu2.png">(), asset::picture<"gam/g_45du.png">(),
+                                             22, asset::particle<"particle/shouji4/shouji4.plist">()};
 } // namespace
 
 JewelSkillGourd::JewelSkillGourd(HookGame* game, Hanger* hook) : JewelSkillConePull(kGourdKind, game, hook) {

@@ -10,7 +10,9 @@ namespace qh {
 class JewelSkillGourd : public JewelSkillConePull {
 public:
     /// Hides the role's hook behind the gourd; the caller adds the gourd to the game layer.
-    static JewelSkillGourd* create(HookGame* game, Hanger* hook) { return makeAutoreleased<JewelSkillGourd>(game, hook); }
+    static JewelSkillGourd* create(HookGame* game, Hanger* hook) {
+        return makeAutoreleased<JewelSkillGourd>(game, hook);
+    }
     const char* className() const override { return "JewelSkillGourd"; }
 
     void releaseSkill(HookGame* game) override { removeEffects(game); }

@@ -9,12 +9,10 @@
 namespace qh {
 
 namespace {
-const JewelSkillConePull::Kind kMagnetKind = {asset::picture<"gam/g_xitie.png">(), asset::picture<"gam/g_60du.png">(), 30,
-                                          asset::particle<"particle/shouji3/shouji3.plist">()};
+const JewelSkillConePull::Kind kMagnetKind = {asset::picture<"gam/g_xitie.png">(), asset::picture<"gam/g_60du.png">(),
+                                              30, asset::particle<"particle/shouji3/shouji3.plist">()};
 
-bool isHome(const Hanger& hook) {
-    return hook.getStatus() == Hanger::kSwinging || hook.getStatus() == Hanger::kHeld;
-}
+bool isHome(const Hanger& hook) { return hook.getStatus() == Hanger::kSwinging || hook.getStatus() == Hanger::kHeld; }
 } // namespace
 
 JewelSkillMagnet::JewelSkillMagnet(HookGame* game, Hanger* hook) : JewelSkillConePull(kMagnetKind, game, hook) {

@@ -37,17 +37,60 @@ struct RoleKind {
 
 // By RoleId; HuLuWa's two hooks come with its own class, so its row has no swing of its own.
 const RoleKind kRoles[] = {
-    {asset::skeleton<"animation/huluwa/skeleton.xml">(), "fuluwa", {103.5f, -3}, asset::picture<"gam/g_baohulu.png">(), asset::picture<"gam/g_baohulu1.png">(), 0, 0, 900,
+    {asset::skeleton<"animation/huluwa/skeleton.xml">(),
+     "fuluwa",
+     {103.5f, -3},
+     asset::picture<"gam/g_baohulu.png">(),
+     asset::picture<"gam/g_baohulu1.png">(),
+     0,
+     0,
+     900,
      3000},
-    {asset::skeleton<"animation/tangseng/skeleton.xml">(), "tangseng", {105, -2.25f}, asset::picture<"gam/g_dianshicj.png">(), asset::picture<"gam/g_dianshicj1.png">(), 3.0,
-     9, 900, 1800},
-    {asset::skeleton<"animation/bajie/skeleton.xml">(), "bajie", {95, -1}, asset::picture<"gam/g_dahai.png">(), asset::picture<"gam/g_dahai1.png">(), 6.0, 15, 900, 3000},
-    {asset::skeleton<"animation/shaseng/skeleton.xml">(), "shaseng", {95, 5}, asset::picture<"gam/g_jingque.png">(), asset::picture<"gam/g_jingque1.png">(), 3.0, 12, 900,
+    {asset::skeleton<"animation/tangseng/skeleton.xml">(),
+     "tangseng",
+     {105, -2.25f},
+     asset::picture<"gam/g_dianshicj.png">(),
+     asset::picture<"gam/g_dianshicj1.png">(),
+     3.0,
+     9,
+     900,
      1800},
-    {asset::skeleton<"animation/wukong/skeleton.xml">(), "wukong", {102, -2.5f}, asset::picture<"gam/g_sjjingzhi.png">(), asset::picture<"gam/g_sjjingzhi1.png">(), 5.0, 18,
-     360, 1800},
-    {asset::skeleton<"animation/xiaolongnv/skeleton.xml">(), "xiaolongnv", {89, -4.5f}, asset::picture<"gam/g_haixingshouhu.png">(),
-     asset::picture<"gam/g_haixingshouhu1.png">(), 4.0, 15, 900, 900},
+    {asset::skeleton<"animation/bajie/skeleton.xml">(),
+     "bajie",
+     {95, -1},
+     asset::picture<"gam/g_dahai.png">(),
+     asset::picture<"gam/g_dahai1.png">(),
+     6.0,
+     15,
+     900,
+     3000},
+    {asset::skeleton<"animation/shaseng/skeleton.xml">(),
+     "shaseng",
+     {95, 5},
+     asset::picture<"gam/g_jingque.png">(),
+     asset::picture<"gam/g_jingque1.png">(),
+     3.0,
+     12,
+     900,
+     1800},
+    {asset::skeleton<"animation/wukong/skeleton.xml">(),
+     "wukong",
+     {102, -2.5f},
+     asset::picture<"gam/g_sjjingzhi.png">(),
+     asset::picture<"gam/g_sjjingzhi1.png">(),
+     5.0,
+     18,
+     360,
+     1800},
+    {asset::skeleton<"animation/xiaolongnv/skeleton.xml">(),
+     "xiaolongnv",
+     {89, -4.5f},
+     asset::picture<"gam/g_haixingshouhu.png">(),
+     asset::picture<"gam/g_haixingshouhu1.png">(),
+     4.0,
+     15,
+     900,
+     900},
 };
 
 struct StatusKind {
@@ -55,7 +98,7 @@ struct StatusKind {
     int animation;
 };
 const StatusKind kStatuses[] = {
-    {"ROLE_STATUS_NORMARL", 0},     {"ROLE_STATUS_THROW", 1},     {"ROLE_STATUS_PULL_HAVING", 1},
+    {"ROLE_STATUS_NORMARL", 0},       {"ROLE_STATUS_THROW", 1},    {"ROLE_STATUS_PULL_HAVING", 1},
     {"ROLE_STATUS_PULL_UNHAVING", 1}, {"ROLE_STATUS_GETTHING", 2}, {"ROLE_STATUS_GETNOTHING", 0},
     {"ROLE_STATUS_FAIL", 0},
 };
@@ -79,8 +122,7 @@ constexpr float kCoverHeight = 55;
 
 Role::~Role() = default;
 
-Role* Role::getInstance(int roleId, HookGame* game, double x, double y, double centreX, double centreY,
-                        double scale) {
+Role* Role::getInstance(int roleId, HookGame* game, double x, double y, double centreX, double centreY, double scale) {
     if (roleId < kHuLuWa || roleId > kXiaolongnv) {
         Log::error("Role: no role of id %d", roleId);
         return nullptr;
@@ -242,7 +284,9 @@ void Role::addHookFlare(HookGame* game) {
     if (Node* layer = game ? game->getGameLayer() : nullptr) layer->addChild(flare, kHookFlareZ);
 }
 
-void Role::wearNormalHook() { hanger_->resetHangerBitmap(asset::picture<"gam/g_gouzi.png">(), 32, 10, Hanger::kNormal); }
+void Role::wearNormalHook() {
+    hanger_->resetHangerBitmap(asset::picture<"gam/g_gouzi.png">(), 32, 10, Hanger::kNormal);
+}
 
 void Role::endSkill(HookGame* game) {
     if (skillStatus_ == kSkillActive) finishSkill(game);

@@ -14,7 +14,8 @@ constexpr float kScale = 0.8f;
 constexpr int kFlipFrames = 3;
 // Longer than any rope on the 800x480 field, short enough for any conversion.
 constexpr double kLongestRope = 4000;
-const char* const kPictures[] = {asset::picture<"gam/g_shenzi.png">(), asset::picture<"gam/g_shenzi2.png">(), asset::picture<"gam/g_shenzi3.png">(), asset::picture<"gam/g_shenzi4.png">()};
+const char* const kPictures[] = {asset::picture<"gam/g_shenzi.png">(), asset::picture<"gam/g_shenzi2.png">(),
+                                 asset::picture<"gam/g_shenzi3.png">(), asset::picture<"gam/g_shenzi4.png">()};
 } // namespace
 
 Rope::Rope(const Hanger& hook) {

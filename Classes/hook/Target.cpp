@@ -23,27 +23,31 @@ constexpr int kShineFrames = 4;
 constexpr float kShineSeconds = 0.5f;
 
 struct Kind {
-    int type;            // TargetType, indexes Global's coin multipliers
+    int type; // TargetType, indexes Global's coin multipliers
     const char* picture;
     float hangOffset;
     int weight;
     int speedType;
     int coins;
-    int prop;            // PropId raised by one when paid, or kNoProp
-    const char* shine;   // pattern of the shine frames, or null
+    int prop;          // PropId raised by one when paid, or kNoProp
+    const char* shine; // pattern of the shine frames, or null
 };
 
 // Rows by TargetId 4001..4017. The chest's coins are drawn when it is paid.
 const Kind kKinds[] = {
     {7, asset::picture<"tmx/goods_001.png">(), 15, 0, 2, 1, kNoProp, nullptr},
     {8, asset::picture<"tmx/goods_002.png">(), 22, 9, 3, 300, kNoProp, nullptr},
-    {0, asset::picture<"effect/xiaohj/xiaohj1.png">(), 8, 4, 2, 50, kNoProp, asset::pictures<"effect/xiaohj/xiaohj%d.png", 1, kShineFrames>()},
-    {0, asset::picture<"effect/zhonghj/zhonghj1.png">(), 24, 7, 3, 100, kNoProp, asset::pictures<"effect/zhonghj/zhonghj%d.png", 1, kShineFrames>()},
-    {0, asset::picture<"effect/dahj/dahj1.png">(), 36, 10, 4, 250, kNoProp, asset::pictures<"effect/dahj/dahj%d.png", 1, kShineFrames>()},
+    {0, asset::picture<"effect/xiaohj/xiaohj1.png">(), 8, 4, 2, 50, kNoProp,
+     asset::pictures<"effect/xiaohj/xiaohj%d.png", 1, kShineFrames>()},
+    {0, asset::picture<"effect/zhonghj/zhonghj1.png">(), 24, 7, 3, 100, kNoProp,
+     asset::pictures<"effect/zhonghj/zhonghj%d.png", 1, kShineFrames>()},
+    {0, asset::picture<"effect/dahj/dahj1.png">(), 36, 10, 4, 250, kNoProp,
+     asset::pictures<"effect/dahj/dahj%d.png", 1, kShineFrames>()},
     {1, asset::picture<"tmx/goods_006.png">(), 8, 6, 2, 10, kNoProp, nullptr},
     {1, asset::picture<"tmx/goods_007.png">(), 24, 9, 3, 20, kNoProp, nullptr},
     {1, asset::picture<"tmx/goods_008.png">(), 36, 15, 4, 50, kNoProp, nullptr},
-    {2, asset::picture<"effect/zuanshi/zuanshi1.png">(), 6, 4, 2, 700, kNoProp, asset::pictures<"effect/zuanshi/zuanshi%d.png", 1, kShineFrames>()},
+    {2, asset::picture<"effect/zuanshi/zuanshi1.png">(), 6, 4, 2, 700, kNoProp,
+     asset::pictures<"effect/zuanshi/zuanshi%d.png", 1, kShineFrames>()},
     {3, asset::picture<"tmx/goods_025.png">(), 6, 4, 2, 5, kNoProp, nullptr},
     {4, asset::picture<"tmx/goods_026.png">(), 20, 7, 3, 30, kNoProp, nullptr},
     {5, asset::picture<"tmx/goods_020.png">(), 9, 4, 2, 50, 9, nullptr},

@@ -7,8 +7,9 @@ namespace qh {
 
 namespace {
 
-constexpr const char* kCloudFiles[DizzySpecialEffect::kCloudCount] = {
-    asset::picture<"effect/yun/yun1.png">(), asset::picture<"effect/yun/yun2.png">(), asset::picture<"effect/yun/yun3.png">()};
+constexpr const char* kCloudFiles[DizzySpecialEffect::kCloudCount] = {asset::picture<"effect/yun/yun1.png">(),
+                                                                      asset::picture<"effect/yun/yun2.png">(),
+                                                                      asset::picture<"effect/yun/yun3.png">()};
 
 } // namespace
 

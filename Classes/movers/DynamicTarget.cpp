@@ -55,9 +55,7 @@ Node* DynamicTarget::getArmature() const {
     return const_cast<DynamicTarget*>(this);
 }
 
-bool DynamicTarget::hasAnimation() const {
-    return armature_ && armature_->getAnimation()->getMovementCount() > 0;
-}
+bool DynamicTarget::hasAnimation() const { return armature_ && armature_->getAnimation()->getMovementCount() > 0; }
 
 Hanger* DynamicTarget::getHanger() const { return hanger_.get(); }
 

@@ -28,8 +28,8 @@ constexpr int kEnd = DynamicTarget::kEndTicks;
 constexpr int kMoving = DynamicTarget::kMoving;
 constexpr int kStill = DynamicTarget::kStill;
 constexpr unsigned kAnimalRefuses = AnimalKind::refuse({kStill, DynamicTarget::kSkill, DynamicTarget::kOnCloud});
-constexpr unsigned kStillRefuses =
-    AnimalKind::refuse({kMoving, DynamicTarget::kDizzy, DynamicTarget::kSkill, DynamicTarget::kOnCloud});
+constexpr unsigned kStillRefuses = AnimalKind::refuse(
+    {kMoving, DynamicTarget::kDizzy, DynamicTarget::kSkill, DynamicTarget::kOnCloud});
 
 constexpr AnimalKind::Animations kTemplate{0, 0, 1, 2, 1, 1};
 
@@ -38,18 +38,18 @@ constexpr AnimalKind::Animations kTemplate{0, 0, 1, 2, 1, 1};
 constexpr AnimalKind kKinds[] = {
     // id, class, skeleton file, armature, name,
     //     w, h, speed, hang, coins, weight, sound, path, end ticks, start, refused, animations
-    {5007, "DynamicTargetXiaoChouYu", asset::skeleton<"flash/xiaochouyu/skeleton.xml">(), "xiaochouyu", "小丑鱼",
-     50, 50, 5.0, 0, 120, 4, 2, SoundEffect::kXiaoChouYuHooked, Path::Glide, kEnd, kMoving, kAnimalRefuses, kTemplate},
-    {5008, "DynamicTargetBrid", asset::skeleton<"flash/niao/skeleton.xml">(), "niao", "鸟",
-     50, 50, 5.0, 0, 160, 4, 2, SoundEffect::kBridHooked, Path::Glide, kEnd, kMoving, kAnimalRefuses, kTemplate},
-    {5013, "DynamicTargetBat", asset::skeleton<"flash/bianfu/skeleton.xml">(), "bianfu", "蝙蝠",
-     50, 50, 4.0, 5, 160, 4, 2, SoundEffect::kBatHooked, Path::Bouncer, kEnd, kMoving, kAnimalRefuses, kTemplate},
-    {5014, "DynamicTargetSpider", asset::skeleton<"flash/zhizhu/skeleton.xml">(), "zhizhu", "蜘蛛",
-     50, 50, 4.0, 30, 160, 4, 2, SoundEffect::kNone, Path::Bouncer, kEnd, kMoving, kAnimalRefuses, kTemplate},
-    {5011, "DynamicTargetGolden", asset::skeleton<"flash/bajie.xml">(), "bajie", "金块",
-     60, 80, 0, 30, 150, 7, 2, SoundEffect::kNone, Path::Bouncer, 1, kStill, kStillRefuses, kTemplate},
-    {5012, "DynamicTargetStone", asset::skeleton<"flash/shikuai.xml">(), "shikuai", "石块",
-     60, 80, 0, 30, 50, 7, 2, SoundEffect::kNone, Path::Bouncer, 1, kStill, kStillRefuses, kTemplate},
+    {5007, "DynamicTargetXiaoChouYu", asset::skeleton<"flash/xiaochouyu/skeleton.xml">(), "xiaochouyu", "小丑鱼", 50,
+     50, 5.0, 0, 120, 4, 2, SoundEffect::kXiaoChouYuHooked, Path::Glide, kEnd, kMoving, kAnimalRefuses, kTemplate},
+    {5008, "DynamicTargetBrid", asset::skeleton<"flash/niao/skeleton.xml">(), "niao", "鸟", 50, 50, 5.0, 0, 160, 4, 2,
+     SoundEffect::kBridHooked, Path::Glide, kEnd, kMoving, kAnimalRefuses, kTemplate},
+    {5013, "DynamicTargetBat", asset::skeleton<"flash/bianfu/skeleton.xml">(), "bianfu", "蝙蝠", 50, 50, 4.0, 5, 160, 4,
+     2, SoundEffect::kBatHooked, Path::Bouncer, kEnd, kMoving, kAnimalRefuses, kTemplate},
+    {5014, "DynamicTargetSpider", asset::skeleton<"flash/zhizhu/skeleton.xml">(), "zhizhu", "蜘蛛", 50, 50, 4.0, 30,
+     160, 4, 2, SoundEffect::kNone, Path::Bouncer, kEnd, kMoving, kAnimalRefuses, kTemplate},
+    {5011, "DynamicTargetGolden", asset::skeleton<"flash/bajie.xml">(), "bajie", "金块", 60, 80, 0, 30, 150, 7, 2,
+     SoundEffect::kNone, Path::Bouncer, 1, kStill, kStillRefuses, kTemplate},
+    {5012, "DynamicTargetStone", asset::skeleton<"flash/shikuai.xml">(), "shikuai", "石块", 60, 80, 0, 30, 50, 7, 2,
+     SoundEffect::kNone, Path::Bouncer, 1, kStill, kStillRefuses, kTemplate},
 };
 
 bool isRefused(const AnimalKind& kind, int status) {
@@ -126,9 +126,7 @@ void DynamicTargetAnimal::enterStatus(int status, Hanger* hook) {
     case kHooked:
         play(shown.hooked);
         hangFigure();
-        if (kind_.hookedSound >= 0) {
-            SoundEffect::play(kind_.hookedSound);
-        }
+        if (kind_.hookedSound >= 0) { SoundEffect::play(kind_.hookedSound); }
         canCarried_ = false;
         break;
     case kCollected:

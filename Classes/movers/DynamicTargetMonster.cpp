@@ -112,8 +112,7 @@ void DynamicTargetMonster::enterStatus(int status, Hanger* hook) {
         countdown_ = kSkillTicks;
         canCarried_ = true;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -130,27 +129,16 @@ void DynamicTargetMonster::stepStatus(float dt, HookGame* game) {
     case kMoving:
         if (pointCount_ != 0 && actionMove()) showBubble_ = true;
         break;
-    case kHooked:
-        stepHooked();
-        break;
-    case kCollected:
-        stepEnd(true);
-        break;
-    case kDestroyed:
-        stepEnd(false);
-        break;
-    case kDrawn:
-        stepDrawn();
-        break;
-    case kDizzy:
-        stepDizzy(dt, game);
-        break;
+    case kHooked: stepHooked(); break;
+    case kCollected: stepEnd(true); break;
+    case kDestroyed: stepEnd(false); break;
+    case kDrawn: stepDrawn(); break;
+    case kDizzy: stepDizzy(dt, game); break;
     case kSkill:
         // A monster that ate on a cloud rides on; one that ate on the ground walks on.
         if (--countdown_ <= 0) setStatus(lastStatus_ == kOnCloud ? kOnCloud : kMoving, nullptr);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

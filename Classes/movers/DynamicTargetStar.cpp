@@ -25,8 +25,8 @@ constexpr AnimalKind kKind{
     .endTicks = 1,
     .startStatus = DynamicTarget::kStill,
     .refused = AnimalKind::refuse({DynamicTarget::kMoving, DynamicTarget::kSkill}),
-    .animations = {.still = 0, .moving = AnimalKind::kKeep, .hooked = 1, .ended = AnimalKind::kKeep, .drawn = 0,
-                   .dizzy = 1},
+    .animations =
+        {.still = 0, .moving = AnimalKind::kKeep, .hooked = 1, .ended = AnimalKind::kKeep, .drawn = 0, .dizzy = 1},
 };
 } // namespace
 

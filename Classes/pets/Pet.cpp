@@ -25,9 +25,7 @@ const Vec2 kBadgeAt{-20, 75};
 const Vec2 kBornAt{0, 70};
 const Vec2 kHeartsAt{0, 60};
 
-void playLifeSound() {
-    SoundEffect::play(SoundEffect::kPetGrows);
-}
+void playLifeSound() { SoundEffect::play(SoundEffect::kPetGrows); }
 
 template <typename T> void removeEffect(RefPtr<T>& effect) {
     if (effect) effect->removeFromParentAndCleanup(true);
@@ -98,7 +96,8 @@ void Pet::finishBorn() {
 
 bool Pet::addHeart(int count, int kind) {
     removeEffect(heartEffect_);
-    heartEffect_ = ParticleSystem::create(kind == 0 ? asset::particle<"particle/yinfu/yinfu.plist">() : asset::particle<"particle/jiaaixin/jiaaixin.plist">());
+    heartEffect_ = ParticleSystem::create(kind == 0 ? asset::particle<"particle/yinfu/yinfu.plist">()
+                                                    : asset::particle<"particle/jiaaixin/jiaaixin.plist">());
     heartEffect_->setPosition(kHeartsAt);
     addChild(heartEffect_.get(), kHeartsZ);
     Player* player = Player::getInstance();

@@ -76,7 +76,8 @@ void PetOfKind::playStage() {
 
 void PetOfKind::hopEgg(bool hop) {
     if (hop) {
-        egg_->runAction(RepeatForever::create(JumpTo::create(kHopSeconds, egg_->getPosition(), height_ * kHopShare, 1)));
+        egg_->runAction(
+            RepeatForever::create(JumpTo::create(kHopSeconds, egg_->getPosition(), height_ * kHopShare, 1)));
         return;
     }
     egg_->stopAllActions();

@@ -57,10 +57,14 @@ struct KindPictures {
     const char* skill;
 };
 constexpr KindPictures kKindPictures[] = {
-    {1, asset::picture<"pets/pet_jingxi.png">(), asset::picture<"pets/pet_jingxi1.png">(), asset::picture<"pets/pet_zhuagou.png">()},
-    {3, asset::picture<"pets/pet_linggan.png">(), asset::picture<"pets/pet_linggan1.png">(), asset::picture<"pets/pet_shangxia.png">()},
-    {4, asset::picture<"pets/pet_yumian.png">(), asset::picture<"pets/pet_yumian1.png">(), asset::picture<"pets/pet_huangjin.png">()},
-    {5, asset::picture<"pets/pet_niu.png">(), asset::picture<"pets/pet_niu1.png">(), asset::picture<"pets/pet_baisu.png">()},
+    {1, asset::picture<"pets/pet_jingxi.png">(), asset::picture<"pets/pet_jingxi1.png">(),
+     asset::picture<"pets/pet_zhuagou.png">()},
+    {3, asset::picture<"pets/pet_linggan.png">(), asset::picture<"pets/pet_linggan1.png">(),
+     asset::picture<"pets/pet_shangxia.png">()},
+    {4, asset::picture<"pets/pet_yumian.png">(), asset::picture<"pets/pet_yumian1.png">(),
+     asset::picture<"pets/pet_huangjin.png">()},
+    {5, asset::picture<"pets/pet_niu.png">(), asset::picture<"pets/pet_niu1.png">(),
+     asset::picture<"pets/pet_baisu.png">()},
 };
 
 const KindPictures* kindPicturesOf(int element) {
@@ -76,11 +80,11 @@ struct Button {
     void (PetParkLayer::*handler)(Ref*);
 };
 constexpr Button kButtons[] = {
-    {"OnBack", &PetParkLayer::onMenuItemBackClicked},       {"OnPlus1", &PetParkLayer::onMenuItemPlus1Clicked},
-    {"OnPlus2", &PetParkLayer::onMenuItemPlus2Clicked},     {"OnCheer", &PetParkLayer::onMenuItemCheerClicked},
-    {"OnTeach", &PetParkLayer::onMenuItemTeachClicked},     {"OnDevelop", &PetParkLayer::onMenuItemDevelopClicked},
-    {"OnSpecial", &PetParkLayer::onMenuItemMeatClicked},    {"OnCommon", &PetParkLayer::onMenuItemRiceClicked},
-    {"OnQuit", &PetParkLayer::onMenuItemQuitClicked},       {"OnHelp", &PetParkLayer::onMenuItemHelpClicked},
+    {"OnBack", &PetParkLayer::onMenuItemBackClicked},    {"OnPlus1", &PetParkLayer::onMenuItemPlus1Clicked},
+    {"OnPlus2", &PetParkLayer::onMenuItemPlus2Clicked},  {"OnCheer", &PetParkLayer::onMenuItemCheerClicked},
+    {"OnTeach", &PetParkLayer::onMenuItemTeachClicked},  {"OnDevelop", &PetParkLayer::onMenuItemDevelopClicked},
+    {"OnSpecial", &PetParkLayer::onMenuItemMeatClicked}, {"OnCommon", &PetParkLayer::onMenuItemRiceClicked},
+    {"OnQuit", &PetParkLayer::onMenuItemQuitClicked},    {"OnHelp", &PetParkLayer::onMenuItemHelpClicked},
 };
 
 LabelAtlas* makeLabel(int value, const char* strip, int width, int height) {
@@ -513,7 +517,8 @@ void PetParkLayer::setItemVisible(int tag, bool visible) const {
 void PetParkLayer::setTeachPictures(bool mayTeach) const {
     auto* teach = dynamic_cast<MenuItemImage*>(menuItem(kTeachItem));
     if (!teach) return;
-    teach->setNormalSpriteFile(mayTeach ? asset::picture<"pets/pet_jiao1.png">() : asset::picture<"pets/pet_jiao3.png">());
+    teach->setNormalSpriteFile(mayTeach ? asset::picture<"pets/pet_jiao1.png">()
+                                        : asset::picture<"pets/pet_jiao3.png">());
     const char* pressed = mayTeach ? asset::picture<"pets/pet_jiao2.png">() : asset::picture<"pets/pet_jiao3.png">();
     teach->setSelectedSpriteFile(pressed);
     teach->setDisabledSpriteFile(pressed);
@@ -625,9 +630,13 @@ void PetParkLayer::setCurrHeart(int element) {
     layOutPanel();
 }
 
-void PetParkLayer::setRiceNum(int) { replaceCounter(riceLabel_, kRiceNodeTag, Player::getInstance()->getPropNum(kRice), 12); }
+void PetParkLayer::setRiceNum(int) {
+    replaceCounter(riceLabel_, kRiceNodeTag, Player::getInstance()->getPropNum(kRice), 12);
+}
 
-void PetParkLayer::setMeetNum(int) { replaceCounter(meatLabel_, kMeatNodeTag, Player::getInstance()->getPropNum(kMeat), 10); }
+void PetParkLayer::setMeetNum(int) {
+    replaceCounter(meatLabel_, kMeatNodeTag, Player::getInstance()->getPropNum(kMeat), 10);
+}
 
 void PetParkLayer::replaceCounter(RefPtr<LabelAtlas>& label, int tag, int value, float y) {
     Node* holder = getChildByTag(tag);

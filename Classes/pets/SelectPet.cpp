@@ -41,9 +41,7 @@ const char* pictureOf(int element) {
     return nullptr;
 }
 
-bool isGrown(int element) {
-    return Player::getInstance()->getPetHeart(element) == Global::getPetHeartFull(element);
-}
+bool isGrown(int element) { return Player::getInstance()->getPetHeart(element) == Global::getPetHeartFull(element); }
 
 } // namespace
 
@@ -76,7 +74,8 @@ void SelectPet::fill(int cheering) {
         mainPicture_->setScale(kMainPictureScale);
         if (mainHolder) mainHolder->addChild(mainPicture_.get());
     }
-    if (!mainHolder) Log::error("SelectPet::onEnter  layout \"selectPet.lyti\" has no holder 1/5; the pets stay unseen");
+    if (!mainHolder)
+        Log::error("SelectPet::onEnter  layout \"selectPet.lyti\" has no holder 1/5; the pets stay unseen");
 }
 
 void SelectPet::addOtherPet(int element) {
@@ -110,10 +109,8 @@ bool SelectPet::outOrBack(bool open) {
     // Without its sequences the drawer cannot move, and nothing would end the busy spell.
     if (busy_ || !animationManager_) return false;
     busy_ = true;
-    if (open)
-        animationManager_->runAnimationsForSequenceNamed("chuxian");
-    else
-        animationManager_->runAnimationsForSequenceNamed("xiaoshi");
+    if (open) animationManager_->runAnimationsForSequenceNamed("chuxian");
+    else animationManager_->runAnimationsForSequenceNamed("xiaoshi");
     return true;
 }
 

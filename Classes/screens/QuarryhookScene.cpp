@@ -311,8 +311,8 @@ ScreenLayer* buildRow(const ScreenRow& row, const Arguments& arguments) {
         }
         screen = row.asScreen(result.root.get());
         if (!screen) {
-            Log::error("QuarryhookScene::%s  layout \"%s\" root is a %s, not the screen's class; no screen",
-                       row.getter, row.file, result.root->className());
+            Log::error("QuarryhookScene::%s  layout \"%s\" root is a %s, not the screen's class; no screen", row.getter,
+                       row.file, result.root->className());
             handBackFrom(row, arguments);
             return nullptr;
         }
@@ -333,8 +333,7 @@ std::string classNameOf(const std::type_info& type) {
     return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
-template <typename T>
-T* make(const Arguments& arguments) {
+template <typename T> T* make(const Arguments& arguments) {
     return static_cast<T*>(buildRow(rowOf(typeid(T)), arguments));
 }
 
@@ -396,8 +395,8 @@ Scene* QuarryhookScene::getSence() {
         Log::error("QuarryhookScene::getSence  neither the main screen nor the gate list could be built; no scene");
         return nullptr;
     }
-    Log::error("QuarryhookScene::getSence  the game starts at the %s", main ? "main screen without the loading screen"
-                                                                             : "gate list, without the main screen");
+    Log::error("QuarryhookScene::getSence  the game starts at the %s",
+               main ? "main screen without the loading screen" : "gate list, without the main screen");
     if (loading) {
         loading->setNextLayer(ScreenType::SimleLevel, first);
         loading->addLoadingLayer(0, first);

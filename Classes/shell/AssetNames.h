@@ -35,16 +35,14 @@ public:
 
 namespace asset {
 
-template <std::size_t N>
-struct Literal {
+template <std::size_t N> struct Literal {
     char text[N];
     consteval Literal(const char (&literal)[N]) {
         for (std::size_t i = 0; i < N; ++i) text[i] = literal[i];
     }
 };
 
-template <AssetNames::Kind K, Literal Name, int First, int Last>
-struct Listed {
+template <AssetNames::Kind K, Literal Name, int First, int Last> struct Listed {
     static inline const bool listed = AssetNames::add(K, Name.text, First, Last);
     static constexpr const char* name() {
         // Naming the registration is what has the compiler emit it.
@@ -53,29 +51,22 @@ struct Listed {
     }
 };
 
-template <Literal Name>
-constexpr const char* picture() {
+template <Literal Name> constexpr const char* picture() {
     return Listed<AssetNames::Kind::kPicture, Name, 1, 0>::name();
 }
 
 /// A "%d" pattern over First..Last; pictures<"a%d.png">() when the numbers come from data.
-template <Literal Name, int First = 1, int Last = 0>
-constexpr const char* pictures() {
+template <Literal Name, int First = 1, int Last = 0> constexpr const char* pictures() {
     return Listed<AssetNames::Kind::kPicture, Name, First, Last>::name();
 }
 
-template <Literal Name>
-constexpr const char* sheet() {
-    return Listed<AssetNames::Kind::kSheet, Name, 1, 0>::name();
-}
+template <Literal Name> constexpr const char* sheet() { return Listed<AssetNames::Kind::kSheet, Name, 1, 0>::name(); }
 
-template <Literal Name>
-constexpr const char* skeleton() {
+template <Literal Name> constexpr const char* skeleton() {
     return Listed<AssetNames::Kind::kSkeleton, Name, 1, 0>::name();
 }
 
-template <Literal Name>
-constexpr const char* particle() {
+template <Literal Name> constexpr const char* particle() {
     return Listed<AssetNames::Kind::kParticle, Name, 1, 0>::name();
 }
 

@@ -146,7 +146,8 @@ void DateManger::fillInProfile(bool writeMarker) {
     if (getDeviceId().empty()) missing.emplace_back(kDeviceIdKey, makeDeviceId());
     if (missing.empty() && !writeMarker) return;
     if (writeMarker) {
-        if (!writeProfile(missing, "fillInProfile")) Log::error("DateManger fillInProfile: the profile was not completed");
+        if (!writeProfile(missing, "fillInProfile"))
+            Log::error("DateManger fillInProfile: the profile was not completed");
         return;
     }
     // Not a SaveBatch: the singleton is still being made.
@@ -250,7 +251,7 @@ int DateManger::readInt(SavedKeyId id, int index, const char* operation) const {
 Value DateManger::checkedKind(SavedKeyId id, int index, Value value) const {
     // The fallback answers only for a value of no kind the key takes.
     const bool readable = savedKey(id).kind == SavedKey::Kind::Bool ? value.asBool(false) == value.asBool(true)
-                                                                     : value.asInt(0) == value.asInt(1);
+                                                                    : value.asInt(0) == value.asInt(1);
     if (value.type() == Value::Type::None || readable) return value;
     const std::string key = savedKey(id).keyFor(index);
     if (wrongKindLogged_.insert(key).second)
@@ -317,7 +318,9 @@ void DateManger::saveMusicEffect(bool on) { saveRow(Id::Effect, 0, on, __func__)
 bool DateManger::getMusicEffect() const { return readBool(Id::Effect, 0, __func__); }
 void DateManger::savePetTeach(int petElementId, bool open) { saveRow(Id::PetTeach, petElementId, open, __func__); }
 bool DateManger::getPetTeach(int petElementId) const { return readBool(Id::PetTeach, petElementId, __func__); }
-void DateManger::savePetHaving(int petElementId, bool having) { saveRow(Id::PetHaving, petElementId, having, __func__); }
+void DateManger::savePetHaving(int petElementId, bool having) {
+    saveRow(Id::PetHaving, petElementId, having, __func__);
+}
 bool DateManger::getPetHaving(int petElementId) const { return readBool(Id::PetHaving, petElementId, __func__); }
 void DateManger::savePetBorn(int petElementId, bool born) { saveRow(Id::PetBorn, petElementId, born, __func__); }
 bool DateManger::getPetBorn(int petElementId) const { return readBool(Id::PetBorn, petElementId, __func__); }
@@ -331,7 +334,9 @@ void DateManger::savePetDay(int stamp) { saveRow(Id::PetDay, 0, stamp, __func__)
 int DateManger::getPetDay() const { return readInt(Id::PetDay, 0, __func__); }
 void DateManger::saveCarttonIsFrist(bool first) { saveRow(Id::CartoonFirst, 0, first, __func__); }
 bool DateManger::getCarttonIsFrist() const { return readBool(Id::CartoonFirst, 0, __func__); }
-void DateManger::saveCarttonIsPlay(int cartoonId, bool played) { saveRow(Id::CartoonPlay, cartoonId, played, __func__); }
+void DateManger::saveCarttonIsPlay(int cartoonId, bool played) {
+    saveRow(Id::CartoonPlay, cartoonId, played, __func__);
+}
 bool DateManger::getCarttonIsPlay(int cartoonId) const { return readBool(Id::CartoonPlay, cartoonId, __func__); }
 void DateManger::saveGuideIsFrist(bool pending) { saveRow(Id::GuideFirst, 0, pending, __func__); }
 bool DateManger::getGuideIsFrist() const { return readBool(Id::GuideFirst, 0, __func__); }

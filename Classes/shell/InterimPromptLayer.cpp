@@ -68,13 +68,9 @@ const char* InterimPromptLayer::timelineName(InterimPromptType kind) {
     return kTimelines[kind - kBought];
 }
 
-void InterimPromptLayer::setForwardLayer(ScreenLayer* owner, int type) {
-    forward_ = {owner, type};
-}
+void InterimPromptLayer::setForwardLayer(ScreenLayer* owner, int type) { forward_ = {owner, type}; }
 
-void InterimPromptLayer::setAnimationManager(AnimationManager* manager) {
-    keepAnimationManagerAndListen(manager);
-}
+void InterimPromptLayer::setAnimationManager(AnimationManager* manager) { keepAnimationManagerAndListen(manager); }
 
 void InterimPromptLayer::doPromptByType(InterimPromptType kind) {
     kind_ = kind;

@@ -9,15 +9,14 @@ namespace {
 
 // Indexed by SoundEffectId; the numbers in the names are not the ids.
 constexpr const char* kEffectFiles[MusicControl::kEffectCount] = {
-    "media/sounds07.mp3", "media/sounds08.mp3", "media/sounds09.mp3", "media/sounds10.mp3",
-    "media/sounds12.mp3", "media/sounds13.mp3", "media/sounds15.mp3", "media/sounds14.mp3",
-    "media/sounds16.mp3", "media/sounds18.mp3", "media/sounds17.mp3", "media/sounds19.mp3",
-    "media/sounds20.mp3", "media/sounds21.mp3", "media/sounds22.mp3", "media/sounds23.mp3",
-    "media/sounds24.mp3", "media/sounds25.mp3", "media/sounds26.mp3", "media/sounds27.mp3",
-    "media/sounds28.mp3", "media/sounds29.mp3", "media/sounds30.mp3", "media/sounds31.mp3",
-    "media/sounds32.mp3", "media/sounds33.mp3", "media/sounds34.mp3", "media/sounds37.mp3",
-    "media/sounds40.mp3", "media/sounds43.mp3", "media/sounds46.mp3", "media/sounds47.mp3",
-    "media/sounds48.mp3", "media/sounds49.mp3", "media/sounds50.mp3", "media/sounds51.mp3",
+    "media/sounds07.mp3", "media/sounds08.mp3", "media/sounds09.mp3", "media/sounds10.mp3", "media/sounds12.mp3",
+    "media/sounds13.mp3", "media/sounds15.mp3", "media/sounds14.mp3", "media/sounds16.mp3", "media/sounds18.mp3",
+    "media/sounds17.mp3", "media/sounds19.mp3", "media/sounds20.mp3", "media/sounds21.mp3", "media/sounds22.mp3",
+    "media/sounds23.mp3", "media/sounds24.mp3", "media/sounds25.mp3", "media/sounds26.mp3", "media/sounds27.mp3",
+    "media/sounds28.mp3", "media/sounds29.mp3", "media/sounds30.mp3", "media/sounds31.mp3", "media/sounds32.mp3",
+    "media/sounds33.mp3", "media/sounds34.mp3", "media/sounds37.mp3", "media/sounds40.mp3", "media/sounds43.mp3",
+    "media/sounds46.mp3", "media/sounds47.mp3", "media/sounds48.mp3", "media/sounds49.mp3", "media/sounds50.mp3",
+    "media/sounds51.mp3",
 };
 
 constexpr const char* kMenuMusicFile = "media/sounds01.mp3";

@@ -31,9 +31,7 @@ constexpr PayRow kPayRows[] = {
     {7, asset::picture<"pay/p_7.png">()}, {8, asset::picture<"pay/p_4.png">()}, {9, asset::picture<"pay/p_14.png">()},
 };
 
-void playClick() {
-    SoundEffect::play(SoundEffect::kClick);
-}
+void playClick() { SoundEffect::play(SoundEffect::kClick); }
 
 /// Watches for the answer to a request whose dialog has gone. A confirmation then is a payment that
 /// nobody granted, so it is logged; the watch ends with the request's answer.
@@ -78,13 +76,9 @@ const char* PayInfoLayer::pricePicture(int payId) {
     return "";
 }
 
-void PayInfoLayer::setForwardLayer(ScreenLayer* owner, int type) {
-    forward_ = {owner, type};
-}
+void PayInfoLayer::setForwardLayer(ScreenLayer* owner, int type) { forward_ = {owner, type}; }
 
-void PayInfoLayer::setAnimationManager(AnimationManager* manager) {
-    keepAnimationManagerAndListen(manager);
-}
+void PayInfoLayer::setAnimationManager(AnimationManager* manager) { keepAnimationManagerAndListen(manager); }
 
 void PayInfoLayer::costById(int payId, CallFunc* success, CallFunc* failure) {
     QH_ASSERT(success, "PayInfoLayer::costById needs _success");

@@ -58,7 +58,8 @@ public:
     template <typename Owner>
     static PayInfoLayer* openFor(Owner* owner, int ownerType, int payId, void (Owner::*success)(),
                                  void (Owner::*failure)()) {
-        auto* pay = ScreenNavigator::buildAs<PayInfoLayer>(ScreenType::PayInfo, {.owner = owner, .ownerType = ownerType});
+        auto* pay = ScreenNavigator::buildAs<PayInfoLayer>(ScreenType::PayInfo,
+                                                           {.owner = owner, .ownerType = ownerType});
         if (!pay) return nullptr;
         WeakRef<Owner> self(owner);
         auto answer = [self](void (Owner::*operation)()) {

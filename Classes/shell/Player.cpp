@@ -137,8 +137,7 @@ void Player::load() {
     challenge_.challengeLevel = store.getChallengeRecordLever();
     challenge_.highestScore = store.getChallengeRecordScore();
     challenge_.playerName = store.getChallengeRecordName();
-    challenge_.roleId =
-        checkedLoad("challenge_record_role", 0, store.getChallengeRecordRoleId(), 0, kRoleCount - 1, 0);
+    challenge_.roleId = checkedLoad("challenge_record_role", 0, store.getChallengeRecordRoleId(), 0, kRoleCount - 1, 0);
     challenge_.order = 0;
 
     selectPet_ = checkedLoad("selected_pet", 0, store.getSelectPet(), -1, kPetElementCount - 1, -1);
@@ -248,8 +247,7 @@ bool Player::getHideGateDraw(int gateId) const {
 
 void Player::initHideGateDraw() {
     SaveBatch batch("initHideGateDraw");
-    for (int slot = 0; slot < Global::kHideGateCount; ++slot)
-        setHideGateDraw(Global::getHideGateIdBySlot(slot), true);
+    for (int slot = 0; slot < Global::kHideGateCount; ++slot) setHideGateDraw(Global::getHideGateIdBySlot(slot), true);
 }
 
 void Player::setHideGateDay(int stamp) {
@@ -355,8 +353,8 @@ void Player::initPropNumFromDateStore() {
 
 void Player::initPropNumFromDateStoreByType(int propId) {
     if (!checkId("initPropNumFromDateStoreByType", "_propId", propId, 0, kPropCount - 1)) return;
-    propNum_[propId] =
-        heldLoad("prop", propId, DateManger::getInstance()->getPlayerPropNum(propId), 0, DateManger::storedPropCap(propId));
+    propNum_[propId] = heldLoad("prop", propId, DateManger::getInstance()->getPlayerPropNum(propId), 0,
+                                DateManger::storedPropCap(propId));
 }
 
 // -- pets
@@ -523,9 +521,7 @@ void Player::storePay(const char* operation, int payId, bool bought) {
     DateManger::getInstance()->savePay(payId, bought);
 }
 
-bool Player::getPay(int payId) const {
-    return checkId("getPay", "_payId", payId, 1, kPayCount) && pay_[payId - 1];
-}
+bool Player::getPay(int payId) const { return checkId("getPay", "_payId", payId, 1, kPayCount) && pay_[payId - 1]; }
 
 // -- sound
 

@@ -28,18 +28,19 @@ constexpr int loadedCount(SavedKeyId id) { return savedKey(id).read.high - saved
 class Player {
 public:
     // The ids the profile holds are those its saved keys load.
-    static constexpr int kMapCount = loadedCount(SavedKeyId::MapOn);            ///< MapId 0..5
-    static constexpr int kLoadedGateCount = loadedCount(SavedKeyId::GateOn);    ///< GateId 1..89 are loaded
-    static constexpr int kMaxOpenGateQuery = 88; ///< GateId 1..88 may be opened and asked
-    static constexpr int kRoleCount = loadedCount(SavedKeyId::RoleOn);          ///< RoleId 0..5
-    static constexpr int kPropCount = loadedCount(SavedKeyId::PropNum);         ///< PropId 0..13
-    static constexpr int kPetElementCount = loadedCount(SavedKeyId::PetTeach);  ///< PetElementId 0..5
+    static constexpr int kMapCount = loadedCount(SavedKeyId::MapOn);           ///< MapId 0..5
+    static constexpr int kLoadedGateCount = loadedCount(SavedKeyId::GateOn);   ///< GateId 1..89 are loaded
+    static constexpr int kMaxOpenGateQuery = 88;                               ///< GateId 1..88 may be opened and asked
+    static constexpr int kRoleCount = loadedCount(SavedKeyId::RoleOn);         ///< RoleId 0..5
+    static constexpr int kPropCount = loadedCount(SavedKeyId::PropNum);        ///< PropId 0..13
+    static constexpr int kPetElementCount = loadedCount(SavedKeyId::PetTeach); ///< PetElementId 0..5
     static constexpr int kHideGateCount = SavedKey::kHideGateCount; ///< three hidden gates on each of five maps
-    static constexpr int kCartoonCount = static_cast<int>(std::size(SavedKey::kCartoonIds)); ///< CartoonId -999, 1..5, 999
-    static constexpr int kGuideCount = loadedCount(SavedKeyId::GuideAward);     ///< GuideId 1..7
-    static constexpr int kFirstTipId = savedKey(SavedKeyId::Tip).read.low;      ///< TipId 31..49
+    static constexpr int kCartoonCount = static_cast<int>(
+        std::size(SavedKey::kCartoonIds));                                  ///< CartoonId -999, 1..5, 999
+    static constexpr int kGuideCount = loadedCount(SavedKeyId::GuideAward); ///< GuideId 1..7
+    static constexpr int kFirstTipId = savedKey(SavedKeyId::Tip).read.low;  ///< TipId 31..49
     static constexpr int kTipCount = loadedCount(SavedKeyId::Tip);
-    static constexpr int kPayCount = loadedCount(SavedKeyId::Pay);              ///< PayId 1..9
+    static constexpr int kPayCount = loadedCount(SavedKeyId::Pay); ///< PayId 1..9
 
     /// The profile, loaded from the store on first use.
     static Player* getInstance();
@@ -217,8 +218,8 @@ private:
     int selectPet_ = -1;
     std::array<int, kPropCount> propNum_{};
     std::array<bool, kMapCount> mapOn_{};
-    std::array<bool, kLoadedGateCount> gateOn_{};    ///< by GateId - 1
-    std::array<int, kLoadedGateCount> gateLever_{};  ///< by GateId - 1
+    std::array<bool, kLoadedGateCount> gateOn_{};   ///< by GateId - 1
+    std::array<int, kLoadedGateCount> gateLever_{}; ///< by GateId - 1
     int starSum_ = 0;
     int maxOpenGateId_ = 0;
     std::array<int, kMapCount> mapLastRoleId_{};
@@ -238,11 +239,11 @@ private:
     bool guideSlipRole_ = false;
     bool guideSlipChallenge_ = false;
     int guideLastIndex_ = 5;
-    std::array<bool, kGuideCount> guideAward_{};    ///< by GuideId - 1
-    std::array<bool, kTipCount> tip_{};             ///< by TipId - 31
+    std::array<bool, kGuideCount> guideAward_{}; ///< by GuideId - 1
+    std::array<bool, kTipCount> tip_{};          ///< by TipId - 31
     int jewelButtonTipCount_ = 1;
     int moonLightTipCount_ = 1;
-    std::array<bool, kPayCount> pay_{};             ///< by PayId - 1
+    std::array<bool, kPayCount> pay_{}; ///< by PayId - 1
     bool challengeIsOpen_ = false;
     bool challengeAppendName_ = false;
     bool challengeUpdate_ = false;

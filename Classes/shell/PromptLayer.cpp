@@ -35,17 +35,22 @@ struct IdPicture {
 
 // TipId and target id (static 4001.., moving 5001..) to the message of the tip.
 constexpr IdPicture kTipPictures[] = {
-    {31, asset::picture<"text/i_baozha.png">()},    {32, asset::picture<"text/i_baoxiang.png">()}, {33, asset::picture<"text/i_zuanshi.png">()},
-    {34, asset::picture<"text/i_jiqi.png">()},      {39, asset::picture<"text/i_kouliang2.png">()}, {40, asset::picture<"text/i_jingxi.png">()},
-    {41, asset::picture<"text/i_linggan.png">()},   {42, asset::picture<"text/i_yumian.png">()},   {43, asset::picture<"text/i_niumo.png">()},
-    {44, asset::picture<"text/i_xiaoyu.png">()},    {45, asset::picture<"text/i_xiaoniao.png">()}, {46, asset::picture<"text/i_beike.png">()},
-    {47, asset::picture<"text/i_bianfu.png">()},    {48, asset::picture<"text/i_lianhua.png">()},  {49, asset::picture<"text/i_xingxing.png">()},
+    {31, asset::picture<"text/i_baozha.png">()},    {32, asset::picture<"text/i_baoxiang.png">()},
+    {33, asset::picture<"text/i_zuanshi.png">()},   {34, asset::picture<"text/i_jiqi.png">()},
+    {39, asset::picture<"text/i_kouliang2.png">()}, {40, asset::picture<"text/i_jingxi.png">()},
+    {41, asset::picture<"text/i_linggan.png">()},   {42, asset::picture<"text/i_yumian.png">()},
+    {43, asset::picture<"text/i_niumo.png">()},     {44, asset::picture<"text/i_xiaoyu.png">()},
+    {45, asset::picture<"text/i_xiaoniao.png">()},  {46, asset::picture<"text/i_beike.png">()},
+    {47, asset::picture<"text/i_bianfu.png">()},    {48, asset::picture<"text/i_lianhua.png">()},
+    {49, asset::picture<"text/i_xingxing.png">()},
 };
 constexpr IdPicture kTargetPictures[] = {
-    {4001, asset::picture<"text/i_baozha.png">()}, {4002, asset::picture<"text/i_baoxiang.png">()}, {4017, asset::picture<"text/i_kouliang2.png">()},
-    {5002, asset::picture<"text/i_jingxi.png">()}, {5004, asset::picture<"text/i_linggan.png">()},  {5005, asset::picture<"text/i_yumian.png">()},
-    {5006, asset::picture<"text/i_niumo.png">()},  {5007, asset::picture<"text/i_xiaoyu.png">()},   {5008, asset::picture<"text/i_xiaoniao.png">()},
-    {5009, asset::picture<"text/i_beike.png">()},  {5013, asset::picture<"text/i_bianfu.png">()},   {5015, asset::picture<"text/i_lianhua.png">()},
+    {4001, asset::picture<"text/i_baozha.png">()},    {4002, asset::picture<"text/i_baoxiang.png">()},
+    {4017, asset::picture<"text/i_kouliang2.png">()}, {5002, asset::picture<"text/i_jingxi.png">()},
+    {5004, asset::picture<"text/i_linggan.png">()},   {5005, asset::picture<"text/i_yumian.png">()},
+    {5006, asset::picture<"text/i_niumo.png">()},     {5007, asset::picture<"text/i_xiaoyu.png">()},
+    {5008, asset::picture<"text/i_xiaoniao.png">()},  {5009, asset::picture<"text/i_beike.png">()},
+    {5013, asset::picture<"text/i_bianfu.png">()},    {5015, asset::picture<"text/i_lianhua.png">()},
     {5017, asset::picture<"text/i_xingxing.png">()},
 };
 // PetElementId to the pet's picture; the other elements have no pet.
@@ -56,16 +61,18 @@ constexpr IdPicture kPetPictures[] = {
     {5, asset::picture<"petsLayer/pet_niumo.png">()},
 };
 // MapId to the numeral of the opened map.
-constexpr const char* kMapNumerals[] = {asset::picture<"text/i_er.png">(), asset::picture<"text/i_er.png">(), asset::picture<"text/i_san.png">(), asset::picture<"text/i_si.png">(),
+constexpr const char* kMapNumerals[] = {asset::picture<"text/i_er.png">(), asset::picture<"text/i_er.png">(),
+                                        asset::picture<"text/i_san.png">(), asset::picture<"text/i_si.png">(),
                                         asset::picture<"text/i_wu.png">()};
 // RoleId to its description.
-constexpr const char* kRolePictures[] = {asset::picture<"text/i_6.png">(), asset::picture<"text/i_1.png">(), asset::picture<"text/i_2.png">(),
-                                         asset::picture<"text/i_3.png">(), asset::picture<"text/i_4.png">(), asset::picture<"text/i_5.png">()};
+constexpr const char* kRolePictures[] = {asset::picture<"text/i_6.png">(), asset::picture<"text/i_1.png">(),
+                                         asset::picture<"text/i_2.png">(), asset::picture<"text/i_3.png">(),
+                                         asset::picture<"text/i_4.png">(), asset::picture<"text/i_5.png">()};
 // The prop a tutorial stage 2..4 awards.
-constexpr const char* kGuideAwardProps[] = {asset::picture<"gam/g_liliang.png">(), asset::picture<"gam/g_zhadan.png">(), asset::picture<"gam/g_shalou.png">()};
+constexpr const char* kGuideAwardProps[] = {asset::picture<"gam/g_liliang.png">(), asset::picture<"gam/g_zhadan.png">(),
+                                            asset::picture<"gam/g_shalou.png">()};
 
-template <size_t N>
-const char* findPicture(const IdPicture (&table)[N], int id) {
+template <size_t N> const char* findPicture(const IdPicture (&table)[N], int id) {
     for (const IdPicture& row : table) {
         if (row.id == id) return row.picture;
     }
@@ -84,11 +91,35 @@ constexpr int kLastGuideStage = 7;
 // award's order).
 struct PromptKind {
     enum Id {
-        bigGateNotOpen, simleGateNotOpen, hideGateNotOpen, challengeGateNotOpen, notOpen, addNewRole, addNewGate,
-        challengeGateOpen, challengeGateOut, challengeGateReplay, specailFood, jewelInformation, moonLightInformation,
-        roleIntruduceById, petParkInformation, addNewHideGate, isCheer, isBack, drawOpenCost, isChallengeShopBack,
-        isReplay, targetInformationByTargetId, miaoZhunXianInformation, miaoBuddhaRewardInformation, doGuideWin,
-        doGuideAward, doGuideAwardProp, doGuideAwardIngots, doGamingTip,
+        bigGateNotOpen,
+        simleGateNotOpen,
+        hideGateNotOpen,
+        challengeGateNotOpen,
+        notOpen,
+        addNewRole,
+        addNewGate,
+        challengeGateOpen,
+        challengeGateOut,
+        challengeGateReplay,
+        specailFood,
+        jewelInformation,
+        moonLightInformation,
+        roleIntruduceById,
+        petParkInformation,
+        addNewHideGate,
+        isCheer,
+        isBack,
+        drawOpenCost,
+        isChallengeShopBack,
+        isReplay,
+        targetInformationByTargetId,
+        miaoZhunXianInformation,
+        miaoBuddhaRewardInformation,
+        doGuideWin,
+        doGuideAward,
+        doGuideAwardProp,
+        doGuideAwardIngots,
+        doGamingTip,
     };
     // One thing of the message, placed in the message holder: a picture of the row's own, or what
     // the kind operation gives (a picture it chooses, or a number shown as digits). An end item
@@ -121,43 +152,98 @@ const PromptKind kKinds[] = {
     {Kind::bigGateNotOpen, kNotOpenYet, false, kMarkStays, {picture(asset::picture<"text/i_changjing.png">())}},
     {Kind::simleGateNotOpen, kNotOpenYet, false, kMarkStays, {picture(asset::picture<"text/i_guanka.png">())}},
     // The pets that open the gate follow the message.
-    {Kind::hideGateNotOpen, kNotOpenYet, true, kMarkStays,
+    {Kind::hideGateNotOpen,
+     kNotOpenYet,
+     true,
+     kMarkStays,
      {picture(asset::picture<"text/i_yangcheng.png">(), {0, 40}), number({40, 40})}},
     {Kind::challengeGateNotOpen, kNotOpenYet, false, kMarkStays, {picture(asset::picture<"text/i_tiaozhan.png">())}},
     {Kind::notOpen, kAttention, false, kMarkStays, {picture(asset::picture<"text/i_zanweikaifang.png">())}},
     {Kind::addNewRole, kAward, false, kMarkStays, {picture(asset::picture<"text/i_kaiqi1.png">())}},
-    {Kind::addNewGate, kCongratulations, false, kMarkStays, {picture(asset::picture<"text/i_dikaiqi.png">()), given({-55, 0})}},
+    {Kind::addNewGate,
+     kCongratulations,
+     false,
+     kMarkStays,
+     {picture(asset::picture<"text/i_dikaiqi.png">()), given({-55, 0})}},
     {Kind::challengeGateOpen, kCongratulations, false, kMarkStays, {picture(asset::picture<"text/i_dengzheni.png">())}},
     {Kind::challengeGateOut, kAttention, true, kMarkStays, {picture(asset::picture<"text/i_fanhuicaidan.png">())}},
     {Kind::challengeGateReplay, kAttention, true, kMarkStays, {picture(asset::picture<"text/i_chongxin.png">())}},
-    {Kind::specailFood, kAttention, true, PromptLayer::kMarkSecond, {picture(asset::picture<"text/i_kouliang3.png">())}},
-    {Kind::jewelInformation, kAttention, false, PromptLayer::kMarkInformation, {picture(asset::picture<"text/i_jiqi2.png">())}},
-    {Kind::moonLightInformation, kAttention, false, PromptLayer::kMarkInformation, {picture(asset::picture<"text/i_daojishi.png">())}},
-    {Kind::roleIntruduceById, asset::picture<"text/i_renwushuoming.png">(), false, PromptLayer::kMarkInformation, {given({7, -6})}},
-    {Kind::petParkInformation, kAttention, false, PromptLayer::kMarkInformation, {picture(asset::picture<"text/i_guaiwuwo.png">())}},
-    {Kind::addNewHideGate, kCongratulations, false, PromptLayer::kMarkInformation,
-     {picture(asset::picture<"text/i_chenggong.png">(), {0, 0}), picture(asset::picture<"text/i_henxian.png">(), {88, 28}), number({57, 10}),
-      number({100, 10})}},
+    {Kind::specailFood,
+     kAttention,
+     true,
+     PromptLayer::kMarkSecond,
+     {picture(asset::picture<"text/i_kouliang3.png">())}},
+    {Kind::jewelInformation,
+     kAttention,
+     false,
+     PromptLayer::kMarkInformation,
+     {picture(asset::picture<"text/i_jiqi2.png">())}},
+    {Kind::moonLightInformation,
+     kAttention,
+     false,
+     PromptLayer::kMarkInformation,
+     {picture(asset::picture<"text/i_daojishi.png">())}},
+    {Kind::roleIntruduceById,
+     asset::picture<"text/i_renwushuoming.png">(),
+     false,
+     PromptLayer::kMarkInformation,
+     {given({7, -6})}},
+    {Kind::petParkInformation,
+     kAttention,
+     false,
+     PromptLayer::kMarkInformation,
+     {picture(asset::picture<"text/i_guaiwuwo.png">())}},
+    {Kind::addNewHideGate,
+     kCongratulations,
+     false,
+     PromptLayer::kMarkInformation,
+     {picture(asset::picture<"text/i_chenggong.png">(), {0, 0}),
+      picture(asset::picture<"text/i_henxian.png">(), {88, 28}), number({57, 10}), number({100, 10})}},
     {Kind::isCheer, kAttention, true, PromptLayer::kMarkFirst, {picture(asset::picture<"text/i_shifou.png">())}},
     {Kind::isBack, kAttention, true, PromptLayer::kMarkLeave, {picture(asset::picture<"text/i_shifou3.png">())}},
-    {Kind::drawOpenCost, kAttention, true, PromptLayer::kMarkLeave,
-     {picture(asset::picture<"text/i_xiaohao.png">(), {0, 0}), number({50, 10}), picture(asset::picture<"bi/b_yuanbao.png">(), {140, 30})}},
-    {Kind::isChallengeShopBack, kAttention, true, PromptLayer::kMarkLeave,
-     {picture(asset::picture<"text/i_shifou3.png">(), {0, 10}), picture(asset::picture<"text/i_yijing.png">(), {10, -30})}},
+    {Kind::drawOpenCost,
+     kAttention,
+     true,
+     PromptLayer::kMarkLeave,
+     {picture(asset::picture<"text/i_xiaohao.png">(), {0, 0}), number({50, 10}),
+      picture(asset::picture<"bi/b_yuanbao.png">(), {140, 30})}},
+    {Kind::isChallengeShopBack,
+     kAttention,
+     true,
+     PromptLayer::kMarkLeave,
+     {picture(asset::picture<"text/i_shifou3.png">(), {0, 10}),
+      picture(asset::picture<"text/i_yijing.png">(), {10, -30})}},
     {Kind::isReplay, kAttention, true, kMarkStays, {picture(asset::picture<"text/i_shifou1.png">())}},
     {Kind::targetInformationByTargetId, kAttention, false, kMarkStays, {given()}},
-    {Kind::miaoZhunXianInformation, kAttention, false, PromptLayer::kMarkSecond, {picture(asset::picture<"text/i_jimai.png">())}},
-    {Kind::miaoBuddhaRewardInformation, kAttention, false, PromptLayer::kMarkFirst, {picture(asset::picture<"text/i_jimai.png">())}},
+    {Kind::miaoZhunXianInformation,
+     kAttention,
+     false,
+     PromptLayer::kMarkSecond,
+     {picture(asset::picture<"text/i_jimai.png">())}},
+    {Kind::miaoBuddhaRewardInformation,
+     kAttention,
+     false,
+     PromptLayer::kMarkFirst,
+     {picture(asset::picture<"text/i_jimai.png">())}},
     {Kind::doGuideWin, kCongratulations, false, kMarkStays, {picture(asset::picture<"text/i_gongxi1.png">())}},
     // A stage outside the tutorial shows the title alone.
     {Kind::doGuideAward, kAward, false, kMarkStays, {}, true},
     // Stages 2..4: five of a prop.
-    {Kind::doGuideAwardProp, kAward, false, kMarkStays,
-     {picture(asset::picture<"text/i_gongxi.png">(), {-50, 0}), given({50, 0}), picture(asset::picture<"text/i_x.png">(), {100, 0}), number({120, -15})},
+    {Kind::doGuideAwardProp,
+     kAward,
+     false,
+     kMarkStays,
+     {picture(asset::picture<"text/i_gongxi.png">(), {-50, 0}), given({50, 0}),
+      picture(asset::picture<"text/i_x.png">(), {100, 0}), number({120, -15})},
      true},
     // The other stages: ingots.
-    {Kind::doGuideAwardIngots, kAward, false, kMarkStays,
-     {picture(asset::picture<"text/i_jiangli2.png">(), {-50, 10}), number({-10, -5}), picture(asset::picture<"text/i_yuanbao2.png">(), {80, 10})}, true},
+    {Kind::doGuideAwardIngots,
+     kAward,
+     false,
+     kMarkStays,
+     {picture(asset::picture<"text/i_jiangli2.png">(), {-50, 10}), number({-10, -5}),
+      picture(asset::picture<"text/i_yuanbao2.png">(), {80, 10})},
+     true},
     {Kind::doGamingTip, kAttention, false, kMarkStays, {given()}},
 };
 
@@ -170,17 +256,15 @@ const PromptKind& kindOf(PromptKind::Id id) {
 }
 
 // The owners' returns the tables name; each is false when the owner has no such return.
-template <bool Answer>
-bool backClicked(ScreenLayer& owner, PromptMark) { return owner.reBackBackClicked(Answer); }
+template <bool Answer> bool backClicked(ScreenLayer& owner, PromptMark) { return owner.reBackBackClicked(Answer); }
 bool unblock(ScreenLayer& owner, PromptMark) { return owner.setBackGround(false); }
 // The pet park takes the mark of the question with the answer.
-template <bool Answer>
-bool parkAnswer(ScreenLayer& owner, PromptMark mark) { return owner.setBackGround(false, mark, Answer); }
+template <bool Answer> bool parkAnswer(ScreenLayer& owner, PromptMark mark) {
+    return owner.setBackGround(false, mark, Answer);
+}
 bool reBackSelection(ScreenLayer& owner, PromptMark) { return owner.reBack(0, false); }
-template <bool Answer>
-bool pauseAnswer(ScreenLayer& owner, PromptMark) { return owner.reBack2(Answer); }
-template <bool Answer>
-bool drawAnswer(ScreenLayer& owner, PromptMark) { return owner.promptFinish(Answer); }
+template <bool Answer> bool pauseAnswer(ScreenLayer& owner, PromptMark) { return owner.reBack2(Answer); }
+template <bool Answer> bool drawAnswer(ScreenLayer& owner, PromptMark) { return owner.promptFinish(Answer); }
 bool nothing(ScreenLayer&, PromptMark) { return true; }
 bool goToPetPark(ScreenLayer& owner, PromptMark mark);
 
@@ -229,8 +313,7 @@ const PromptLayer::HandBack PromptLayer::kConfirmTable[] = {
 
 namespace {
 
-template <size_t N>
-bool hasRow(const PromptLayer::HandBack (&table)[N], int type) {
+template <size_t N> bool hasRow(const PromptLayer::HandBack (&table)[N], int type) {
     for (const auto& row : table) {
         if (row.type == type) return true;
     }
@@ -240,8 +323,7 @@ bool hasRow(const PromptLayer::HandBack (&table)[N], int type) {
 // The gate list's hidden-gate question: leave through a loading screen for the pet park. When the
 // park cannot be built the gate list stays and takes input again.
 bool goToPetPark(ScreenLayer& owner, PromptMark mark) {
-    if (ScreenLayer::changeScreenThroughLoading(ScreenType::PetPark))
-        return true;
+    if (ScreenLayer::changeScreenThroughLoading(ScreenType::PetPark)) return true;
     Log::error("PromptLayer::onMenuItemConfirmClicked  the pet park cannot be built; staying on the gate list");
     return unblock(owner, mark);
 }
@@ -266,9 +348,7 @@ bool PromptLayer::onKeyReleased(KeyCode) {
     return true;
 }
 
-void PromptLayer::setForwardLayer(ScreenLayer* owner, int type) {
-    forward_ = {owner, type};
-}
+void PromptLayer::setForwardLayer(ScreenLayer* owner, int type) { forward_ = {owner, type}; }
 
 void PromptLayer::setAnimationManager(AnimationManager* manager) {
     keepAnimationManagerAndListen(manager);
@@ -306,8 +386,7 @@ void PromptLayer::handBackConfirm() {
     handBack(kConfirmTable, "onMenuItemConfirmClicked");
 }
 
-template <size_t N>
-void PromptLayer::handBack(const HandBack (&table)[N], const char* operation) {
+template <size_t N> void PromptLayer::handBack(const HandBack (&table)[N], const char* operation) {
     for (const HandBack& row : table) {
         if (row.type != forward_.type || (row.mark != kAnyMark && row.mark != mark_)) continue;
         Log::debug("PromptLayer::%s  _type = %d  mark = %d  %s", operation, forward_.type, mark_, row.call);

@@ -152,8 +152,7 @@ private:
     static const HandBack kOffTable[];
     static const HandBack kConfirmTable[];
 
-    template <size_t N>
-    void handBack(const HandBack (&table)[N], const char* operation);
+    template <size_t N> void handBack(const HandBack (&table)[N], const char* operation);
     /// Fills the dialog as the kind's row says and runs the entrance; `given` supplies the row's given
     /// pictures and numbers in order, an empty one leaving its place empty.
     void showKind(const PromptKind& kind, std::initializer_list<std::string> given = {});

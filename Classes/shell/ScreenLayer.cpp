@@ -28,8 +28,7 @@ bool ScreenLayer::assignMember(const std::string& name, Ref* object) {
 void ScreenLayer::onEnter() {
     Layer::onEnter();
     if (started_) return;
-    if (rules_.hide == HideRule::UntilStarted ||
-        (rules_.hide == HideRule::UntilStartedBehindLoading && loadingLayer_))
+    if (rules_.hide == HideRule::UntilStarted || (rules_.hide == HideRule::UntilStartedBehindLoading && loadingLayer_))
         setVisible(false);
 }
 

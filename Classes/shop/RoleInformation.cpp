@@ -86,7 +86,8 @@ void RoleInformation::getRoleGetInfromationByRoleId(int roleId) {
     addPicture(Sprite::create(asset::picture<"heros/h_zhaomu.png">()), -60, 0);
     addPicture(Sprite::create(asset::picture<"heros/h_yuanbao2.png">()), 30, 20);
     addPicture(Sprite::create(asset::picture<"text/i_x.png">()), 70, 22);
-    addPicture(LabelAtlas::create(std::to_string(price), asset::picture<"heros/h_zhaomushuzi.png">(), 22, 30, '0'), 90, 8);
+    addPicture(LabelAtlas::create(std::to_string(price), asset::picture<"heros/h_zhaomushuzi.png">(), 22, 30, '0'), 90,
+               8);
 }
 
 // -- buttons

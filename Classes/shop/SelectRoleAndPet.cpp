@@ -32,7 +32,7 @@ namespace qh {
 
 namespace {
 
-constexpr int kChosenRole = 1;  // owned and available whatever the profile says
+constexpr int kChosenRole = 1; // owned and available whatever the profile says
 constexpr int kPetPanelZ = 1000;
 constexpr int kTopZ = 998;
 constexpr int kMenuZ = 100;
@@ -43,7 +43,7 @@ constexpr int kLastPetSlot = 4;
 constexpr Vec2 kMarkerPlace{280, 320};
 constexpr Vec2 kLargePlace{405, 425};
 constexpr Vec2 kBubblePlace{305, 375};
-constexpr float kBarStep = 16;  // a point of speed, in pixels of a bar
+constexpr float kBarStep = 16; // a point of speed, in pixels of a bar
 
 constexpr const char* kChosen = asset::picture<"heros/h_yishangzhen.png">();
 constexpr const char* kLocked = asset::picture<"heros/h_weijiesuo.png">();
@@ -63,9 +63,7 @@ struct SlotZ {
 constexpr SlotZ kFront{21, 121};
 constexpr SlotZ kBack{11, 111};
 
-bool inBox(Node* node, Vec2 point) {
-    return node && Global::isInRect(node->getWorldBoundingBox(), point.x, point.y);
-}
+bool inBox(Node* node, Vec2 point) { return node && Global::isInRect(node->getWorldBoundingBox(), point.x, point.y); }
 
 void setZ(Node* node, int z) {
     if (node) node->setLocalZOrder(z);
@@ -77,8 +75,8 @@ struct Handler {
 };
 
 const Handler kHandlers[] = {
-    {"OnBack", &SelectRoleAndPet::onMenuItemBackClicked},   {"OnPlay", &SelectRoleAndPet::onMenuItemPlayClicked},
-    {"OnPlus", &SelectRoleAndPet::onMenuItemPlusClicked},   {"OnShop", &SelectRoleAndPet::onMenuItemShopClicked},
+    {"OnBack", &SelectRoleAndPet::onMenuItemBackClicked},  {"OnPlay", &SelectRoleAndPet::onMenuItemPlayClicked},
+    {"OnPlus", &SelectRoleAndPet::onMenuItemPlusClicked},  {"OnShop", &SelectRoleAndPet::onMenuItemShopClicked},
     {"OnUnlock1", &SelectRoleAndPet::menuAbout1Callback},  {"OnUnlock2", &SelectRoleAndPet::menuAbout2Callback},
     {"OnUnlock3", &SelectRoleAndPet::menuAbout3Callback},  {"OnUnlock4", &SelectRoleAndPet::menuAbout4Callback},
     {"OnRecruit1", &SelectRoleAndPet::menuGet1Callback},   {"OnRecruit2", &SelectRoleAndPet::menuGet2Callback},
@@ -90,12 +88,18 @@ const Handler kHandlers[] = {
 } // namespace
 
 const SelectRoleAndPet::RolePictures SelectRoleAndPet::kRoles[kRoleCount] = {
-    {asset::picture<"heros/h_fulu1.png">(), asset::picture<"heros/h_fuluwa.png">(), asset::picture<"talk/talk_27.png">(), asset::picture<"heros/h_baohulu.png">()},
-    {asset::picture<"heros/h_tangseng1.png">(), asset::picture<"heros/h_tangseng.png">(), asset::picture<"talk/talk_23.png">(), asset::picture<"heros/h_dscj.png">()},
-    {asset::picture<"heros/h_bajie1.png">(), asset::picture<"heros/h_bajie.png">(), asset::picture<"talk/talk_24.png">(), asset::picture<"heros/h_dahailaoz.png">()},
-    {asset::picture<"heros/h_shaseng1.png">(), asset::picture<"heros/h_shaseng.png">(), asset::picture<"talk/talk_36.png">(), asset::picture<"heros/h_jjdj.png">()},
-    {asset::picture<"heros/h_wukong1.png">(), asset::picture<"heros/h_wukong.png">(), asset::picture<"talk/talk_25.png">(), asset::picture<"heros/h_sjjz.png">()},
-    {asset::picture<"heros/h_longnv1.png">(), asset::picture<"heros/h_longnv.png">(), asset::picture<"talk/talk_26.png">(), asset::picture<"heros/h_hxsh.png">()},
+    {asset::picture<"heros/h_fulu1.png">(), asset::picture<"heros/h_fuluwa.png">(),
+     asset::picture<"talk/talk_27.png">(), asset::picture<"heros/h_baohulu.png">()},
+    {asset::picture<"heros/h_tangseng1.png">(), asset::picture<"heros/h_tangseng.png">(),
+     asset::picture<"talk/talk_23.png">(), asset::picture<"heros/h_dscj.png">()},
+    {asset::picture<"heros/h_bajie1.png">(), asset::picture<"heros/h_bajie.png">(),
+     asset::picture<"talk/talk_24.png">(), asset::picture<"heros/h_dahailaoz.png">()},
+    {asset::picture<"heros/h_shaseng1.png">(), asset::picture<"heros/h_shaseng.png">(),
+     asset::picture<"talk/talk_36.png">(), asset::picture<"heros/h_jjdj.png">()},
+    {asset::picture<"heros/h_wukong1.png">(), asset::picture<"heros/h_wukong.png">(),
+     asset::picture<"talk/talk_25.png">(), asset::picture<"heros/h_sjjz.png">()},
+    {asset::picture<"heros/h_longnv1.png">(), asset::picture<"heros/h_longnv.png">(),
+     asset::picture<"talk/talk_26.png">(), asset::picture<"heros/h_hxsh.png">()},
 };
 
 SelectRoleAndPet::SelectRoleAndPet()
@@ -302,9 +306,8 @@ void SelectRoleAndPet::setFront(int frontSlot) {
         for (Node* node : std::initializer_list<Node*>{slot.cloud.get(), slot.battle, slot.recruit, slot.unlock})
             setZ(node, z.cloud);
         for (Node* node : std::initializer_list<Node*>{slot.label.get(), slot.skill.get(), slot.speedFrame.get(),
-                                                       slot.swingFrame.get(), slot.speedBar.get(),
-                                                       slot.swingBar.get(), slot.speedWords.get(),
-                                                       slot.swingWords.get()})
+                                                       slot.swingFrame.get(), slot.speedBar.get(), slot.swingBar.get(),
+                                                       slot.speedWords.get(), slot.swingWords.get()})
             setZ(node, z.rest);
     }
 }
@@ -577,8 +580,6 @@ void SelectRoleAndPet::doAnimationCompleted() {
     }
 }
 
-void SelectRoleAndPet::click() const {
-    SoundEffect::play(SoundEffect::kClick);
-}
+void SelectRoleAndPet::click() const { SoundEffect::play(SoundEffect::kClick); }
 
 } // namespace qh

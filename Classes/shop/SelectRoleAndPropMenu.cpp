@@ -70,8 +70,7 @@ void setZ(Node* node, int z) {
     if (node && node->getParent()) node->getParent()->reorderChild(node, z);
 }
 
-template <typename T>
-void removeNode(RefPtr<T>& node) {
+template <typename T> void removeNode(RefPtr<T>& node) {
     if (node) node->removeFromParentAndCleanup(true);
     node = nullptr;
 }
@@ -79,18 +78,26 @@ void removeNode(RefPtr<T>& node) {
 } // namespace
 
 const SelectRoleAndPropMenu::RoleCard SelectRoleAndPropMenu::kRoleRing[kRoleRingSize] = {
-    {5, asset::picture<"heros/h_longnv1.png">(), asset::picture<"heros/h_longnv.png">(), asset::picture<"heros/h_hxsh.png">()},
-    {1, asset::picture<"heros/h_tangseng1.png">(), asset::picture<"heros/h_tangseng.png">(), asset::picture<"heros/h_dscj.png">()},
-    {2, asset::picture<"heros/h_bajie1.png">(), asset::picture<"heros/h_bajie.png">(), asset::picture<"heros/h_dahailaoz.png">()},
-    {3, asset::picture<"heros/h_shaseng1.png">(), asset::picture<"heros/h_shaseng.png">(), asset::picture<"heros/h_jjdj.png">()},
-    {4, asset::picture<"heros/h_wukong1.png">(), asset::picture<"heros/h_wukong.png">(), asset::picture<"heros/h_sjjz.png">()},
+    {5, asset::picture<"heros/h_longnv1.png">(), asset::picture<"heros/h_longnv.png">(),
+     asset::picture<"heros/h_hxsh.png">()},
+    {1, asset::picture<"heros/h_tangseng1.png">(), asset::picture<"heros/h_tangseng.png">(),
+     asset::picture<"heros/h_dscj.png">()},
+    {2, asset::picture<"heros/h_bajie1.png">(), asset::picture<"heros/h_bajie.png">(),
+     asset::picture<"heros/h_dahailaoz.png">()},
+    {3, asset::picture<"heros/h_shaseng1.png">(), asset::picture<"heros/h_shaseng.png">(),
+     asset::picture<"heros/h_jjdj.png">()},
+    {4, asset::picture<"heros/h_wukong1.png">(), asset::picture<"heros/h_wukong.png">(),
+     asset::picture<"heros/h_sjjz.png">()},
 };
 
 const SelectRoleAndPropMenu::PropCard SelectRoleAndPropMenu::kPropRing[kPropRingSize] = {
     {4, asset::picture<"heros/h_sl.png">(), asset::picture<"heros/h_sl1.png">(), asset::picture<"heros/h_sl2.png">()},
-    {2, asset::picture<"heros/h_zd.png">(), asset::picture<"heros/h_zhadan.png">(), asset::picture<"heros/h_zd1.png">()},
-    {3, asset::picture<"heros/h_llys.png">(), asset::picture<"heros/h_llys1.png">(), asset::picture<"heros/h_dlys2.png">()},
-    {5, asset::picture<"heros/h_miaozhunjing.png">(), asset::picture<"heros/h_miaozhunjing2.png">(), asset::picture<"heros/h_miaozhunjing1.png">()},
+    {2, asset::picture<"heros/h_zd.png">(), asset::picture<"heros/h_zhadan.png">(),
+     asset::picture<"heros/h_zd1.png">()},
+    {3, asset::picture<"heros/h_llys.png">(), asset::picture<"heros/h_llys1.png">(),
+     asset::picture<"heros/h_dlys2.png">()},
+    {5, asset::picture<"heros/h_miaozhunjing.png">(), asset::picture<"heros/h_miaozhunjing2.png">(),
+     asset::picture<"heros/h_miaozhunjing1.png">()},
 };
 
 // The four buttons of a family differ only in their slot, the last digit of their name.
@@ -114,7 +121,9 @@ const SelectRoleAndPropMenu::SlotButton SelectRoleAndPropMenu::kSlotButtons[] = 
 };
 
 SelectRoleAndPropMenu::SelectRoleAndPropMenu()
-    : ScreenLayer({.enter = EnterRule::ReportOrStart, .hide = HideRule::UntilStarted, .showWithoutLoading = true,
+    : ScreenLayer({.enter = EnterRule::ReportOrStart,
+                   .hide = HideRule::UntilStarted,
+                   .showWithoutLoading = true,
                    .builtBlocked = true}) {}
 
 SelectRoleAndPropMenu::~SelectRoleAndPropMenu() { Log::debug("SelectRoleAndPropMenu::~SelectRoleAndPropMenu"); }
@@ -199,7 +208,8 @@ void SelectRoleAndPropMenu::initSlot(Slot& slot, int number) {
     Node* group = getChildByTag(kGroupTag);
     auto button = [group, number](int firstTag) -> MenuItem* {
         auto* item = group ? dynamic_cast<MenuItem*>(group->getChildByTag(firstTag + number - 1)) : nullptr;
-        if (!item) Log::error("SelectRoleAndPropMenu::initSlot  group %d has no button %d", kGroupTag, firstTag + number - 1);
+        if (!item)
+            Log::error("SelectRoleAndPropMenu::initSlot  group %d has no button %d", kGroupTag, firstTag + number - 1);
         return item;
     };
     slot.unlock = button(kUnlockTag);
@@ -297,9 +307,8 @@ void SelectRoleAndPropMenu::tint(Slot& slot, Color3B color) {
     for (Node* node : std::initializer_list<Node*>{
              slot.item.get(), slot.skill.get(), slot.cloud.get(), slot.intro.get(), slot.speedFrame.get(),
              slot.swingFrame.get(), slot.speedBar.get(), slot.swingBar.get(), slot.speedWords.get(),
-             slot.swingWords.get(), slot.propFrame.get(),
-             slot.description.get(), slot.name.get(), slot.price.get(), slot.unlock.get(), slot.buy.get(),
-             slot.recruit.get(), slot.battle.get()})
+             slot.swingWords.get(), slot.propFrame.get(), slot.description.get(), slot.name.get(), slot.price.get(),
+             slot.unlock.get(), slot.buy.get(), slot.recruit.get(), slot.battle.get()})
         tintNode(node, color);
 }
 
@@ -307,13 +316,12 @@ void SelectRoleAndPropMenu::setFrontSlot(int front) {
     for (int i = 0; i < kSlotCount; ++i) {
         Slot& slot = slots_[i];
         const bool inFront = i + 1 == front;
-        for (Node* node : std::initializer_list<Node*>{slot.cloud.get(), slot.unlock.get(), slot.recruit.get(),
-                                                       slot.battle.get()})
+        for (Node* node :
+             std::initializer_list<Node*>{slot.cloud.get(), slot.unlock.get(), slot.recruit.get(), slot.battle.get()})
             setZ(node, inFront ? kFrontZ : kBackZ);
         for (Node* node : std::initializer_list<Node*>{slot.intro.get(), slot.skill.get(), slot.speedFrame.get(),
-                                                       slot.swingFrame.get(), slot.speedBar.get(),
-                                                       slot.swingBar.get(), slot.speedWords.get(),
-                                                       slot.swingWords.get()})
+                                                       slot.swingFrame.get(), slot.speedBar.get(), slot.swingBar.get(),
+                                                       slot.speedWords.get(), slot.swingWords.get()})
             setZ(node, inFront ? kFrontFrameZ : kBackFrameZ);
     }
 }
@@ -334,7 +342,9 @@ int SelectRoleAndPropMenu::centreEntry() const {
     return isRolePage_ ? Carousel::centre(roleIndex_, kRoleRingSize) : Carousel::centre(propIndex_, kPropRingSize);
 }
 
-int SelectRoleAndPropMenu::getCentreRoleId() const { return kRoleRing[Carousel::centre(roleIndex_, kRoleRingSize)].roleId; }
+int SelectRoleAndPropMenu::getCentreRoleId() const {
+    return kRoleRing[Carousel::centre(roleIndex_, kRoleRingSize)].roleId;
+}
 
 // The big picture of the centre role alone, or none.
 void SelectRoleAndPropMenu::showBigPicture(bool shown) {

@@ -72,7 +72,9 @@ constexpr GrantCap kGrantCaps[] = {
     {7, InterimPromptLayer::kFoodFull},  {8, InterimPromptLayer::kFoodFull},
 };
 
-LabelAtlas* panelDigits(const std::string& text) { return LabelAtlas::create(text, asset::picture<"shop/shops_shuzi.png">(), 15, 20, '0'); }
+LabelAtlas* panelDigits(const std::string& text) {
+    return LabelAtlas::create(text, asset::picture<"shop/shops_shuzi.png">(), 15, 20, '0');
+}
 
 const std::string& textOf(LabelAtlas* label) {
     static const std::string none;
@@ -81,8 +83,7 @@ const std::string& textOf(LabelAtlas* label) {
 
 } // namespace
 
-Shop::Shop()
-    : ScreenLayer({.enter = EnterRule::ReportOrStart, .hide = HideRule::UntilStarted}) {}
+Shop::Shop() : ScreenLayer({.enter = EnterRule::ReportOrStart, .hide = HideRule::UntilStarted}) {}
 
 Shop::~Shop() { Log::debug("Shop::~Shop"); }
 
@@ -102,9 +103,7 @@ Node* Shop::child(int tag) const { return getChildByTag(tag); }
 
 Node* Shop::nodeAt(std::initializer_list<int> tags) const {
     const Node* node = this;
-    for (int tag : tags) {
-        node = node ? node->getChildByTag(tag) : nullptr;
-    }
+    for (int tag : tags) { node = node ? node->getChildByTag(tag) : nullptr; }
     return const_cast<Node*>(node);
 }
 
@@ -119,8 +118,7 @@ void Shop::setLoadingLayer(LoadingLayer* loading) {
 void Shop::setForwardLayer(ScreenLayer* owner, int type) {
     forward_ = {owner, type};
     if (!preGame_ && type == ScreenType::Pause) hideNodeByTags({kGoodsTag, kRoleGroupTag, kRoleButtonTag});
-    if (preGame_ && type == ScreenType::SelectChallenge)
-        hideNodeByTags({kGoodsTag, kRoleGroupTag, kChallengeHintTag});
+    if (preGame_ && type == ScreenType::SelectChallenge) hideNodeByTags({kGoodsTag, kRoleGroupTag, kChallengeHintTag});
 }
 
 void Shop::setAnimationManager(AnimationManager* manager) {
@@ -148,7 +146,8 @@ void Shop::onEnter() {
     setIngotNum();
     pageMenu_ = Menu::create();
     Node* panel = nodeAt({kGoodsTag, kGoodsPanelTag});
-    if (!panel) Log::error("Shop::onEnter  the layout has no goods panel (node %d of child %d)", kGoodsPanelTag, kGoodsTag);
+    if (!panel)
+        Log::error("Shop::onEnter  the layout has no goods panel (node %d of child %d)", kGoodsPanelTag, kGoodsTag);
     if (panel && pageMenu_) {
         pageMenu_->setPosition(kMenuX, kMenuY);
         panel->addChild(pageMenu_.get(), -1);
@@ -454,8 +453,7 @@ void Shop::onMenuItemBackClicked(Ref*) {
                            "reBackWithVisiable()",
                            forward_.type, owner->className());
             break;
-        default:
-            Log::error("Shop::onMenuItemBackClicked  owner type = %d  has no return", forward_.type);
+        default: Log::error("Shop::onMenuItemBackClicked  owner type = %d  has no return", forward_.type);
         }
         ScreenNavigator::removeLayerToRunningScene(this);
         return;

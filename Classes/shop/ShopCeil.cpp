@@ -99,8 +99,8 @@ void ShopCeil::updateNum() {
     if (isPay_) return;
     if (numLabel_) numLabel_->removeFromParentAndCleanup(true);
     const int held = Player::getInstance()->getPropNum(id_);
-    numLabel_ = LabelAtlas::create(std::to_string(std::clamp(held, 0, kShownCountCap)), asset::picture<"shop/shops_shuzi.png">(), 15,
-                                   20, '0');
+    numLabel_ = LabelAtlas::create(std::to_string(std::clamp(held, 0, kShownCountCap)),
+                                   asset::picture<"shop/shops_shuzi.png">(), 15, 20, '0');
     if (!numLabel_) return;
     content_->addChild(numLabel_.get());
     numLabel_->setPosition(held < 10 ? kOneDigitX : kTwoDigitsX, kCountY);

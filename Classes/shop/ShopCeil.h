@@ -73,7 +73,6 @@ protected:
     static bool canMake(const char* className, const char* picture, int id, const Shop* shop, bool isPay);
 
 private:
-
     bool isPay_;
     int id_;
     WeakRef<Shop> shop_;

@@ -4,9 +4,7 @@
 
 namespace qh {
 
-CallFuncN* CallFuncN::create(std::function<void(Node*)> fn) {
-    return makeAutoreleased<CallFuncN>(std::move(fn));
-}
+CallFuncN* CallFuncN::create(std::function<void(Node*)> fn) { return makeAutoreleased<CallFuncN>(std::move(fn)); }
 
 CallFuncN::CallFuncN(std::function<void(Node*)> fn) : fn_(std::move(fn)) {}
 

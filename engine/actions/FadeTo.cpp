@@ -7,9 +7,7 @@
 
 namespace qh {
 
-FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-    return makeAutoreleased<FadeTo>(duration, opacity);
-}
+FadeTo* FadeTo::create(float duration, uint8_t opacity) { return makeAutoreleased<FadeTo>(duration, opacity); }
 
 FadeTo::FadeTo(float duration, uint8_t opacity) : ActionInterval(duration), end_(opacity) {}
 

@@ -2,9 +2,7 @@
 
 namespace qh {
 
-RotateBy* RotateBy::create(float duration, float degrees) {
-    return makeAutoreleased<RotateBy>(duration, degrees);
-}
+RotateBy* RotateBy::create(float duration, float degrees) { return makeAutoreleased<RotateBy>(duration, degrees); }
 
 RotateBy::RotateBy(float duration, float degrees) : RotateTo(duration, 0), delta_(degrees) {}
 

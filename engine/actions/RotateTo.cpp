@@ -4,9 +4,7 @@
 
 namespace qh {
 
-RotateTo* RotateTo::create(float duration, float degrees) {
-    return makeAutoreleased<RotateTo>(duration, degrees);
-}
+RotateTo* RotateTo::create(float duration, float degrees) { return makeAutoreleased<RotateTo>(duration, degrees); }
 
 RotateTo::RotateTo(float duration, float degrees) : ActionInterval(duration), end_(degrees) {}
 

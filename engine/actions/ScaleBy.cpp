@@ -2,9 +2,7 @@
 
 namespace qh {
 
-ScaleBy* ScaleBy::create(float duration, float factor) {
-    return makeAutoreleased<ScaleBy>(duration, factor, factor);
-}
+ScaleBy* ScaleBy::create(float duration, float factor) { return makeAutoreleased<ScaleBy>(duration, factor, factor); }
 
 ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
     return makeAutoreleased<ScaleBy>(duration, factorX, factorY);

@@ -4,16 +4,13 @@
 
 namespace qh {
 
-ScaleTo* ScaleTo::create(float duration, float scale) {
-    return makeAutoreleased<ScaleTo>(duration, scale, scale);
-}
+ScaleTo* ScaleTo::create(float duration, float scale) { return makeAutoreleased<ScaleTo>(duration, scale, scale); }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     return makeAutoreleased<ScaleTo>(duration, scaleX, scaleY);
 }
 
-ScaleTo::ScaleTo(float duration, float scaleX, float scaleY)
-    : ActionInterval(duration), endX_(scaleX), endY_(scaleY) {}
+ScaleTo::ScaleTo(float duration, float scaleX, float scaleY) : ActionInterval(duration), endX_(scaleX), endY_(scaleY) {}
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -18,7 +18,7 @@ public:
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     /// Runs the given actions in order; null entries are skipped with an error line.
     template <typename... Rest>
-        requires(std::convertible_to<Rest, FiniteTimeAction*> && ...)
+        requires(std::convertible_to<Rest, FiniteTimeAction*>&&...)
     static Sequence* create(FiniteTimeAction* first, Rest... rest) {
         return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
     }

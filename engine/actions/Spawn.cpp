@@ -6,9 +6,7 @@
 
 namespace qh {
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-    return makeAutoreleased<Spawn>(actions);
-}
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return makeAutoreleased<Spawn>(actions); }
 
 Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(0) {
     for (size_t i = 0; i < actions.size(); ++i) {

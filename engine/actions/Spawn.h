@@ -17,7 +17,7 @@ public:
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     /// Runs the given actions together; null entries are skipped with an error line.
     template <typename... Rest>
-        requires(std::convertible_to<Rest, FiniteTimeAction*> && ...)
+        requires(std::convertible_to<Rest, FiniteTimeAction*>&&...)
     static Spawn* create(FiniteTimeAction* first, Rest... rest) {
         return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
     }

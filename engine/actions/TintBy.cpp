@@ -5,9 +5,7 @@
 namespace qh {
 
 namespace {
-uint8_t shifted(uint8_t channel, int16_t delta) {
-    return static_cast<uint8_t>(std::clamp(channel + delta, 0, 255));
-}
+uint8_t shifted(uint8_t channel, int16_t delta) { return static_cast<uint8_t>(std::clamp(channel + delta, 0, 255)); }
 } // namespace
 
 TintBy* TintBy::create(float duration, int16_t red, int16_t green, int16_t blue) {

@@ -57,8 +57,8 @@ bool readRows(const Json::Value& root, const std::string& source, Rows& rows) {
     for (const std::string& name : pictures.getMemberNames()) {
         const Json::Value& v = pictures[name];
         if (!isPictureSize(v)) {
-            Log::error("AssetCatalogue %s: picture \"%s\": size must be [width, height] in 1..4096",
-                       source.c_str(), name.c_str());
+            Log::error("AssetCatalogue %s: picture \"%s\": size must be [width, height] in 1..4096", source.c_str(),
+                       name.c_str());
             continue;
         }
         rows.emplace(name, Size(v[0].asFloat(), v[1].asFloat()));

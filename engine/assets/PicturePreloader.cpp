@@ -19,8 +19,8 @@ void PicturePreloader::runOn(Node* node) {
 int PicturePreloader::decodeFor(double seconds) {
     if (!Director::getInstance().isDrawing()) return 0;
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                     std::chrono::duration<double>(seconds));
+    const Clock::time_point end = Clock::now() +
+                                  std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     int decoded = 0;
     while (Clock::now() < end && TextureCache::shared().decodeNextPending()) ++decoded;
     return decoded;

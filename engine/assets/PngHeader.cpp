@@ -61,8 +61,8 @@ std::optional<PngHeader> PngHeader::parse(std::string_view bytes, std::string& e
     int compression = bytes[26], filter = bytes[27], interlace = bytes[28];
     if (!validDepth(colourType, depth) || compression != 0 || filter != 0 || (interlace != 0 && interlace != 1)) {
         error = "PNG header has an invalid bit depth, colour type, compression, filter or interlace method (" +
-                std::to_string(depth) + ", " + std::to_string(colourType) + ", " + std::to_string(compression) +
-                ", " + std::to_string(filter) + ", " + std::to_string(interlace) + ")";
+                std::to_string(depth) + ", " + std::to_string(colourType) + ", " + std::to_string(compression) + ", " +
+                std::to_string(filter) + ", " + std::to_string(interlace) + ")";
         return std::nullopt;
     }
     return PngHeader{static_cast<int>(width), static_cast<int>(height)};

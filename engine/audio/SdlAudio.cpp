@@ -152,7 +152,8 @@ void SdlAudio::preloadBackgroundMusic(const std::string& file) { music(file); }
 void SdlAudio::playBackgroundMusic(const std::string& file, bool loop) {
     Mix_Music* m = music(file);
     if (!m) return;
-    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) Log::error("audio: \"%s\": cannot play: %s", file.c_str(), Mix_GetError());
+    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0)
+        Log::error("audio: \"%s\": cannot play: %s", file.c_str(), Mix_GetError());
 }
 
 void SdlAudio::pauseBackgroundMusic() {

@@ -10,7 +10,8 @@ AudioCall& SilentAudio::record(const std::string& op, const std::string& file) {
 }
 
 int SilentAudio::count(const std::string& op) const {
-    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [&](const AudioCall& c) { return c.op == op; }));
+    return static_cast<int>(
+        std::count_if(calls_.begin(), calls_.end(), [&](const AudioCall& c) { return c.op == op; }));
 }
 
 bool SilentAudio::isEffectPaused(unsigned id) const {

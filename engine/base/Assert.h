@@ -33,7 +33,7 @@ private:
 
 } // namespace qh
 
-#define QH_ASSERT(cond, msg)                                                                                 \
-    do {                                                                                                     \
-        if (!(cond)) ::qh::Assert::fail(#cond, msg, __FILE__, __LINE__);                                     \
+#define QH_ASSERT(cond, msg)                                                                                           \
+    do {                                                                                                               \
+        if (!(cond)) ::qh::Assert::fail(#cond, msg, __FILE__, __LINE__);                                               \
     } while (0)

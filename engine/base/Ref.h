@@ -55,8 +55,7 @@ private:
     Ref::WeakBlock* block_ = nullptr;
 };
 
-template <typename T>
-class WeakRef : public WeakRefBase {
+template <typename T> class WeakRef : public WeakRefBase {
 public:
     WeakRef() = default;
     WeakRef(T* object) : WeakRefBase(object) {}
@@ -66,8 +65,7 @@ public:
 };
 
 /// Owning smart pointer over a Ref: retains on copy, releases on destruction.
-template <typename T>
-class RefPtr {
+template <typename T> class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(T* p) : p_(p) {
@@ -111,8 +109,7 @@ private:
 
 /// Creates a T, hands its first reference to the release pool and returns it; null when it cannot be
 /// allocated. What every create() returns.
-template <typename T, typename... Args>
-T* makeAutoreleased(Args&&... args) {
+template <typename T, typename... Args> T* makeAutoreleased(Args&&... args) {
     T* object = new (std::nothrow) T(std::forward<Args>(args)...);
     if (object) object->autorelease();
     return object;

@@ -11,9 +11,7 @@ std::optional<std::string> ThrowGuard::run(const std::function<void()>& work) no
         return std::nullopt;
     } catch (const std::bad_alloc&) {
         return std::string("out of memory"); // short enough to need no allocation itself
-    } catch (const std::exception& e) {
-        return std::string(e.what());
-    } catch (...) {
+    } catch (const std::exception& e) { return std::string(e.what()); } catch (...) {
         return std::string("unknown exception");
     }
 }

@@ -23,16 +23,15 @@ void Bridge::send(const std::string& name, const Value& value) {
         endpoint_->onMessage(name, value, *this);
     } catch (const std::exception& e) {
         Log::error("bridge: endpoint failed on \"%s\": %s", name.c_str(), e.what());
-    } catch (...) {
-        Log::error("bridge: endpoint failed on \"%s\"", name.c_str());
-    }
+    } catch (...) { Log::error("bridge: endpoint failed on \"%s\"", name.c_str()); }
 }
 
 void Bridge::registerCallback(const std::string& callbackName, const std::string& group, Callback fn, Ref* target) {
     QH_ASSERT(fn, "bridge callback without a function");
     if (!fn) return;
     pruneDead();
-    entries_.push_back(std::make_shared<Entry>(Entry{callbackName, group, std::move(fn), WeakRef<Ref>(target), target != nullptr}));
+    entries_.push_back(
+        std::make_shared<Entry>(Entry{callbackName, group, std::move(fn), WeakRef<Ref>(target), target != nullptr}));
 }
 
 void Bridge::removeGroup(const std::string& group) {
@@ -77,9 +76,7 @@ void Bridge::deliver(const Reply& reply) {
             e->fn(target.get(), reply.value);
         } catch (const std::exception& ex) {
             Log::error("bridge: callback \"%s\" failed: %s", reply.name.c_str(), ex.what());
-        } catch (...) {
-            Log::error("bridge: callback \"%s\" failed", reply.name.c_str());
-        }
+        } catch (...) { Log::error("bridge: callback \"%s\" failed", reply.name.c_str()); }
     }
 }
 

@@ -20,10 +20,8 @@ void ScriptedEndpoint::onMessage(const std::string& name, const Value& value, Br
 }
 
 void ScriptedEndpoint::answer(const std::string& messageName, Script script) {
-    if (script)
-        scripts_[messageName] = std::move(script);
-    else
-        scripts_.erase(messageName);
+    if (script) scripts_[messageName] = std::move(script);
+    else scripts_.erase(messageName);
 }
 
 void ScriptedEndpoint::answerWith(const std::string& messageName, const std::string& replyName, Value reply) {

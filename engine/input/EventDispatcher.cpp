@@ -90,7 +90,7 @@ void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, 
 } // namespace
 
 std::vector<std::shared_ptr<EventDispatcher::Entry>> EventDispatcher::listenersInDispatchOrder(Node* root,
-                                                                                              Kind kind) const {
+                                                                                               Kind kind) const {
     std::vector<std::shared_ptr<Entry>> list;
     if (!root) return list;
     std::unordered_map<const Node*, int> order;
@@ -141,7 +141,7 @@ void EventDispatcher::dispatchTouch(Node* root, const Queued& q) {
             else if (!following) continue;
             if (over) std::erase(e->following, q.touchId);
             const AllAtOnceTouchListener& l = e->allAtOnce;
-            auto& fn = began                           ? l.onTouchesBegan
+            auto& fn = began                          ? l.onTouchesBegan
                        : q.phase == TouchPhase::Moved ? l.onTouchesMoved
                        : q.phase == TouchPhase::Ended ? l.onTouchesEnded
                                                       : l.onTouchesCancelled;

@@ -17,8 +17,7 @@ AnimationManager* AnimationManager::create(Node* root, const std::string& source
     return manager;
 }
 
-AnimationManager::AnimationManager(Node* root, std::string source)
-    : root_(root), source_(std::move(source)) {}
+AnimationManager::AnimationManager(Node* root, std::string source) : root_(root), source_(std::move(source)) {}
 
 void AnimationManager::addTimeline(Timeline timeline) {
     if (Timeline* old = find(timeline.getName())) {
@@ -34,20 +33,16 @@ void AnimationManager::addTimeline(Timeline timeline) {
 
 Timeline* AnimationManager::find(const std::string& name) const {
     for (const auto& t : timelines_) {
-        if (t->getName() == name)
-            return t.get();
+        if (t->getName() == name) return t.get();
     }
     return nullptr;
 }
 
-bool AnimationManager::hasSequence(const std::string& name) const {
-    return find(name) != nullptr;
-}
+bool AnimationManager::hasSequence(const std::string& name) const { return find(name) != nullptr; }
 
 std::vector<std::string> AnimationManager::getSequenceNames() const {
     std::vector<std::string> names;
-    for (const auto& t : timelines_)
-        names.push_back(t->getName());
+    for (const auto& t : timelines_) names.push_back(t->getName());
     return names;
 }
 
@@ -58,8 +53,7 @@ void AnimationManager::runAnimationsForSequenceNamed(const std::string& name) {
         return;
     }
     if (!root_.get()) {
-        Log::error("layout \"%s\": sequence \"%s\" not run: the layout's root is gone", source_.c_str(),
-                   name.c_str());
+        Log::error("layout \"%s\": sequence \"%s\" not run: the layout's root is gone", source_.c_str(), name.c_str());
         return;
     }
     ensureScheduled();
@@ -67,12 +61,10 @@ void AnimationManager::runAnimationsForSequenceNamed(const std::string& name) {
     running_ = timeline;
     elapsed_ = 0;
     nextCallback_ = 0;
-    for (TimelineTrack& track : timeline->getTracks())
-        track.start();
+    for (TimelineTrack& track : timeline->getTracks()) track.start();
 }
 
-void AnimationManager::runAnimationsForSequenceNamedTweenDuration(const std::string& name,
-                                                                  float tweenSeconds) {
+void AnimationManager::runAnimationsForSequenceNamedTweenDuration(const std::string& name, float tweenSeconds) {
     runAnimationsForSequenceNamed(name);
 }
 
@@ -80,13 +72,10 @@ const std::string& AnimationManager::getRunningSequenceName() const {
     return running_ && isTicking() ? running_->getName() : kNone;
 }
 
-float AnimationManager::getElapsed() const {
-    return running_ && isTicking() ? static_cast<float>(elapsed_) : 0.0f;
-}
+float AnimationManager::getElapsed() const { return running_ && isTicking() ? static_cast<float>(elapsed_) : 0.0f; }
 
 float AnimationManager::getSequenceDuration(const std::string& name) const {
-    if (const Timeline* t = find(name))
-        return t->getDuration();
+    if (const Timeline* t = find(name)) return t->getDuration();
     Log::error("layout \"%s\": no sequence \"%s\"", source_.c_str(), name.c_str());
     return 0;
 }
@@ -97,8 +86,7 @@ void AnimationManager::setAnimationCompletedCallback(std::function<void()> callb
 
 void AnimationManager::ensureScheduled() {
     Node* root = root_.get();
-    if (!root || root->isScheduled(kScheduleKey))
-        return;
+    if (!root || root->isScheduled(kScheduleKey)) return;
     RefPtr<AnimationManager> self(this);
     root->schedule([self](float dt) { self->update(dt); }, kScheduleKey);
 }
@@ -109,8 +97,7 @@ bool AnimationManager::isTicking() const {
 }
 
 void AnimationManager::update(float dt) {
-    if (!running_)
-        return;
+    if (!running_) return;
     if (!root_.get()) {
         running_ = nullptr;
         return;
@@ -119,26 +106,21 @@ void AnimationManager::update(float dt) {
     const unsigned generation = generation_;
     elapsed_ += std::max(0.0f, dt);
     Timeline& timeline = *running_;
-    for (TimelineTrack& track : timeline.getTracks())
-        track.apply(elapsed_);
+    for (TimelineTrack& track : timeline.getTracks()) track.apply(elapsed_);
     // A node's setter may run game code that starts another sequence.
-    if (generation_ != generation)
-        return;
+    if (generation_ != generation) return;
 
     const auto& callbacks = timeline.getCallbacks();
     while (nextCallback_ < callbacks.size() &&
            callbacks[nextCallback_].time <= elapsed_ + TimelineTrack::kTimeTolerance) {
         std::function<void()> fn = callbacks[nextCallback_].function;
         ++nextCallback_;
-        if (!fn)
-            continue;
+        if (!fn) continue;
         fn();
         // The callback may have started another sequence or removed the root.
-        if (generation_ != generation || !isTicking())
-            return;
+        if (generation_ != generation || !isTicking()) return;
     }
-    if (elapsed_ + TimelineTrack::kTimeTolerance >= timeline.getDuration())
-        finish();
+    if (elapsed_ + TimelineTrack::kTimeTolerance >= timeline.getDuration()) finish();
 }
 
 void AnimationManager::finish() {
@@ -150,8 +132,7 @@ void AnimationManager::finish() {
         std::function<void()> fn = completed_; // the callback may replace or clear itself
         fn();
     }
-    if (chainTo.empty() || generation_ != generation || !isTicking())
-        return;
+    if (chainTo.empty() || generation_ != generation || !isTicking()) return;
     runAnimationsForSequenceNamed(chainTo);
 }
 

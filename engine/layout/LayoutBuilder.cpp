@@ -57,15 +57,13 @@ Node* LayoutBuilder::buildRoot(const Json::Value& json) {
 }
 
 std::string LayoutBuilder::childName(const Json::Value& json, Json::ArrayIndex index) {
-    if (json.isObject() && json["id"].isString() && !json["id"].asString().empty())
-        return json["id"].asString();
+    if (json.isObject() && json["id"].isString() && !json["id"].asString().empty()) return json["id"].asString();
     std::string kind = json.isObject() && json["class"].isString() ? json["class"].asString() : "child";
     return kind + "[" + std::to_string(index) + "]";
 }
 
 void LayoutBuilder::addChildren(Node* parent, const Json::Value& json, const std::string& path, int depth) {
-    if (!json.isMember("children"))
-        return;
+    if (!json.isMember("children")) return;
     const Json::Value& children = json["children"];
     if (!children.isArray()) {
         context_.error("node \"" + path + "\"", "\"children\" must be an array of node objects");
@@ -92,8 +90,7 @@ Node* LayoutBuilder::buildNode(const Json::Value& json, const std::string& path,
         ctx.error(where, "needs \"class\", a node kind or registered class; left out");
         return nullptr;
     }
-    if (!ctx.countNode(kMaxNodes))
-        return nullptr;
+    if (!ctx.countNode(kMaxNodes)) return nullptr;
     std::string kindName = json["class"].asString();
     Node* node = nullptr;
     if (const NodeKindTable::Kind* kind = NodeKindTable::find(kindName)) {
@@ -102,40 +99,32 @@ Node* LayoutBuilder::buildNode(const Json::Value& json, const std::string& path,
     } else if (const LoaderRegistry::Factory* factory = ctx.registry().findFactory(kindName)) {
         checkKeys(json, where, {}, false);
         node = (*factory)();
-        if (!node)
-            ctx.error(where, "class \"" + kindName + "\" made no object; left out");
+        if (!node) ctx.error(where, "class \"" + kindName + "\" made no object; left out");
     } else {
         ctx.error(where, "unknown kind \"" + kindName + "\"; left out");
     }
-    if (!node)
-        return nullptr;
+    if (!node) return nullptr;
     applyCommon(node, json, where);
     noteIdAndMember(node, json, where);
     addChildren(node, json, path, depth);
     return node;
 }
 
-void LayoutBuilder::checkKeys(const Json::Value& json, const std::string& where,
-                              const std::vector<std::string>& own, bool root) {
+void LayoutBuilder::checkKeys(const Json::Value& json, const std::string& where, const std::vector<std::string>& own,
+                              bool root) {
     for (const std::string& key : json.getMemberNames()) {
-        if (contains(kCommonKeys, key) || contains(own, key) || (root && contains(kRootKeys, key)))
-            continue;
+        if (contains(kCommonKeys, key) || contains(own, key) || (root && contains(kRootKeys, key))) continue;
         context_.error(where, "unknown key \"" + key + "\" skipped");
     }
 }
 
 void LayoutBuilder::applyCommon(Node* node, const Json::Value& json, const std::string& where) {
     LayoutContext& ctx = context_;
-    if (auto tag = ctx.integer(json, "tag", where, INT_MIN, INT_MAX))
-        node->setTag(*tag);
-    if (auto z = ctx.integer(json, "z", where, INT_MIN, INT_MAX))
-        node->setLocalZOrder(*z);
-    if (auto size = ctx.size(json, "size", where))
-        node->setContentSize(*size);
-    if (auto anchor = ctx.vec2(json, "anchor", where))
-        node->setAnchorPoint(*anchor);
-    if (auto position = ctx.vec2(json, "position", where))
-        node->setPosition(*position);
+    if (auto tag = ctx.integer(json, "tag", where, INT_MIN, INT_MAX)) node->setTag(*tag);
+    if (auto z = ctx.integer(json, "z", where, INT_MIN, INT_MAX)) node->setLocalZOrder(*z);
+    if (auto size = ctx.size(json, "size", where)) node->setContentSize(*size);
+    if (auto anchor = ctx.vec2(json, "anchor", where)) node->setAnchorPoint(*anchor);
+    if (auto position = ctx.vec2(json, "position", where)) node->setPosition(*position);
     // Applied in this order, so "scaleX" refines "scale" and "rotationX" refines "rotation".
     struct NumberProperty {
         const char* key;
@@ -148,27 +137,20 @@ void LayoutBuilder::applyCommon(Node* node, const Json::Value& json, const std::
     for (const NumberProperty& p : kNumbers) {
         if (auto value = ctx.number(json, p.key, where)) (node->*p.set)(*value);
     }
-    if (auto opacity = ctx.integer(json, "opacity", where, 0, 255))
-        node->setOpacity(static_cast<uint8_t>(*opacity));
-    if (auto visible = ctx.boolean(json, "visible", where))
-        node->setVisible(*visible);
-    if (auto color = ctx.color(json, "color", where))
-        node->setColor(*color);
+    if (auto opacity = ctx.integer(json, "opacity", where, 0, 255)) node->setOpacity(static_cast<uint8_t>(*opacity));
+    if (auto visible = ctx.boolean(json, "visible", where)) node->setVisible(*visible);
+    if (auto color = ctx.color(json, "color", where)) node->setColor(*color);
 }
 
 void LayoutBuilder::noteIdAndMember(Node* node, const Json::Value& json, const std::string& where) {
     LayoutContext& ctx = context_;
     if (auto id = ctx.string(json, "id", where)) {
-        if (id->empty())
-            ctx.error(where, "\"id\" must not be empty");
-        else
-            ctx.addId(*id, node, where);
+        if (id->empty()) ctx.error(where, "\"id\" must not be empty");
+        else ctx.addId(*id, node, where);
     }
     if (auto member = ctx.string(json, "member", where)) {
-        if (member->empty())
-            ctx.error(where, "\"member\" must not be empty");
-        else
-            members_.push_back({*member, node, where});
+        if (member->empty()) ctx.error(where, "\"member\" must not be empty");
+        else members_.push_back({*member, node, where});
     }
 }
 

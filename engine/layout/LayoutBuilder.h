@@ -41,8 +41,7 @@ private:
     };
 
     void applyCommon(Node* node, const Json::Value& json, const std::string& where);
-    void checkKeys(const Json::Value& json, const std::string& where, const std::vector<std::string>& own,
-                   bool root);
+    void checkKeys(const Json::Value& json, const std::string& where, const std::vector<std::string>& own, bool root);
     void addChildren(Node* parent, const Json::Value& json, const std::string& where, int depth);
     void noteIdAndMember(Node* node, const Json::Value& json, const std::string& where);
     static std::string childName(const Json::Value& json, Json::ArrayIndex index);

@@ -10,9 +10,7 @@
 namespace qh {
 
 namespace {
-std::string quoted(const char* key) {
-    return std::string("\"") + key + "\"";
-}
+std::string quoted(const char* key) { return std::string("\"") + key + "\""; }
 } // namespace
 
 LayoutContext::LayoutContext(std::string source, const LoaderRegistry& registry)
@@ -30,28 +28,23 @@ void LayoutContext::error(const std::string& where, const std::string& what) {
 }
 
 std::optional<float> LayoutContext::toNumber(const Json::Value& v) {
-    if (!v.isNumeric() || v.isBool())
-        return std::nullopt;
+    if (!v.isNumeric() || v.isBool()) return std::nullopt;
     double d = v.asDouble();
-    if (!std::isfinite(d) || std::fabs(d) > kMaxMagnitude)
-        return std::nullopt;
+    if (!std::isfinite(d) || std::fabs(d) > kMaxMagnitude) return std::nullopt;
     return static_cast<float>(d);
 }
 
 std::optional<Vec2> LayoutContext::toVec2(const Json::Value& v) {
-    if (!v.isArray() || v.size() != 2)
-        return std::nullopt;
+    if (!v.isArray() || v.size() != 2) return std::nullopt;
     auto x = toNumber(v[0u]);
     auto y = toNumber(v[1u]);
-    if (!x || !y)
-        return std::nullopt;
+    if (!x || !y) return std::nullopt;
     return Vec2(*x, *y);
 }
 
-std::optional<float> LayoutContext::number(const Json::Value& obj, const char* key, const std::string& where,
-                                           float min, float max) {
-    if (!obj.isMember(key))
-        return std::nullopt;
+std::optional<float> LayoutContext::number(const Json::Value& obj, const char* key, const std::string& where, float min,
+                                           float max) {
+    if (!obj.isMember(key)) return std::nullopt;
     auto n = toNumber(obj[key]);
     if (!n || *n < min || *n > max) {
         char range[96] = "a number";
@@ -63,10 +56,9 @@ std::optional<float> LayoutContext::number(const Json::Value& obj, const char* k
     return n;
 }
 
-std::optional<int> LayoutContext::integer(const Json::Value& obj, const char* key, const std::string& where,
-                                          int min, int max) {
-    if (!obj.isMember(key))
-        return std::nullopt;
+std::optional<int> LayoutContext::integer(const Json::Value& obj, const char* key, const std::string& where, int min,
+                                          int max) {
+    if (!obj.isMember(key)) return std::nullopt;
     const Json::Value& v = obj[key];
     if (!v.isInt() || v.isBool() || v.asInt() < min || v.asInt() > max) {
         std::string range = min == INT_MIN && max == INT_MAX
@@ -78,10 +70,8 @@ std::optional<int> LayoutContext::integer(const Json::Value& obj, const char* ke
     return v.asInt();
 }
 
-std::optional<bool> LayoutContext::boolean(const Json::Value& obj, const char* key,
-                                           const std::string& where) {
-    if (!obj.isMember(key))
-        return std::nullopt;
+std::optional<bool> LayoutContext::boolean(const Json::Value& obj, const char* key, const std::string& where) {
+    if (!obj.isMember(key)) return std::nullopt;
     const Json::Value& v = obj[key];
     if (!v.isBool()) {
         error(where, quoted(key) + " must be true or false");
@@ -90,10 +80,8 @@ std::optional<bool> LayoutContext::boolean(const Json::Value& obj, const char* k
     return v.asBool();
 }
 
-std::optional<std::string> LayoutContext::string(const Json::Value& obj, const char* key,
-                                                 const std::string& where) {
-    if (!obj.isMember(key))
-        return std::nullopt;
+std::optional<std::string> LayoutContext::string(const Json::Value& obj, const char* key, const std::string& where) {
+    if (!obj.isMember(key)) return std::nullopt;
     const Json::Value& v = obj[key];
     if (!v.isString()) {
         error(where, quoted(key) + " must be a string");
@@ -102,8 +90,7 @@ std::optional<std::string> LayoutContext::string(const Json::Value& obj, const c
     return v.asString();
 }
 
-std::optional<std::string> LayoutContext::fileName(const Json::Value& obj, const char* key,
-                                                   const std::string& where) {
+std::optional<std::string> LayoutContext::fileName(const Json::Value& obj, const char* key, const std::string& where) {
     std::optional<std::string> name = string(obj, key, where);
     if (name && !name->empty() && !FileUtils::isAssetName(*name)) {
         error(where, quoted(key) + ": " + FileUtils::refusal(*name));
@@ -113,17 +100,14 @@ std::optional<std::string> LayoutContext::fileName(const Json::Value& obj, const
 }
 
 std::optional<Vec2> LayoutContext::vec2(const Json::Value& obj, const char* key, const std::string& where) {
-    if (!obj.isMember(key))
-        return std::nullopt;
+    if (!obj.isMember(key)) return std::nullopt;
     auto v = toVec2(obj[key]);
-    if (!v)
-        error(where, quoted(key) + " must be [x, y] numbers");
+    if (!v) error(where, quoted(key) + " must be [x, y] numbers");
     return v;
 }
 
 std::optional<Size> LayoutContext::size(const Json::Value& obj, const char* key, const std::string& where) {
-    if (!obj.isMember(key))
-        return std::nullopt;
+    if (!obj.isMember(key)) return std::nullopt;
     auto v = toVec2(obj[key]);
     if (!v || v->x < 0 || v->y < 0) {
         error(where, quoted(key) + " must be [width, height], numbers of 0 or more");
@@ -132,17 +116,14 @@ std::optional<Size> LayoutContext::size(const Json::Value& obj, const char* key,
     return Size(v->x, v->y);
 }
 
-std::optional<Color3B> LayoutContext::color(const Json::Value& obj, const char* key,
-                                            const std::string& where) {
-    if (!obj.isMember(key))
-        return std::nullopt;
+std::optional<Color3B> LayoutContext::color(const Json::Value& obj, const char* key, const std::string& where) {
+    if (!obj.isMember(key)) return std::nullopt;
     const Json::Value& v = obj[key];
     bool ok = v.isArray() && v.size() == 3;
     uint8_t c[3] = {0, 0, 0};
     for (Json::ArrayIndex i = 0; ok && i < 3; ++i) {
         ok = v[i].isInt() && !v[i].isBool() && v[i].asInt() >= 0 && v[i].asInt() <= 255;
-        if (ok)
-            c[i] = static_cast<uint8_t>(v[i].asInt());
+        if (ok) c[i] = static_cast<uint8_t>(v[i].asInt());
     }
     if (!ok) {
         error(where, quoted(key) + " must be [r, g, b], whole numbers from 0 to 255");
@@ -166,8 +147,7 @@ Node* LayoutContext::findId(const std::string& id) const {
 
 bool LayoutContext::countNode(int limit) {
     if (nodes_ >= limit) {
-        if (!overLimit_)
-            error("", "more than " + std::to_string(limit) + " nodes; the rest are left out");
+        if (!overLimit_) error("", "more than " + std::to_string(limit) + " nodes; the rest are left out");
         overLimit_ = true;
         return false;
     }

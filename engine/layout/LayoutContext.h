@@ -43,8 +43,7 @@ public:
     // value does not fit.
     std::optional<float> number(const Json::Value& obj, const char* key, const std::string& where,
                                 float min = -kMaxMagnitude, float max = kMaxMagnitude);
-    std::optional<int> integer(const Json::Value& obj, const char* key, const std::string& where, int min,
-                               int max);
+    std::optional<int> integer(const Json::Value& obj, const char* key, const std::string& where, int min, int max);
     std::optional<bool> boolean(const Json::Value& obj, const char* key, const std::string& where);
     std::optional<std::string> string(const Json::Value& obj, const char* key, const std::string& where);
     /// A string naming an asset file; nothing and an error line when it leaves the asset folders.

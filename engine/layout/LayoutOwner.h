@@ -28,12 +28,10 @@ protected:
     /// Keeps `object` in `target` when it is a T; otherwise logs one error line naming the caller's
     /// source file, function and line, and leaves `target` empty. True when bound.
     template <typename T>
-    static bool bindMember(Ref* object, RefPtr<T>& target, const std::string& name,
-                           const char* file = __builtin_FILE(), int line = __builtin_LINE(),
-                           const char* function = __builtin_FUNCTION()) {
+    static bool bindMember(Ref* object, RefPtr<T>& target, const std::string& name, const char* file = __builtin_FILE(),
+                           int line = __builtin_LINE(), const char* function = __builtin_FUNCTION()) {
         T* typed = dynamic_cast<T*>(object);
-        if (!typed)
-            reportWrongMember(object, name, file, line, function);
+        if (!typed) reportWrongMember(object, name, file, line, function);
         target = typed;
         return typed != nullptr;
     }
@@ -43,8 +41,7 @@ protected:
                            const char* file = __builtin_FILE(), int line = __builtin_LINE(),
                            const char* function = __builtin_FUNCTION()) {
         T* typed = dynamic_cast<T*>(object);
-        if (!typed)
-            reportWrongMember(object, name, file, line, function);
+        if (!typed) reportWrongMember(object, name, file, line, function);
         target = typed;
         return typed != nullptr;
     }

@@ -30,16 +30,13 @@ std::string oneLine(const std::string& text) {
             space = !out.empty();
             continue;
         }
-        if (space)
-            out += ' ';
+        if (space) out += ' ';
         space = false;
         out += c;
     }
     // Only the first of several errors; the rest follow from it.
-    if (!out.empty() && out[0] == '*')
-        out.erase(0, out.find_first_not_of("* "));
-    if (size_t next = out.find(" * "); next != std::string::npos)
-        out.erase(next);
+    if (!out.empty() && out[0] == '*') out.erase(0, out.find_first_not_of("* "));
+    if (size_t next = out.find(" * "); next != std::string::npos) out.erase(next);
     return out;
 }
 
@@ -57,11 +54,8 @@ Json::CharReader& jsonReader() {
 bool parse(const std::string& text, Json::Value& doc, std::string& error) {
     Json::CharReader& reader = jsonReader();
     bool parsed = false;
-    auto thrown = ThrowGuard::run([&] {
-        parsed = reader.parse(text.data(), text.data() + text.size(), &doc, &error);
-    });
-    if (thrown)
-        error = *thrown;
+    auto thrown = ThrowGuard::run([&] { parsed = reader.parse(text.data(), text.data() + text.size(), &doc, &error); });
+    if (thrown) error = *thrown;
     return parsed;
 }
 
@@ -69,18 +63,14 @@ LayoutReader::Result build(const Json::Value& doc, LayoutContext& ctx) {
     LayoutReader::Result result;
     LayoutBuilder builder(ctx);
     RefPtr<Node> root = builder.buildRoot(doc);
-    if (!root)
-        return result;
+    if (!root) return result;
     RefPtr<AnimationManager> manager = AnimationManager::create(root.get(), ctx.source());
     TimelineReader(ctx).read(doc, *manager);
     builder.bindMembers();
-    if (LayoutOwner* owner = ctx.owner())
-        owner->assignMember("mAnimationManager", manager.get());
+    if (LayoutOwner* owner = ctx.owner()) owner->assignMember("mAnimationManager", manager.get());
     if (auto autoplay = ctx.string(doc, "autoplay", "")) {
-        if (manager->hasSequence(*autoplay))
-            manager->runAnimationsForSequenceNamed(*autoplay);
-        else
-            ctx.error("", "\"autoplay\" names unknown sequence \"" + *autoplay + "\"");
+        if (manager->hasSequence(*autoplay)) manager->runAnimationsForSequenceNamed(*autoplay);
+        else ctx.error("", "\"autoplay\" names unknown sequence \"" + *autoplay + "\"");
     }
     result.root = std::move(root);
     result.animationManager = std::move(manager);
@@ -131,8 +121,7 @@ LayoutReader::Result LayoutReader::read(const std::string& file, const LoaderReg
     LayoutContext ctx(file, registry);
     std::string path = FileUtils::shared().fullPathForFilename(file);
     std::optional<std::string> text;
-    if (!path.empty())
-        text = FileUtils::readFile(path);
+    if (!path.empty()) text = FileUtils::readFile(path);
     if (!text) {
         ctx.error("", path.empty() ? "file not found in the search paths" : "file could not be read");
         Result failed;

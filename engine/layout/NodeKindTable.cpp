@@ -20,15 +20,9 @@ namespace qh {
 
 namespace {
 
-Node* buildNode(LayoutBuilder&, const Json::Value&, const std::string&, int) {
-    return Node::create();
-}
-Node* buildLayer(LayoutBuilder&, const Json::Value&, const std::string&, int) {
-    return Layer::create();
-}
-Node* buildMenu(LayoutBuilder&, const Json::Value&, const std::string&, int) {
-    return Menu::create();
-}
+Node* buildNode(LayoutBuilder&, const Json::Value&, const std::string&, int) { return Node::create(); }
+Node* buildLayer(LayoutBuilder&, const Json::Value&, const std::string&, int) { return Layer::create(); }
+Node* buildMenu(LayoutBuilder&, const Json::Value&, const std::string&, int) { return Menu::create(); }
 
 // Colour and opacity are the common keys; white and opaque until they say otherwise.
 Node* buildLayerColor(LayoutBuilder&, const Json::Value&, const std::string&, int) {
@@ -44,8 +38,7 @@ Node* buildSprite(LayoutBuilder& b, const Json::Value& json, const std::string& 
     auto file = ctx.fileName(json, "file", where);
     auto frame = ctx.string(json, "frame", where);
     if (frame) {
-        if (file)
-            ctx.error(where, "has both \"file\" and \"frame\"; the frame is shown");
+        if (file) ctx.error(where, "has both \"file\" and \"frame\"; the frame is shown");
         if (SpriteFrame* f = SpriteFrameCache::shared().getSpriteFrameByName(*frame))
             return Sprite::createWithSpriteFrame(f);
         ctx.error(where, "unknown sprite frame \"" + *frame + "\"");
@@ -85,22 +78,17 @@ Node* buildMenuItemImage(LayoutBuilder& b, const Json::Value& json, const std::s
     auto normal = ctx.fileName(json, "normal", where);
     auto selected = ctx.fileName(json, "selected", where);
     auto disabled = ctx.fileName(json, "disabled", where);
-    MenuItemImage* item =
-        MenuItemImage::create(normal.value_or(""), selected.value_or(""), disabled.value_or(""));
-    if (auto enabled = ctx.boolean(json, "enabled", where))
-        item->setEnabled(*enabled);
+    MenuItemImage* item = MenuItemImage::create(normal.value_or(""), selected.value_or(""), disabled.value_or(""));
+    if (auto enabled = ctx.boolean(json, "enabled", where)) item->setEnabled(*enabled);
     if (auto selector = ctx.string(json, "selector", where)) {
         if (selector->rfind("On", 0) != 0) {
             ctx.error(where, "selector \"" + *selector + "\" does not start with \"On\"; not bound");
         } else {
             item->setSelectorName(*selector);
             MenuItem::Callback callback;
-            if (LayoutOwner* owner = ctx.owner())
-                callback = owner->resolveMenuSelector(*selector);
-            if (callback)
-                item->setCallback(std::move(callback));
-            else
-                ctx.error(where, "selector \"" + *selector + "\" is not resolved by " + ctx.ownerClass());
+            if (LayoutOwner* owner = ctx.owner()) callback = owner->resolveMenuSelector(*selector);
+            if (callback) item->setCallback(std::move(callback));
+            else ctx.error(where, "selector \"" + *selector + "\" is not resolved by " + ctx.ownerClass());
         }
     }
     return item;
@@ -110,12 +98,9 @@ Node* buildProgressBar(LayoutBuilder& b, const Json::Value& json, const std::str
     LayoutContext& ctx = b.context();
     auto file = ctx.fileName(json, "file", where);
     ProgressBar* bar = ProgressBar::create(file ? Sprite::create(*file) : Sprite::create());
-    if (auto p = ctx.number(json, "percentage", where, 0, 100))
-        bar->setPercentage(*p);
-    if (auto m = ctx.vec2(json, "midpoint", where))
-        bar->setMidpoint(*m);
-    if (auto r = ctx.vec2(json, "changeRate", where))
-        bar->setBarChangeRate(*r);
+    if (auto p = ctx.number(json, "percentage", where, 0, 100)) bar->setPercentage(*p);
+    if (auto m = ctx.vec2(json, "midpoint", where)) bar->setMidpoint(*m);
+    if (auto r = ctx.vec2(json, "changeRate", where)) bar->setBarChangeRate(*r);
     return bar;
 }
 
@@ -124,15 +109,11 @@ Node* buildClippingNode(LayoutBuilder& b, const Json::Value& json, const std::st
     ClippingNode* clip = ClippingNode::create();
     if (json.isMember("stencil")) {
         const Json::Value& stencil = json["stencil"];
-        if (!stencil.isObject())
-            ctx.error(where, "\"stencil\" must be a node object");
-        else if (Node* node = b.buildNode(stencil, where + "/stencil", depth + 1))
-            clip->setStencil(node);
+        if (!stencil.isObject()) ctx.error(where, "\"stencil\" must be a node object");
+        else if (Node* node = b.buildNode(stencil, where + "/stencil", depth + 1)) clip->setStencil(node);
     }
-    if (auto t = ctx.number(json, "alphaThreshold", where, 0, 1))
-        clip->setAlphaThreshold(*t);
-    if (auto inverted = ctx.boolean(json, "inverted", where))
-        clip->setInverted(*inverted);
+    if (auto t = ctx.number(json, "alphaThreshold", where, 0, 1)) clip->setAlphaThreshold(*t);
+    if (auto inverted = ctx.boolean(json, "inverted", where)) clip->setInverted(*inverted);
     return clip;
 }
 
@@ -152,14 +133,12 @@ Node* buildControlSwitch(LayoutBuilder& b, const Json::Value& json, const std::s
     auto off = ctx.fileName(json, "offFile", where);
     auto thumb = ctx.fileName(json, "thumbFile", where);
     if (!mask || !on || !off || !thumb) {
-        ctx.error(
-            where,
-            "a ControlSwitch needs \"maskFile\", \"onFile\", \"offFile\" and \"thumbFile\"; node left out");
+        ctx.error(where,
+                  "a ControlSwitch needs \"maskFile\", \"onFile\", \"offFile\" and \"thumbFile\"; node left out");
         return nullptr;
     }
     ControlSwitch* control = ControlSwitch::create(*mask, *on, *off, *thumb);
-    if (auto isOn = ctx.boolean(json, "isOn", where))
-        control->setOn(*isOn, false);
+    if (auto isOn = ctx.boolean(json, "isOn", where)) control->setOn(*isOn, false);
     return control;
 }
 
@@ -185,8 +164,7 @@ const std::vector<NodeKindTable::Kind>& NodeKindTable::kinds() {
 
 const NodeKindTable::Kind* NodeKindTable::find(const std::string& name) {
     for (const Kind& kind : kinds()) {
-        if (kind.name == name)
-            return &kind;
+        if (kind.name == name) return &kind;
     }
     return nullptr;
 }

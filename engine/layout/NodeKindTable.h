@@ -17,8 +17,7 @@ class NodeKindTable {
 public:
     /// Makes the node of a kind (autoreleased) from its object, or null, with an error line, when it
     /// cannot be made. `where` names the node in error lines; `depth` is its nesting depth.
-    using Build = Node* (*)(LayoutBuilder& builder, const Json::Value& json, const std::string& where,
-                            int depth);
+    using Build = Node* (*)(LayoutBuilder& builder, const Json::Value& json, const std::string& where, int depth);
 
     struct Kind {
         std::string name;

@@ -24,8 +24,7 @@ const std::vector<std::string> kCallbackKeys = {"time", "name"};
 std::string unknownKeys(const Json::Value& json, const std::vector<std::string>& known) {
     std::string out;
     for (const std::string& key : json.getMemberNames()) {
-        if (std::find(known.begin(), known.end(), key) != known.end())
-            continue;
+        if (std::find(known.begin(), known.end(), key) != known.end()) continue;
         out += (out.empty() ? "\"" : ", \"") + key + "\"";
     }
     return out;
@@ -43,32 +42,26 @@ void TimelineReader::read(const Json::Value& root, AnimationManager& manager) {
     std::vector<Timeline> timelines;
     if (root.isMember("timelines")) {
         const Json::Value& list = root["timelines"];
-        if (!list.isArray())
-            context_.error("", "\"timelines\" must be an array of timeline objects");
+        if (!list.isArray()) context_.error("", "\"timelines\" must be an array of timeline objects");
         int count = 0;
         for (Json::ArrayIndex i = 0; list.isArray() && i < list.size(); ++i) {
-            if (!withinLimit(count, kMaxTimelines, "timelines"))
-                break;
+            if (!withinLimit(count, kMaxTimelines, "timelines")) break;
             readTimeline(list[i], i, timelines);
         }
     }
     auto known = [&timelines](const std::string& name) {
-        return std::any_of(timelines.begin(), timelines.end(),
-                           [&](const Timeline& t) { return t.getName() == name; });
+        return std::any_of(timelines.begin(), timelines.end(), [&](const Timeline& t) { return t.getName() == name; });
     };
     for (Timeline& t : timelines) {
-        if (t.getChainTo().empty() || known(t.getChainTo()))
-            continue;
+        if (t.getChainTo().empty() || known(t.getChainTo())) continue;
         context_.error("timeline \"" + t.getName() + "\"",
                        "chains to unknown sequence \"" + t.getChainTo() + "\"; no chain");
         t.setChainTo("");
     }
-    for (Timeline& t : timelines)
-        manager.addTimeline(std::move(t));
+    for (Timeline& t : timelines) manager.addTimeline(std::move(t));
 }
 
-void TimelineReader::readTimeline(const Json::Value& json, Json::ArrayIndex index,
-                                  std::vector<Timeline>& timelines) {
+void TimelineReader::readTimeline(const Json::Value& json, Json::ArrayIndex index, std::vector<Timeline>& timelines) {
     std::string where = "timeline " + std::to_string(index);
     if (!json.isObject()) {
         context_.error(where, "must be a timeline object; left out");
@@ -80,8 +73,7 @@ void TimelineReader::readTimeline(const Json::Value& json, Json::ArrayIndex inde
     }
     const std::string name = json["name"].asString();
     where = "timeline \"" + name + "\"";
-    if (std::any_of(timelines.begin(), timelines.end(),
-                    [&](const Timeline& t) { return t.getName() == name; })) {
+    if (std::any_of(timelines.begin(), timelines.end(), [&](const Timeline& t) { return t.getName() == name; })) {
         context_.error(where, "is defined twice; the second is left out");
         return;
     }
@@ -92,28 +84,23 @@ void TimelineReader::readTimeline(const Json::Value& json, Json::ArrayIndex inde
         return;
     }
     auto duration = context_.number(json, "duration", where, 0, kMaxDuration);
-    if (!duration)
-        return;
+    if (!duration) return;
     auto chainTo = context_.string(json, "chainTo", where);
     Timeline timeline(name, *duration, chainTo.value_or(""));
 
     if (json.isMember("tracks")) {
         const Json::Value& tracks = json["tracks"];
-        if (!tracks.isArray())
-            context_.error(where, "\"tracks\" must be an array");
+        if (!tracks.isArray()) context_.error(where, "\"tracks\" must be an array");
         for (Json::ArrayIndex i = 0; tracks.isArray() && i < tracks.size(); ++i) {
-            if (!withinLimit(tracks_, kMaxTracks, "tracks"))
-                break;
+            if (!withinLimit(tracks_, kMaxTracks, "tracks")) break;
             readTrack(tracks[i], where + ": track " + std::to_string(i), timeline);
         }
     }
     if (json.isMember("callbacks")) {
         const Json::Value& callbacks = json["callbacks"];
-        if (!callbacks.isArray())
-            context_.error(where, "\"callbacks\" must be an array");
+        if (!callbacks.isArray()) context_.error(where, "\"callbacks\" must be an array");
         for (Json::ArrayIndex i = 0; callbacks.isArray() && i < callbacks.size(); ++i) {
-            if (!withinLimit(callbacks_, kMaxCallbacks, "callbacks"))
-                break;
+            if (!withinLimit(callbacks_, kMaxCallbacks, "callbacks")) break;
             readCallback(callbacks[i], where + ": callback " + std::to_string(i), timeline);
         }
     }
@@ -141,16 +128,15 @@ void TimelineReader::readTrack(const Json::Value& json, const std::string& where
     }
     TimelineTrack::Property property;
     if (!TimelineTrack::propertyFromName(propertyName, property)) {
-        ctx.error(where,
-                  "unknown property \"" + propertyName +
-                      "\" (position, scale, rotation, rotationX, rotationY, opacity, visible, spriteFrame, "
-                      "color); left out");
+        ctx.error(where, "unknown property \"" + propertyName +
+                             "\" (position, scale, rotation, rotationX, rotationY, opacity, visible, spriteFrame, "
+                             "color); left out");
         return;
     }
     if (property == TimelineTrack::Property::SpriteFrame) {
         if (!dynamic_cast<Sprite*>(node)) {
-            ctx.error(where, "\"spriteFrame\" needs a Sprite, and node \"" + id + "\" is a " +
-                                 node->className() + "; left out");
+            ctx.error(where, "\"spriteFrame\" needs a Sprite, and node \"" + id + "\" is a " + node->className() +
+                                 "; left out");
             return;
         }
         if (auto plist = ctx.fileName(json, "plist", where)) {
@@ -165,12 +151,10 @@ void TimelineReader::readTrack(const Json::Value& json, const std::string& where
     }
     std::vector<TimelineTrack::Keyframe> keyframes;
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
-        if (!withinLimit(keyframes_, kMaxKeyframes, "keyframes"))
-            break;
+        if (!withinLimit(keyframes_, kMaxKeyframes, "keyframes")) break;
         TimelineTrack::Keyframe k;
         std::string at = where + ": keyframe " + std::to_string(i);
-        if (!readKeyframe(list[i], at, property, timeline.getDuration(), k))
-            continue;
+        if (!readKeyframe(list[i], at, property, timeline.getDuration(), k)) continue;
         if (!keyframes.empty() && k.time < keyframes.back().time) {
             ctx.error(at, "comes before the keyframe ahead of it; left out");
             continue;
@@ -184,9 +168,8 @@ void TimelineReader::readTrack(const Json::Value& json, const std::string& where
     timeline.addTrack(TimelineTrack(node, property, std::move(keyframes)));
 }
 
-bool TimelineReader::readKeyframe(const Json::Value& json, const std::string& where,
-                                  TimelineTrack::Property property, float duration,
-                                  TimelineTrack::Keyframe& k) {
+bool TimelineReader::readKeyframe(const Json::Value& json, const std::string& where, TimelineTrack::Property property,
+                                  float duration, TimelineTrack::Keyframe& k) {
     using Property = TimelineTrack::Property;
     LayoutContext& ctx = context_;
     if (!json.isObject()) {
@@ -200,8 +183,7 @@ bool TimelineReader::readKeyframe(const Json::Value& json, const std::string& wh
         return false;
     }
     auto time = ctx.number(json, "time", where, 0, duration);
-    if (!time)
-        return false;
+    if (!time) return false;
     k.time = *time;
     const Json::Value& v = json["value"];
     bool ok = true;
@@ -230,22 +212,16 @@ bool TimelineReader::readKeyframe(const Json::Value& json, const std::string& wh
     case Property::Rotation:
     case Property::RotationX:
     case Property::RotationY:
-        if (auto r = LayoutContext::toNumber(v))
-            k.value[0] = *r;
-        else
-            ok = false, expected = "a number of degrees";
+        if (auto r = LayoutContext::toNumber(v)) k.value[0] = *r;
+        else ok = false, expected = "a number of degrees";
         break;
     case Property::Opacity:
-        if (auto o = LayoutContext::toNumber(v); o && *o >= 0 && *o <= 255)
-            k.value[0] = *o;
-        else
-            ok = false, expected = "a number from 0 to 255";
+        if (auto o = LayoutContext::toNumber(v); o && *o >= 0 && *o <= 255) k.value[0] = *o;
+        else ok = false, expected = "a number from 0 to 255";
         break;
     case Property::Visible:
-        if (v.isBool())
-            k.value[0] = v.asBool() ? 1.0f : 0.0f;
-        else
-            ok = false, expected = "true or false";
+        if (v.isBool()) k.value[0] = v.asBool() ? 1.0f : 0.0f;
+        else ok = false, expected = "true or false";
         break;
     case Property::Color:
         if (auto c = ctx.color(json, "value", where)) {
@@ -267,12 +243,10 @@ bool TimelineReader::readKeyframe(const Json::Value& json, const std::string& wh
             }
         } else if (v.isObject() && v.size() == 1 && v["file"].isString()) {
             std::optional<std::string> file = ctx.fileName(v, "file", where);
-            if (!file)
-                return false;
+            if (!file) return false;
             if (Texture* texture = TextureCache::shared().addImage(*file)) {
                 k.frame = SpriteFrame::create(texture);
-                if (k.frame)
-                    k.frame->setName(*file);
+                if (k.frame) k.frame->setName(*file);
             }
             ok = k.frame != nullptr;
         } else {
@@ -286,11 +260,8 @@ bool TimelineReader::readKeyframe(const Json::Value& json, const std::string& wh
     }
     auto rate = ctx.number(json, "rate", where, 0.01f, 100);
     if (auto easing = ctx.string(json, "easing", where)) {
-        if (auto e = KeyframeEasing::fromName(*easing, rate.value_or(0)))
-            k.easing = *e;
-        else
-            ctx.error(where, "unknown easing \"" + *easing + "\" (" + KeyframeEasing::knownNames() +
-                                 "); linear used");
+        if (auto e = KeyframeEasing::fromName(*easing, rate.value_or(0))) k.easing = *e;
+        else ctx.error(where, "unknown easing \"" + *easing + "\" (" + KeyframeEasing::knownNames() + "); linear used");
     }
     return true;
 }
@@ -309,11 +280,9 @@ void TimelineReader::readCallback(const Json::Value& json, const std::string& wh
     }
     auto time = ctx.number(json, "time", where, 0, timeline.getDuration());
     auto name = ctx.string(json, "name", where);
-    if (!time || !name)
-        return;
+    if (!time || !name) return;
     std::function<void()> function;
-    if (LayoutOwner* owner = ctx.owner())
-        function = owner->resolveCallback(*name);
+    if (LayoutOwner* owner = ctx.owner()) function = owner->resolveCallback(*name);
     if (!function) {
         ctx.error(where, "callback \"" + *name + "\" is not resolved by " + ctx.ownerClass());
         return;

@@ -16,17 +16,7 @@ namespace qh {
 
 class TimelineTrack {
 public:
-    enum class Property {
-        Position,
-        Scale,
-        Rotation,
-        RotationX,
-        RotationY,
-        Opacity,
-        Visible,
-        SpriteFrame,
-        Color
-    };
+    enum class Property { Position, Scale, Rotation, RotationX, RotationY, Opacity, Visible, SpriteFrame, Color };
 
     struct Keyframe {
         /// Seconds from the start of the timeline.
@@ -48,9 +38,7 @@ public:
     /// Finds the property of a layout name ("position", "spriteFrame", ...); false when unknown.
     static bool propertyFromName(const std::string& name, Property& property);
     /// True for properties that change in steps (visible, spriteFrame) rather than by interpolation.
-    static bool isStep(Property property) {
-        return property == Property::Visible || property == Property::SpriteFrame;
-    }
+    static bool isStep(Property property) { return property == Property::Visible || property == Property::SpriteFrame; }
 
     /// Forgets the last run and sets the value of time 0.
     void start();

@@ -273,9 +273,7 @@ void HttpClient::dispatchResponses() {
             pending.callback(response);
         } catch (const std::exception& e) {
             Log::error("http %s: callback threw: %s", response.request.urlForLog().c_str(), e.what());
-        } catch (...) {
-            Log::error("http %s: callback threw", response.request.urlForLog().c_str());
-        }
+        } catch (...) { Log::error("http %s: callback threw", response.request.urlForLog().c_str()); }
     }
     dispatching_ = false;
 }

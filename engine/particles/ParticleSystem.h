@@ -70,8 +70,8 @@ protected:
 
 private:
     struct Particle {
-        Vec2 pos;      // offset from the emitter origin, node units
-        Vec2 origin;   // world position of the emitter origin at birth (free mode)
+        Vec2 pos;    // offset from the emitter origin, node units
+        Vec2 origin; // world position of the emitter origin at birth (free mode)
         Vec2 velocity;
         ParticleDefinition::Rgba color;
         ParticleDefinition::Rgba deltaColor;
@@ -79,7 +79,7 @@ private:
         float rotation = 0, deltaRotation = 0;
         float life = 0;
         float radialAccel = 0, tangentialAccel = 0;
-        float angle = 0, degreesPerSecond = 0;   // radial mode, radians
+        float angle = 0, degreesPerSecond = 0; // radial mode, radians
         float radius = 0, deltaRadius = 0;
     };
 

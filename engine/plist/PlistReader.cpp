@@ -18,26 +18,19 @@ namespace qh {
 
 namespace {
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && isSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back()))
-        s.remove_suffix(1);
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
     return s;
 }
 
-bool isBlank(std::string_view s) {
-    return trim(s).empty();
-}
+bool isBlank(std::string_view s) { return trim(s).empty(); }
 
 /// Drops one leading '+', which from_chars does not take; "+-1" stays invalid.
 std::string_view withoutPlus(std::string_view s) {
-    if (s.size() > 1 && s.front() == '+' && s[1] != '-')
-        s.remove_prefix(1);
+    if (s.size() > 1 && s.front() == '+' && s[1] != '-') s.remove_prefix(1);
     return s;
 }
 
@@ -46,14 +39,13 @@ std::string quoted(std::string_view s) {
     constexpr size_t kMax = 40;
     std::string out = "\"";
     out += s.substr(0, kMax);
-    if (s.size() > kMax)
-        out += "...";
+    if (s.size() > kMax) out += "...";
     out += "\"";
     return out;
 }
 
 class Converter {
-  public:
+public:
     Converter(std::string_view text, const std::string& name) : name_(name), locator_(text) {}
 
     bool convertRoot(const pugi::xml_document& doc, Value& out);
@@ -63,7 +55,7 @@ class Converter {
     std::string message(ptrdiff_t offset, const std::string& what) const;
     std::string message(pugi::xml_node node, const std::string& what) const;
 
-  private:
+private:
     bool convert(pugi::xml_node node, int depth, Value& out);
     bool convertDict(pugi::xml_node node, int depth, Value& out);
     bool convertArray(pugi::xml_node node, int depth, Value& out);
@@ -80,16 +72,14 @@ class Converter {
 
 std::string Converter::message(ptrdiff_t offset, const std::string& what) const {
     std::string line = "plist " + name_ + ": ";
-    if (offset >= 0)
-        line += locator_.place(static_cast<size_t>(offset)) + ": ";
+    if (offset >= 0) line += locator_.place(static_cast<size_t>(offset)) + ": ";
     return line + what;
 }
 
 std::string Converter::message(pugi::xml_node node, const std::string& what) const {
     ptrdiff_t offset = node.offset_debug();
     // pugixml places an element at its name; the reader of the log looks for its '<'.
-    if (node.type() == pugi::node_element && offset > 0)
-        --offset;
+    if (node.type() == pugi::node_element && offset > 0) --offset;
     return message(offset, what);
 }
 
@@ -101,8 +91,7 @@ bool Converter::fail(pugi::xml_node node, const std::string& what) {
 bool Converter::convertRoot(const pugi::xml_document& doc, Value& out) {
     pugi::xml_node root = doc.document_element();
     for (pugi::xml_node other = root.next_sibling(); other; other = other.next_sibling()) {
-        if (other.type() == pugi::node_element)
-            return fail(other, "more than one root element");
+        if (other.type() == pugi::node_element) return fail(other, "more than one root element");
     }
     if (std::strcmp(root.name(), "plist") != 0) {
         return fail(root, std::string("root element is <") + root.name() + ">, expected <plist>");
@@ -110,53 +99,42 @@ bool Converter::convertRoot(const pugi::xml_document& doc, Value& out) {
     pugi::xml_node value;
     for (pugi::xml_node child : root.children()) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            if (!isBlank(child.value()))
-                return fail(child, "text " + quoted(trim(child.value())) + " inside <plist>");
+            if (!isBlank(child.value())) return fail(child, "text " + quoted(trim(child.value())) + " inside <plist>");
             continue;
         }
-        if (child.type() != pugi::node_element)
-            continue;
-        if (value)
-            return fail(child, "<plist> holds more than one value");
+        if (child.type() != pugi::node_element) continue;
+        if (value) return fail(child, "<plist> holds more than one value");
         value = child;
     }
-    if (!value)
-        return fail(root, "<plist> holds no value");
+    if (!value) return fail(root, "<plist> holds no value");
     return convert(value, 1, out);
 }
 
 bool Converter::convert(pugi::xml_node node, int depth, Value& out) {
     std::string_view tag = node.name();
-    if (tag == "dict")
-        return convertDict(node, depth, out);
-    if (tag == "array")
-        return convertArray(node, depth, out);
-    if (tag == "integer")
-        return convertInteger(node, out);
-    if (tag == "real")
-        return convertReal(node, out);
+    if (tag == "dict") return convertDict(node, depth, out);
+    if (tag == "array") return convertArray(node, depth, out);
+    if (tag == "integer") return convertInteger(node, out);
+    if (tag == "real") return convertReal(node, out);
     if (tag == "true" || tag == "false") {
         out = Value(tag == "true");
         return true;
     }
     if (tag == "string" || tag == "date") {
         std::string s;
-        if (!textOf(node, s))
-            return false;
+        if (!textOf(node, s)) return false;
         out = Value(std::move(s));
         return true;
     }
     if (tag == "data") {
         std::string s;
-        if (!textOf(node, s))
-            return false;
+        if (!textOf(node, s)) return false;
         // Base64 ignores whitespace; editors wrap long data over many lines.
         std::erase_if(s, isSpace);
         out = Value(std::move(s));
         return true;
     }
-    if (tag == "key")
-        return fail(node, "<key> outside a <dict>");
+    if (tag == "key") return fail(node, "<key> outside a <dict>");
     return fail(node, "unknown element <" + std::string(tag) + ">");
 }
 
@@ -169,30 +147,23 @@ bool Converter::convertDict(pugi::xml_node node, int depth, Value& out) {
     std::string keyText;
     for (pugi::xml_node child : node.children()) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            if (!isBlank(child.value()))
-                return fail(child, "text " + quoted(trim(child.value())) + " inside <dict>");
+            if (!isBlank(child.value())) return fail(child, "text " + quoted(trim(child.value())) + " inside <dict>");
             continue;
         }
-        if (child.type() != pugi::node_element)
-            continue;
+        if (child.type() != pugi::node_element) continue;
         if (std::strcmp(child.name(), "key") == 0) {
-            if (key)
-                return fail(key, "<key> " + quoted(keyText) + " has no value");
-            if (!textOf(child, keyText))
-                return false;
+            if (key) return fail(key, "<key> " + quoted(keyText) + " has no value");
+            if (!textOf(child, keyText)) return false;
             key = child;
             continue;
         }
-        if (!key)
-            return fail(child, std::string("<") + child.name() + "> in <dict> without a <key>");
+        if (!key) return fail(child, std::string("<") + child.name() + "> in <dict> without a <key>");
         Value value;
-        if (!convert(child, depth + 1, value))
-            return false;
+        if (!convert(child, depth + 1, value)) return false;
         map.insert_or_assign(keyText, std::move(value));
         key = pugi::xml_node();
     }
-    if (key)
-        return fail(key, "<key> " + quoted(keyText) + " has no value");
+    if (key) return fail(key, "<key> " + quoted(keyText) + " has no value");
     out = Value(std::move(map));
     return true;
 }
@@ -204,15 +175,12 @@ bool Converter::convertArray(pugi::xml_node node, int depth, Value& out) {
     ValueVector items;
     for (pugi::xml_node child : node.children()) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            if (!isBlank(child.value()))
-                return fail(child, "text " + quoted(trim(child.value())) + " inside <array>");
+            if (!isBlank(child.value())) return fail(child, "text " + quoted(trim(child.value())) + " inside <array>");
             continue;
         }
-        if (child.type() != pugi::node_element)
-            continue;
+        if (child.type() != pugi::node_element) continue;
         Value value;
-        if (!convert(child, depth + 1, value))
-            return false;
+        if (!convert(child, depth + 1, value)) return false;
         items.push_back(std::move(value));
     }
     out = Value(std::move(items));
@@ -221,8 +189,7 @@ bool Converter::convertArray(pugi::xml_node node, int depth, Value& out) {
 
 bool Converter::convertInteger(pugi::xml_node node, Value& out) {
     std::string raw;
-    if (!textOf(node, raw))
-        return false;
+    if (!textOf(node, raw)) return false;
     std::string_view s = trim(raw);
     std::string_view digits = withoutPlus(s);
     long long v = 0;
@@ -237,8 +204,7 @@ bool Converter::convertInteger(pugi::xml_node node, Value& out) {
     // Value holds int only; a bigger whole number keeps its size as a double.
     double d = 0;
     auto [dEnd, dEc] = std::from_chars(digits.data(), digits.data() + digits.size(), d);
-    if (dEc != std::errc() || !std::isfinite(d))
-        return fail(node, "<integer> " + quoted(s) + " is out of range");
+    if (dEc != std::errc() || !std::isfinite(d)) return fail(node, "<integer> " + quoted(s) + " is out of range");
     Log::error("%s", message(node, "<integer> " + quoted(s) + " is outside int range, read as real").c_str());
     out = Value(d);
     return true;
@@ -246,8 +212,7 @@ bool Converter::convertInteger(pugi::xml_node node, Value& out) {
 
 bool Converter::convertReal(pugi::xml_node node, Value& out) {
     std::string raw;
-    if (!textOf(node, raw))
-        return false;
+    if (!textOf(node, raw)) return false;
     std::string_view s = trim(raw);
     std::string_view digits = withoutPlus(s);
     double d = 0;
@@ -255,10 +220,8 @@ bool Converter::convertReal(pugi::xml_node node, Value& out) {
     if (digits.empty() || ec == std::errc::invalid_argument || end != digits.data() + digits.size()) {
         return fail(node, "<real> " + quoted(s) + " is not a number");
     }
-    if (ec == std::errc::result_out_of_range)
-        return fail(node, "<real> " + quoted(s) + " is out of range");
-    if (!std::isfinite(d))
-        return fail(node, "<real> " + quoted(s) + " is not a finite number");
+    if (ec == std::errc::result_out_of_range) return fail(node, "<real> " + quoted(s) + " is out of range");
+    if (!std::isfinite(d)) return fail(node, "<real> " + quoted(s) + " is not a finite number");
     out = Value(d);
     return true;
 }
@@ -283,21 +246,18 @@ PlistResult PlistReader::parse(std::string_view text, const std::string& name) {
     auto thrown = ThrowGuard::run([&] {
         pugi::xml_document doc;
         // Whitespace-only text is kept where it is an element's only content: <string> </string> is " ".
-        pugi::xml_parse_result parsed =
-            doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+        pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(),
+                                                        pugi::parse_default | pugi::parse_ws_pcdata_single);
         if (!parsed)
             result.error = converter.message(parsed.offset, std::string("malformed XML: ") + parsed.description());
-        else if (converter.convertRoot(doc, result.root))
-            result.ok = true;
-        else
-            result.error = converter.error();
+        else if (converter.convertRoot(doc, result.root)) result.ok = true;
+        else result.error = converter.error();
     });
     if (thrown) {
         result.ok = false;
         result.error = converter.message(-1, "not read: " + *thrown);
     }
-    if (result.ok)
-        return result;
+    if (result.ok) return result;
     result.root = Value();
     Log::error("%s", result.error.c_str());
     return result;
@@ -311,8 +271,7 @@ PlistResult PlistReader::readFile(const std::string& fullPath) {
     if (file) {
         char buffer[16384];
         size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-            text.append(buffer, n);
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
         if (std::ferror(file)) {
             readOk = false;
             err = errno;

@@ -22,7 +22,7 @@ struct PlistResult {
 /// integer → int (a whole number outside int's range becomes a double, with an error line),
 /// real → double, true/false → bool. Every failure is also logged with Log::error.
 class PlistReader {
-  public:
+public:
     /// Containers nested deeper than this fail the read.
     static constexpr int kMaxDepth = 64;
 

@@ -13,7 +13,7 @@ namespace {
 
 /// Reads the brace notation "{a,b}" and "{{a,b},{c,d}}" and nothing looser.
 class BraceText {
-  public:
+public:
     explicit BraceText(std::string_view s) : s_(s) {}
 
     bool pair(float& a, float& b) { return take('{') && number(a) && take(',') && number(b) && take('}'); }
@@ -23,26 +23,23 @@ class BraceText {
     }
     bool take(char c) {
         skipSpace();
-        if (i_ >= s_.size() || s_[i_] != c)
-            return false;
+        if (i_ >= s_.size() || s_[i_] != c) return false;
         ++i_;
         return true;
     }
 
-  private:
+private:
     bool number(float& out) {
         skipSpace();
         const char* begin = s_.data() + i_;
         const char* end = s_.data() + s_.size();
         auto [stop, ec] = std::from_chars(begin, end, out);
-        if (ec != std::errc() || !std::isfinite(out))
-            return false;
+        if (ec != std::errc() || !std::isfinite(out)) return false;
         i_ += static_cast<size_t>(stop - begin);
         return true;
     }
     void skipSpace() {
-        while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t'))
-            ++i_;
+        while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t')) ++i_;
     }
 
     std::string_view s_;
@@ -74,13 +71,12 @@ std::string quoted(const std::string& s) {
 
 /// Reads one frame's dict; on bad data returns false with the fault in error.
 class FrameReader {
-  public:
+public:
     FrameReader(const ValueMap& dict, std::string& error) : dict_(dict), error_(error) {}
 
     bool number(const char* key, float& out, bool required) {
         auto it = dict_.find(key);
-        if (it == dict_.end())
-            return !required || missing(key);
+        if (it == dict_.end()) return !required || missing(key);
         Value::Type type = it->second.type();
         double d = it->second.asDouble();
         if ((type != Value::Type::Int && type != Value::Type::Double) || !(std::fabs(d) <= FLT_MAX)) {
@@ -91,11 +87,9 @@ class FrameReader {
         return true;
     }
 
-    template <typename T>
-    bool braces(const char* key, T& out, bool required, bool (*parse)(std::string_view, T&)) {
+    template <typename T> bool braces(const char* key, T& out, bool required, bool (*parse)(std::string_view, T&)) {
         auto it = dict_.find(key);
-        if (it == dict_.end())
-            return !required || missing(key);
+        if (it == dict_.end()) return !required || missing(key);
         T parsed{};
         if (it->second.type() != Value::Type::String || !parse(it->second.asString(), parsed)) {
             error_ = std::string("bad \"") + key + "\" text " + quoted(it->second.asString());
@@ -110,7 +104,7 @@ class FrameReader {
         return it != dict_.end() && it->second.asBool(false);
     }
 
-  private:
+private:
     bool missing(const char* key) {
         error_ = std::string("\"") + key + "\" is missing";
         return false;
@@ -131,8 +125,7 @@ bool readFormat0(FrameReader& r, SpriteSheetFrame& f, std::string& error) {
         !r.number("originalHeight", f.sourceSize.height, false)) {
         return false;
     }
-    if (f.rect.size.width < 0 || f.rect.size.height < 0 || f.sourceSize.width < 0 ||
-        f.sourceSize.height < 0) {
+    if (f.rect.size.width < 0 || f.rect.size.height < 0 || f.sourceSize.width < 0 || f.sourceSize.height < 0) {
         error = "negative size";
         return false;
     }
@@ -140,16 +133,14 @@ bool readFormat0(FrameReader& r, SpriteSheetFrame& f, std::string& error) {
 }
 
 bool readFormat2(FrameReader& r, SpriteSheetFrame& f) {
-    if (!r.braces("frame", f.rect, true, parseRect) || !r.braces("offset", f.offset, false, parsePoint))
-        return false;
+    if (!r.braces("frame", f.rect, true, parseRect) || !r.braces("offset", f.offset, false, parsePoint)) return false;
     f.rotated = r.flag("rotated");
     f.sourceSize = f.rect.size;
     return r.braces("sourceSize", f.sourceSize, false, parseSize);
 }
 
 bool readFormat3(FrameReader& r, SpriteSheetFrame& f) {
-    if (!r.braces("textureRect", f.rect, true, parseRect) ||
-        !r.braces("spriteOffset", f.offset, false, parsePoint) ||
+    if (!r.braces("textureRect", f.rect, true, parseRect) || !r.braces("spriteOffset", f.offset, false, parsePoint) ||
         !r.braces("spriteSize", f.rect.size, false, parseSize)) {
         return false;
     }
@@ -187,16 +178,10 @@ std::optional<SpriteSheetData> SpriteSheetData::fromPlist(const Value& root, con
         } else {
             FrameReader reader(frameValue.asMap(), error);
             switch (sheet.format) {
-            case 0:
-                ok = readFormat0(reader, frame, error);
-                break;
+            case 0: ok = readFormat0(reader, frame, error); break;
             case 1:
-            case 2:
-                ok = readFormat2(reader, frame);
-                break;
-            default:
-                ok = readFormat3(reader, frame);
-                break;
+            case 2: ok = readFormat2(reader, frame); break;
+            default: ok = readFormat3(reader, frame); break;
             }
         }
         if (!ok) {

@@ -33,8 +33,7 @@ Quad Quad::fromCopy(const AffineTransform& t, const TexelCopy& c, Color4B color)
 }
 
 void Renderer::copyTexels(Texture* texture, const TexelCopy* copies, size_t count, Color4B color) {
-    for (size_t i = 0; i < count; ++i)
-        drawQuad(texture, Quad::fromCopy(AffineTransform::identity(), copies[i], color));
+    for (size_t i = 0; i < count; ++i) drawQuad(texture, Quad::fromCopy(AffineTransform::identity(), copies[i], color));
 }
 
 } // namespace qh

@@ -16,7 +16,7 @@ class Texture;
 
 /// One upright copy of whole texture pixels onto a rectangle, mirrored as asked.
 struct TexelCopy {
-    Rect texels;   ///< whole pixels of the texture (y down)
+    Rect texels; ///< whole pixels of the texture (y down)
     /// Design space (y up), or a node's space before its transform; stretched to its size.
     Rect target;
     bool flipX = false;
@@ -25,9 +25,9 @@ struct TexelCopy {
 
 /// A textured quad: corners in design space, texture corners in pixels.
 struct Quad {
-    Vec2 corner[4];   ///< bottom-left, bottom-right, top-left, top-right
-    Vec2 texel[4];    ///< matching pixel positions in the texture (y down)
-    Color4B color;    ///< tint and alpha (opacity)
+    Vec2 corner[4]; ///< bottom-left, bottom-right, top-left, top-right
+    Vec2 texel[4];  ///< matching pixel positions in the texture (y down)
+    Color4B color;  ///< tint and alpha (opacity)
 
     /// The upright quad of a node-space rectangle showing a texture rectangle (pixels, y down).
     static Quad fromRects(const AffineTransform& transform, const Rect& local, const Rect& texels, Color4B color);

@@ -127,13 +127,9 @@ SDL_Texture* SdlRenderer::makeTarget() {
     return t;
 }
 
-void SdlRenderer::setTarget(SDL_Texture* target) {
-    SDL_SetRenderTarget(renderer_, target);
-}
+void SdlRenderer::setTarget(SDL_Texture* target) { SDL_SetRenderTarget(renderer_, target); }
 
-SDL_Texture* SdlRenderer::currentTarget() const {
-    return clipStack_.empty() ? nullptr : clipStack_.back().content;
-}
+SDL_Texture* SdlRenderer::currentTarget() const { return clipStack_.empty() ? nullptr : clipStack_.back().content; }
 
 void SdlRenderer::beginClipContent() {
     if (!renderer_) return;

@@ -140,8 +140,7 @@ void Node::sortChildren() {
 
 namespace {
 // Children may be added or removed by the hooks they run; walk a retained copy.
-template <typename Fn>
-void forEachChildSafely(const std::vector<Node*>& children, Fn fn) {
+template <typename Fn> void forEachChildSafely(const std::vector<Node*>& children, Fn fn) {
     std::vector<RefPtr<Node>> copy(children.begin(), children.end());
     for (auto& child : copy) fn(child.get());
 }

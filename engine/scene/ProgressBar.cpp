@@ -43,8 +43,8 @@ void ProgressBar::draw(Renderer& renderer, const AffineTransform& t, float opaci
     Rect tr = sprite_->getTextureRect();
     Rect local(x0 * s.width, y0 * s.height, (x1 - x0) * s.width, (y1 - y0) * s.height);
     // The shown part of the texture: texture rows run downwards, so y flips.
-    Rect texels(tr.origin.x + x0 * tr.size.width, tr.origin.y + (1 - y1) * tr.size.height,
-                (x1 - x0) * tr.size.width, (y1 - y0) * tr.size.height);
+    Rect texels(tr.origin.x + x0 * tr.size.width, tr.origin.y + (1 - y1) * tr.size.height, (x1 - x0) * tr.size.width,
+                (y1 - y0) * tr.size.height);
     Quad q = Quad::fromRects(t, local, texels, tinted(sprite_->getColor(), opacity * sprite_->getOpacity() / 255.0f));
     renderer.drawQuad(sprite_->getTexture(), q);
 }

@@ -62,7 +62,7 @@ private:
     SpriteFrame* frame_ = nullptr;
     Rect rect_;
     bool rotated_ = false;
-    Vec2 offset_;   // trim offset of the frame
+    Vec2 offset_; // trim offset of the frame
     std::string picture_;
     bool flipX_ = false;
     bool flipY_ = false;

@@ -31,8 +31,7 @@ std::string_view trimmed(const char* text) {
     return s;
 }
 
-template <typename T>
-bool parseNumber(const char* text, T& out) {
+template <typename T> bool parseNumber(const char* text, T& out) {
     std::string_view s = trimmed(text);
     if (s.empty()) return false;
     T value{};
@@ -84,7 +83,8 @@ constexpr uint64_t packed(std::string_view s) {
 ArmatureFileReader::Key ArmatureFileReader::keyOf(const char* name) {
     uint64_t word = 0;
     size_t length = 0;
-    for (; length < 8 && name[length]; ++length) word |= uint64_t(static_cast<unsigned char>(name[length])) << (8 * length);
+    for (; length < 8 && name[length]; ++length)
+        word |= uint64_t(static_cast<unsigned char>(name[length])) << (8 * length);
     if (name[length]) return Key::Unknown;
     switch (word) {
     case packed("x"): return Key::X;
@@ -188,10 +188,8 @@ void ArmatureFileReader::checkAttributes(const pugi::xml_node& node, std::initia
     }
 }
 
-ArmatureFileReader::FieldsRead ArmatureFileReader::readFields(const pugi::xml_node& node,
-                                                             std::span<const Field> fields,
-                                                             std::initializer_list<Key> names,
-                                                             const Where& where) {
+ArmatureFileReader::FieldsRead ArmatureFileReader::readFields(const pugi::xml_node& node, std::span<const Field> fields,
+                                                              std::initializer_list<Key> names, const Where& where) {
     FieldsRead read;
     for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
         const char* name = a.name();
@@ -217,8 +215,7 @@ bool ArmatureFileReader::reportBad(const pugi::xml_node& node, const FieldsRead&
     using Kind = Field::Kind;
     const Kind kind = read.bad->kind;
     const char* expected = kind == Kind::Number ? "a number" : kind == Kind::Whole ? "a whole number" : "0 or 1";
-    error(node, where,
-          std::string("attribute ") + read.badName + "=" + quoted(read.badValue) + " is not " + expected);
+    error(node, where, std::string("attribute ") + read.badName + "=" + quoted(read.badValue) + " is not " + expected);
     return false;
 }
 
@@ -236,16 +233,14 @@ bool ArmatureFileReader::readName(const pugi::xml_node& node, const char* attrib
     return false;
 }
 
-bool ArmatureFileReader::readFloat(const pugi::xml_node& node, const char* attribute, float& out,
-                                   const Where& where) {
+bool ArmatureFileReader::readFloat(const pugi::xml_node& node, const char* attribute, float& out, const Where& where) {
     pugi::xml_attribute a = node.attribute(attribute);
     if (!a || parseNumber(a.value(), out)) return true;
     error(node, where, std::string("attribute ") + attribute + "=" + quoted(a.value()) + " is not a number");
     return false;
 }
 
-bool ArmatureFileReader::readBool(const pugi::xml_node& node, const char* attribute, bool& out,
-                                  const Where& where) {
+bool ArmatureFileReader::readBool(const pugi::xml_node& node, const char* attribute, bool& out, const Where& where) {
     pugi::xml_attribute a = node.attribute(attribute);
     if (!a || parseFlag(a.value(), out)) return true;
     error(node, where, std::string("attribute ") + attribute + "=" + quoted(a.value()) + " is not 0 or 1");
@@ -380,8 +375,8 @@ std::optional<BoneData> ArmatureFileReader::readBone(const pugi::xml_node& node,
     return bone;
 }
 
-std::optional<MovementData> ArmatureFileReader::readMovement(const pugi::xml_node& node,
-                                                             const ArmatureData& armature, const Where& where) {
+std::optional<MovementData> ArmatureFileReader::readMovement(const pugi::xml_node& node, const ArmatureData& armature,
+                                                             const Where& where) {
     MovementData movement;
     if (!readName(node, "name", movement.name, {&where, " <movement>"})) return std::nullopt;
     const Where at{&where, " movement ", movement.name, true};
@@ -451,8 +446,8 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
             }
             if (!readFloat(child, "time", event.time, eventAt)) continue;
             if (event.time < 0 || event.time > movement.duration) {
-                error(child, eventAt, "time is outside the movement's 0.." + seconds(movement.duration) +
-                                          " seconds; event skipped");
+                error(child, eventAt,
+                      "time is outside the movement's 0.." + seconds(movement.duration) + " seconds; event skipped");
                 continue;
             }
             movement.events.push_back(std::move(event));
@@ -473,7 +468,8 @@ std::optional<BoneKeyframe> ArmatureFileReader::readKey(const pugi::xml_node& no
     BoneKeyframe key;
     key.pose = bone.pose;
     const auto fields = withPose(
-        key.pose, std::array<Field, 3>{{{Key::Time, &key.time}, {Key::Display, &key.pose.display}, {Key::Tween, &key.tween}}});
+        key.pose,
+        std::array<Field, 3>{{{Key::Time, &key.time}, {Key::Display, &key.pose.display}, {Key::Tween, &key.tween}}});
     constexpr uint32_t kTime = 1u << 6;
     const FieldsRead read = readFields(node, fields, {}, at);
     if (!(read.present & kTime)) {
@@ -486,8 +482,9 @@ std::optional<BoneKeyframe> ArmatureFileReader::readKey(const pugi::xml_node& no
         return std::nullopt;
     }
     if (key.pose.display < -1 || key.pose.display >= static_cast<int>(bone.displays.size())) {
-        error(node, at, "display " + std::to_string(key.pose.display) + " is not -1 or one of the bone's " +
-                            std::to_string(bone.displays.size()) + " displays; key skipped");
+        error(node, at,
+              "display " + std::to_string(key.pose.display) + " is not -1 or one of the bone's " +
+                  std::to_string(bone.displays.size()) + " displays; key skipped");
         return std::nullopt;
     }
     return key;

@@ -50,8 +50,25 @@ private:
 
     /// Every attribute name the format knows, matched once per attribute read.
     enum class Key : uint8_t {
-        Unknown, X, Y, ScaleX, ScaleY, Rotation, Opacity, Z, Time, Display, Tween,
-        Name, Parent, Frame, Bone, Duration, Loop, Blend, Sheet,
+        Unknown,
+        X,
+        Y,
+        ScaleX,
+        ScaleY,
+        Rotation,
+        Opacity,
+        Z,
+        Time,
+        Display,
+        Tween,
+        Name,
+        Parent,
+        Frame,
+        Bone,
+        Duration,
+        Loop,
+        Blend,
+        Sheet,
     };
     static Key keyOf(const char* name);
 
@@ -83,23 +100,21 @@ private:
 
     std::optional<std::vector<ArmatureData>> readDocument(const std::string& text, const SheetLoader& loadSheet);
     std::optional<ArmatureData> readArmature(const pugi::xml_node& node);
-    std::optional<BoneData> readBone(const pugi::xml_node& node, const ArmatureData& armature,
-                                     const Where& where);
+    std::optional<BoneData> readBone(const pugi::xml_node& node, const ArmatureData& armature, const Where& where);
     std::optional<MovementData> readMovement(const pugi::xml_node& node, const ArmatureData& armature,
                                              const Where& where);
-    std::optional<BoneTrack> readTrack(const pugi::xml_node& node, const ArmatureData& armature,
-                                       MovementData& movement, const Where& where);
+    std::optional<BoneTrack> readTrack(const pugi::xml_node& node, const ArmatureData& armature, MovementData& movement,
+                                       const Where& where);
     std::optional<BoneKeyframe> readKey(const pugi::xml_node& node, const BoneData& bone, float duration,
                                         const Where& where);
 
     /// Reads each attribute of the node once, into the field it names (a field keeps its value when
     /// its attribute is absent or malformed); logs those that neither a field nor `names` knows (they
     /// are ignored). A malformed value is left to reportBad, so that the caller logs it in its turn.
-    FieldsRead readFields(const pugi::xml_node& node, std::span<const Field> fields,
-                          std::initializer_list<Key> names, const Where& where);
+    FieldsRead readFields(const pugi::xml_node& node, std::span<const Field> fields, std::initializer_list<Key> names,
+                          const Where& where);
     /// The pose's fields, followed by an element's own.
-    template <size_t N>
-    static std::array<Field, 6 + N> withPose(BonePose& pose, const std::array<Field, N>& own);
+    template <size_t N> static std::array<Field, 6 + N> withPose(BonePose& pose, const std::array<Field, N>& own);
     /// Logs the malformed value a pass found; false when there was one.
     bool reportBad(const pugi::xml_node& node, const FieldsRead& read, const Where& where);
     /// Logs an opacity outside 0..255; false then.

@@ -457,8 +457,8 @@ Value SqliteStore::decodeRow(sqlite3_stmt* row, const std::string& key) const {
         const char* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
         if (text) return Value(std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, 2))));
     }
-    Log::error("store %s: entry \"%s\" is damaged (kind %d, storage %d); ignored", path_.c_str(), key.c_str(),
-               kind, storage);
+    Log::error("store %s: entry \"%s\" is damaged (kind %d, storage %d); ignored", path_.c_str(), key.c_str(), kind,
+               storage);
     return {};
 }
 

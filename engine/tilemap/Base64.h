@@ -8,7 +8,7 @@
 namespace qh {
 
 class Base64 {
-  public:
+public:
     /// Decodes standard base64, skipping whitespace anywhere; the final padding may be left out.
     /// False on any other stray character, misplaced padding or a lone final symbol.
     static bool decode(std::string_view text, std::string& out);

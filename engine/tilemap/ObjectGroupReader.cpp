@@ -44,23 +44,18 @@ bool ObjectGroupReader::readObject(pugi::xml_node element, Vec2 offset, TileMapO
     // Appended piece by piece: GCC 12 warns falsely on "literal" + std::string.
     pugi::xml_attribute id, name, tx;
     for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-        if (TmxFile::named(a.name(), "id"))
-            id = a;
-        else if (TmxFile::named(a.name(), "name"))
-            name = a;
-        else if (TmxFile::named(a.name(), "template"))
-            tx = a;
+        if (TmxFile::named(a.name(), "id")) id = a;
+        else if (TmxFile::named(a.name(), "name")) name = a;
+        else if (TmxFile::named(a.name(), "template")) tx = a;
     }
     std::string context = "object ";
     context += id.value();
-    if (*name.value())
-        context += ' ' + TmxFile::quoted(name.value());
+    if (*name.value()) context += ' ' + TmxFile::quoted(name.value());
     bool tile = false;
     const uint32_t begin = arena_->begin();
     if (tx) {
         Template* t = findTemplate(element, tx.value(), context);
-        if (!t)
-            return false;
+        if (!t) return false;
         readAttributes(*t->file, t->object, context, out);
         if (out.gid != 0) {
             tile = true;
@@ -86,31 +81,19 @@ void ObjectGroupReader::readAttributes(const TmxFile& file, pugi::xml_node eleme
     pugi::xml_attribute type, cls;
     for (pugi::xml_attribute a : element.attributes()) {
         const char* key = a.name();
-        if (TmxFile::named(key, "x"))
-            out.x = file.floatValue(element, a, context, out.x);
-        else if (TmxFile::named(key, "y"))
-            out.y = file.floatValue(element, a, context, out.y);
-        else if (TmxFile::named(key, "width"))
-            out.width = file.floatValue(element, a, context, out.width);
-        else if (TmxFile::named(key, "height"))
-            out.height = file.floatValue(element, a, context, out.height);
-        else if (TmxFile::named(key, "id"))
-            out.id = file.intValue(element, a, context, out.id);
-        else if (TmxFile::named(key, "name"))
-            out.name = a.value();
-        else if (TmxFile::named(key, "type"))
-            type = a;
-        else if (TmxFile::named(key, "class"))
-            cls = a;
-        else if (TmxFile::named(key, "gid"))
-            out.gid = file.tileIdValue(element, a, context);
-        else if (TmxFile::named(key, "rotation"))
-            out.rotation = file.floatValue(element, a, context, out.rotation);
-        else if (TmxFile::named(key, "visible"))
-            out.visible = file.boolValue(element, a, context, out.visible);
+        if (TmxFile::named(key, "x")) out.x = file.floatValue(element, a, context, out.x);
+        else if (TmxFile::named(key, "y")) out.y = file.floatValue(element, a, context, out.y);
+        else if (TmxFile::named(key, "width")) out.width = file.floatValue(element, a, context, out.width);
+        else if (TmxFile::named(key, "height")) out.height = file.floatValue(element, a, context, out.height);
+        else if (TmxFile::named(key, "id")) out.id = file.intValue(element, a, context, out.id);
+        else if (TmxFile::named(key, "name")) out.name = a.value();
+        else if (TmxFile::named(key, "type")) type = a;
+        else if (TmxFile::named(key, "class")) cls = a;
+        else if (TmxFile::named(key, "gid")) out.gid = file.tileIdValue(element, a, context);
+        else if (TmxFile::named(key, "rotation")) out.rotation = file.floatValue(element, a, context, out.rotation);
+        else if (TmxFile::named(key, "visible")) out.visible = file.boolValue(element, a, context, out.visible);
     }
-    if (type || cls)
-        out.type = (type ? type : cls).value();
+    if (type || cls) out.type = (type ? type : cls).value();
 }
 
 ObjectGroupReader::Template* ObjectGroupReader::findTemplate(pugi::xml_node at, const std::string& relative,
@@ -119,15 +102,11 @@ ObjectGroupReader::Template* ObjectGroupReader::findTemplate(pugi::xml_node at, 
     Template* found = nullptr;
     if (!name.empty()) {
         auto it = templates_.find(name);
-        if (it != templates_.end())
-            found = it->second.get();
-        else if (templates_.size() < kMaxTemplates)
-            found = (templates_[name] = loadTemplate(name)).get();
-        else
-            map_.error(at, context + ": more than " + std::to_string(kMaxTemplates) + " template files");
+        if (it != templates_.end()) found = it->second.get();
+        else if (templates_.size() < kMaxTemplates) found = (templates_[name] = loadTemplate(name)).get();
+        else map_.error(at, context + ": more than " + std::to_string(kMaxTemplates) + " template files");
     }
-    if (found && found->file)
-        return found;
+    if (found && found->file) return found;
     map_.error(at, context + ": template " + TmxFile::quoted(relative) + " not loaded; object skipped");
     return nullptr;
 }
@@ -135,8 +114,7 @@ ObjectGroupReader::Template* ObjectGroupReader::findTemplate(pugi::xml_node at, 
 std::unique_ptr<ObjectGroupReader::Template> ObjectGroupReader::loadTemplate(const std::string& name) {
     auto t = std::make_unique<Template>();
     std::unique_ptr<TmxFile> file = TmxFile::open(name, "tx", "template");
-    if (!file)
-        return t;
+    if (!file) return t;
     t->object = file->root().child("object");
     if (!t->object) {
         file->error(file->root(), "template holds no <object>");
@@ -165,28 +143,23 @@ uint32_t ObjectGroupReader::mapTemplateGid(Template& t, uint32_t gid, const std:
 }
 
 uint32_t ObjectGroupReader::tilesetFirstGidInMap(Template& t) {
-    if (t.tilesetLooked || !t.tileset)
-        return t.mapFirstGid;
+    if (t.tilesetLooked || !t.tileset) return t.mapFirstGid;
     t.tilesetLooked = true;
     Tileset tileset;
     bool usable = TilesetReader::read(*t.file, t.tileset, tileset);
     t.templateFirstGid = tileset.firstGid();
     if (!tileset.source().empty()) {
         for (const Tileset& own : tilesets_) {
-            if (own.source() == tileset.source())
-                return t.mapFirstGid = own.firstGid();
+            if (own.source() == tileset.source()) return t.mapFirstGid = own.firstGid();
         }
     }
-    if (!usable)
-        return 0;
+    if (!usable) return 0;
     // A tileset only the template uses joins the map after the map's own.
     uint64_t next = 1;
     if (!tilesets_.empty())
         next = uint64_t(tilesets_.back().firstGid()) + uint64_t(std::max(tilesets_.back().tileCount(), 1));
-    if (tilesets_.size() >= TilesetReader::kMaxTilesets ||
-        next + uint64_t(tileset.tileCount()) > ~TileGid::kFlagMask) {
-        t.file->error(t.tileset,
-                      "no room for the template's tileset among the map's; its tiles draw nothing");
+    if (tilesets_.size() >= TilesetReader::kMaxTilesets || next + uint64_t(tileset.tileCount()) > ~TileGid::kFlagMask) {
+        t.file->error(t.tileset, "no room for the template's tileset among the map's; its tiles draw nothing");
         return 0;
     }
     tileset.firstGid_ = static_cast<uint32_t>(next);
@@ -196,8 +169,7 @@ uint32_t ObjectGroupReader::tilesetFirstGidInMap(Template& t) {
 
 Vec2 ObjectGroupReader::checkTile(pugi::xml_node element, const std::string& context, TileMapObject& out) {
     const Tileset* tileset = Tileset::find(tilesets_, out.gid);
-    if (out.gid == 0)
-        return {0, 1};
+    if (out.gid == 0) return {0, 1};
     uint32_t id = TileGid::decode(out.gid).id;
     Tileset::Picture picture = tileset ? tileset->picture(id - tileset->firstGid()) : Tileset::Picture{};
     if (!picture.image) {

@@ -22,7 +22,7 @@ class TmxFile;
 struct TileMapObject;
 
 class ObjectGroupReader {
-  public:
+public:
     /// Most distinct template files one map may use.
     static constexpr size_t kMaxTemplates = 256;
 
@@ -41,13 +41,12 @@ class ObjectGroupReader {
     /// Reads an <objectgroup>.
     void read(pugi::xml_node element, const Shown& shown, TileMapObjectGroup& out);
 
-  private:
+private:
     struct Template;
 
     /// False when the object is to be skipped.
     bool readObject(pugi::xml_node element, Vec2 offset, TileMapObject& out);
-    void readAttributes(const TmxFile& file, pugi::xml_node element, const std::string& context,
-                        TileMapObject& out);
+    void readAttributes(const TmxFile& file, pugi::xml_node element, const std::string& context, TileMapObject& out);
     Template* findTemplate(pugi::xml_node at, const std::string& relative, const std::string& context);
     std::unique_ptr<Template> loadTemplate(const std::string& name);
     /// Moves a template's tile id into the map's ids; 0 when its tileset cannot be had.

@@ -16,37 +16,28 @@ namespace qh {
 
 namespace {
 std::string countMismatch(size_t found, size_t count, bool more) {
-    return "tile data holds " + std::string(more ? "more than " : "") + std::to_string(found) +
-           " ids, expected " + std::to_string(count);
+    return "tile data holds " + std::string(more ? "more than " : "") + std::to_string(found) + " ids, expected " +
+           std::to_string(count);
 }
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back()))
-        s.remove_suffix(1);
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
     return s;
 }
 } // namespace
 
-bool TileDataDecoder::hasZstd() {
-    return QH_HAVE_ZSTD != 0;
-}
+bool TileDataDecoder::hasZstd() { return QH_HAVE_ZSTD != 0; }
 
-std::string TileDataDecoder::decode(pugi::xml_node element, std::string_view encoding,
-                                    std::string_view compression, size_t count, std::vector<uint32_t>& out) {
+std::string TileDataDecoder::decode(pugi::xml_node element, std::string_view encoding, std::string_view compression,
+                                    size_t count, std::vector<uint32_t>& out) {
     out.clear();
     std::string_view text = element.text().get();
-    if (encoding == "csv" && compression.empty())
-        return decodeCsv(text, count, out);
-    if (encoding == "base64")
-        return decodeBase64(text, compression, count, out);
-    if (encoding.empty() && compression.empty())
-        return decodeTileElements(element, count, out);
+    if (encoding == "csv" && compression.empty()) return decodeCsv(text, count, out);
+    if (encoding == "base64") return decodeBase64(text, compression, count, out);
+    if (encoding.empty() && compression.empty()) return decodeTileElements(element, count, out);
     if (!compression.empty() && encoding != "base64")
         return "compression " + TmxFile::quoted(compression) + " needs base64 encoding";
     return "encoding " + TmxFile::quoted(encoding) + " is not supported";
@@ -55,8 +46,7 @@ std::string TileDataDecoder::decode(pugi::xml_node element, std::string_view enc
 std::string TileDataDecoder::decodeCsv(std::string_view text, size_t count, std::vector<uint32_t>& out) {
     out.reserve(count);
     text = trimmed(text);
-    if (text.empty())
-        return count == 0 ? std::string() : countMismatch(0, count, false);
+    if (text.empty()) return count == 0 ? std::string() : countMismatch(0, count, false);
     while (true) {
         size_t comma = text.find(',');
         std::string_view token = trimmed(text.substr(0, comma));
@@ -64,24 +54,19 @@ std::string TileDataDecoder::decodeCsv(std::string_view text, size_t count, std:
         if (!TmxFile::parseUnsigned(token, id))
             return "csv value " + TmxFile::quoted(token) + " at position " + std::to_string(out.size() + 1) +
                    " is not a tile id";
-        if (out.size() == count)
-            return countMismatch(count, count, true);
+        if (out.size() == count) return countMismatch(count, count, true);
         out.push_back(id);
-        if (comma == std::string_view::npos)
-            break;
+        if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);
         // The editor ends every row but the last with a comma; allow one at the very end too.
-        if (trimmed(text).empty())
-            break;
+        if (trimmed(text).empty()) break;
     }
     return out.size() == count ? std::string() : countMismatch(out.size(), count, false);
 }
 
-std::string TileDataDecoder::decodeTileElements(pugi::xml_node element, size_t count,
-                                                std::vector<uint32_t>& out) {
+std::string TileDataDecoder::decodeTileElements(pugi::xml_node element, size_t count, std::vector<uint32_t>& out) {
     for (pugi::xml_node tile : element.children("tile")) {
-        if (out.size() == count)
-            return countMismatch(count, count, true);
+        if (out.size() == count) return countMismatch(count, count, true);
         pugi::xml_attribute gid = tile.attribute("gid");
         uint32_t id = 0;
         if (gid && !TmxFile::parseUnsigned(gid.value(), id))
@@ -95,30 +80,21 @@ std::string TileDataDecoder::decodeTileElements(pugi::xml_node element, size_t c
 std::string TileDataDecoder::decodeBase64(std::string_view text, std::string_view compression, size_t count,
                                           std::vector<uint32_t>& out) {
     std::string packed;
-    if (!Base64::decode(text, packed))
-        return "base64 text is malformed";
+    if (!Base64::decode(text, packed)) return "base64 text is malformed";
     const size_t expected = count * 4;
     std::string bytes;
     std::string fault;
-    if (compression.empty())
-        bytes = std::move(packed);
-    else if (compression == "zlib")
-        fault = inflate(packed, MAX_WBITS, "zlib", expected + 1, bytes);
-    else if (compression == "gzip")
-        fault = inflate(packed, MAX_WBITS + 16, "gzip", expected + 1, bytes);
-    else if (compression == "zstd")
-        fault = unzstd(packed, expected + 1, bytes);
-    else
-        fault = "compression " + TmxFile::quoted(compression) + " is not supported";
-    if (!fault.empty())
-        return fault;
+    if (compression.empty()) bytes = std::move(packed);
+    else if (compression == "zlib") fault = inflate(packed, MAX_WBITS, "zlib", expected + 1, bytes);
+    else if (compression == "gzip") fault = inflate(packed, MAX_WBITS + 16, "gzip", expected + 1, bytes);
+    else if (compression == "zstd") fault = unzstd(packed, expected + 1, bytes);
+    else fault = "compression " + TmxFile::quoted(compression) + " is not supported";
+    if (!fault.empty()) return fault;
     // Decompression stops one byte past what the layer can hold.
-    if (!compression.empty() && bytes.size() > expected)
-        return countMismatch(count, count, true);
+    if (!compression.empty() && bytes.size() > expected) return countMismatch(count, count, true);
     if (bytes.size() % 4 != 0)
         return "tile data is " + std::to_string(bytes.size()) + " bytes, not a whole number of ids";
-    if (bytes.size() != expected)
-        return countMismatch(bytes.size() / 4, count, false);
+    if (bytes.size() != expected) return countMismatch(bytes.size() / 4, count, false);
     out.resize(count);
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     for (size_t i = 0; i < count; ++i, p += 4)
@@ -126,11 +102,10 @@ std::string TileDataDecoder::decodeBase64(std::string_view text, std::string_vie
     return {};
 }
 
-std::string TileDataDecoder::inflate(const std::string& packed, int windowBits, const char* what,
-                                     size_t limit, std::string& bytes) {
+std::string TileDataDecoder::inflate(const std::string& packed, int windowBits, const char* what, size_t limit,
+                                     std::string& bytes) {
     z_stream stream{};
-    if (inflateInit2(&stream, windowBits) != Z_OK)
-        return std::string(what) + " cannot start";
+    if (inflateInit2(&stream, windowBits) != Z_OK) return std::string(what) + " cannot start";
     bytes.resize(limit);
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
     stream.next_out = reinterpret_cast<Bytef*>(bytes.data());
@@ -142,10 +117,8 @@ std::string TileDataDecoder::inflate(const std::string& packed, int windowBits, 
     std::string detail = stream.msg ? stream.msg : "";
     inflateEnd(&stream);
     bytes.resize(produced);
-    if (rc == Z_STREAM_END || (stream.avail_out == 0 && (rc == Z_OK || rc == Z_BUF_ERROR)))
-        return {};
-    return std::string(what) + " data is broken" +
-           (detail.empty() ? std::string(" or cut short") : ": " + detail);
+    if (rc == Z_STREAM_END || (stream.avail_out == 0 && (rc == Z_OK || rc == Z_BUF_ERROR))) return {};
+    return std::string(what) + " data is broken" + (detail.empty() ? std::string(" or cut short") : ": " + detail);
 }
 
 std::string TileDataDecoder::unzstd(const std::string& packed, size_t limit, std::string& bytes) {

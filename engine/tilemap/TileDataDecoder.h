@@ -13,7 +13,7 @@
 namespace qh {
 
 class TileDataDecoder {
-  public:
+public:
     /// True when this build reads zstd-compressed layers.
     static bool hasZstd();
 
@@ -23,7 +23,7 @@ class TileDataDecoder {
     static std::string decode(pugi::xml_node element, std::string_view encoding, std::string_view compression,
                               size_t count, std::vector<uint32_t>& out);
 
-  private:
+private:
     static std::string decodeCsv(std::string_view text, size_t count, std::vector<uint32_t>& out);
     static std::string decodeTileElements(pugi::xml_node element, size_t count, std::vector<uint32_t>& out);
     static std::string decodeBase64(std::string_view text, std::string_view compression, size_t count,

@@ -22,8 +22,7 @@ struct TileGid {
     bool flipDiagonal = false;
 
     static constexpr TileGid decode(uint32_t raw) {
-        return {raw & ~kFlagMask, (raw & kFlipHorizontal) != 0, (raw & kFlipVertical) != 0,
-                (raw & kFlipDiagonal) != 0};
+        return {raw & ~kFlagMask, (raw & kFlipHorizontal) != 0, (raw & kFlipVertical) != 0, (raw & kFlipDiagonal) != 0};
     }
 };
 

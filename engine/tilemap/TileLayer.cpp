@@ -12,13 +12,10 @@ const Value& TileLayer::property(const std::string& name) const {
 
 uint32_t TileLayer::cell(int x, int y) const {
     long long col = static_cast<long long>(x) - originX_, row = static_cast<long long>(y) - originY_;
-    if (col < 0 || row < 0 || col >= width_ || row >= height_)
-        return 0;
+    if (col < 0 || row < 0 || col >= width_ || row >= height_) return 0;
     return cells_[static_cast<size_t>(row * width_ + col)];
 }
 
-uint32_t TileLayer::gidAt(int x, int y) const {
-    return TileGid::decode(cell(x, y)).id;
-}
+uint32_t TileLayer::gidAt(int x, int y) const { return TileGid::decode(cell(x, y)).id; }
 
 } // namespace qh

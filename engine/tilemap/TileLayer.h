@@ -12,7 +12,7 @@ namespace qh {
 
 /// A grid of raw tile ids (flip flags kept, see TileGid), row by row from the top.
 class TileLayer {
-  public:
+public:
     const std::string& name() const { return name_; }
     const ValueMap& properties() const { return properties_; }
     /// The named property, or a none value.
@@ -35,7 +35,7 @@ class TileLayer {
     /// Global tile id of that cell, flags cleared.
     uint32_t gidAt(int x, int y) const;
 
-  private:
+private:
     friend class TmxReader;
 
     std::string name_;

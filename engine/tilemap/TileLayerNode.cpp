@@ -30,8 +30,7 @@ TileLayerNode::TileLayerNode(std::shared_ptr<const TilePictures> pictures, const
         for (int col = 0; col < layer_.width(); ++col) {
             int x = layer_.originX() + col;
             uint32_t raw = layer_.cell(x, y);
-            if (raw == 0 || !pictures_->find(raw, picture))
-                continue;
+            if (raw == 0 || !pictures_->find(raw, picture)) continue;
             Rect target(Vec2(float(x) * tileW + picture.offset.x, bottom - picture.offset.y), picture.texels.size);
             tiles_.add(picture.texture, {picture.texels, target, picture.flipX, picture.flipY});
         }

@@ -14,7 +14,7 @@ class TileLayer;
 class TilePictures;
 
 class TileLayerNode : public Node {
-  public:
+public:
     /// A node drawing `layer`, which must belong to the map of `pictures`.
     static TileLayerNode* create(std::shared_ptr<const TilePictures> pictures, const TileLayer& layer);
     const char* className() const override { return "TileLayerNode"; }
@@ -23,11 +23,11 @@ class TileLayerNode : public Node {
 
     void draw(Renderer& renderer, const AffineTransform& transform, float opacity) override;
 
-  protected:
+protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
     TileLayerNode(std::shared_ptr<const TilePictures> pictures, const TileLayer& layer);
 
-  private:
+private:
     std::shared_ptr<const TilePictures> pictures_; // keeps the map, and so layer_, alive
     const TileLayer& layer_;
     TileBatch tiles_;

@@ -22,7 +22,7 @@ namespace qh {
 /// A map's size, properties, tilesets, tile layers and object groups (those inside group layers
 /// included, in drawing order).
 class TileMap {
-  public:
+public:
     /// "orthogonal", "isometric", "staggered" or "hexagonal", as the map says.
     const std::string& orientation() const { return orientation_; }
     /// Map size in tiles.
@@ -70,7 +70,7 @@ class TileMap {
     /// The named map property, or a none value when the map has none of that name.
     const Value& property(const std::string& name) const;
 
-  private:
+private:
     friend class TmxReader;
 
     std::string orientation_;

@@ -8,13 +8,10 @@
 
 namespace qh {
 
-TileMapNode* TileMapNode::create(const std::string& file) {
-    return create(TmxReader::read(file));
-}
+TileMapNode* TileMapNode::create(const std::string& file) { return create(TmxReader::read(file)); }
 
 TileMapNode* TileMapNode::create(std::unique_ptr<TileMap> map) {
-    if (!map)
-        return nullptr;
+    if (!map) return nullptr;
     return makeAutoreleased<TileMapNode>(std::shared_ptr<const TileMap>(std::move(map)));
 }
 
@@ -29,16 +26,14 @@ TileMapNode::TileMapNode(std::shared_ptr<const TileMap> map) : map_(std::move(ma
         }
         // Groups of level objects alone get no node, so the tile layers keep their places.
         TileObjectsNode* objects = TileObjectsNode::create(pictures, map_->objectGroups()[drawn.index]);
-        if (objects->objectCount() > 0)
-            addChild(objects, z++);
+        if (objects->objectCount() > 0) addChild(objects, z++);
     }
 }
 
 TileLayerNode* TileMapNode::getLayer(const std::string& name) const {
     for (Node* child : getChildren()) {
         auto* layer = dynamic_cast<TileLayerNode*>(child);
-        if (layer && layer->getName() == name)
-            return layer;
+        if (layer && layer->getName() == name) return layer;
     }
     return nullptr;
 }

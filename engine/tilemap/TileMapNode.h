@@ -15,7 +15,7 @@ class TileLayerNode;
 class TileMap;
 
 class TileMapNode : public Node {
-  public:
+public:
     /// Reads the map file through the asset search paths; null (logged) when it cannot be read.
     static TileMapNode* create(const std::string& file);
     /// A node showing a map already read; null for a null map.
@@ -27,11 +27,11 @@ class TileMapNode : public Node {
     /// The node of the first tile layer of that name, or null.
     TileLayerNode* getLayer(const std::string& name) const;
 
-  protected:
+protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
     explicit TileMapNode(std::shared_ptr<const TileMap> map);
 
-  private:
+private:
     std::shared_ptr<const TileMap> map_;
 };
 

@@ -11,7 +11,7 @@ namespace qh {
 
 /// An object layer: its name, properties and objects in the editor's order.
 class TileMapObjectGroup {
-  public:
+public:
     const std::string& name() const { return name_; }
     /// Objects in the order the map lists them.
     const std::vector<TileMapObject>& objects() const { return objects_; }
@@ -23,7 +23,7 @@ class TileMapObjectGroup {
     bool isVisible() const { return visible_; }
     float opacity() const { return opacity_; }
 
-  private:
+private:
     friend class ObjectGroupReader;
 
     std::string name_;

@@ -17,8 +17,7 @@ namespace qh {
 
 namespace {
 Texture* retained(Texture* t) {
-    if (t)
-        t->retain();
+    if (t) t->retain();
     return t;
 }
 
@@ -30,8 +29,7 @@ TilePictures::TilePictures(std::shared_ptr<const TileMap> map) : map_(std::move(
         Sheet& sheet = sheets_.emplace_back();
         const std::string context = "tileset " + TmxFile::quoted(tileset.name());
         for (const auto& [id, tile] : tileset.tiles()) {
-            if (!tileset.isCollection() || tile.image.empty())
-                continue;
+            if (!tileset.isCollection() || tile.image.empty()) continue;
             Texture* picture = cache.addImage(tile.image);
             checkSize(context + " tile " + std::to_string(id), picture, tile.imageSize);
             sheet.collection[id] = keyed(picture, tile.trans);
@@ -46,16 +44,14 @@ TilePictures::TilePictures(std::shared_ptr<const TileMap> map) : map_(std::move(
 }
 
 void TilePictures::checkSize(const std::string& context, const Texture* picture, Size stated) {
-    if (stated.width == 0 || picture->isPlaceholder() || picture->size() == stated)
-        return;
+    if (stated.width == 0 || picture->isPlaceholder() || picture->size() == stated) return;
     Log::error("tile map: %s: picture %s is %d x %d px, not the %d x %d stated; drawn as it is", context.c_str(),
                TmxFile::quoted(picture->name()).c_str(), picture->pixelWidth(), picture->pixelHeight(),
                int(stated.width), int(stated.height));
 }
 
 Texture* TilePictures::keyed(Texture* picture, const std::optional<Color3B>& trans) {
-    if (!trans || !picture || picture->isPlaceholder() || !picture->surface())
-        return retained(picture);
+    if (!trans || !picture || picture->isPlaceholder() || !picture->surface()) return retained(picture);
     SDL_Surface* copy = SDL_ConvertSurfaceFormat(picture->surface(), SDL_PIXELFORMAT_RGBA32, 0);
     if (!copy) {
         Log::error("tile map: cannot key out the transparent colour of %s: %s", picture->name().c_str(),
@@ -67,8 +63,7 @@ Texture* TilePictures::keyed(Texture* picture, const std::optional<Color3B>& tra
         auto* row = static_cast<uint8_t*>(copy->pixels) + y * copy->pitch;
         for (int x = 0; x < copy->w; ++x) {
             uint8_t* p = row + 4 * x; // RGBA32 is byte order: red first
-            if (p[0] == trans->r && p[1] == trans->g && p[2] == trans->b)
-                p[0] = p[1] = p[2] = p[3] = 0;
+            if (p[0] == trans->r && p[1] == trans->g && p[2] == trans->b) p[0] = p[1] = p[2] = p[3] = 0;
         }
     }
     SDL_UnlockSurface(copy);
@@ -79,27 +74,22 @@ Texture* TilePictures::keyed(Texture* picture, const std::optional<Color3B>& tra
 
 TilePictures::~TilePictures() {
     auto release = [](Texture* t) {
-        if (t)
-            t->release();
+        if (t) t->release();
     };
     for (Sheet& sheet : sheets_) {
         release(sheet.image);
-        for (auto& entry : sheet.collection)
-            release(entry.second);
+        for (auto& entry : sheet.collection) release(entry.second);
     }
-    for (auto& entry : transposed_)
-        release(entry.second);
+    for (auto& entry : transposed_) release(entry.second);
 }
 
 bool TilePictures::find(uint32_t gid, Picture& out) const {
     const Tileset* tileset = map_->tilesetFor(gid);
-    if (!tileset)
-        return false;
+    if (!tileset) return false;
     TileGid tile = TileGid::decode(gid);
     uint32_t local = tile.id - tileset->firstGid();
     Tileset::Picture p = tileset->picture(local);
-    if (!p.image)
-        return false;
+    if (!p.image) return false;
     const Sheet& sheet = sheets_[static_cast<size_t>(tileset - map_->tilesets().data())];
     Texture* texture = sheet.image;
     if (tileset->isCollection()) {
@@ -111,8 +101,7 @@ bool TilePictures::find(uint32_t gid, Picture& out) const {
         texture = transposed(tile.id, texture, texels);
         texels = Rect(0, 0, texels.size.height, texels.size.width);
     }
-    if (!texture)
-        return false;
+    if (!texture) return false;
     out.texture = texture;
     out.texels = texels;
     out.flipX = tile.flipHorizontal;
@@ -122,8 +111,7 @@ bool TilePictures::find(uint32_t gid, Picture& out) const {
 }
 
 Texture* TilePictures::transposed(uint32_t id, Texture* source, const Rect& texels) const {
-    if (auto it = transposed_.find(id); it != transposed_.end())
-        return it->second;
+    if (auto it = transposed_.find(id); it != transposed_.end()) return it->second;
     int x0 = int(texels.origin.x), y0 = int(texels.origin.y);
     int w = int(texels.size.width), h = int(texels.size.height);
     SDL_Surface* from = source->surface();
@@ -132,8 +120,8 @@ Texture* TilePictures::transposed(uint32_t id, Texture* source, const Rect& texe
         transposedPixels_ += size_t(w) * size_t(h);
         to = SDL_CreateRGBSurfaceWithFormat(0, h, w, 32, SDL_PIXELFORMAT_RGBA32);
     } else {
-        Log::error("tile map: turned tiles would take more than %zu pixels; tile %u is not drawn",
-                   kMaxTransposedPixels, id);
+        Log::error("tile map: turned tiles would take more than %zu pixels; tile %u is not drawn", kMaxTransposedPixels,
+                   id);
     }
     Texture* made = nullptr;
     if (to) {

@@ -20,7 +20,7 @@ class Texture;
 class TileMap;
 
 class TilePictures {
-  public:
+public:
     /// How a cell's tile is drawn, its flips applied.
     struct Picture {
         Texture* texture = nullptr;
@@ -45,7 +45,7 @@ class TilePictures {
     /// The picture of a raw tile id, flips included; false when no tileset holds the tile.
     bool find(uint32_t gid, Picture& out) const;
 
-  private:
+private:
     struct Sheet {
         Texture* image = nullptr;
         std::map<uint32_t, Texture*> collection;

@@ -16,7 +16,7 @@
 namespace qh {
 
 class Tileset {
-  public:
+public:
     /// A tile the tileset describes itself: its class, properties and (in a collection) picture.
     struct Tile {
         std::string type;
@@ -71,7 +71,7 @@ class Tileset {
     /// The tileset of a list in rising first-id order that holds a raw tile id, or null.
     static const Tileset* find(const std::vector<Tileset>& tilesets, uint32_t gid);
 
-  private:
+private:
     friend class TilesetReader;
     friend class ObjectGroupReader;
 

@@ -27,20 +27,17 @@ constexpr Alignment kAlignments[] = {
 
 /// "RRGGBB", with or without a leading '#', as the editor writes a transparent colour.
 std::optional<Color3B> colourOf(std::string_view text) {
-    if (!text.empty() && text.front() == '#')
-        text.remove_prefix(1);
+    if (!text.empty() && text.front() == '#') text.remove_prefix(1);
     uint32_t rgb = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), rgb, 16);
-    if (text.size() != 6 || ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
+    if (text.size() != 6 || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return Color3B{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)};
 }
 
 /// Spacing or margin: 0..kMaxTilePixels.
 int gap(const TmxFile& file, pugi::xml_node element, const char* attr, const std::string& context) {
     int v = file.intAttribute(element, attr, context);
-    if (v >= 0 && v <= TilesetReader::kMaxTilePixels)
-        return v;
+    if (v >= 0 && v <= TilesetReader::kMaxTilePixels) return v;
     file.error(element, context + ": " + attr + " " + std::to_string(v) + " is not within 0.." +
                             std::to_string(TilesetReader::kMaxTilePixels) + "; using 0");
     return 0;
@@ -50,15 +47,12 @@ int gap(const TmxFile& file, pugi::xml_node element, const char* attr, const std
 bool TilesetReader::read(const TmxFile& file, pugi::xml_node element, Tileset& out) {
     out.firstGid_ = file.tileIdAttribute(element, "firstgid", "tileset");
     pugi::xml_attribute source = element.attribute("source");
-    if (!source)
-        return readBody(file, element, out);
+    if (!source) return readBody(file, element, out);
     std::string name = file.resolve(element, source.value());
-    if (name.empty())
-        return false;
+    if (name.empty()) return false;
     std::unique_ptr<TmxFile> external = TmxFile::open(name, "tsx", "tileset");
     if (!external) {
-        file.error(element,
-                   "tileset " + TmxFile::quoted(source.value()) + " not loaded; its tiles draw nothing");
+        file.error(element, "tileset " + TmxFile::quoted(source.value()) + " not loaded; its tiles draw nothing");
         return false;
     }
     out.source_ = name;
@@ -72,8 +66,7 @@ bool TilesetReader::readBody(const TmxFile& file, pugi::xml_node element, Tilese
     int th = file.intAttribute(element, "tileheight", context);
     if (tw <= 0 || th <= 0 || tw > kMaxTilePixels || th > kMaxTilePixels) {
         file.error(element, context + ": tile size " + std::to_string(tw) + " x " + std::to_string(th) +
-                                " is not within 1.." + std::to_string(kMaxTilePixels) +
-                                "; its tiles draw nothing");
+                                " is not within 1.." + std::to_string(kMaxTilePixels) + "; its tiles draw nothing");
         return false;
     }
     out.tileWidth_ = tw;
@@ -81,20 +74,16 @@ bool TilesetReader::readBody(const TmxFile& file, pugi::xml_node element, Tilese
     out.spacing_ = gap(file, element, "spacing", context);
     out.margin_ = gap(file, element, "margin", context);
     if (pugi::xml_attribute align = element.attribute("objectalignment")) {
-        auto* match = std::find_if(std::begin(kAlignments), std::end(kAlignments), [&](const Alignment& a) {
-            return std::strcmp(a.name, align.value()) == 0;
-        });
+        auto* match = std::find_if(std::begin(kAlignments), std::end(kAlignments),
+                                   [&](const Alignment& a) { return std::strcmp(a.name, align.value()) == 0; });
         if (match == std::end(kAlignments))
-            file.error(element, context + ": unknown objectalignment " + TmxFile::quoted(align.value()) +
-                                    "; using bottomleft");
-        else
-            out.objectAnchor_ = match->anchor;
+            file.error(element,
+                       context + ": unknown objectalignment " + TmxFile::quoted(align.value()) + "; using bottomleft");
+        else out.objectAnchor_ = match->anchor;
     }
     if (pugi::xml_node offset = element.child("tileoffset"))
-        out.tileOffset_ = {file.floatAttribute(offset, "x", context),
-                           file.floatAttribute(offset, "y", context)};
-    for (pugi::xml_node tile : element.children("tile"))
-        readTile(file, tile, context, out);
+        out.tileOffset_ = {file.floatAttribute(offset, "x", context), file.floatAttribute(offset, "y", context)};
+    for (pugi::xml_node tile : element.children("tile")) readTile(file, tile, context, out);
     if (pugi::xml_node image = element.child("image"))
         return cutImage(file, element, context, readImage(file, image, context), out);
     // An image collection: every tile brings its own picture.
@@ -102,8 +91,7 @@ bool TilesetReader::readBody(const TmxFile& file, pugi::xml_node element, Tilese
     return true;
 }
 
-void TilesetReader::readTile(const TmxFile& file, pugi::xml_node element, const std::string& context,
-                             Tileset& out) {
+void TilesetReader::readTile(const TmxFile& file, pugi::xml_node element, const std::string& context, Tileset& out) {
     int id = file.intAttribute(element, "id", context, -1);
     if (id < 0 || id >= kMaxTiles) {
         file.error(element, context + ": tile id " + TmxFile::quoted(element.attribute("id").value()) +
@@ -124,13 +112,11 @@ void TilesetReader::readTile(const TmxFile& file, pugi::xml_node element, const 
         tile.image = std::move(read.name);
         tile.trans = read.trans;
         tile.rect = tileRect(file, element, tileContext, read);
-        if (read.stated)
-            tile.imageSize = Size(float(read.width), float(read.height));
+        if (read.stated) tile.imageSize = Size(float(read.width), float(read.height));
     }
 }
 
-TilesetReader::Image TilesetReader::readImage(const TmxFile& file, pugi::xml_node image,
-                                              const std::string& context) {
+TilesetReader::Image TilesetReader::readImage(const TmxFile& file, pugi::xml_node image, const std::string& context) {
     Image out;
     out.name = file.resolve(image, image.attribute("source").value());
     out.width = file.intAttribute(image, "width", context);
@@ -144,8 +130,7 @@ TilesetReader::Image TilesetReader::readImage(const TmxFile& file, pugi::xml_nod
     // A stated size is checked against the picture when it loads (TilePictures), not here: a
     // gate's read must not open its pictures.
     out.stated = image.attribute("width") && image.attribute("height");
-    if (out.stated || out.name.empty())
-        return out;
+    if (out.stated || out.name.empty()) return out;
     std::string path = FileUtils::shared().fullPathForFilename(out.name);
     std::string fault;
     // A missing picture is reported once, by the texture cache, when it is drawn.
@@ -178,10 +163,8 @@ bool TilesetReader::cutImage(const TmxFile& file, pugi::xml_node element, const 
                              const Image& image, Tileset& out) {
     out.image_ = image.name;
     out.imageTrans_ = image.trans;
-    if (image.stated)
-        out.imageSize_ = Size(float(image.width), float(image.height));
-    if (out.image_.empty())
-        return false;
+    if (image.stated) out.imageSize_ = Size(float(image.width), float(image.height));
+    if (out.image_.empty()) return false;
     auto fit = [&](long long span, int tile) {
         long long n = (span - 2LL * out.margin_ + out.spacing_) / (tile + out.spacing_);
         return static_cast<int>(std::clamp(n, 0LL, static_cast<long long>(kMaxTiles)));
@@ -190,9 +173,8 @@ bool TilesetReader::cutImage(const TmxFile& file, pugi::xml_node element, const 
     int fitRows = fit(image.height, out.tileHeight_);
     out.columns_ = std::min(file.intAttribute(element, "columns", context, fitColumns), kMaxTiles);
     long long fitCount = static_cast<long long>(std::max(out.columns_, 0)) * fitRows;
-    int count =
-        file.intAttribute(element, "tilecount", context,
-                          static_cast<int>(std::min(fitCount, static_cast<long long>(kMaxTiles) + 1)));
+    int count = file.intAttribute(element, "tilecount", context,
+                                  static_cast<int>(std::min(fitCount, static_cast<long long>(kMaxTiles) + 1)));
     if (out.columns_ <= 0 || count <= 0) {
         file.error(element, context + ": no tile fits its picture (columns " + std::to_string(out.columns_) +
                                 ", tilecount " + std::to_string(count) + "); its tiles draw nothing");
@@ -200,8 +182,8 @@ bool TilesetReader::cutImage(const TmxFile& file, pugi::xml_node element, const 
         return false;
     }
     if (count > kMaxTiles) {
-        file.error(element, context + ": " + std::to_string(count) + " tiles, more than " +
-                                std::to_string(kMaxTiles) + "; the rest draw nothing");
+        file.error(element, context + ": " + std::to_string(count) + " tiles, more than " + std::to_string(kMaxTiles) +
+                                "; the rest draw nothing");
         count = kMaxTiles;
     }
     out.tileCount_ = count;

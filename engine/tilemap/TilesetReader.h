@@ -17,7 +17,7 @@ class Tileset;
 class TmxFile;
 
 class TilesetReader {
-  public:
+public:
     /// Largest tile width or height, in pixels.
     static constexpr int kMaxTilePixels = 4096;
     /// Most tiles in one tileset (in a collection: largest tile id + 1).
@@ -30,7 +30,7 @@ class TilesetReader {
     /// ids in its range draw nothing rather than another tileset's tiles.
     static bool read(const TmxFile& file, pugi::xml_node element, Tileset& out);
 
-  private:
+private:
     /// A picture an <image> names: its asset name, its size (as stated, else as the PNG header
     /// gives it) and its transparent colour.
     struct Image {
@@ -45,13 +45,11 @@ class TilesetReader {
     static Image readImage(const TmxFile& file, pugi::xml_node image, const std::string& context);
     /// The rectangle of its picture a collection tile shows: its own x, y, width and height when
     /// it states them and they lie inside the picture, else the whole picture.
-    static Rect tileRect(const TmxFile& file, pugi::xml_node element, const std::string& context,
-                         const Image& image);
+    static Rect tileRect(const TmxFile& file, pugi::xml_node element, const std::string& context, const Image& image);
     static bool readBody(const TmxFile& file, pugi::xml_node element, Tileset& out);
-    static void readTile(const TmxFile& file, pugi::xml_node element, const std::string& context,
+    static void readTile(const TmxFile& file, pugi::xml_node element, const std::string& context, Tileset& out);
+    static bool cutImage(const TmxFile& file, pugi::xml_node element, const std::string& context, const Image& image,
                          Tileset& out);
-    static bool cutImage(const TmxFile& file, pugi::xml_node element, const std::string& context,
-                         const Image& image, Tileset& out);
 };
 
 } // namespace qh

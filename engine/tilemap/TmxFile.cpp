@@ -30,9 +30,7 @@ std::unique_ptr<TmxFile> TmxFile::parse(std::string text, const std::string& nam
     }
     pugi::xml_parse_result parsed = file->doc_.load_buffer(file->text_.data(), file->text_.size());
     if (!parsed) {
-        Log::error(
-            "%s",
-            file->message(parsed.offset, std::string("malformed XML: ") + parsed.description()).c_str());
+        Log::error("%s", file->message(parsed.offset, std::string("malformed XML: ") + parsed.description()).c_str());
         return nullptr;
     }
     pugi::xml_node root = file->root();
@@ -59,20 +57,17 @@ std::optional<std::string> readWhole(const std::string& path, std::string& fault
     size_t used = 0;
     for (;;) {
         if (used == text.size()) {
-            if (text.size() > TmxFile::kMaxTextBytes)
-                break;
+            if (text.size() > TmxFile::kMaxTextBytes) break;
             text.resize(std::min(text.size() * 2, TmxFile::kMaxTextBytes + 1));
         }
         ssize_t n = ::read(fd, text.data() + used, text.size() - used);
-        if (n < 0 && errno == EINTR)
-            continue;
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             fault = std::strerror(errno);
             ::close(fd);
             return std::nullopt;
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         used += size_t(n);
     }
     ::close(fd);
@@ -99,16 +94,14 @@ std::unique_ptr<TmxFile> TmxFile::open(const std::string& name, const char* kind
 
 std::string TmxFile::message(ptrdiff_t offset, const std::string& what) const {
     std::string line = std::string(kind_) + " " + name_ + ": ";
-    if (offset >= 0)
-        line += locator_.place(static_cast<size_t>(offset)) + ": ";
+    if (offset >= 0) line += locator_.place(static_cast<size_t>(offset)) + ": ";
     return line + what;
 }
 
 std::string TmxFile::message(pugi::xml_node node, const std::string& what) const {
     ptrdiff_t offset = node.offset_debug();
     // pugixml places an element at its name; the reader of the log looks for its '<'.
-    if (node.type() == pugi::node_element && offset > 0)
-        --offset;
+    if (node.type() == pugi::node_element && offset > 0) --offset;
     return message(offset, what);
 }
 
@@ -126,21 +119,17 @@ std::optional<std::string> normalised(std::string_view path) {
         size_t cut = path.find('/');
         std::string_view part = path.substr(0, cut);
         path.remove_prefix(cut == std::string_view::npos ? path.size() : cut + 1);
-        if (part.empty() || part == ".")
-            continue;
+        if (part.empty() || part == ".") continue;
         if (part == "..") {
-            if (out.size() == root)
-                return std::nullopt;
+            if (out.size() == root) return std::nullopt;
             size_t slash = out.rfind('/');
             out.resize(slash == std::string::npos || slash < root ? root : slash);
             continue;
         }
-        if (out.size() > root)
-            out += '/';
+        if (out.size() > root) out += '/';
         out += part;
     }
-    if (out.size() == root)
-        return std::nullopt;
+    if (out.size() == root) return std::nullopt;
     return out;
 }
 } // namespace
@@ -151,8 +140,8 @@ std::string TmxFile::resolve(pugi::xml_node at, const std::string& relative) con
         return {};
     }
     size_t slash = name_.rfind('/');
-    std::string joined =
-        slash == std::string::npos || relative.front() == '/' ? relative : name_.substr(0, slash + 1) + relative;
+    std::string joined = slash == std::string::npos || relative.front() == '/' ? relative
+                                                                               : name_.substr(0, slash + 1) + relative;
     // A ".." that stays inside the map's own folders is the editor's way of naming a neighbour.
     std::optional<std::string> normal = normalised(joined);
     if (!normal || !FileUtils::isAssetName(*normal)) {
@@ -166,15 +155,13 @@ std::string TmxFile::quoted(std::string_view s) {
     constexpr size_t kMax = 40;
     std::string out = "\"";
     out += s.substr(0, kMax);
-    if (s.size() > kMax)
-        out += "...";
+    if (s.size() > kMax) out += "...";
     return out + "\"";
 }
 
 namespace {
 std::string_view withoutPlus(std::string_view s) {
-    if (s.size() > 1 && s.front() == '+' && s[1] != '-')
-        s.remove_prefix(1);
+    if (s.size() > 1 && s.front() == '+' && s[1] != '-') s.remove_prefix(1);
     return s;
 }
 
@@ -185,13 +172,9 @@ template <typename T> bool parseWhole(std::string_view s, T& out) {
 }
 } // namespace
 
-bool TmxFile::parseInt(std::string_view s, int& out) {
-    return parseWhole(s, out);
-}
+bool TmxFile::parseInt(std::string_view s, int& out) { return parseWhole(s, out); }
 
-bool TmxFile::parseUnsigned(std::string_view s, uint32_t& out) {
-    return parseWhole(s, out);
-}
+bool TmxFile::parseUnsigned(std::string_view s, uint32_t& out) { return parseWhole(s, out); }
 
 bool TmxFile::parseDouble(std::string_view s, double& out) {
     s = withoutPlus(s);
@@ -207,23 +190,20 @@ uint32_t TmxFile::tileIdAttribute(pugi::xml_node node, const char* attr, const s
     return tileIdValue(node, node.attribute(attr), context);
 }
 
-float TmxFile::floatAttribute(pugi::xml_node node, const char* attr, const std::string& context,
-                              float fallback) const {
+float TmxFile::floatAttribute(pugi::xml_node node, const char* attr, const std::string& context, float fallback) const {
     return floatValue(node, node.attribute(attr), context, fallback);
 }
 
-bool TmxFile::boolAttribute(pugi::xml_node node, const char* attr, const std::string& context,
-                            bool fallback) const {
+bool TmxFile::boolAttribute(pugi::xml_node node, const char* attr, const std::string& context, bool fallback) const {
     return boolValue(node, node.attribute(attr), context, fallback);
 }
 
 int TmxFile::intValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context, int fallback) const {
-    if (!a)
-        return fallback;
+    if (!a) return fallback;
     int v = 0;
     if (!parseInt(a.value(), v)) {
-        error(node, context + ": attribute " + a.name() + "=" + quoted(a.value()) +
-                        " is not a whole number; using " + std::to_string(fallback));
+        error(node, context + ": attribute " + a.name() + "=" + quoted(a.value()) + " is not a whole number; using " +
+                        std::to_string(fallback));
         return fallback;
     }
     return v;
@@ -240,8 +220,7 @@ uint32_t TmxFile::tileIdValue(pugi::xml_node node, pugi::xml_attribute a, const 
 
 float TmxFile::floatValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context,
                           float fallback) const {
-    if (!a)
-        return fallback;
+    if (!a) return fallback;
     double v = 0;
     if (!parseDouble(a.value(), v) || std::fabs(v) > FLT_MAX) {
         error(node, context + ": attribute " + a.name() + "=" + quoted(a.value()) + " is not a number; using " +
@@ -251,17 +230,13 @@ float TmxFile::floatValue(pugi::xml_node node, pugi::xml_attribute a, const std:
     return static_cast<float>(v);
 }
 
-bool TmxFile::boolValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context,
-                        bool fallback) const {
-    if (!a)
-        return fallback;
+bool TmxFile::boolValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context, bool fallback) const {
+    if (!a) return fallback;
     std::string_view v = a.value();
-    if (v == "1" || v == "true")
-        return true;
-    if (v == "0" || v == "false")
-        return false;
-    error(node, context + ": attribute " + a.name() + "=" + quoted(v) + " is not 0 or 1; using " +
-                    (fallback ? "1" : "0"));
+    if (v == "1" || v == "true") return true;
+    if (v == "0" || v == "false") return false;
+    error(node,
+          context + ": attribute " + a.name() + "=" + quoted(v) + " is not 0 or 1; using " + (fallback ? "1" : "0"));
     return fallback;
 }
 
@@ -269,20 +244,15 @@ template <typename Sink>
 void TmxFile::eachProperty(pugi::xml_node owner, const std::string& context, Sink&& sink) const {
     // One pass over the children and attributes: a map's objects carry thousands of properties.
     for (pugi::xml_node properties = owner.first_child(); properties; properties = properties.next_sibling()) {
-        if (!named(properties.name(), "properties"))
-            continue;
+        if (!named(properties.name(), "properties")) continue;
         for (pugi::xml_node property = properties.first_child(); property; property = property.next_sibling()) {
-            if (!named(property.name(), "property"))
-                continue;
+            if (!named(property.name(), "property")) continue;
             pugi::xml_attribute name, value, type;
             for (pugi::xml_attribute a = property.first_attribute(); a; a = a.next_attribute()) {
                 const char* key = a.name();
-                if (named(key, "name"))
-                    name = a;
-                else if (named(key, "value"))
-                    value = a;
-                else if (named(key, "type"))
-                    type = a;
+                if (named(key, "name")) name = a;
+                else if (named(key, "value")) value = a;
+                else if (named(key, "type")) type = a;
             }
             if (!name) {
                 error(property, context + ": property without a name; skipped");
@@ -296,28 +266,27 @@ void TmxFile::eachProperty(pugi::xml_node owner, const std::string& context, Sin
 }
 
 void TmxFile::readProperties(pugi::xml_node owner, const std::string& context, ValueMap& out) const {
-    eachProperty(owner, context, [&](pugi::xml_node property, std::string_view name, std::string_view type,
-                                     std::string_view text) {
-        out.insert_or_assign(std::string(name), propertyValue(property, name, type, text, context));
-    });
+    eachProperty(owner, context,
+                 [&](pugi::xml_node property, std::string_view name, std::string_view type, std::string_view text) {
+                     out.insert_or_assign(std::string(name), propertyValue(property, name, type, text, context));
+                 });
 }
 
 void TmxFile::readProperties(pugi::xml_node owner, const std::string& context, PropertyArena& out) const {
-    eachProperty(owner, context, [&](pugi::xml_node property, std::string_view name, std::string_view type,
-                                     std::string_view text) {
-        // Numbers are checked and converted here, so every fault is named while the map is read.
-        if (type == "int" || type == "float" || type == "bool")
-            out.addValue(name, propertyValue(property, name, type, text, context));
-        else
-            out.addText(name, text);
-    });
+    eachProperty(owner, context,
+                 [&](pugi::xml_node property, std::string_view name, std::string_view type, std::string_view text) {
+                     // Numbers are checked and converted here, so every fault is named while the map is read.
+                     if (type == "int" || type == "float" || type == "bool")
+                         out.addValue(name, propertyValue(property, name, type, text, context));
+                     else out.addText(name, text);
+                 });
 }
 
 Value TmxFile::propertyValue(pugi::xml_node property, std::string_view name, std::string_view type,
                              std::string_view text, const std::string& context) const {
     auto bad = [&](const char* what) {
-        error(property, context + ": property " + quoted(name) + ": " + std::string(type) + " value " +
-                            quoted(text) + " " + what);
+        error(property, context + ": property " + quoted(name) + ": " + std::string(type) + " value " + quoted(text) +
+                            " " + what);
     };
     if (type == "int") {
         int v = 0;
@@ -336,10 +305,8 @@ Value TmxFile::propertyValue(pugi::xml_node property, std::string_view name, std
         return Value(v);
     }
     if (type == "bool") {
-        if (text == "true" || text == "1")
-            return Value(true);
-        if (text != "false" && text != "0")
-            bad("is not true or false; using false");
+        if (text == "true" || text == "1") return Value(true);
+        if (text != "false" && text != "0") bad("is not true or false; using false");
         return Value(false);
     }
     // string, and the types the game reads as text: color, file, object, class.

@@ -18,7 +18,7 @@ namespace qh {
 class PropertyArena;
 
 class TmxFile {
-  public:
+public:
     /// Largest file text, in bytes.
     static constexpr size_t kMaxTextBytes = 16u << 20;
 
@@ -44,14 +44,11 @@ class TmxFile {
 
     /// Attribute readers: an absent attribute gives the fallback, a malformed one logs and gives
     /// the fallback too.
-    int intAttribute(pugi::xml_node node, const char* attr, const std::string& context,
-                     int fallback = 0) const;
+    int intAttribute(pugi::xml_node node, const char* attr, const std::string& context, int fallback = 0) const;
     uint32_t tileIdAttribute(pugi::xml_node node, const char* attr, const std::string& context) const;
-    float floatAttribute(pugi::xml_node node, const char* attr, const std::string& context,
-                         float fallback = 0) const;
+    float floatAttribute(pugi::xml_node node, const char* attr, const std::string& context, float fallback = 0) const;
     /// "0" or "1", as the editor writes visibility.
-    bool boolAttribute(pugi::xml_node node, const char* attr, const std::string& context,
-                       bool fallback) const;
+    bool boolAttribute(pugi::xml_node node, const char* attr, const std::string& context, bool fallback) const;
     /// The same for an attribute already found (null: absent).
     int intValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context, int fallback) const;
     uint32_t tileIdValue(pugi::xml_node node, pugi::xml_attribute a, const std::string& context) const;
@@ -66,8 +63,7 @@ class TmxFile {
     /// short names of the format, read thousands of times a map.
     static constexpr bool named(const char* s, std::string_view word) {
         for (char c : word) {
-            if (*s++ != c)
-                return false;
+            if (*s++ != c) return false;
         }
         return *s == 0;
     }
@@ -77,13 +73,13 @@ class TmxFile {
     static bool parseUnsigned(std::string_view s, uint32_t& out);
     static bool parseDouble(std::string_view s, double& out);
 
-  private:
+private:
     TmxFile(std::string text, const std::string& name, const char* kind);
     std::string message(ptrdiff_t offset, const std::string& what) const;
     /// Calls sink(property, name, type, text) for each named property of the owner.
     template <typename Sink> void eachProperty(pugi::xml_node owner, const std::string& context, Sink&& sink) const;
-    Value propertyValue(pugi::xml_node property, std::string_view name, std::string_view type,
-                        std::string_view text, const std::string& context) const;
+    Value propertyValue(pugi::xml_node property, std::string_view name, std::string_view type, std::string_view text,
+                        const std::string& context) const;
 
     std::string text_;
     std::string name_;

@@ -71,8 +71,7 @@ void TmxReader::readMap() {
 }
 
 bool TmxReader::tilesUsable() {
-    if (tilesUsable_)
-        return *tilesUsable_;
+    if (tilesUsable_) return *tilesUsable_;
     // Checked at the first tile layer: a map of objects alone needs no tile size.
     pugi::xml_node root = file_.root();
     tilesUsable_ = false;
@@ -82,8 +81,7 @@ bool TmxReader::tilesUsable() {
     else if (!map_.infinite_ && (map_.width_ <= 0 || map_.height_ <= 0))
         file_.error(root, "map: size " + std::to_string(map_.width_) + " x " + std::to_string(map_.height_) +
                               " tiles is not positive; tile layers skipped");
-    else
-        tilesUsable_ = true;
+    else tilesUsable_ = true;
     return *tilesUsable_;
 }
 
@@ -96,8 +94,7 @@ void TmxReader::readTilesets() {
         }
         Tileset tileset;
         TilesetReader::read(file_, element, tileset);
-        if (fitsAfterLast(element, tileset))
-            map_.tilesets_.push_back(std::move(tileset));
+        if (fitsAfterLast(element, tileset)) map_.tilesets_.push_back(std::move(tileset));
     }
 }
 
@@ -110,8 +107,7 @@ bool TmxReader::fitsAfterLast(pugi::xml_node element, const Tileset& tileset) co
                                  "tileset before it (1 for the first); skipped");
         return false;
     }
-    if (map_.tilesets_.empty())
-        return true;
+    if (map_.tilesets_.empty()) return true;
     const Tileset& last = map_.tilesets_.back();
     if (first <= last.firstGid()) {
         file_.error(element, name + ": firstgid " + std::to_string(first) + " does not follow " +
@@ -130,12 +126,12 @@ bool TmxReader::fitsAfterLast(pugi::xml_node element, const Tileset& tileset) co
 
 void TmxReader::readLayers(pugi::xml_node parent, const Inherited& inherited, int depth) {
     for (pugi::xml_node child : parent.children()) {
-        if (child.type() != pugi::node_element)
-            continue;
+        if (child.type() != pugi::node_element) continue;
         if (std::strcmp(child.name(), "layer") == 0) {
             readTileLayer(child, inherited);
         } else if (std::strcmp(child.name(), "objectgroup") == 0) {
-            Inherited own = combine(child, "object group " + TmxFile::quoted(child.attribute("name").value()), inherited);
+            Inherited own = combine(child, "object group " + TmxFile::quoted(child.attribute("name").value()),
+                                    inherited);
             map_.drawingOrder_.push_back({TileMap::Drawn::Objects, map_.objectGroups_.size()});
             map_.objectGroups_.emplace_back();
             objects_->read(child, {own.offset, own.opacity, own.visible}, map_.objectGroups_.back());
@@ -163,8 +159,7 @@ TmxReader::Inherited TmxReader::combine(pugi::xml_node element, const std::strin
 }
 
 void TmxReader::readTileLayer(pugi::xml_node element, const Inherited& inherited) {
-    if (!tilesUsable())
-        return;
+    if (!tilesUsable()) return;
     TileLayer layer;
     layer.name_ = element.attribute("name").value();
     std::string context = "layer " + TmxFile::quoted(layer.name_);
@@ -182,8 +177,7 @@ void TmxReader::readTileLayer(pugi::xml_node element, const Inherited& inherited
     bool plain = data.child("tile") || !std::string_view(data.text().get()).empty();
     bool chunked = map_.infinite_ && (data.child("chunk") || !plain);
     bool ok = chunked ? readChunks(data, context, layer) : readFiniteCells(element, data, context, layer);
-    if (!ok)
-        return;
+    if (!ok) return;
     clearUnknownTiles(element, context, layer);
     map_.drawingOrder_.push_back({TileMap::Drawn::Tiles, map_.tileLayers_.size()});
     map_.tileLayers_.push_back(std::move(layer));
@@ -194,18 +188,17 @@ bool TmxReader::readFiniteCells(pugi::xml_node layerElement, pugi::xml_node data
     int width = file_.intAttribute(layerElement, "width", context, map_.width_);
     int height = file_.intAttribute(layerElement, "height", context, map_.height_);
     if (width <= 0 || height <= 0) {
-        file_.error(layerElement, context + ": size " + std::to_string(width) + " x " +
-                                      std::to_string(height) + " tiles is not positive; skipped");
+        file_.error(layerElement, context + ": size " + std::to_string(width) + " x " + std::to_string(height) +
+                                      " tiles is not positive; skipped");
         return false;
     }
-    if (!claimCells(layerElement, context, static_cast<long long>(width) * height))
-        return false;
-    std::string fault = TileDataDecoder::decode(
-        data, data.attribute("encoding").value(), data.attribute("compression").value(),
-        static_cast<size_t>(width) * static_cast<size_t>(height), layer.cells_);
+    if (!claimCells(layerElement, context, static_cast<long long>(width) * height)) return false;
+    std::string fault = TileDataDecoder::decode(data, data.attribute("encoding").value(),
+                                                data.attribute("compression").value(),
+                                                static_cast<size_t>(width) * static_cast<size_t>(height), layer.cells_);
     if (!fault.empty()) {
-        file_.error(data, context + ": " + fault + " (" + std::to_string(width) + " x " +
-                              std::to_string(height) + "); skipped");
+        file_.error(data, context + ": " + fault + " (" + std::to_string(width) + " x " + std::to_string(height) +
+                              "); skipped");
         return false;
     }
     layer.width_ = width;
@@ -218,20 +211,16 @@ bool TmxReader::readChunks(pugi::xml_node data, const std::string& context, Tile
     long long minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (pugi::xml_node element : data.children("chunk")) {
         Chunk c{element, file_.intAttribute(element, "x", context), file_.intAttribute(element, "y", context),
-                file_.intAttribute(element, "width", context),
-                file_.intAttribute(element, "height", context)};
+                file_.intAttribute(element, "width", context), file_.intAttribute(element, "height", context)};
         long long cells = static_cast<long long>(c.width) * c.height;
         bool far = std::abs(static_cast<long long>(c.x)) > kMaxChunkCoordinate ||
                    std::abs(static_cast<long long>(c.y)) > kMaxChunkCoordinate;
         if (c.width <= 0 || c.height <= 0 || cells > static_cast<long long>(kMaxLayerCells) || far) {
-            file_.error(element, context + ": chunk of " + std::to_string(c.width) + " x " +
-                                     std::to_string(c.height) + " tiles at " + std::to_string(c.x) + ", " +
-                                     std::to_string(c.y) + "; skipped");
+            file_.error(element, context + ": chunk of " + std::to_string(c.width) + " x " + std::to_string(c.height) +
+                                     " tiles at " + std::to_string(c.x) + ", " + std::to_string(c.y) + "; skipped");
             continue;
         }
-        if (chunks.empty()) {
-            minX = c.x, minY = c.y, maxX = c.x, maxY = c.y;
-        }
+        if (chunks.empty()) { minX = c.x, minY = c.y, maxX = c.x, maxY = c.y; }
         minX = std::min<long long>(minX, c.x);
         minY = std::min<long long>(minY, c.y);
         maxX = std::max(maxX, static_cast<long long>(c.x) + c.width);
@@ -239,8 +228,7 @@ bool TmxReader::readChunks(pugi::xml_node data, const std::string& context, Tile
         chunks.push_back(c);
     }
     long long width = maxX - minX, height = maxY - minY;
-    if (!claimCells(data.parent(), context, width * height))
-        return false;
+    if (!claimCells(data.parent(), context, width * height)) return false;
     layer.originX_ = static_cast<int>(minX);
     layer.originY_ = static_cast<int>(minY);
     layer.width_ = static_cast<int>(width);
@@ -248,19 +236,18 @@ bool TmxReader::readChunks(pugi::xml_node data, const std::string& context, Tile
     layer.cells_.assign(static_cast<size_t>(width * height), 0);
     std::vector<uint32_t> ids;
     for (const Chunk& c : chunks) {
-        std::string fault = TileDataDecoder::decode(
-            c.element, data.attribute("encoding").value(), data.attribute("compression").value(),
-            static_cast<size_t>(c.width) * static_cast<size_t>(c.height), ids);
+        std::string fault = TileDataDecoder::decode(c.element, data.attribute("encoding").value(),
+                                                    data.attribute("compression").value(),
+                                                    static_cast<size_t>(c.width) * static_cast<size_t>(c.height), ids);
         if (!fault.empty()) {
-            file_.error(c.element, context + ": chunk at " + std::to_string(c.x) + ", " +
-                                       std::to_string(c.y) + ": " + fault + "; skipped");
+            file_.error(c.element, context + ": chunk at " + std::to_string(c.x) + ", " + std::to_string(c.y) + ": " +
+                                       fault + "; skipped");
             continue;
         }
         for (int row = 0; row < c.height; ++row) {
             size_t at = static_cast<size_t>(c.y - minY + row) * static_cast<size_t>(width) +
                         static_cast<size_t>(c.x - minX);
-            std::copy_n(ids.begin() + static_cast<ptrdiff_t>(row) * c.width, c.width,
-                        layer.cells_.begin() + at);
+            std::copy_n(ids.begin() + static_cast<ptrdiff_t>(row) * c.width, c.width, layer.cells_.begin() + at);
         }
     }
     return true;
@@ -273,39 +260,34 @@ bool TmxReader::claimCells(pugi::xml_node element, const std::string& context, l
         return false;
     }
     if (cellsUsed_ + static_cast<size_t>(cells) > kMaxMapCells) {
-        file_.error(element, context + ": the tile layers would hold more than " +
-                                 std::to_string(kMaxMapCells) + " cells in all; skipped");
+        file_.error(element, context + ": the tile layers would hold more than " + std::to_string(kMaxMapCells) +
+                                 " cells in all; skipped");
         return false;
     }
     cellsUsed_ += static_cast<size_t>(cells);
     return true;
 }
 
-void TmxReader::clearUnknownTiles(pugi::xml_node element, const std::string& context,
-                                  TileLayer& layer) const {
+void TmxReader::clearUnknownTiles(pugi::xml_node element, const std::string& context, TileLayer& layer) const {
     size_t unknown = 0, first = 0;
     uint32_t firstId = 0;
     for (size_t i = 0; i < layer.cells_.size(); ++i) {
         uint32_t id = TileGid::decode(layer.cells_[i]).id;
-        if (id == 0)
-            continue;
+        if (id == 0) continue;
         const Tileset* tileset = map_.tilesetFor(id);
-        if (tileset && tileset->hasTile(id - tileset->firstGid()))
-            continue;
+        if (tileset && tileset->hasTile(id - tileset->firstGid())) continue;
         if (unknown++ == 0) {
             first = i;
             firstId = id;
         }
         layer.cells_[i] = 0;
     }
-    if (unknown == 0)
-        return;
+    if (unknown == 0) return;
     size_t width = static_cast<size_t>(layer.width_);
     file_.error(element, context + ": " + std::to_string(unknown) +
                              " tile ids match no tile of any tileset (the first, " + std::to_string(firstId) +
-                             ", at column " + std::to_string(long(first % width) + layer.originX_) +
-                             ", row " + std::to_string(long(first / width) + layer.originY_) +
-                             "); those cells are empty");
+                             ", at column " + std::to_string(long(first % width) + layer.originX_) + ", row " +
+                             std::to_string(long(first / width) + layer.originY_) + "); those cells are empty");
 }
 
 } // namespace qh

@@ -25,7 +25,7 @@ class TmxFile;
 /// file or a root other than <map> give no map; a bad value reads as its default; a broken tile
 /// layer, tileset, chunk or object is skipped, and a cell whose tile no tileset holds is empty.
 class TmxReader {
-  public:
+public:
     /// Group layers nested deeper than this are skipped with an error line.
     static constexpr int kMaxGroupDepth = 64;
     /// Most cells in one tile layer (an infinite layer: its chunks' bounding box).
@@ -41,7 +41,7 @@ class TmxReader {
     /// names start from. Null on failure.
     static std::unique_ptr<TileMap> parse(std::string_view text, const std::string& name);
 
-  private:
+private:
     /// What group layers hand down to the layers they hold.
     struct Inherited {
         Vec2 offset;

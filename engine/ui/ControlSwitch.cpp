@@ -13,8 +13,8 @@ namespace {
 const char* const kSlideKey = "ControlSwitch.slide";
 } // namespace
 
-ControlSwitch* ControlSwitch::create(const std::string& maskFile, const std::string& onFile,
-                                     const std::string& offFile, const std::string& thumbFile) {
+ControlSwitch* ControlSwitch::create(const std::string& maskFile, const std::string& onFile, const std::string& offFile,
+                                     const std::string& thumbFile) {
     ControlSwitch* s = makeAutoreleased<ControlSwitch>();
     s->mask_->setTexture(maskFile);
     s->onSprite_->setTexture(onFile);

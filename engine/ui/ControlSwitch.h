@@ -34,9 +34,7 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
     /// Called once for each change made by a tap, with the new value.
-    void setValueChangedCallback(std::function<void(ControlSwitch*, bool)> callback) {
-        changed_ = std::move(callback);
-    }
+    void setValueChangedCallback(std::function<void(ControlSwitch*, bool)> callback) { changed_ = std::move(callback); }
     /// The thumb sprite (for tests and layouts).
     Sprite* getThumb() const { return thumb_; }
 

@@ -98,9 +98,7 @@ void TableView::setContentOffset(float offset) {
     if (delegate_) delegate_->scrolled(*this);
 }
 
-void TableView::placeContainer() {
-    container_->setPosition(0, getContentSize().height - getContentHeight() + offset_);
-}
+void TableView::placeContainer() { container_->setPosition(0, getContentSize().height - getContentHeight() + offset_); }
 
 void TableView::recycle(TableViewCell* cell) {
     RefPtr<TableViewCell> keep(cell);

@@ -81,14 +81,14 @@ private:
     ClippingNode* clipper_ = nullptr;
     LayerColor* stencil_ = nullptr;
     Node* container_ = nullptr;
-    std::vector<float> tops_;    // distance of each row's top from the content top; one extra for the end
+    std::vector<float> tops_; // distance of each row's top from the content top; one extra for the end
     std::vector<float> widths_;
     std::vector<RefPtr<TableViewCell>> used_;
     std::vector<RefPtr<TableViewCell>> free_;
     float offset_ = 0;
 
     EventDispatcher::ListenerId listener_ = 0;
-    int touchId_ = -1;            // the one touch being followed, -1 when none
+    int touchId_ = -1; // the one touch being followed, -1 when none
     float touchStartOffset_ = 0;
     size_t touchIndex_ = TableViewCell::kNoIndex;
     bool dragging_ = false;

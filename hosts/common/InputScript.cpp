@@ -150,10 +150,8 @@ InputScript InputScript::parse(const std::string& text, const std::string& name)
         size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
         std::string error;
-        if (std::optional<ScriptEvent> e = parseLine(line, error))
-            script.add(std::move(*e));
-        else
-            Log::error("InputScript %s:%d: %s", name.c_str(), lineNo, error.c_str());
+        if (std::optional<ScriptEvent> e = parseLine(line, error)) script.add(std::move(*e));
+        else Log::error("InputScript %s:%d: %s", name.c_str(), lineNo, error.c_str());
     }
     return script;
 }

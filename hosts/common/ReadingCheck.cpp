@@ -32,8 +32,10 @@ struct KindName {
     Kind kind;
     const char* name;
 };
-constexpr KindName kKindNames[] = {
-    {Kind::OffScreen, "offscreen"}, {Kind::Overlap, "overlap"}, {Kind::Contrast, "contrast"}, {Kind::Language, "language"}};
+constexpr KindName kKindNames[] = {{Kind::OffScreen, "offscreen"},
+                                   {Kind::Overlap, "overlap"},
+                                   {Kind::Contrast, "contrast"},
+                                   {Kind::Language, "language"}};
 
 // A dimming behind a dialog: what lies under it is meant to recede, not to be read.
 constexpr uint8_t kDimmingOpacity = 100;
@@ -195,7 +197,8 @@ Ink inkOf(const Frame& shown, const Frame& hidden, const Size& design) {
             const size_t i = static_cast<size_t>(y) * shown.width + x;
             const uint8_t* a = shown.at(i);
             const uint8_t* b = hidden.at(i);
-            if (std::abs(a[0] - b[0]) < kInkStep && std::abs(a[1] - b[1]) < kInkStep && std::abs(a[2] - b[2]) < kInkStep)
+            if (std::abs(a[0] - b[0]) < kInkStep && std::abs(a[1] - b[1]) < kInkStep &&
+                std::abs(a[2] - b[2]) < kInkStep)
                 continue;
             x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
             ratios.push_back(contrastRatio(a, b));
@@ -265,7 +268,8 @@ const char* ReadingFinding::kindName(Kind kind) {
 std::string ReadingFinding::describe() const {
     char value_[32];
     std::snprintf(value_, sizeof value_, kind == Kind::Contrast ? "%.2f:1" : "%.0f", value);
-    std::string out = std::string(kindName(kind)) + (kind == Kind::Language ? "" : std::string(" ") + value_) + ": " + first;
+    std::string out = std::string(kindName(kind)) + (kind == Kind::Language ? "" : std::string(" ") + value_) + ": " +
+                      first;
     if (!second.empty()) out += " / " + second;
     if (allowed()) out += " (allowed: " + allowedBecause + ")";
     return out;
@@ -285,10 +289,11 @@ bool ReadingCheck::parseAllowances(const std::string& text, const std::string& s
     for (const Json::Value& entry : ok ? list : Json::Value(Json::arrayValue)) {
         ReadingAllowance allow;
         const Json::Value& nodes = entry["nodes"];
-        const bool good = entry.isObject() && entry["kind"].isString() && kindNamed(entry["kind"].asString(), allow.kind) &&
-                          nodes.isArray() && nodes.size() == (allow.kind == Kind::Overlap ? 2u : 1u) &&
-                          nodes[0].isString() && (nodes.size() < 2 || nodes[1].isString()) &&
-                          entry["reason"].isString() && !entry["reason"].asString().empty();
+        const bool good = entry.isObject() && entry["kind"].isString() &&
+                          kindNamed(entry["kind"].asString(), allow.kind) && nodes.isArray() &&
+                          nodes.size() == (allow.kind == Kind::Overlap ? 2u : 1u) && nodes[0].isString() &&
+                          (nodes.size() < 2 || nodes[1].isString()) && entry["reason"].isString() &&
+                          !entry["reason"].asString().empty();
         if (!good) {
             ok = false;
             continue;
@@ -300,7 +305,8 @@ bool ReadingCheck::parseAllowances(const std::string& text, const std::string& s
     }
     if (!ok)
         Log::error("ReadingCheck: layout \"%s\": \"reading\" wants entries of \"kind\" (offscreen, overlap, contrast), "
-                   "\"nodes\" (two for an overlap, else one) and a \"reason\"", source.c_str());
+                   "\"nodes\" (two for an overlap, else one) and a \"reason\"",
+                   source.c_str());
     return ok;
 }
 
@@ -343,8 +349,8 @@ std::vector<ReadingFinding> ReadingCheck::check(Node* root, SdlRenderer& rendere
     for (auto& [text, opacity] : fading) text->setOpacity(opacity);
     Director::getInstance().drawScene(); // the renderer holds the frame as shown again
     auto add = [&](Kind kind, size_t a, const Node* b, float value) {
-        findings.push_back({kind, describeNode(texts[a]), b ? describeNode(b) : "", value,
-                            reasonFor(kind, texts[a], b, allowances)});
+        findings.push_back(
+            {kind, describeNode(texts[a]), b ? describeNode(b) : "", value, reasonFor(kind, texts[a], b, allowances)});
     };
     for (size_t i = 0; i < texts.size(); ++i) {
         // Nothing of it reaches the frame: scrolled out of a clipped view or the screen, or under

@@ -70,8 +70,7 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             error = why;
             return std::nullopt;
         };
-        bool takesValue = a != "--headless" && a != "--help" && a != "-h" && a != "--autoplay" &&
-                          a != "--list-assets";
+        bool takesValue = a != "--headless" && a != "--help" && a != "-h" && a != "--autoplay" && a != "--list-assets";
         if (takesValue && i + 1 >= args.size()) return fail(a + " needs a value");
         const std::string v = takesValue ? args[++i] : std::string();
         long long n = 0;

@@ -29,7 +29,7 @@ struct RunOptions {
     std::string purchases = "approve";
     std::string assetRoot;
     bool autoplay = false;
-    int gate = 0; ///< 0: start at the main screen
+    int gate = 0;                          ///< 0: start at the main screen
     int windowWidth = 0, windowHeight = 0; ///< 0 × 0: the largest window that fits the display
     bool help = false;
     bool listAssets = false; ///< print what the game names as JSON, and start nothing

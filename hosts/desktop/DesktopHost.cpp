@@ -144,7 +144,9 @@ void DesktopHost::handle(const SDL_Event& event) {
     case SDL_KEYDOWN: {
         SDL_Keycode key = event.key.keysym.sym;
         if (!input.hasTextListener()) break;
-        const char* typed = key == SDLK_BACKSPACE ? "\b" : (key == SDLK_RETURN || key == SDLK_KP_ENTER) ? "\n" : nullptr;
+        const char* typed = key == SDLK_BACKSPACE                          ? "\b"
+                            : (key == SDLK_RETURN || key == SDLK_KP_ENTER) ? "\n"
+                                                                           : nullptr;
         if (typed) {
             input.queueText(typed);
             record({0, ScriptEvent::Kind::Text, {}, 0, typed});

@@ -1,7 +1,7 @@
 // The desktop host: a real SDL2 window that opens as large as its display allows
-// and can be resized, the 800×480 design letterboxed in it; mouse as touch, Escape/Backspace as the back key, focus loss and gain as background and
-// foreground, sound through SDL2_mixer. It can record what the player did as an
-// input script.
+// and can be resized, the 800×480 design letterboxed in it; mouse as touch, Escape/Backspace as the back key, focus
+// loss and gain as background and foreground, sound through SDL2_mixer. It can record what the player did as an input
+// script.
 #pragma once
 
 #include <functional>

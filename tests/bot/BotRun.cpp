@@ -28,7 +28,6 @@ BotRun::BotRun(uint32_t seed, int gateId, bool firstRun, const std::string& asse
     host_->launch(std::make_unique<QuarryhookApplication>());
     if (!firstRun) GateStart::passStandIns();
     if (gateId > 0) GateStart::start(gateId);
-
 }
 
 BotRun::~BotRun() {

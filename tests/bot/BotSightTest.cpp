@@ -86,7 +86,7 @@ protected:
 TEST_F(BotSightTest, ThrowsAtOnceOnGoldAndSettlesForLessOnlyAfterWaiting) {
     struct Case {
         int targetId;
-        float acrossAim; // points to the side of the aim line
+        float acrossAim;      // points to the side of the aim line
         int earliest, latest; // frames; 0 and 0: no throw
     } cases[] = {
         {4005, 0, 1, 1},     // big gold on the line

@@ -28,7 +28,8 @@ constexpr int kMaxFrames = 60 * 60 * 40;
 
 TEST(ChallengeRunTest, AfterTheFifthStoryWinTheBotPlaysARunAndTheListShowsItsName) {
     TempDirectory dir;
-    PythonService service({PythonService::kRankingServer, "--port", "0", "--db", dir.file("ranking.sqlite"), "--quiet"});
+    PythonService service(
+        {PythonService::kRankingServer, "--port", "0", "--db", dir.file("ranking.sqlite"), "--quiet"});
     ASSERT_TRUE(service.running()) << service.output();
     setenv("no_proxy", "127.0.0.1", 1);
     setenv(NetWork::kAddressVariable, service.address().c_str(), 1);
@@ -63,7 +64,8 @@ TEST(ChallengeRunTest, AfterTheFifthStoryWinTheBotPlaysARunAndTheListShowsItsNam
         },
         kMaxFrames);
     unsetenv(NetWork::kAddressVariable);
-    ASSERT_TRUE(finished) << "no finished run after " << run.host().frame() << " frames, " << storyWins << " story wins";
+    ASSERT_TRUE(finished) << "no finished run after " << run.host().frame() << " frames, " << storyWins
+                          << " story wins";
     EXPECT_EQ(winsAtRunStart, ChallengeRoutine::kWinsPerRun);
     EXPECT_TRUE(listedOwnName) << "the list marks the row of " << run.bot().challenge().playerName();
     EXPECT_FALSE(player->getChallengeAppendName()) << "the service holds the bot's record now";

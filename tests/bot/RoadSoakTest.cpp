@@ -44,7 +44,8 @@ TEST(RoadSoakTest, InterruptedAnywhereTheBotKeepsGoing) {
             results = run.bot().resultsReached();
             lastProgress = frame;
         }
-        if (frame - lastProgress > kMostFramesWithoutProgress) lockedOn = screen + " from frame " + std::to_string(lastProgress);
+        if (frame - lastProgress > kMostFramesWithoutProgress)
+            lockedOn = screen + " from frame " + std::to_string(lastProgress);
     }
     EXPECT_EQ(lockedOn, "") << "soft lock";
     // The interruptions met the road, not one screen: games were played and results seen.

@@ -35,8 +35,8 @@ TEST(ShopVisitTest, BeforeAGateNotWonBuysOnePropItHasNoneOfAndClosesThePanel) {
         BotRun run(3, 0);
         run.setHashing(false);
         Player& player = *Player::getInstance();
-        for (auto [prop, count] : {std::pair{kIngots, v.ingots}, {kStrength, v.heldStrength}, {kBomb, 0},
-                                   {kHourglass, 0}}) {
+        for (auto [prop, count] :
+             {std::pair{kIngots, v.ingots}, {kStrength, v.heldStrength}, {kBomb, 0}, {kHourglass, 0}}) {
             player.appendPropNum(prop, count - player.getPropNum(prop));
             player.savePropNum(prop);
         }

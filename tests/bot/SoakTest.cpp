@@ -101,8 +101,8 @@ TEST(SoakTest, TwoHundredGamesKeepTheProfileWhole) {
         });
         gemModeGames += gemMode;
         ScreenLayer* top = SceneReader::topScreen(run.host().runningScene());
-        EXPECT_TRUE(done) << "game " << game << " on gate " << Global::getInstance()->getSelectGateId()
-                          << " ended on " << (top ? top->className() : "nothing");
+        EXPECT_TRUE(done) << "game " << game << " on gate " << Global::getInstance()->getSelectGateId() << " ended on "
+                          << (top ? top->className() : "nothing");
         finished += done;
         if (awayAt > 0 && run.host().frame() < awayAt + awayFor) run.host().enterForeground();
         expectConsistent(game, before, starsNow());

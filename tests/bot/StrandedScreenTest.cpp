@@ -48,11 +48,13 @@ public:
     explicit AssetsWithout(const std::string& hidden) {
         const fs::path shipped = QH_TEST_ASSET_ROOT;
         for (const auto& entry : fs::directory_iterator(shipped)) {
-            if (entry.path().filename() != "common") fs::create_directory_symlink(entry.path(), root() / entry.path().filename());
+            if (entry.path().filename() != "common")
+                fs::create_directory_symlink(entry.path(), root() / entry.path().filename());
         }
         fs::create_directory(root() / "common");
         for (const auto& entry : fs::directory_iterator(shipped / "common")) {
-            if (entry.path().filename() != hidden) fs::create_symlink(entry.path(), root() / "common" / entry.path().filename());
+            if (entry.path().filename() != hidden)
+                fs::create_symlink(entry.path(), root() / "common" / entry.path().filename());
         }
     }
     fs::path root() const { return dir_.path(); }

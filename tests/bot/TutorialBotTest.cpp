@@ -90,7 +90,8 @@ protected:
     /// Steps the bot until `done`, watching the tutorial and the saved prop counts while it runs.
     bool playWatching(BotRun& run, TutorialSeen& seen, const std::function<bool()>& done) {
         std::map<int, int> saved;
-        for (int prop : {kIngots, kBomb, kStrength, kHourglass}) saved[prop] = store().getInt(propKey(prop), Player::getInstance()->getPropNum(prop));
+        for (int prop : {kIngots, kBomb, kStrength, kHourglass})
+            saved[prop] = store().getInt(propKey(prop), Player::getInstance()->getPropNum(prop));
         int lastFinger = GuideLayer::kNoFinger;
         return run.playUntil(
             [&] {
@@ -136,7 +137,8 @@ TEST_F(TutorialBotTest, AFirstRunPlaysTheTutorialToTheWorldMapAndSavesEachAwardO
     EXPECT_FALSE(savedBool("GuideFirst"));
     EXPECT_EQ(savedInt("guide_last_index"), 7);
     // Stage 5 pays the awards of the lessons it runs (1 to 4); its own never, as it ends in the bomb's.
-    for (int stage = 1; stage <= 7; ++stage) EXPECT_EQ(savedBool("guide_award_" + std::to_string(stage)), stage != 5) << stage;
+    for (int stage = 1; stage <= 7; ++stage)
+        EXPECT_EQ(savedBool("guide_award_" + std::to_string(stage)), stage != 5) << stage;
     // Granted once each: 100 ingots for stage 1, 5 of each prop for 2 to 4, 100 and 200 for 6 and 7.
     const std::map<int, int> awards = {{kIngots, 400}, {kStrength, 5}, {kBomb, 5}, {kHourglass, 5}};
     EXPECT_EQ(seen.granted, awards);

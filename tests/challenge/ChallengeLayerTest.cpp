@@ -99,10 +99,10 @@ TEST_F(ChallengeLayerTest, TheAwardOfEachLevelTypeAndProp) {
         int level, type, propId, award;
     };
     const Case cases[] = {
-        {0, 1, 0, 0},     {1, 3, 1, 0},      {1, 3, 7, 0},    {2, 1, 0, 500},  {2, 2, 0, 500},  {2, 2, 1, 50},
-        {2, 2, 7, 3},     {3, 3, 1, 200},    {3, 3, 7, 10},   {5, 4, 1, 70},   {5, 4, 7, 4},    {6, 1, 0, 10000},
-        {9, 1, 1, 220},   {10, 2, 7, 27},    {11, 3, 0, 50000}, {12, 3, 1, 3200}, {12, 3, 7, 50}, {12, 3, 2, 0},
-        {7, 2, 2, 0},     {12, 4, 0, 50000},
+        {0, 1, 0, 0},     {1, 3, 1, 0},     {1, 3, 7, 0},   {2, 1, 0, 500}, {2, 2, 0, 500},
+        {2, 2, 1, 50},    {2, 2, 7, 3},     {3, 3, 1, 200}, {3, 3, 7, 10},  {5, 4, 1, 70},
+        {5, 4, 7, 4},     {6, 1, 0, 10000}, {9, 1, 1, 220}, {10, 2, 7, 27}, {11, 3, 0, 50000},
+        {12, 3, 1, 3200}, {12, 3, 7, 50},   {12, 3, 2, 0},  {7, 2, 2, 0},   {12, 4, 0, 50000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " type " + std::to_string(c.type) + " prop " +
@@ -114,9 +114,7 @@ TEST_F(ChallengeLayerTest, TheAwardOfEachLevelTypeAndProp) {
 }
 
 TEST_F(ChallengeLayerTest, TheClockComesFromTheTimeLevelAndTheAimLineIsHandedBack) {
-    const struct {
-        int timeLevel, seconds;
-    } cases[] = {{1, 60}, {2, 50}, {5, 20}, {9, 20}};
+    const struct { int timeLevel, seconds; } cases[] = {{1, 60}, {2, 50}, {5, 20}, {9, 20}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.timeLevel);
         restartHost();
@@ -175,7 +173,7 @@ TEST_F(ChallengeLayerTest, ClockOutBelowTheTargetOffersSixtySecondsAgain) {
     EXPECT_FALSE(game->getIsGameOver());
     EXPECT_GE(game->getLeaveTime(), 59);
     EXPECT_EQ(global().getChallengeTimeLevel(), 1);
-    EXPECT_EQ(global().getTimeByChallengeLevel() , 60);
+    EXPECT_EQ(global().getTimeByChallengeLevel(), 60);
     EXPECT_EQ(game->gameOvers, 0);
 
     runClockOut(*game);
@@ -244,7 +242,8 @@ TEST_F(ChallengeLayerTest, ALostRunReachesTheListTheNameEntryOrTheSettlementWhat
     ASSERT_TRUE(server.listening());
     RefusingPort refusing;
     TempDirectory dir;
-    PythonService ranking({PythonService::kRankingServer, "--port", "0", "--db", dir.file("ranking.sqlite"), "--quiet"});
+    PythonService ranking(
+        {PythonService::kRankingServer, "--port", "0", "--db", dir.file("ranking.sqlite"), "--quiet"});
     ASSERT_TRUE(ranking.running()) << ranking.output();
     setenv("no_proxy", "127.0.0.1", 1);
     enum class End { List, NameEntry, Settlement };
@@ -283,7 +282,8 @@ TEST_F(ChallengeLayerTest, ALostRunReachesTheListTheNameEntryOrTheSettlementWhat
         step(2);
         answerPurchase(false);
         auto ended = [&] {
-            return countOf<ChallengeCount>() > 0 || (find<ChallengeModeOver>() && find<ChallengeModeOver>()->isRunning());
+            return countOf<ChallengeCount>() > 0 ||
+                   (find<ChallengeModeOver>() && find<ChallengeModeOver>()->isRunning());
         };
         stepUntilWithin(ended, c.seconds + 3);
         step(30);

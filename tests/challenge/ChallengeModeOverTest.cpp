@@ -102,7 +102,8 @@ protected:
     static std::vector<size_t> markedRows(ChallengeModeOver& screen) {
         std::vector<size_t> marked;
         for (TableViewCell* cell : screen.getRankTable()->visibleCells())
-            if (static_cast<ChallengeModeOverCeil*>(cell)->getRow()->isOwnRowMarked()) marked.push_back(cell->getIndex());
+            if (static_cast<ChallengeModeOverCeil*>(cell)->getRow()->isOwnRowMarked())
+                marked.push_back(cell->getIndex());
         return marked;
     }
     /// "OnConfirm1" tapped, pressed again while the list leaves (0.25 s), then stepped to 0.35 s after
@@ -156,7 +157,8 @@ TEST_F(ChallengeModeOverTest, OnConfirmSendsTheFieldsNameOnceEvenWithoutTheRetur
 
 TEST_F(ChallengeModeOverTest, ANewNameReachesTheServiceAndTheListMarksItsRow) {
     TempDirectory dir;
-    PythonService service({PythonService::kRankingServer, "--port", "0", "--db", dir.file("ranking.sqlite"), "--quiet"});
+    PythonService service(
+        {PythonService::kRankingServer, "--port", "0", "--db", dir.file("ranking.sqlite"), "--quiet"});
     ASSERT_TRUE(service.running()) << service.output();
     setenv(NetWork::kAddressVariable, service.address().c_str(), 1);
     endRun(6, 4321);
@@ -200,9 +202,7 @@ TEST_F(ChallengeModeOverTest, TheListFromThePanelShowsItsRowsAndGoesBackOnce) {
         ASSERT_TRUE(listShown(*screen));
         EXPECT_EQ(screen->getRankTable()->visibleCells().size(), static_cast<size_t>(c.rows));
         EXPECT_EQ(markedRows(*screen), c.marked);
-        if (c.rows > 0) {
-            EXPECT_EQ(row(*screen, 2)->getNameText(), "p2");
-        }
+        if (c.rows > 0) { EXPECT_EQ(row(*screen, 2)->getNameText(), "p2"); }
         leaveWithTwoPresses(*screen);
         EXPECT_EQ(panel->backs, 1);
         EXPECT_EQ(countOf<ChallengeModeOver>(), 0u);

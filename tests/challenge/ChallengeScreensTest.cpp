@@ -149,7 +149,7 @@ TEST_F(ChallengeScreensTest, SwipesOfMoreThanFiftyPointsTurnTheRingOneCard) {
         int ringIndex, type;
         std::vector<std::string> cards;
     } cases[] = {
-        {0, 0, 3, {kBlue, kGold, kGrey}},  {-51, 1, 1, {kGold, kGrey, kBlue}}, {-50, 0, 3, {kBlue, kGold, kGrey}},
+        {0, 0, 3, {kBlue, kGold, kGrey}},   {-51, 1, 1, {kGold, kGrey, kBlue}}, {-50, 0, 3, {kBlue, kGold, kGrey}},
         {-49, 0, 3, {kBlue, kGold, kGrey}}, {51, 5, 2, {kGrey, kBlue, kGold}},  {50, 0, 3, {kBlue, kGold, kGrey}},
     };
     for (const auto& c : cases) {
@@ -206,8 +206,8 @@ TEST_F(ChallengeScreensTest, TheSettlementPaysByLevelTypeAndRiceHeld) {
         int ingots, rice;
         bool riceFull;
     } cases[] = {
-        {1, 1, 0, "0", 0, 0, false},      {3, 2, 0, "2", 100, 6, false},  {6, 1, 95, "5", 100, 5, true},
-        {6, 1, 90, "5", 100, 5, false},   {12, 3, 0, "11", 3200, 50, false}, {1, 3, 120, "0", 0, 0, false},
+        {1, 1, 0, "0", 0, 0, false},    {3, 2, 0, "2", 100, 6, false},     {6, 1, 95, "5", 100, 5, true},
+        {6, 1, 90, "5", 100, 5, false}, {12, 3, 0, "11", 3200, 50, false}, {1, 3, 120, "0", 0, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " type " + std::to_string(c.type));
@@ -239,17 +239,18 @@ TEST_F(ChallengeScreensTest, ASecondSettlementOfTheSameRunPaysNothing) {
 
 TEST_F(ChallengeScreensTest, TheSettlementsOffersAreSelectedAndBoughtOrRefused) {
     struct Case {
-        bool second;           // the second offer (PayId 6) selected, else the first (PayId 4)
-        int held;              // Buddha lights (first offer) or meat (second) already held
+        bool second; // the second offer (PayId 6) selected, else the first (PayId 4)
+        int held;    // Buddha lights (first offer) or meat (second) already held
         bool approved;
-        const char* shown;     // what opens over the screen
+        const char* shown; // what opens over the screen
     };
     const Case cases[] = {
         {false, 0, true, "purchase 4"}, {false, 0, false, "purchase 4"}, {false, 1, true, "prompt"},
         {true, 0, true, "purchase 6"},  {true, 99999, true, "notice"},   {true, 0, false, "purchase 6"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.second) + " held " + std::to_string(c.held) + " approved " + std::to_string(c.approved));
+        SCOPED_TRACE(std::to_string(c.second) + " held " + std::to_string(c.held) + " approved " +
+                     std::to_string(c.approved));
         SetUp();
         setProp(6, c.second ? 0 : c.held);
         setProp(8, c.second ? c.held : 0);
@@ -266,7 +267,7 @@ TEST_F(ChallengeScreensTest, TheSettlementsOffersAreSelectedAndBoughtOrRefused) 
         host().step(2);
         EXPECT_TRUE(screen->isBlocked());
         const std::string opened = find<PayInfoLayer>() ? "purchase " + std::to_string(find<PayInfoLayer>()->getPayId())
-                                   : find<PromptLayer>()  ? "prompt"
+                                   : find<PromptLayer>()        ? "prompt"
                                    : find<InterimPromptLayer>() ? "notice"
                                                                 : "nothing";
         EXPECT_EQ(opened, c.shown);

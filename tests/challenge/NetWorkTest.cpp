@@ -29,9 +29,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 /// What one callback was given, and where it ran.
 struct Answer {
@@ -130,7 +128,8 @@ protected:
 
 TEST_F(NetWorkTest, ARunReachesTheListThroughTheService) {
     TempDirectory dir;
-    PythonService service({PythonService::kRankingServer, "--port", "0", "--db", dir.file("ranking.sqlite"), "--quiet"});
+    PythonService service(
+        {PythonService::kRankingServer, "--port", "0", "--db", dir.file("ranking.sqlite"), "--quiet"});
     ASSERT_TRUE(service.running()) << service.output();
     useAddress(service.address() + "/");
     Player& player = *Player::getInstance();
@@ -234,9 +233,7 @@ TEST_F(NetWorkTest, RefusedErrorAndHtmlRepliesFail) {
         EXPECT_EQ(a.response->code, c.code);
         // Whatever came, it is no list: the shared list stays as it was.
         Global::getInstance()->setRankingCount(2);
-        if (a.response->succeeded) {
-            EXPECT_FALSE(QHJson().getChallengeDate(a.response->bodyText()));
-        }
+        if (a.response->succeeded) { EXPECT_FALSE(QHJson().getChallengeDate(a.response->bodyText())); }
         EXPECT_EQ(Global::getInstance()->getRankingCount(), 2);
     }
 }
@@ -275,7 +272,8 @@ TEST_F(NetWorkTest, AnHttpsServiceWhoseCertificateNoOneVouchesForIsRefused) {
     TempDirectory dir;
     std::string cert = dir.file("cert.pem"), key = dir.file("key.pem");
     std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
-                       "-addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + cert + " 2>/dev/null";
+                       "-addext subjectAltName=IP:127.0.0.1 -keyout " +
+                       key + " -out " + cert + " 2>/dev/null";
     ASSERT_EQ(std::system(make.c_str()), 0) << "openssl could not make a certificate";
     PythonService tls({"-c", kTlsServer, cert, key});
     ASSERT_TRUE(tls.running()) << tls.output();

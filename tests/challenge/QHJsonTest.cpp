@@ -42,7 +42,8 @@ TEST(QHJsonTest, ListReplies) {
         size_t count;
         int ownIndex;
     } cases[] = {
-        {"own id at row 1 of 3", reply({row("1", "\"a\"", "x"), row("2", "\"b\"", "me"), row("3", "\"c\"")}), true, 3, 1},
+        {"own id at row 1 of 3", reply({row("1", "\"a\"", "x"), row("2", "\"b\"", "me"), row("3", "\"c\"")}), true, 3,
+         1},
         {"no match", reply({row("1", "\"a\"", "x"), row("2", "\"b\"")}), true, 2, -1},
         {"a later match wins", reply({row("1", "\"a\"", "me"), row("2", "\"b\"", "me")}), true, 2, 1},
         {"empty list", "{\"quarryhook2Vos\":[]}", true, 0, -1},
@@ -60,8 +61,8 @@ TEST(QHJsonTest, ListReplies) {
         {"list a string", "{\"quarryhook2Vos\":\"[]\"}", false, 0, -1},
         {"list null", "{\"quarryhook2Vos\":null}", false, 0, -1},
         {"deep nesting", "{\"quarryhook2Vos\":" + std::string(5000, '[') + std::string(5000, ']') + "}", false, 0, -1},
-        {"deep inside a row", "{\"quarryhook2Vos\":[{\"playerName\":" + std::string(40, '[') + std::string(40, ']') + "}]}",
-         false, 0, -1},
+        {"deep inside a row",
+         "{\"quarryhook2Vos\":[{\"playerName\":" + std::string(40, '[') + std::string(40, ']') + "}]}", false, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,12 +109,10 @@ TEST(QHJsonTest, OwnRecordKeepsTheLowBitsOfItsScore) {
         const char* score;
         int expected;
     } cases[] = {
-        {"4294967396", 100},  // 2^32 + 100
-        {"4294967295", -1},   // 2^32 - 1
-        {"-1", -1},
-        {"12345", 12345},
-        {"18446744073709551615", -1}, // 2^64 - 1
-        {"1e30", 0},                  // no 64-bit integer at all
+        {"4294967396", 100},                                                 // 2^32 + 100
+        {"4294967295", -1},                                                  // 2^32 - 1
+        {"-1", -1},          {"12345", 12345}, {"18446744073709551615", -1}, // 2^64 - 1
+        {"1e30", 0},                                                         // no 64-bit integer at all
         {"\"100\"", 0},
     };
     for (const Case& c : cases) {
@@ -137,14 +136,27 @@ TEST(QHJsonTest, NamesAreCutToEightValidCharactersWithoutControls) {
         {"short", "\"Zed\"", "Zed"},
         {"eight", "\"abcdefgh\"", "abcdefgh"},
         {"ten", "\"abcdefghij\"", "abcdefgh"},
-        {"nine wide", "\"\xe5\x90\x8d\xe5\xad\x97\xe5\x90\x8d\xe5\xad\x97\xe5\x90\x8d\xe5\xad\x97\xe5\x90\x8d\xe5\xad\x97\xe5\x90\x8d\"",
+        {"nine wide",
+         "\"\xe5\x90\x8d\xe5\xad\x97\xe5\x90\x8d\xe5\xad\x97\xe5\x90\x8d\xe5\xad\x97\xe5\x90\x8d\xe5\xad\x97\xe5\x90"
+         "\x8d\"",
          "\xe5\x90\x8d\xe5\xad\x97\xe5\x90\x8d\xe5\xad\x97\xe5\x90\x8d\xe5\xad\x97\xe5\x90\x8d\xe5\xad\x97"},
         {"escaped accent", "\"Zo\\u00eb\"", "Zo\xc3\xab"},
         {"controls", "\"a\\u0007b\\u0000c\\nd\\u007fe\\u0085f\"", "abcdef"},
         {"controls do not count", "\"\\t\\t\\t\\t\\t\\t\\t\\tabcdefghi\"", "abcdefgh"},
-        {"stray bytes", "\"a\xff" "b\xc3" "c\xe5\x90" "d\"", "abcd"},
-        {"overlong slash", "\"a\xc0\xaf" "b\"", "ab"},
-        {"encoded surrogate", "\"a\xed\xa0\x80" "b\"", "ab"},
+        {"stray bytes",
+         "\"a\xff"
+         "b\xc3"
+         "c\xe5\x90"
+         "d\"",
+         "abcd"},
+        {"overlong slash",
+         "\"a\xc0\xaf"
+         "b\"",
+         "ab"},
+        {"encoded surrogate",
+         "\"a\xed\xa0\x80"
+         "b\"",
+         "ab"},
         {"emoji", "\"\xf0\x9f\x98\x80x\"", "\xf0\x9f\x98\x80x"},
     };
     for (const Case& c : cases) {

@@ -129,9 +129,11 @@ TEST_F(DrawLayerTest, KindsAndShuffleRepeatWithTheSeed) {
     // The shuffle: five passes, each swapping every entry with a drawn one, 25 draws in all.
     Random::shared().seed(11);
     std::vector<int> built;
-    for (int i = 0; i < DrawLayer::kBoxCount; ++i) built.push_back(std::vector<int>({1, 1, 2, 2, 3})[i] * 10 + Random::shared().next() % 5);
+    for (int i = 0; i < DrawLayer::kBoxCount; ++i)
+        built.push_back(std::vector<int>({1, 1, 2, 2, 3})[i] * 10 + Random::shared().next() % 5);
     for (int pass = 0; pass < 5; ++pass)
-        for (int k = 0; k < DrawLayer::kBoxCount; ++k) std::swap(built[k], built[Random::shared().next() % DrawLayer::kBoxCount]);
+        for (int k = 0; k < DrawLayer::kBoxCount; ++k)
+            std::swap(built[k], built[Random::shared().next() % DrawLayer::kBoxCount]);
     EXPECT_EQ(run(11), built);
 }
 

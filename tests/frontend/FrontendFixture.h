@@ -67,16 +67,19 @@ protected:
     static void pastTutorial() { Player::getInstance()->setGuideIsFrist(false); }
 
     /// Steps until the screen of class T runs alone, started, with no loading screen; it or null.
-    template <typename T>
-    T* arrive(int limit = 300) {
-        stepUntil([&] {
-            T* screen = find<T>();
-            return find<LoadingLayer>() == nullptr && screen && screen->isStarted();
-        }, limit);
+    template <typename T> T* arrive(int limit = 300) {
+        stepUntil(
+            [&] {
+                T* screen = find<T>();
+                return find<LoadingLayer>() == nullptr && screen && screen->isStarted();
+            },
+            limit);
         return find<T>();
     }
     /// Steps until `busy` reads false.
-    void settle(const std::function<bool()>& busy, int limit = 120) { stepUntil([&] { return !busy(); }, limit); }
+    void settle(const std::function<bool()>& busy, int limit = 120) {
+        stepUntil([&] { return !busy(); }, limit);
+    }
 
     /// The design point at the centre of the visible button drawn with this normal picture.
     bool buttonAt(const std::string& picture, Vec2& at) const {
@@ -123,7 +126,8 @@ protected:
     /// Click sounds played so far (effect 3).
     int clicks() const {
         int n = 0;
-        for (const AudioCall& call : host_->audio().calls()) n += call.op == "playEffect" && call.file == "media/sounds10.mp3";
+        for (const AudioCall& call : host_->audio().calls())
+            n += call.op == "playEffect" && call.file == "media/sounds10.mp3";
         return n;
     }
 };

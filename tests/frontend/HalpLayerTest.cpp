@@ -77,10 +77,8 @@ TEST_F(HalpLayerTest, PagesTurnBetweenTheEndsAndTheButtonsHideThere) {
 TEST_F(HalpLayerTest, AnyKeyClosesOnceAndTheOwnerIsToldOnce) {
     for (int type : {ScreenType::Main, ScreenType::Pause}) {
         SCOPED_TRACE(type);
-        RefPtr<ScreenLayer> owner =
-            type == ScreenType::Main
-                ? blockedPanel()
-                : qh::owner<PauseLayer>([](PauseLayer*) {})(host());
+        RefPtr<ScreenLayer> owner = type == ScreenType::Main ? blockedPanel()
+                                                             : qh::owner<PauseLayer>([](PauseLayer*) {})(host());
         HalpLayer* help = open(holder().getHalpLayer(owner.get(), type));
         host().step(1);
         host().back();

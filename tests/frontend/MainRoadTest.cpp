@@ -72,10 +72,8 @@ TEST_F(MainRoadTest, LaunchToTheShopAndBackToTheMainScreen) {
     // the shop's least form takes no key, and its back button leaves at once.
     backKey();
     host().step(30);
-    if (find<PromptLayer>())
-        ASSERT_TRUE(press(ButtonPicture::PromptConfirm));
-    else
-        ASSERT_TRUE(press(ButtonPicture::ShopBack));
+    if (find<PromptLayer>()) ASSERT_TRUE(press(ButtonPicture::PromptConfirm));
+    else ASSERT_TRUE(press(ButtonPicture::ShopBack));
     gates = arrive<SimleLevelMenu>();
     ASSERT_NE(gates, nullptr);
     EXPECT_EQ(sent("level"), 2);

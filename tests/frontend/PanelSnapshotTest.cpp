@@ -27,8 +27,7 @@ protected:
         EXPECT_TRUE(host().snapshot(path)) << path;
     }
     /// A blue screen under the panel, as the main screen or a game would be.
-    template <typename T>
-    T* backdrop() {
+    template <typename T> T* backdrop() {
         T* screen = showOwner<T>();
         screen->addChild(LayerColor::create(Color4B{40, 120, 200, 255}), -1);
         host().step(1);

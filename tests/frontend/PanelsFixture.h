@@ -50,8 +50,7 @@ protected:
         host().step(2);
     }
     /// Adds an overlay to the running scene as its openers do.
-    template <typename T>
-    T* open(T* overlay) {
+    template <typename T> T* open(T* overlay) {
         EXPECT_NE(overlay, nullptr);
         if (overlay) holder().addLayerToRunningScene(overlay);
         return overlay;

@@ -144,9 +144,9 @@ TEST_F(RegisterLayerTest, EachDayGrantsItsRewardAndAPropStopsAtNinetyNineWithThe
         bool notice;
     };
     const std::vector<Row> rows = {
-        {1, 1, 0, 100, false}, {2, 2, 50, 53, false}, {2, 2, 96, 99, true}, {2, 2, 98, 99, true},
-        {3, 1, 7, 307, false}, {4, 3, 0, 3, false},   {5, 1, 0, 500, false}, {6, 4, 97, 99, true},
-        {7, 1, 0, 1000, false},
+        {1, 1, 0, 100, false}, {2, 2, 50, 53, false}, {2, 2, 96, 99, true},
+        {2, 2, 98, 99, true},  {3, 1, 7, 307, false}, {4, 3, 0, 3, false},
+        {5, 1, 0, 500, false}, {6, 4, 97, 99, true},  {7, 1, 0, 1000, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "count " << row.count << " from " << row.before);

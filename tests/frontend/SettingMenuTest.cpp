@@ -83,7 +83,8 @@ TEST_F(SettingMenuTest, ItsWordsArePicturesOfThePlayersLanguage) {
             EXPECT_STRNE(node->className(), "LabelTTF");
             if (auto* sprite = dynamic_cast<Sprite*>(node)) {
                 const std::string& picture = sprite->getPictureName();
-                if (picture == "sets/s_shezhi.png" || picture == "sets/s_yinxiao.png" || picture == "sets/s_yinyue.png") {
+                if (picture == "sets/s_shezhi.png" || picture == "sets/s_yinxiao.png" ||
+                    picture == "sets/s_yinyue.png") {
                     ++words;
                     EXPECT_FALSE(sprite->getTexture()->isPlaceholder()) << picture;
                     const std::string path = FileUtils::shared().fullPathForFilename(picture);

@@ -44,7 +44,9 @@ protected:
             return sprite && sprite->getPictureName() == file;
         }));
     }
-    void waitForHint() { stepUntil([&] { return picture(Story::kTapHint) != nullptr; }, 400); }
+    void waitForHint() {
+        stepUntil([&] { return picture(Story::kTapHint) != nullptr; }, 400);
+    }
     /// Two touches that end in one frame, as two quick fingers give.
     void doubleTap() {
         host_->touchDown(kAnywhere, 0);

@@ -100,9 +100,9 @@ TEST_F(WorldMapTest, FiftyPointsIsATapAndATapEndingOutsideTheCentreIsNothing) {
         int map;
         bool opens;
     } cases[] = {
-        {{375, 250}, {425, 250}, 0, true},   // exactly 50: no swipe, and both ends inside the centre
-        {{380, 250}, {431, 250}, 4, false},  // 51 to the right: the previous map
-        {{400, 250}, {400, 420}, 0, false},  // began inside, ended outside
+        {{375, 250}, {425, 250}, 0, true},  // exactly 50: no swipe, and both ends inside the centre
+        {{380, 250}, {431, 250}, 4, false}, // 51 to the right: the previous map
+        {{400, 250}, {400, 420}, 0, false}, // began inside, ended outside
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from.x) + " to " + std::to_string(c.to.x));

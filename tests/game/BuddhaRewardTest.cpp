@@ -49,13 +49,15 @@ TEST_F(BuddhaRewardTest, AGameWithABuddhaLightOpensTheRewardAfterTheCountDownAnd
         EXPECT_EQ(countOf<BuddhaReward>(), 0u) << "not before the count-down ends";
         int rewardsSeen = 0;
         BuddhaReward* seen = nullptr;
-        stepUntil([&] {
-            BuddhaReward* now = find<BuddhaReward>();
-            if (now && now != seen) ++rewardsSeen;
-            seen = now;
-            if (now) { EXPECT_TRUE(game_->isBackGround()); }
-            return false;
-        }, 400);
+        stepUntil(
+            [&] {
+                BuddhaReward* now = find<BuddhaReward>();
+                if (now && now != seen) ++rewardsSeen;
+                seen = now;
+                if (now) { EXPECT_TRUE(game_->isBackGround()); }
+                return false;
+            },
+            400);
         EXPECT_EQ(rewardsSeen, lights);
         EXPECT_FALSE(game_->isBackGround());
         EXPECT_EQ(game_->getLeastCoin(), lights ? target / 2 : target);

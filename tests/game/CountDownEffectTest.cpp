@@ -64,11 +64,14 @@ TEST_F(CountDownEffectTest, TheTargetRidesThePanelUntilTheCountDownEndsAndHandsT
         EXPECT_FLOAT_EQ(halfDigits, std::strlen(c.text) * CountDownEffect::kDigitWidth / 2.0f);
         const float gap = CountDownEffect::kWordGap;
         EXPECT_FLOAT_EQ(countDown->getTargetLabel()->getPositionX(), CountDownEffect::kCentreX * s);
-        EXPECT_FLOAT_EQ(countDown->getHuodePicture()->getPositionX(), (CountDownEffect::kCentreX - halfDigits - gap) * s);
-        EXPECT_FLOAT_EQ(countDown->getJifenPicture()->getPositionX(), (CountDownEffect::kCentreX + halfDigits + gap) * s);
+        EXPECT_FLOAT_EQ(countDown->getHuodePicture()->getPositionX(),
+                        (CountDownEffect::kCentreX - halfDigits - gap) * s);
+        EXPECT_FLOAT_EQ(countDown->getJifenPicture()->getPositionX(),
+                        (CountDownEffect::kCentreX + halfDigits + gap) * s);
         EXPECT_EQ(countDown->getHuodePicture()->getAnchorPoint(), Vec2(1, 0.5f));
         EXPECT_EQ(countDown->getJifenPicture()->getAnchorPoint(), Vec2(0, 0.5f));
-        for (Node* n : {static_cast<Node*>(countDown->getTargetLabel()), static_cast<Node*>(countDown->getJifenPicture())})
+        for (Node* n :
+             {static_cast<Node*>(countDown->getTargetLabel()), static_cast<Node*>(countDown->getJifenPicture())})
             EXPECT_FLOAT_EQ(n->getPositionY(), CountDownEffect::kRowY * s);
         EXPECT_EQ(countDown->getTargetLabel()->getOpacity(), panel->getOpacity());
         EXPECT_TRUE(game_->isBackGround());

@@ -20,7 +20,8 @@ class ExplosionTest : public HookTest {
 protected:
     int explosionSounds() const {
         int n = 0;
-        for (const AudioCall& call : audio_->calls()) n += call.op == "playEffect" && call.file == MusicControl::effectFile(2);
+        for (const AudioCall& call : audio_->calls())
+            n += call.op == "playEffect" && call.file == MusicControl::effectFile(2);
         return n;
     }
 };

@@ -25,10 +25,10 @@ protected:
 TEST_F(FrameTest, RidersStandInTheMiddleOfTheirPointsShare) {
     struct Case {
         int w1, w2, w3, point, id;
-        double share;  // x of the point's middle, in widths from the left edge
-        double raise;  // extra height, in the rider's heights
+        double share; // x of the point's middle, in widths from the left edge
+        double raise; // extra height, in the rider's heights
     } cases[] = {
-        {1, 1, 1, 1, 4006, 1.0 / 6, 0.5}, {1, 1, 1, 2, 4006, 0.5, 0.5},   {1, 1, 1, 3, 4006, 5.0 / 6, 0.5},
+        {1, 1, 1, 1, 4006, 1.0 / 6, 0.5}, {1, 1, 1, 2, 4006, 0.5, 0.5},      {1, 1, 1, 3, 4006, 5.0 / 6, 0.5},
         {0, 2, 0, 2, 4006, 0.5, 0},       {1, 1, 1, 1, 4016, 1.0 / 6, 0.75}, {1, 1, 1, 3, 4017, 5.0 / 6, 1.0 / 3},
         {2, 1, 1, 1, 4006, 0.25, 0},      {1, 2, 1, 3, 4006, 7.0 / 8, 0.5},  {0, 2, 0, 1, 4006, 0, 0},
     };
@@ -78,7 +78,7 @@ TEST_F(FrameTest, DriftBouncesOffBothEdgesAndCarriesItsRiders) {
     const double right = Frame::kWindowWidth - left->getWidth();
     Frame* edge = whiteCloud(right - 2, 1, 0, 0, 2, 50);
     edge->doAction(1.0f / 60);
-    EXPECT_DOUBLE_EQ(edge->getCurrX(), right - 3);  // 3 past the edge, mirrored
+    EXPECT_DOUBLE_EQ(edge->getCurrX(), right - 3); // 3 past the edge, mirrored
     EXPECT_LT(edge->getSpeed(), 0);
 }
 

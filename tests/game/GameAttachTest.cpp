@@ -154,18 +154,14 @@ TEST_F(GameAttachTest, TheDialogShowsThePicturesOfItsStageAndPart) {
         EXPECT_EQ(picturesOn(box), c.pictures);
         size_t i = 0;
         for (Sprite* picture : dialogPictures(box)) {
-            if (i < c.at.size()) {
-                EXPECT_EQ(picture->getPosition(), c.at[i++]);
-            }
+            if (i < c.at.size()) { EXPECT_EQ(picture->getPosition(), c.at[i++]); }
         }
         EXPECT_EQ(box->getPosition(), Vec2(420, 128));
     }
 }
 
 TEST_F(GameAttachTest, EveryWordOfTheOpenedDialogLiesInsideItsFrame) {
-    const struct {
-        int stage, part;
-    } cases[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 2}, {6, 1}, {6, 2}, {7, 2}};
+    const struct { int stage, part; } cases[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 2}, {6, 1}, {6, 2}, {7, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage << " part " << c.part);
         GameAttach* attach = dialogOver(c.stage, c.part);
@@ -173,7 +169,8 @@ TEST_F(GameAttachTest, EveryWordOfTheOpenedDialogLiesInsideItsFrame) {
         Node* box = attach->getChildByTag(GameAttach::kDialogTag);
         Node* frame = nullptr;
         for (Node* child : box->getChildren())
-            if (auto* sprite = dynamic_cast<Sprite*>(child); sprite && sprite->getPictureName() == kFrame) frame = child;
+            if (auto* sprite = dynamic_cast<Sprite*>(child); sprite && sprite->getPictureName() == kFrame)
+                frame = child;
         ASSERT_NE(frame, nullptr);
         const Rect inside = frame->getWorldBoundingBox();
         const std::vector<Sprite*> pictures = dialogPictures(box);

@@ -29,7 +29,9 @@ namespace {
 const std::vector<LevelObject> kTwoTargets = {{300, 100, "typeid=4006"}, {500, 100, "typeid=4006"}};
 
 /// Profile count + this game's counter of a gem: what the player holds for it.
-int gemsOwned(int gem) { return Player::getInstance()->getPropNum(gem) + Global::getInstance()->getPropAwardNumById(gem); }
+int gemsOwned(int gem) {
+    return Player::getInstance()->getPropNum(gem) + Global::getInstance()->getPropAwardNumById(gem);
+}
 
 std::string countOnButton(GameControl& game, int menuTag) {
     Node* menu = game.getChildByTag(menuTag);
@@ -95,7 +97,9 @@ TEST_F(GameControlTest, EveryWayToTheEndEntersGameOverOnce) {
     const struct {
         const char* name;
         Way way;
-    } cases[] = {{"clock", kClock}, {"targets", kTargets}, {"both in one frame", kBoth},
+    } cases[] = {{"clock", kClock},
+                 {"targets", kTargets},
+                 {"both in one frame", kBoth},
                  {"clock, then the background", kClockThenBackground}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -345,12 +349,13 @@ TEST_F(GameControlTest, TheCoinsAndTheGateNumberHaveTheirWordsBeside) {
     // The map number: the leftmost number of the row below the coins.
     LabelAtlas* map = nullptr;
     for (Node* child : game->getChildren())
-        if (auto* label = dynamic_cast<LabelAtlas*>(child);
-            label && label->getStripFile() == coins->getStripFile() && label->getPositionY() < coins->getPositionY() - 10 &&
-            (!map || label->getPositionX() < map->getPositionX()))
+        if (auto* label = dynamic_cast<LabelAtlas*>(child); label && label->getStripFile() == coins->getStripFile() &&
+                                                            label->getPositionY() < coins->getPositionY() - 10 &&
+                                                            (!map || label->getPositionX() < map->getPositionX()))
             map = label;
     ASSERT_NE(map, nullptr);
-    for (const auto& [words, number] : {std::pair{"gam/g_zi_jinbi.png", coins}, std::pair{"gam/g_zi_guanka.png", map}}) {
+    for (const auto& [words, number] :
+         {std::pair{"gam/g_zi_jinbi.png", coins}, std::pair{"gam/g_zi_guanka.png", map}}) {
         SCOPED_TRACE(words);
         Node* caption = host().findNode([&](Node* n) {
             auto* sprite = dynamic_cast<Sprite*>(n);

@@ -45,7 +45,8 @@ protected:
 class GameTest : public ScreensTest {
 protected:
     /// Settings of a level: 60 s, a target of 500 coins, map 1, gate 1, no tip.
-    static constexpr const char* kSettings = "typeid=999 coins=500 time=60 nextscene=2 nextscene2=-1 map=11 scene=1 tips=0";
+    static constexpr const char* kSettings =
+        "typeid=999 coins=500 time=60 nextscene=2 nextscene2=-1 map=11 scene=1 tips=0";
 
     void SetUp() override {
         ScreensTest::SetUp();

@@ -74,8 +74,7 @@ protected:
             n += call.op == "playEffect" && call.file == MusicControl::effectFile(soundId);
         return n;
     }
-    template <typename T>
-    T* handedOver() {
+    template <typename T> T* handedOver() {
         stepUntil([&] { return !find<LoadingLayer>() && find<T>(); }, 180);
         return find<T>();
     }
@@ -118,8 +117,8 @@ TEST_F(GameOverLayerTest, AWonGameShowsItsStarsAndCountersThatSettleWhereTheReel
         EXPECT_EQ(reelXs(screen, GameOverLayer::kCoins), c.coinReels);
         EXPECT_EQ(reelXs(screen, GameOverLayer::kIngots), c.ingotReels);
         EXPECT_EQ(screen->getValueLabel(GameOverLayer::kIngots)->getString(), c.ingots);
-        for (auto counter : {GameOverLayer::kCoins, GameOverLayer::kIngots, GameOverLayer::kCombo,
-                             GameOverLayer::kGems}) {
+        for (auto counter :
+             {GameOverLayer::kCoins, GameOverLayer::kIngots, GameOverLayer::kCombo, GameOverLayer::kGems}) {
             LabelAtlas* value = screen->getValueLabel(counter);
             EXPECT_TRUE(value->isVisible()) << "settled after a second";
             EXPECT_EQ(value->getPositionX(), screen->getReels(counter).back()[0]->getPositionX());
@@ -161,7 +160,7 @@ TEST_F(GameOverLayerTest, AWonGameFiresANewFireworkEveryFortyFrames) {
         }
         return frames;
     };
-    framesUntilTheNext();  // the first one may come part way through a period
+    framesUntilTheNext(); // the first one may come part way through a period
     for (int round = 0; round < 2; ++round) EXPECT_EQ(framesUntilTheNext(), 40) << round;
     // Each new one bursts at one of five fixed places, over the whole screen.
     const std::vector<Vec2> places = {{100, 120}, {700, 400}, {585, 378}, {100, 400}, {440, 387}};
@@ -169,7 +168,8 @@ TEST_F(GameOverLayerTest, AWonGameFiresANewFireworkEveryFortyFrames) {
     for (int round = 0; round < 60 && seen.size() < places.size(); ++round) {
         framesUntilTheNext();
         const auto at = std::find(places.begin(), places.end(), screen->getFirework()->getPosition());
-        ASSERT_NE(at, places.end()) << screen->getFirework()->getPosition().x << ", " << screen->getFirework()->getPosition().y;
+        ASSERT_NE(at, places.end()) << screen->getFirework()->getPosition().x << ", "
+                                    << screen->getFirework()->getPosition().y;
         EXPECT_EQ(screen->getFirework()->getLocalZOrder(), 999);
         seen.insert(size_t(at - places.begin()));
     }
@@ -213,10 +213,13 @@ TEST_F(GameOverLayerTest, TheWaysOnLeadToTheirScreens) {
         EXPECT_EQ(picture(next->getSelectedImage()), home ? "bi/b_huishouye2.png" : "bi/b_xiayiguan2.png");
         (screen->*c.press)(nullptr);
         Node* reached = nullptr;
-        stepUntil([&] {
-            reached = host().findNode([&](Node* n) { return !find<LoadingLayer>() && std::string(n->className()) == c.screen; });
-            return reached != nullptr;
-        }, 180);
+        stepUntil(
+            [&] {
+                reached = host().findNode(
+                    [&](Node* n) { return !find<LoadingLayer>() && std::string(n->className()) == c.screen; });
+                return reached != nullptr;
+            },
+            180);
         EXPECT_NE(reached, nullptr);
         if (c.nextGate == 20) {
             EXPECT_EQ(global().getSelectGateId(), 20);
@@ -304,9 +307,7 @@ TEST_F(GameOverLayerTest, TheTwoGoodsBoughtAndDeclined) {
         EXPECT_EQ(pay.get()->getPayId(), c.second ? 6 : 4);
         answerPurchase(host(), *pay.get(), c.approved);
         ASSERT_GT(stepUntil([&] { return !pay; }), 0);
-        if (c.approved) {
-            EXPECT_EQ(shown(), "notice 1");
-        }
+        if (c.approved) { EXPECT_EQ(shown(), "notice 1"); }
         EXPECT_GT(stepUntil([&] { return !screen->isBlocked(); }), 0);
         EXPECT_EQ(player().getPropNum(1), ingots + c.ingots);
         EXPECT_EQ(player().getPropNum(6), buddha + c.buddha);
@@ -375,7 +376,8 @@ TEST_F(GameOverLayerTest, EachNumberOfTheBoardHasItsWordsBesideIt) {
             ASSERT_EQ(screen->getResult(), isWon ? 1 : 0);
             std::vector<std::string> shownWords;
             for (Node* text : ReadingCheck::visibleTexts(screen))
-                if (auto* sprite = dynamic_cast<Sprite*>(text); sprite && sprite->getPictureName().rfind("bi/b_zi_", 0) == 0)
+                if (auto* sprite = dynamic_cast<Sprite*>(text);
+                    sprite && sprite->getPictureName().rfind("bi/b_zi_", 0) == 0)
                     shownWords.push_back(sprite->getPictureName());
             std::sort(shownWords.begin(), shownWords.end());
             std::vector<std::string> wanted;
@@ -396,7 +398,8 @@ TEST_F(GameOverLayerTest, EachNumberOfTheBoardHasItsWordsBesideIt) {
                 EXPECT_LT(digits.minX() - words.maxX(), 120) << "beside it, not across the board";
             }
             // The paid goods say in the player's language what they give and cost, within their cards.
-            for (const auto& [price, cellTag] : {std::pair{"shop/shops_jifei2.png", 10}, std::pair{"shop/shops_jifei3.png", 11}}) {
+            for (const auto& [price, cellTag] :
+                 {std::pair{"shop/shops_jifei2.png", 10}, std::pair{"shop/shops_jifei3.png", 11}}) {
                 SCOPED_TRACE(price);
                 EXPECT_TRUE(WordedPicture::isWorded(price));
                 Node* cell = screen->getChildByTag(GameOverLayer::kBoardTag)->getChildByTag(cellTag);

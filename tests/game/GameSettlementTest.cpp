@@ -84,8 +84,7 @@ TEST_F(GameSettlementTest, OneSettlementWritesTheProfileKeyByKey) {
         if (c.won) expected.insert({{"gate_lever_5", std::to_string(c.stars)}, {"gate_on_6", "true"}});
         for (int gem : c.winnings.gems) expected["player_propid_" + std::to_string(gem)] = "1";
         if (c.winnings.bombs) expected["player_propid_2"] = std::to_string(bombs + c.winnings.bombs);
-        if (c.winnings.petElement1)
-            expected.insert({{"num_petelementid_1", "1"}, {"born_petelementid_1", "true"}});
+        if (c.winnings.petElement1) expected.insert({{"num_petelementid_1", "1"}, {"born_petelementid_1", "true"}});
         EXPECT_EQ(changedSince(before), expected);
         EXPECT_EQ(game->getStarNum(), c.stars);
         EXPECT_EQ(game->getIngotNum(), c.ingots);
@@ -135,9 +134,14 @@ TEST_F(GameSettlementTest, StarsCountAgainstTheGatesOwnTarget) {
         int stars;
     };
     const Case cases[] = {
-        {150, 100, false, 0, 2},   {160, 100, false, 0, 3},     {130, 100, false, 0, 2},
-        {129, 100, false, 0, 1},   {99, 100, false, 0, 0},      {0, 100, false, 0, 0},
-        {800, 500, true, 1000, 1}, {1700, 500, true, 1000, 3},
+        {150, 100, false, 0, 2},
+        {160, 100, false, 0, 3},
+        {130, 100, false, 0, 2},
+        {129, 100, false, 0, 1},
+        {99, 100, false, 0, 0},
+        {0, 100, false, 0, 0},
+        {800, 500, true, 1000, 1},
+        {1700, 500, true, 1000, 3},
         // An odd target halved: 1598 is 2 stars of 999 but 3 of twice the half.
         {1598, 499, true, 999, 2},
     };
@@ -160,8 +164,8 @@ TEST_F(GameSettlementTest, TheLastNormalGateWalksTheWholeChain) {
     EndedGame* game = startGame(9, 19);
     game->finish(500, 400);
     EXPECT_EQ(walkChain(), (Stops{"prompt text/i_dikaiqi.png text/i_er.png", "prompt text/i_dengzheni.png",
-                                  "prompt text/i_chenggong.png text/i_henxian.png #1 #10",
-                                  "prompt text/i_kaiqi1.png", "results won"}));
+                                  "prompt text/i_chenggong.png text/i_henxian.png #1 #10", "prompt text/i_kaiqi1.png",
+                                  "results won"}));
     EXPECT_TRUE(player().getMapOpenStatusByMapId(1));
     EXPECT_TRUE(player().getChallengeIsOpen());
     EXPECT_TRUE(player().getGateOpenStatusByGateId(10));

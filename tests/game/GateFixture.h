@@ -32,8 +32,12 @@ public:
     Node* getGameLayer() const override { return layer; }
     int getCurrMapId() const override { return mapId; }
     bool hasFrames() const override { return gate && !gate->getFrames().empty(); }
-    void setIsFrameMoving(bool moving) override { if (gate) gate->setIsFrameMoving(moving); }
-    void setIsDynamicTargetMoving(bool moving) override { if (gate) gate->setIsDynamicTargetMoving(moving); }
+    void setIsFrameMoving(bool moving) override {
+        if (gate) gate->setIsFrameMoving(moving);
+    }
+    void setIsDynamicTargetMoving(bool moving) override {
+        if (gate) gate->setIsDynamicTargetMoving(moving);
+    }
     void setIsTiming(bool) override {}
     bool addHideTarget(Target* t) override { return gate && gate->addHideTarget(t); }
     bool addHideDynamicTarget(DynamicTarget* m) override { return gate && gate->addHideDynamicTarget(m); }
@@ -92,7 +96,8 @@ inline std::string levelText(const std::vector<LevelObject>& objects, bool withL
         out << " <objectgroup id=\"2\" name=\"logic\">\n";
         int id = 1;
         for (const LevelObject& object : objects) {
-            out << "  <object id=\"" << id++ << "\" x=\"" << object.x << "\" y=\"" << 480 - object.y << "\"><properties>";
+            out << "  <object id=\"" << id++ << "\" x=\"" << object.x << "\" y=\"" << 480 - object.y
+                << "\"><properties>";
             std::istringstream props(object.properties);
             std::string pair;
             while (props >> pair) {
@@ -137,7 +142,8 @@ protected:
     bool onLayer(Node* node) const { return node->getParent() == layer; }
 
     /// Settings of a plain style-0 gate with a clock, a target and a next gate.
-    static constexpr const char* kSettings = "typeid=999 coins=650 time=45 nextscene=2 nextscene2=-1 map=11 scene=1 tips=3";
+    static constexpr const char* kSettings =
+        "typeid=999 coins=650 time=45 nextscene=2 nextscene2=-1 map=11 scene=1 tips=3";
 
     TestGateGame gameOf;
     std::unique_ptr<Gate> gate;

@@ -69,7 +69,7 @@ TEST_F(GateTest, BadSettingsFallBackToSafeValuesAndNeverAStaleNextGate) {
     DateManger::getInstance()->saveGateOn(30, true);
     struct Case {
         const char* name;
-        std::string settings;  // empty: the level has no settings object
+        std::string settings; // empty: the level has no settings object
         int time, coins, next;
         const char* logged;
     } cases[] = {
@@ -117,9 +117,9 @@ TEST_F(GateTest, UnknownKindsAreSkippedAndLoggedWithoutCounting) {
     EXPECT_TRUE(g.getDynamicTargets().empty());
     EXPECT_TRUE(g.getFrames().empty());
     EXPECT_EQ(g.getTargetTotalNum(), 1);
-    for (const char* text : {"unknown target 4018", "unknown target 4000", "no moving target of kind 5010",
-                             "no moving target of kind 5099", "unknown cloud type 9003", "unknown typeid 7",
-                             "no \"typeid\""})
+    for (const char* text :
+         {"unknown target 4018", "unknown target 4000", "no moving target of kind 5010",
+          "no moving target of kind 5099", "unknown cloud type 9003", "unknown typeid 7", "no \"typeid\""})
         EXPECT_EQ(logs.countErrors(text), 1) << text;
     EXPECT_EQ(logs.countErrors("level tmx/1.tmx: object 3: unknown target 4018"), 1);
 }
@@ -140,7 +140,8 @@ TEST_F(GateTest, PointCountIsHeldToZeroToFourAndLogged) {
 }
 
 TEST_F(GateTest, TickPaysCollectedTargetsAndDropsCollectedAndDestroyedOnes) {
-    Gate& g = load({{0, 0, kSettings}, {100, 100, "typeid=4003"}, {200, 100, "typeid=4006"}, {300, 100, "typeid=4006"}});
+    Gate& g = load(
+        {{0, 0, kSettings}, {100, 100, "typeid=4003"}, {200, 100, "typeid=4006"}, {300, 100, "typeid=4006"}});
     RefPtr<Target> gold = g.getTargets()[0];
     RefPtr<Target> stone = g.getTargets()[1];
     Global::getInstance()->initPropAwardGet();
@@ -153,7 +154,7 @@ TEST_F(GateTest, TickPaysCollectedTargetsAndDropsCollectedAndDestroyedOnes) {
     EXPECT_EQ(g.getGoldenNum(), 0);
     EXPECT_FALSE(onLayer(gold.get()));
     EXPECT_FALSE(onLayer(stone.get()));
-    tickGate();  // paid once only
+    tickGate(); // paid once only
     EXPECT_EQ(Global::getInstance()->getPropAwardNumById(0), 50);
     g.getTargets()[0]->setStatus(Target::kDestroyed, nullptr);
     tickGate();
@@ -226,7 +227,7 @@ TEST_F(GateTest, CloudStyleCarriesRidersAndShowsThoseThatRideNoCloud) {
                     {300, 80, "typeid=5015 cloudin=9 point=1"},
                     {500, 200, "typeid=5003"}});
     EXPECT_EQ(g.getStyle(), Gate::kCloudStyle);
-    ASSERT_EQ(g.getFrames().size(), 2u);  // the white cloud and the mover's dark cloud
+    ASSERT_EQ(g.getFrames().size(), 2u); // the white cloud and the mover's dark cloud
     Frame* white = g.getFrames()[0].get();
     Target* rider = g.getTargets()[0].get();
     Target* stray = g.getTargets()[1].get();
@@ -266,10 +267,14 @@ TEST_F(GateTest, GetInstanceRefusesUnknownIdsAndUnreadableMaps) {
         bool loads;
         const char* logged;
     } cases[] = {
-        {-1, false, "gate -1: no such gate"},  {91, false, "gate 91: no such gate"},
-        {993, false, "no such gate"},          {1000, false, "no such gate"},
-        {85, false, "gate 85: level tmx/85.tmx"}, {87, false, "gate 87: level tmx/87.tmx cannot be read"},
-        {86, true, nullptr},                      {994, true, "no object group \"logic\""},
+        {-1, false, "gate -1: no such gate"},
+        {91, false, "gate 91: no such gate"},
+        {993, false, "no such gate"},
+        {1000, false, "no such gate"},
+        {85, false, "gate 85: level tmx/85.tmx"},
+        {87, false, "gate 87: level tmx/87.tmx cannot be read"},
+        {86, true, nullptr},
+        {994, true, "no object group \"logic\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

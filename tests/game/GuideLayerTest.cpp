@@ -183,8 +183,7 @@ TEST_F(GuideLayerTest, StageFiveStepsThroughTheLessonsOfStagesOneToFour) {
         int step, taught;
         bool explained, aim;
         int freeStage;
-    } cases[] = {
-        {2, 2, false, true, 2}, {3, 3, false, true, 3}, {4, 4, false, true, 4}, {5, 3, true, false, 0}};
+    } cases[] = {{2, 2, false, true, 2}, {3, 3, false, true, 3}, {4, 4, false, true, 4}, {5, 3, true, false, 0}};
     writeTutorialLevels();
     GuideLayer* guide = startStage(5);
     ASSERT_NE(guide, nullptr);
@@ -253,10 +252,12 @@ TEST_F(GuideLayerTest, StageFiveEndedInStepTwoGrantsTheStrengthAwardAfterStepFiv
 TEST_F(GuideLayerTest, NoStepStartsOnceTheGameIsOver) {
     // Step targets all around the hook's swing, so one is in its aim every few frames.
     std::vector<LevelObject> level;
-    for (int i = 0; i < 9; ++i) level.push_back({240.0 + 40 * i, 250, "typeid=4009 guidestep=" + std::to_string(i + 1)});
+    for (int i = 0; i < 9; ++i)
+        level.push_back({240.0 + 40 * i, 250, "typeid=4009 guidestep=" + std::to_string(i + 1)});
     level.push_back({0, 470, kSettings});
     writeLevel(997, level);
-    for (int stage = 1; stage <= 4; ++stage) player().setIsGetAwardByGuideId(stage, true); // the one prompt: the won one
+    for (int stage = 1; stage <= 4; ++stage)
+        player().setIsGetAwardByGuideId(stage, true); // the one prompt: the won one
     GuideLayer* guide = startStage(5);
     ASSERT_NE(guide, nullptr);
     guide->setCheckStep(5); // the bomb lesson again: a guided throw at every remaining target
@@ -276,8 +277,11 @@ TEST_F(GuideLayerTest, NoStepStartsOnceTheGameIsOver) {
 
 TEST_F(GuideLayerTest, StageSixExplainsTheSkillOnceTargetsHaveGoneEvenSeveralAtOnce) {
     // The taught target is a barrel between two others: its blast takes them with it.
-    writeLevel(998, {{400, 200, "typeid=4001 guidestep=1"}, {425, 200, "typeid=4006"}, {375, 200, "typeid=4006"},
-                     {700, 100, "typeid=4006"}, {0, 470, kSettings}});
+    writeLevel(998, {{400, 200, "typeid=4001 guidestep=1"},
+                     {425, 200, "typeid=4006"},
+                     {375, 200, "typeid=4006"},
+                     {700, 100, "typeid=4006"},
+                     {0, 470, kSettings}});
     GuideLayer* guide = startStage(6);
     ASSERT_NE(guide, nullptr);
     const int atStart = guide->getGate()->getTargetTotalNum();
@@ -292,7 +296,8 @@ TEST_F(GuideLayerTest, StageSixExplainsTheSkillOnceTargetsHaveGoneEvenSeveralAtO
 TEST_F(GuideLayerTest, TheMagnetsStepWaitsOnlyForTheWaitingMagnetAndFiresItOnce) {
     // Step targets all around the hook's swing: once the magnet fires, another is soon in its aim.
     std::vector<LevelObject> level;
-    for (int i = 0; i < 9; ++i) level.push_back({240.0 + 40 * i, 250, "typeid=4009 guidestep=" + std::to_string(i + 1)});
+    for (int i = 0; i < 9; ++i)
+        level.push_back({240.0 + 40 * i, 250, "typeid=4009 guidestep=" + std::to_string(i + 1)});
     level.push_back({0, 470, kSettings});
     writeLevel(999, level);
     GuideLayer* guide = startStage(7);
@@ -348,7 +353,8 @@ TEST_F(GuideLayerTest, EachButtonStepsHoleAndFingerSitOnItsButtonAndTheHoleShows
         ASSERT_GT(stepUntil(
                       [&] {
                           playAsNewcomer(*guide, false);
-                          return guide->getSpotLight() != nullptr && guide->getFingerState() == GuideLayer::kButtonPress;
+                          return guide->getSpotLight() != nullptr &&
+                                 guide->getFingerState() == GuideLayer::kButtonPress;
                       },
                       1800),
                   0);

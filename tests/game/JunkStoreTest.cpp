@@ -42,8 +42,8 @@ TEST_F(JunkStoreTest, JunkCountsAreHeldOnLoadAndNeverWrapOrSavedOutOfRange) {
     const struct {
         const char* key;
         Value junk;
-        int low, high;        // where the saved value must lie after the game
-        const char* logged;   // the line said once about the key; "" for none
+        int low, high;      // where the saved value must lie after the game
+        const char* logged; // the line said once about the key; "" for none
     } cases[] = {
         {"player_propid_1", Value(2147483600), 2147483600, INT_MAX, ""},
         {"player_propid_1", Value(INT_MAX), INT_MAX, INT_MAX, ""},
@@ -67,9 +67,7 @@ TEST_F(JunkStoreTest, JunkCountsAreHeldOnLoadAndNeverWrapOrSavedOutOfRange) {
         LogCapture log;
         playAndSettle(path);
         ASSERT_NE(find<GameOverLayer>(), nullptr) << "the game settled and showed its results";
-        if (*c.logged) {
-            EXPECT_EQ(log.countErrors(c.logged), 1);
-        }
+        if (*c.logged) { EXPECT_EQ(log.countErrors(c.logged), 1); }
         const Value saved = host().store().value(c.key);
         stopHost();
         if (saved == c.junk) continue; // never written back

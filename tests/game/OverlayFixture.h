@@ -39,8 +39,7 @@ protected:
     }
 
     /// Blocks the game as `block` does and adds the overlay over it, as the game's tick does.
-    template <typename T>
-    T* openOver(T* overlay, bool withGreyLayer) {
+    template <typename T> T* openOver(T* overlay, bool withGreyLayer) {
         EXPECT_NE(overlay, nullptr);
         withGreyLayer ? (void)game_->setBackGround(true) : game_->setBackGroundWithOutGreyLayer(true);
         holder().addLayerToRunningScene(overlay);

@@ -57,15 +57,12 @@ TEST_F(PauseLayerTest, TheCaptionShowsTheChallengeLevelTheMapAndSceneOrTheTrial)
     struct Case {
         const char* label;
         int challengeLevel, map, scene;
-        float levelX, sceneX;          // 0: no such label
-        const char* scenePicture;      // of a trial level, or null
+        float levelX, sceneX;     // 0: no such label
+        const char* scenePicture; // of a trial level, or null
     } cases[] = {
-        {"challenge level 12", 12, 2, 3, -40, 0, nullptr},
-        {"challenge level 9", 9, 2, 3, -18, 0, nullptr},
-        {"map 2 scene 10", 0, 2, 10, 0, 18, nullptr},
-        {"map 2 scene 3", 0, 2, 3, 0, 13, nullptr},
-        {"trial scene 3", 0, 11, 3, 0, 0, "pause/p_3.png"},
-        {"trial scene 7", 0, 11, 7, 0, 0, nullptr},
+        {"challenge level 12", 12, 2, 3, -40, 0, nullptr},  {"challenge level 9", 9, 2, 3, -18, 0, nullptr},
+        {"map 2 scene 10", 0, 2, 10, 0, 18, nullptr},       {"map 2 scene 3", 0, 2, 3, 0, 13, nullptr},
+        {"trial scene 3", 0, 11, 3, 0, 0, "pause/p_3.png"}, {"trial scene 7", 0, 11, 7, 0, 0, nullptr},
     };
     startGame();
     for (const Case& c : cases) {

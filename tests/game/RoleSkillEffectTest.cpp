@@ -155,9 +155,7 @@ TEST_F(RoleSkillEffectTest, TheShippedLayoutShowsEachRoleWithItsSkillAndEndsAtCa
                 if (!sprite || sprite->getPictureName().rfind("heros/", 0) != 0) continue;
                 const std::string& picture = sprite->getPictureName();
                 shownSprites += child->isVisible();
-                if (picture == r.portrait || picture == r.skill) {
-                    EXPECT_TRUE(child->isVisible()) << picture;
-                }
+                if (picture == r.portrait || picture == r.skill) { EXPECT_TRUE(child->isVisible()) << picture; }
             }
             EXPECT_EQ(shownSprites, 3) << "the portrait, the name and the skill of one role";
             EXPECT_EQ(log.errors().size(), 0u) << "every picture is drawn";

@@ -41,8 +41,8 @@ int sceneryOf(int gate) {
 /// What one level gave the game while it loaded.
 struct Loaded {
     int coins = 0, time = 0, next = 0, style = -1, tip = 0, stepNum = 0, steps = 0, targets = 0, clouds = 0;
-    int mapId = 0, firstStepKind = 0;  // the kind of the step target taught first
-    std::set<int> kinds;           // static and moving ids, as the level names them
+    int mapId = 0, firstStepKind = 0; // the kind of the step target taught first
+    std::set<int> kinds;              // static and moving ids, as the level names them
     bool allOnClouds = true;
     std::vector<std::string> errors;
 };
@@ -100,16 +100,13 @@ TEST_F(ShippedLevelsTest, EveryGateHasALevelThatLoadsWithoutAnErrorLine) {
         const Loaded& l = level(id);
         // Pictures and scenery effects not drawn yet log as missing and show placeholders; the level
         // itself must read whole.
-        for (const std::string& line : l.errors)
-            EXPECT_EQ(line.find("level "), std::string::npos) << line;
+        for (const std::string& line : l.errors) EXPECT_EQ(line.find("level "), std::string::npos) << line;
         EXPECT_GT(l.targets, 0);
         EXPECT_GT(l.coins, 0);
         EXPECT_GT(l.time, 0);
         EXPECT_EQ(l.style, sceneryOf(id)) << "the scenery of the gate's map";
         EXPECT_EQ(l.style == Gate::kCloudStyle, l.clouds > 0) << "clouds where the scenery has them";
-        if (l.style == Gate::kCloudStyle) {
-            EXPECT_TRUE(l.allOnClouds) << "every static target rides a cloud";
-        }
+        if (l.style == Gate::kCloudStyle) { EXPECT_TRUE(l.allOnClouds) << "every static target rides a cloud"; }
         // A moving kind without a class would log "no moving target of kind" above.
         for (int kind : l.kinds) EXPECT_TRUE(kind >= 4001 && kind <= 5017) << "kind " << kind;
     }
@@ -142,18 +139,15 @@ TEST_F(ShippedLevelsTest, TheCoinTargetRisesAndTheClockFallsThroughAMap) {
         }
         for (int hidden = first + 9; hidden < first + 12; ++hidden)
             EXPECT_GE(level(hidden).coins, level(first + 8).coins) << "hidden gate " << hidden;
-        if (m > 0) {
-            EXPECT_GT(level(first).coins, level(first - kGatesPerMap).coins) << "each map starts harder";
-        }
+        if (m > 0) { EXPECT_GT(level(first).coins, level(first - kGatesPerMap).coins) << "each map starts harder"; }
     }
 }
 
 TEST_F(ShippedLevelsTest, EachKindMeetsThePlayerWithItsTipOnTheGateThatBringsIt) {
     // Kind -> its tip (shown once at the start of a game).
-    const std::map<int, int> tips = {{4001, 31}, {4002, 32}, {4017, 39}, {5002, 40}, {5004, 41}, {5005, 42},
-                                     {5006, 43}, {5007, 44}, {5008, 45}, {5009, 46}, {5013, 47}, {5015, 48},
-                                     {5017, 49}};
-    std::map<int, int> firstGate;  // kind -> first normal gate on the road that holds it
+    const std::map<int, int> tips = {{4001, 31}, {4002, 32}, {4017, 39}, {5002, 40}, {5004, 41}, {5005, 42}, {5006, 43},
+                                     {5007, 44}, {5008, 45}, {5009, 46}, {5013, 47}, {5015, 48}, {5017, 49}};
+    std::map<int, int> firstGate; // kind -> first normal gate on the road that holds it
     for (int m = 0; m < 5; ++m)
         for (int place = 1; place <= 9; ++place) {
             const int id = m * kGatesPerMap + place;
@@ -168,9 +162,7 @@ TEST_F(ShippedLevelsTest, EachKindMeetsThePlayerWithItsTipOnTheGateThatBringsIt)
         auto kind = std::find_if(tips.begin(), tips.end(), [&](const auto& row) { return row.second == tip; });
         ASSERT_NE(kind, tips.end()) << "gate " << id << " shows tip " << tip;
         EXPECT_TRUE(level(id).kinds.count(kind->first)) << "gate " << id << " shows the tip of a kind it lacks";
-        if (kind->first >= 5000) {
-            EXPECT_EQ(firstGate[kind->first], id) << "the tip of kind " << kind->first;
-        }
+        if (kind->first >= 5000) { EXPECT_EQ(firstGate[kind->first], id) << "the tip of kind " << kind->first; }
     }
 }
 

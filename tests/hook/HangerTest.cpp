@@ -15,11 +15,10 @@ TEST_F(HookTest, SwingReflectsAtBothEndsAndScalesWithTheFrame) {
         double wantAngle;
         bool reversed;
     } cases[] = {
-        {349, 2, 1, 350, false},    // landing on the end keeps value and direction
-        {349.5, 2, 1, 349.5, true}, // 350.5 folds back to 349.5
-        {191, -2, 1, 190, false},
-        {190.5, -2, 1, 190.5, true}, // 189.5 folds back to 190.5
-        {270, 2, 2, 272, false},     // a slow frame doubles the swing
+        {349, 2, 1, 350, false},                                 // landing on the end keeps value and direction
+        {349.5, 2, 1, 349.5, true},                              // 350.5 folds back to 349.5
+        {191, -2, 1, 190, false},   {190.5, -2, 1, 190.5, true}, // 189.5 folds back to 190.5
+        {270, 2, 2, 272, false},                                 // a slow frame doubles the swing
         {270, 2, 0, 270, false},
     };
     for (const Case& c : cases) {

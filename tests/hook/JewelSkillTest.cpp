@@ -39,7 +39,7 @@ protected:
     /// A mover of the kind whose figure stands centred on (x, y), on the layer and in the game.
     DynamicTarget* addMover(int id, double x, double y) {
         DynamicTarget* mover = id == DynamicTargetPearlShell::kId ? DynamicTargetPearlShell::create(0, 0, 0)
-                                                                   : DynamicTargetAnimal::create(id, 0, 0, 0);
+                                                                  : DynamicTargetAnimal::create(id, 0, 0, 0);
         mover->getArmature()->setPosition(static_cast<float>(x), static_cast<float>(y));
         layer->addChild(mover->getArmature());
         game.movers.emplace_back(mover);
@@ -104,7 +104,7 @@ TEST_F(JewelSkillTest, TheBallTakesWhatItCrossesThatCanStillBeCaught) {
         int expected;
     };
     const Case statics[] = {{Target::kIdle, Target::kCollected},      {Target::kOnCloud, Target::kCollected},
-                            {Target::kCarried, Target::kCarried},      {Target::kDrawn, Target::kDrawn},
+                            {Target::kCarried, Target::kCarried},     {Target::kDrawn, Target::kDrawn},
                             {Target::kCollected, Target::kCollected}, {Target::kDestroyed, Target::kDestroyed}};
     const Case movers[] = {{DynamicTarget::kStill, DynamicTarget::kCollected},
                            {DynamicTarget::kHooked, DynamicTarget::kHooked},
@@ -334,7 +334,8 @@ TEST_F(JewelSkillTest, TheBallsBoxAndEachTargetsAreShrunkInHeightAndForMoversToo
     } cases[] = {{Nugget, Above}, {Nugget, Below}, {Mover, Above}, {Mover, Below}, {Mover, Beside}};
     for (const auto& c : cases) {
         for (double overlap : {6.0, 10.0}) {
-            SCOPED_TRACE(testing::Message() << (c.what == Nugget ? "nugget " : "mover ") << c.side << " by " << overlap);
+            SCOPED_TRACE(testing::Message()
+                         << (c.what == Nugget ? "nugget " : "mover ") << c.side << " by " << overlap);
             game.targets.clear();
             game.movers.clear();
             hook().setAngle(c.side == Beside ? 270 : 180);
@@ -391,7 +392,7 @@ TEST_F(JewelSkillTest, TheDizzySpellStunsOnlyTheMonstersForTenSeconds) {
     EXPECT_EQ(spell->getParticle()->getParent(), layer);
     EXPECT_EQ(spell->getParticle()->getPosition(), Vec2(400, 200));
     EXPECT_EQ(spell->getParticle()->getLocalZOrder(), JewelSkillSprite::kParticleZ);
-    freed->setStatus(DynamicTarget::kHooked, nullptr);  // no longer dizzy: left as it is
+    freed->setStatus(DynamicTarget::kHooked, nullptr); // no longer dizzy: left as it is
     for (int i = 1; i < JewelSkillDizzy::kDuration; ++i) spell->updateSkill(kFrame, &game);
     EXPECT_EQ(spell->getStatus(), JewelSkillSprite::kRunning);
     spell->updateSkill(kFrame, &game);

@@ -13,8 +13,8 @@ TEST_F(RoleTest, EachRoleShowsItsOwnSkeletonInEveryStatus) {
         int status;
         const char* movement;
     } statuses[] = {
-        {Role::kStand, "stand"},        {Role::kPullHaving, "reel"}, {Role::kPullUnhaving, "reel"},
-        {Role::kGetThing, "cheer"},     {Role::kGetNothing, "stand"},
+        {Role::kStand, "stand"},    {Role::kPullHaving, "reel"},  {Role::kPullUnhaving, "reel"},
+        {Role::kGetThing, "cheer"}, {Role::kGetNothing, "stand"},
     };
     for (int roleId = Role::kHuLuWa; roleId <= Role::kXiaolongnv; ++roleId) {
         SCOPED_TRACE(roleId);

@@ -163,7 +163,7 @@ TEST_F(RoleSkillTest, ZhubajieSkillEndsWhenItsFirstThrowIsHome) {
         int earliestEnd, latestEnd;
     } cases[] = {
         {-1, 899, 901},
-        {300, 301, 899}, // home well before the frames have run
+        {300, 301, 899},  // home well before the frames have run
         {890, 902, 1400}, // still out at the end: waited for
     };
     for (const Case& c : cases) {

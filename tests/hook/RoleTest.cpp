@@ -54,7 +54,8 @@ TEST_F(RoleTest, CloudStyleShowsTwoCloudsUnderTheFigure) {
     // The figure stands at (430, 380.75); both clouds are 180 x 60, the upper one above the lower.
     std::map<std::string, Vec2> clouds;
     for (Node* child : layer->getChildren()) {
-        if (child->getLocalZOrder() == 997) clouds[static_cast<Sprite*>(child)->getPictureName()] = child->getPosition();
+        if (child->getLocalZOrder() == 997)
+            clouds[static_cast<Sprite*>(child)->getPictureName()] = child->getPosition();
     }
     EXPECT_EQ(clouds["tmx/yun1.png"], Vec2(455, 375.75f));
     EXPECT_EQ(clouds["tmx/yun3.png"], Vec2(455, 315.75f));
@@ -93,7 +94,7 @@ TEST_F(RoleTest, FigurePosesAfterACatchAndAnEmptyPull) {
 }
 
 TEST_F(RoleTest, SkillRunsItsFramesThenCoolsDownBehindAShrinkingCover) {
-    ASSERT_NE(makeRole(4), nullptr); // 360 frames of skill, 1800 of cooldown
+    ASSERT_NE(makeRole(4), nullptr);        // 360 frames of skill, 1800 of cooldown
     Global::getInstance()->setTimeRatio(2); // slow frames do not stretch the skill
     role->setSkillVisible(false);
     role->doSkill(&game);

@@ -18,10 +18,10 @@ TEST_F(HookTest, EveryKindHasItsWeightAndPaysIntoTheGameCounters) {
     struct Case {
         int id, type, weight, speedType, coins, prop;
     } cases[] = {
-        {4001, 7, 0, 2, 1, -1},   {4003, 0, 4, 2, 50, -1},  {4004, 0, 7, 3, 100, -1}, {4005, 0, 10, 4, 250, -1},
-        {4006, 1, 6, 2, 10, -1},  {4007, 1, 9, 3, 20, -1},  {4008, 1, 15, 4, 50, -1}, {4009, 2, 4, 2, 700, -1},
-        {4010, 3, 4, 2, 5, -1},   {4011, 4, 7, 3, 30, -1},  {4012, 5, 4, 2, 50, 9},   {4013, 5, 4, 2, 50, 10},
-        {4014, 5, 4, 2, 50, 11},  {4015, 5, 4, 2, 50, 12},  {4016, 5, 4, 2, 50, 13},  {4017, 6, 4, 2, 0, 7},
+        {4001, 7, 0, 2, 1, -1},  {4003, 0, 4, 2, 50, -1}, {4004, 0, 7, 3, 100, -1}, {4005, 0, 10, 4, 250, -1},
+        {4006, 1, 6, 2, 10, -1}, {4007, 1, 9, 3, 20, -1}, {4008, 1, 15, 4, 50, -1}, {4009, 2, 4, 2, 700, -1},
+        {4010, 3, 4, 2, 5, -1},  {4011, 4, 7, 3, 30, -1}, {4012, 5, 4, 2, 50, 9},   {4013, 5, 4, 2, 50, 10},
+        {4014, 5, 4, 2, 50, 11}, {4015, 5, 4, 2, 50, 12}, {4016, 5, 4, 2, 50, 13},  {4017, 6, 4, 2, 0, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -153,8 +153,8 @@ TEST_F(HookTest, ChangedCatchIsPulledAndPaidAsWhatItBecame) {
 
 TEST_F(HookTest, BarrelBlastsChainWithinItsRadius) {
     Target* first = addTarget(4001, 100, 100);
-    Target* near = addTarget(4001, 199, 100);   // 99 from the first: set off
-    Target* edge = addTarget(4001, 299, 100);   // exactly 100 from the second: stays
+    Target* near = addTarget(4001, 199, 100); // 99 from the first: set off
+    Target* edge = addTarget(4001, 299, 100); // exactly 100 from the second: stays
     Target* carried = addTarget(4003, 100, 150);
     Target* drawn = addTarget(4004, 150, 100);
     Target* collected = addTarget(4006, 120, 120);

@@ -26,7 +26,7 @@ namespace {
 
 constexpr uint32_t kSeed = 20260105;
 constexpr int kFrames = 480;
-constexpr int kCheckEvery = 30;   // and frame 1
+constexpr int kCheckEvery = 30;    // and frame 1
 const LocalDate kToday{126, 0, 5}; // 5 January 2026
 
 struct Checkpoint {
@@ -88,10 +88,8 @@ std::vector<Checkpoint> readGolden(const std::string& path) {
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
         Checkpoint c{};
-        if (std::sscanf(line.c_str(), "%d %" SCNx64 " %" SCNx64, &c.frame, &c.tree, &c.trail) == 3)
-            golden.push_back(c);
-        else
-            ADD_FAILURE() << path << ": unreadable line \"" << line << "\"";
+        if (std::sscanf(line.c_str(), "%d %" SCNx64 " %" SCNx64, &c.frame, &c.tree, &c.trail) == 3) golden.push_back(c);
+        else ADD_FAILURE() << path << ": unreadable line \"" << line << "\"";
     }
     return golden;
 }

@@ -67,8 +67,8 @@ TEST(HeadlessHostTest, ReplayingAScriptGivesTheSameTree) {
                                "40 back\n50 background\n70 foreground\n";
     uint64_t first = replay(script, 7);
     EXPECT_EQ(replay(script, 7), first);
-    EXPECT_NE(replay(script, 8), first);                  // the seed matters
-    EXPECT_NE(replay("3 tap 100 100\n", 7), first);       // and so does the input
+    EXPECT_NE(replay(script, 8), first);            // the seed matters
+    EXPECT_NE(replay("3 tap 100 100\n", 7), first); // and so does the input
 }
 
 TEST(HeadlessHostTest, BackgroundStopsTheLoopAndForegroundResumesIt) {
@@ -92,8 +92,9 @@ TEST(HeadlessHostTest, BridgeRepliesArriveInsideTheFrameLoop) {
     ASSERT_TRUE(host.launch(std::make_unique<Sandbox>()));
     host.bridge().answerWith("purchase", "purchaseResultSelector", Value(ValueMap{{"ID", Value("x")}}));
     std::string got;
-    Bridge::shared().registerCallback("purchaseResultSelector", "PaySelector",
-                                      [&](Ref*, const Value& v) { got = v["ID"].asString(); }, host.runningScene());
+    Bridge::shared().registerCallback(
+        "purchaseResultSelector", "PaySelector", [&](Ref*, const Value& v) { got = v["ID"].asString(); },
+        host.runningScene());
     Bridge::shared().send("purchase", Value(ValueMap{{"inAppType", Value("x")}}));
     EXPECT_EQ(got, "");
     host.step(1);

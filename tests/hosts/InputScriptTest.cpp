@@ -32,8 +32,7 @@ TEST(InputScriptTest, ParsesEveryEventInFrameOrder) {
 }
 
 TEST(InputScriptTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
-    const char* bad[] = {"x tap 1 2", "-1 back", "3 jump", "3 tap 1", "3 tap nan 2", "3 tap 1e30 2",
-                         "99999999999 back",
+    const char* bad[] = {"x tap 1 2", "-1 back", "3 jump", "3 tap 1", "3 tap nan 2", "3 tap 1e30 2", "99999999999 back",
                          // Words beyond an event's arguments.
                          "10 down 1 2 abc", "10 down 1 2 3 4", "10 up 1 2 3.5", "10 move 1 2abc", "10 tap 1 2 3",
                          "10 back now", "10 foreground 1", "10 text two words"};

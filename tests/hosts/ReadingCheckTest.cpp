@@ -55,11 +55,31 @@ TEST_F(ReadingCheckTest, FindsTextsOffTheScreenOverEachOtherOrLostInTheirGround)
         std::function<void(Scene*)> build;
         std::vector<Kind> found;
     } cases[] = {
-        {"two words apart", [](Scene* s) { word(s, "Reach", {300, 240}), word(s, "points", {500, 240}); }, {}},
-        {"two words close together", [](Scene* s) { word(s, "Reach", {300, 240}), word(s, "1234", {372, 240}); }, {}},
-        {"a word over another", [](Scene* s) { word(s, "Reach", {300, 240}), word(s, "1234", {320, 244}); }, {Kind::Overlap}},
-        {"a word half off the right edge", [](Scene* s) { word(s, "points", {795, 240}); }, {Kind::OffScreen}},
-        {"dark words on the dark ground", [](Scene* s) { word(s, "Reach", {300, 240}, {30, 40, 60}); }, {Kind::Contrast}},
+        {"two words apart",
+         [](Scene* s) {
+             word(s, "Reach", {300, 240}), word(s, "points", {500, 240});
+         },
+         {}},
+        {"two words close together",
+         [](Scene* s) {
+             word(s, "Reach", {300, 240}), word(s, "1234", {372, 240});
+         },
+         {}},
+        {"a word over another",
+         [](Scene* s) {
+             word(s, "Reach", {300, 240}), word(s, "1234", {320, 244});
+         },
+         {Kind::Overlap}},
+        {"a word half off the right edge",
+         [](Scene* s) {
+             word(s, "points", {795, 240});
+         },
+         {Kind::OffScreen}},
+        {"dark words on the dark ground",
+         [](Scene* s) {
+             word(s, "Reach", {300, 240}, {30, 40, 60});
+         },
+         {Kind::Contrast}},
         {"overlapping words under a dialog's dimming, a word above it",
          [](Scene* s) {
              word(s, "Reach", {300, 240}), word(s, "1234", {320, 244});
@@ -67,7 +87,11 @@ TEST_F(ReadingCheckTest, FindsTextsOffTheScreenOverEachOtherOrLostInTheirGround)
              word(s, "Paused", {400, 100});
          },
          {}},
-        {"a word scrolled wholly off the screen", [](Scene* s) { word(s, "points", {900, 240}); }, {}},
+        {"a word scrolled wholly off the screen",
+         [](Scene* s) {
+             word(s, "points", {900, 240});
+         },
+         {}},
         {"a word under an opaque panel",
          [](Scene* s) {
              word(s, "Reach", {300, 240});
@@ -76,12 +100,26 @@ TEST_F(ReadingCheckTest, FindsTextsOffTheScreenOverEachOtherOrLostInTheirGround)
              s->addChild(panel);
          },
          {}},
-        {"an empty label", [](Scene* s) { word(s, "", {300, 240}), word(s, "1234", {300, 240}); }, {}},
+        {"an empty label",
+         [](Scene* s) {
+             word(s, "", {300, 240}), word(s, "1234", {300, 240});
+         },
+         {}},
         // A text in its fade is read at the opacity it fades to and from, not at the moment it is caught in.
-        {"white words caught fading", [](Scene* s) { word(s, "Reach", {300, 240})->setOpacity(60); }, {}},
-        {"dark words caught fading", [](Scene* s) { word(s, "Reach", {300, 240}, {30, 40, 60})->setOpacity(60); },
+        {"white words caught fading",
+         [](Scene* s) {
+             word(s, "Reach", {300, 240})->setOpacity(60);
+         },
+         {}},
+        {"dark words caught fading",
+         [](Scene* s) {
+             word(s, "Reach", {300, 240}, {30, 40, 60})->setOpacity(60);
+         },
          {Kind::Contrast}},
-        {"words faded out over another", [](Scene* s) { word(s, "Reach", {300, 240}), word(s, "1234", {320, 244})->setOpacity(0); },
+        {"words faded out over another",
+         [](Scene* s) {
+             word(s, "Reach", {300, 240}), word(s, "1234", {320, 244})->setOpacity(0);
+         },
          {}},
     };
     for (const Case& c : cases) {
@@ -103,7 +141,7 @@ TEST_F(ReadingCheckTest, FindsWordsOfTheOtherLanguageInTrueTypeTexts) {
         const char* text;
         bool found;
     } cases[] = {
-        {"CH", "Music", true}, {"CH", "音乐", false}, {"CH", "1-15", false}, {"CH", "x 5", false},
+        {"CH", "Music", true}, {"CH", "音乐", false},  {"CH", "1-15", false},   {"CH", "x 5", false},
         {"EN", "音乐", true},  {"EN", "Music", false}, {"EN", "0/1580", false},
     };
     for (const Case& c : cases) {
@@ -113,9 +151,7 @@ TEST_F(ReadingCheckTest, FindsWordsOfTheOtherLanguageInTrueTypeTexts) {
         word(scene, c.text, {400, 240});
         std::vector<ReadingFinding> found = check(scene);
         EXPECT_EQ(found.size(), c.found ? 1u : 0u);
-        if (!found.empty()) {
-            EXPECT_EQ(found[0].kind, Kind::Language) << found[0].describe();
-        }
+        if (!found.empty()) { EXPECT_EQ(found[0].kind, Kind::Language) << found[0].describe(); }
     }
 }
 

@@ -7,10 +7,11 @@ namespace {
 
 TEST(RunOptionsTest, ReadsEveryOption) {
     std::string error;
-    auto o = RunOptions::parse({"--headless", "--frames", "120", "--seed", "42", "--lang", "CH", "--store", "s.db",
-                                "--snapshot", "10:a.png", "--snapshot", "20:b.png", "--dump", "5:t.json", "--input",
-                                "in.txt", "--log", "l.txt", "--purchases", "decline", "--autoplay", "--gate", "90", "--window", "1023x613"},
-                               error);
+    auto o = RunOptions::parse(
+        {"--headless", "--frames",    "120",        "--seed",     "42",     "--lang",   "CH",       "--store", "s.db",
+         "--snapshot", "10:a.png",    "--snapshot", "20:b.png",   "--dump", "5:t.json", "--input",  "in.txt",  "--log",
+         "l.txt",      "--purchases", "decline",    "--autoplay", "--gate", "90",       "--window", "1023x613"},
+        error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 120);
@@ -33,11 +34,25 @@ TEST(RunOptionsTest, ReadsEveryOption) {
 
 TEST(RunOptionsTest, RejectsBadValues) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "-1"}, {"--frames", "ten"}, {"--seed", "99999999999"}, {"--lang", "FR"},
-        {"--snapshot", "10"}, {"--snapshot", "x:a.png"}, {"--snapshot", "10:"}, {"--purchases", "maybe"},
-        {"--gate", "0"}, {"--gate", "91"}, {"--gate"},
-        {"--window", "1024"}, {"--window", "1024x"}, {"--window", "x600"}, {"--window", "0x600"},
-        {"--window", "1024x99999"}, {"--window", "1024X600"}, {"--window", "-5x600"},
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "ten"},
+        {"--seed", "99999999999"},
+        {"--lang", "FR"},
+        {"--snapshot", "10"},
+        {"--snapshot", "x:a.png"},
+        {"--snapshot", "10:"},
+        {"--purchases", "maybe"},
+        {"--gate", "0"},
+        {"--gate", "91"},
+        {"--gate"},
+        {"--window", "1024"},
+        {"--window", "1024x"},
+        {"--window", "x600"},
+        {"--window", "0x600"},
+        {"--window", "1024x99999"},
+        {"--window", "1024X600"},
+        {"--window", "-5x600"},
         {"--bogus"},
     };
     for (const auto& args : bad) {

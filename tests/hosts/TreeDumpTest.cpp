@@ -23,7 +23,11 @@ TEST_F(TreeDumpTest, HashFollowsWhatTheDumpShowsButNotFloatNoiseOrWhetherChildre
     } cases[] = {
         {"position by a hundredth", [](Node*, Node* a) { a->setPositionX(100.01f); }, true},
         {"position by a thousandth", [](Node*, Node* a) { a->setPositionX(100.001f); }, false},
-        {"size", [](Node*, Node* a) { a->setContentSize({10, 21}); }, true},
+        {"size",
+         [](Node*, Node* a) {
+             a->setContentSize({10, 21});
+         },
+         true},
         {"visibility", [](Node*, Node* a) { a->setVisible(false); }, true},
         {"z order", [](Node*, Node* a) { a->setLocalZOrder(2); }, true},
         {"name", [](Node*, Node* a) { a->setName("b"); }, true},

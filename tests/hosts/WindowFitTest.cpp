@@ -47,10 +47,10 @@ TEST(WindowFitTest, ThePictureIsLetterboxedInAWindowOfAnySize) {
         PixelRect picture;
     } cases[] = {
         {800, 480, {0, 0, 800, 480}},
-        {1280, 720, {40, 0, 1200, 720}},   // bars left and right
-        {800, 800, {0, 160, 800, 480}},    // bars above and below
-        {1001, 480, {100, 0, 800, 480}},   // an odd bar: the extra pixel on the right
-        {480, 800, {0, 256, 480, 288}},    // portrait
+        {1280, 720, {40, 0, 1200, 720}}, // bars left and right
+        {800, 800, {0, 160, 800, 480}},  // bars above and below
+        {1001, 480, {100, 0, 800, 480}}, // an odd bar: the extra pixel on the right
+        {480, 800, {0, 256, 480, 288}},  // portrait
         {3, 2, {0, 0, 3, 1}},
         {0, 0, {0, 0, 1, 1}},
     };

@@ -68,7 +68,7 @@ TEST_F(ClamTest, HookOnAClosedClamBringsTheClamAndLosesThePearl) {
 
 TEST_F(ClamTest, HookOnAnOpenClamTakesOnlyThePearlItMeets) {
     Hanger* hook = addHook();
-    DynamicTargetPearlShell* missed = putClam(30);  // the hook passes the clam's box beside the pearl
+    DynamicTargetPearlShell* missed = putClam(30); // the hook passes the clam's box beside the pearl
     tickMovers(181);
     ASSERT_TRUE(missed->isOpen());
     throwAndWait(*hook);
@@ -84,7 +84,7 @@ TEST_F(ClamTest, HookOnAnOpenClamTakesOnlyThePearlItMeets) {
     Node* picture = clam->getShell();
     throwAndWait(*hook);
     ASSERT_EQ(hook->getGrabbedCatch(), pearl);
-    EXPECT_DOUBLE_EQ(hook->getSpeed(), 15);  // the pearl's own weight, 4 / 2
+    EXPECT_DOUBLE_EQ(hook->getSpeed(), 15); // the pearl's own weight, 4 / 2
     EXPECT_TRUE(picture->isVisible());
     EXPECT_EQ(clam->getStatus(), DynamicTarget::kStill);
     tickMovers();
@@ -126,11 +126,13 @@ TEST_F(ClamTest, RakeCollectsAndFireHookBurnsTheOpenClamsPearl) {
 
 TEST_F(ClamTest, GemSkillsPayThePearlWithAnOpenClamOnly) {
     const struct {
-        int ticks;  // 181 opens the clam
+        int ticks; // 181 opens the clam
         int status;
         int coins;
-    } cases[] = {{0, DynamicTarget::kCollected, 50}, {181, DynamicTarget::kCollected, 650},
-                 {0, DynamicTarget::kDrawn, 50},     {181, DynamicTarget::kDrawn, 650}};
+    } cases[] = {{0, DynamicTarget::kCollected, 50},
+                 {181, DynamicTarget::kCollected, 650},
+                 {0, DynamicTarget::kDrawn, 50},
+                 {181, DynamicTarget::kDrawn, 650}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ticks << " ticks, status " << c.status);
         restartGame();
@@ -158,7 +160,7 @@ TEST_F(ClamTest, ClamThatEndsWhileItsPearlHangsOnAHookLetsGoOfItAndTakesItsPictu
     Node* picture = clam->getShell();
     ASSERT_EQ(picture->getParent(), layer);
 
-    clam->setStatus(DynamicTarget::kDestroyed, nullptr);  // a blast reaches the clam
+    clam->setStatus(DynamicTarget::kDestroyed, nullptr); // a blast reaches the clam
     tickMovers();
     ASSERT_EQ(clam->getStatus(), DynamicTarget::kGone);
     EXPECT_EQ(hook->getGrabbedKind(), Hanger::kHoldsNothing);

@@ -21,8 +21,8 @@ TEST_F(MoverTest, DizzyCloudsRunTheirFirstPassThenCycleWithoutCloudZero) {
     struct Span {
         int from, to, cloud;
     };
-    constexpr Span spans[] = {{1, 9, 0},   {10, 19, 1}, {20, 29, 2}, {30, 30, -1}, {31, 40, 1},
-                              {41, 50, 2}, {51, 51, -1}, {52, 61, 1}, {62, 71, 2}, {72, 72, -1}};
+    constexpr Span spans[] = {{1, 9, 0},   {10, 19, 1},  {20, 29, 2}, {30, 30, -1}, {31, 40, 1},
+                              {41, 50, 2}, {51, 51, -1}, {52, 61, 1}, {62, 71, 2},  {72, 72, -1}};
     DizzySpecialEffect* e = DizzySpecialEffect::create();
     EXPECT_EQ(shown(*e), 0);
     int step = 0;

@@ -11,7 +11,7 @@ namespace {
 
 struct FactoryCase {
     int id;
-    const char* className;  // null: none built
+    const char* className; // null: none built
     bool flagged;
 };
 
@@ -19,9 +19,9 @@ TEST_F(MoverTest, FactoryBuildsTheKindsItHasAndNoneOfTheRest) {
     constexpr FactoryCase cases[] = {
         {5002, "DynamicTargetJingXiGui", true},
         {5004, "DynamicTargetLingGanDaWang", true},
-        {5001, nullptr, false},  // unfinished: it would have no skeleton animation
+        {5001, nullptr, false}, // unfinished: it would have no skeleton animation
         {5003, nullptr, false},
-        {5010, nullptr, false},  // the pearl: only the clam builds it
+        {5010, nullptr, false}, // the pearl: only the clam builds it
         {5016, nullptr, false},
         {4001, nullptr, false},
         {5018, nullptr, false},
@@ -59,7 +59,7 @@ TEST_F(MoverTest, FactoryReadsAKindsSkeletonOncePerGame) {
     ASSERT_NE(control.getDynamicTargetById(5002, 1, 0, 0), nullptr);
     EXPECT_EQ(store.getArmatureData(file, "jingxigui"), first);
 
-    Global::getInstance()->initCurrGameLayerLoadDynamicTarget();  // the next game
+    Global::getInstance()->initCurrGameLayerLoadDynamicTarget(); // the next game
     ASSERT_NE(control.getDynamicTargetById(5002, 0, 0, 0), nullptr);
     EXPECT_NE(store.getArmatureData(file, "jingxigui"), first);
 }

@@ -69,40 +69,28 @@ struct StatusCase {
 };
 
 constexpr StatusCase kStatusCases[] = {
-    {5002, 0, DynamicTarget::kStill, true, true, 1},
-    {5002, 0, DynamicTarget::kMoving, true, true, 1},
-    {5002, 0, DynamicTarget::kOnCloud, true, true, 1},
-    {5002, 0, DynamicTarget::kHooked, true, false, 5},
-    {5002, 0, DynamicTarget::kCollected, true, false, 6},
-    {5002, 0, DynamicTarget::kDestroyed, true, false, 6},
-    {5002, 0, DynamicTarget::kGone, true, false, -1},
-    {5002, 0, DynamicTarget::kDrawn, true, false, 5},
-    {5002, 0, DynamicTarget::kDizzy, true, true, 5},
-    {5002, 0, DynamicTarget::kSkill, false, true, 1},
-    {5002, 0, DynamicTarget::kStunned, true, true, 1},
-    {5002, 1, DynamicTarget::kMoving, true, true, 2},
-    {5002, 1, DynamicTarget::kHooked, true, false, 7},
-    {5002, 1, DynamicTarget::kDestroyed, true, false, 8},
-    {5002, 2, DynamicTarget::kMoving, true, true, 3},
-    {5002, 2, DynamicTarget::kDrawn, true, false, 9},
-    {5002, 2, DynamicTarget::kCollected, true, false, 10},
-    {5002, 3, DynamicTarget::kOnCloud, true, true, 4},
-    {5002, 3, DynamicTarget::kHooked, true, false, 11},
-    {5002, 3, DynamicTarget::kCollected, true, false, 12},
-    {5002, 4, DynamicTarget::kMoving, true, true, 0},
-    {5004, 0, DynamicTarget::kMoving, true, true, 1},
-    {5004, 4, DynamicTarget::kStill, true, true, 0},
-    {5004, 0, DynamicTarget::kHooked, true, false, 3},
-    {5004, 0, DynamicTarget::kDizzy, true, true, 3},
-    {5004, 0, DynamicTarget::kCollected, true, false, 4},
+    {5002, 0, DynamicTarget::kStill, true, true, 1},       {5002, 0, DynamicTarget::kMoving, true, true, 1},
+    {5002, 0, DynamicTarget::kOnCloud, true, true, 1},     {5002, 0, DynamicTarget::kHooked, true, false, 5},
+    {5002, 0, DynamicTarget::kCollected, true, false, 6},  {5002, 0, DynamicTarget::kDestroyed, true, false, 6},
+    {5002, 0, DynamicTarget::kGone, true, false, -1},      {5002, 0, DynamicTarget::kDrawn, true, false, 5},
+    {5002, 0, DynamicTarget::kDizzy, true, true, 5},       {5002, 0, DynamicTarget::kSkill, false, true, 1},
+    {5002, 0, DynamicTarget::kStunned, true, true, 1},     {5002, 1, DynamicTarget::kMoving, true, true, 2},
+    {5002, 1, DynamicTarget::kHooked, true, false, 7},     {5002, 1, DynamicTarget::kDestroyed, true, false, 8},
+    {5002, 2, DynamicTarget::kMoving, true, true, 3},      {5002, 2, DynamicTarget::kDrawn, true, false, 9},
+    {5002, 2, DynamicTarget::kCollected, true, false, 10}, {5002, 3, DynamicTarget::kOnCloud, true, true, 4},
+    {5002, 3, DynamicTarget::kHooked, true, false, 11},    {5002, 3, DynamicTarget::kCollected, true, false, 12},
+    {5002, 4, DynamicTarget::kMoving, true, true, 0},      {5004, 0, DynamicTarget::kMoving, true, true, 1},
+    {5004, 4, DynamicTarget::kStill, true, true, 0},       {5004, 0, DynamicTarget::kHooked, true, false, 3},
+    {5004, 0, DynamicTarget::kDizzy, true, true, 3},       {5004, 0, DynamicTarget::kCollected, true, false, 4},
     {5004, 0, DynamicTarget::kSkill, true, true, 2},
 };
 
 TEST_F(MoverTest, MonstersAcceptAndRefuseStatusesByTheirTable) {
     for (const StatusCase& c : kStatusCases) {
         SCOPED_TRACE(testing::Message() << c.id << " type " << c.type << " status " << c.status);
-        DynamicTarget* monster = c.id == 5002 ? static_cast<DynamicTarget*>(DynamicTargetJingXiGui::create(c.type, 0, 0))
-                                              : DynamicTargetLingGanDaWang::create(c.type, 0, 0);
+        DynamicTarget* monster = c.id == 5002
+                                     ? static_cast<DynamicTarget*>(DynamicTargetJingXiGui::create(c.type, 0, 0))
+                                     : DynamicTargetLingGanDaWang::create(c.type, 0, 0);
         const std::string before = playing(*monster);
         monster->setStatus(c.status, nullptr);
         EXPECT_EQ(monster->getStatus(), c.accepted ? c.status : DynamicTarget::kMoving);

@@ -76,9 +76,10 @@ TEST_F(MoverTest, HookedMonsterHangsFromTheHookUntilItIsBackAtRest) {
     EXPECT_EQ(m->getArmature()->getLocalZOrder(), DynamicTargetMonster::kHookedZ);
     // SoundEffectId 26, the file "sounds34".
     const auto& calls = audio_->calls();
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const AudioCall& call) {
-                  return call.op == "playEffect" && call.file.find("sounds34.mp3") != std::string::npos;
-              }),
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const AudioCall& call) {
+                                return call.op == "playEffect" && call.file.find("sounds34.mp3") != std::string::npos;
+                            }),
               1);
 
     tickMover(*m);
@@ -203,10 +204,10 @@ TEST_F(MoverTest, EachMonsterKindHasItsValuesByType) {
             sounds += call.op == "playEffect" && call.file == MusicControl::effectFile(r.sound);
         }
         EXPECT_EQ(sounds, 1);
-        if (r.type != DynamicTarget::kBombCarrier) {  // a bomb carrier caught by the hook explodes
+        if (r.type != DynamicTarget::kBombCarrier) { // a bomb carrier caught by the hook explodes
             DynamicTarget* caught = place(factory.getDynamicTargetById(r.id, r.type, 380, 150));
             caught->doIntersectWithHanger(&game, hook);
-            if (r.id == 5006) caught->doIntersectWithHanger(&game, hook);  // the bull is caught on the second hit
+            if (r.id == 5006) caught->doIntersectWithHanger(&game, hook); // the bull is caught on the second hit
             ASSERT_EQ(caught->getStatus(), DynamicTarget::kHooked);
             tickMover(*caught);
             const Vec2 tip(static_cast<float>(hook->getCurrX()), static_cast<float>(hook->getCurrY()));
@@ -263,9 +264,7 @@ TEST_F(MoverTest, AnEndedMonsterRefusesEveryStatusButGone) {
                          DynamicTarget::kDrawn, DynamicTarget::kDizzy, DynamicTarget::kOnCloud}) {
             tickMover(*m, 5);
             m->setStatus(late, nullptr);
-            if (m->getStatus() != DynamicTarget::kGone) {
-                EXPECT_EQ(m->getStatus(), c.end) << "status " << late;
-            }
+            if (m->getStatus() != DynamicTarget::kGone) { EXPECT_EQ(m->getStatus(), c.end) << "status " << late; }
         }
         tickMover(*m, 40);
         EXPECT_EQ(m->getStatus(), DynamicTarget::kGone);

@@ -9,7 +9,8 @@ namespace {
 constexpr float kTick = 1.0f / 60;
 
 /// A walker of width 40 with a path through the xs (level y values as the level gives them).
-Walker* walkerOn(std::initializer_list<double> xs, std::initializer_list<double> ys, double speed, bool glides = false) {
+Walker* walkerOn(std::initializer_list<double> xs, std::initializer_list<double> ys, double speed,
+                 bool glides = false) {
     Walker* w = Walker::create(DynamicTarget::kPlain, *xs.begin(), *ys.begin());
     w->width_ = 40;
     w->moveSpeed_ = speed;
@@ -34,12 +35,8 @@ struct BounceCase {
 TEST_F(MoverTest, EdgeBouncerStepsReflectsAtItsBoundsAndScalesWithTheTimeRatio) {
     // Bounds of points 100 and 300 with width 40: 120 and 320.
     constexpr BounceCase cases[] = {
-        {319, 3, 1, 318, -3, true, 0.8f},
-        {121, -3, 1, 122, 3, true, -0.8f},
-        {200, 3, 1, 203, 3, false, -0.8f},
-        {200, 3, 2, 206, 3, false, -0.8f},
-        {200, -3, 2, 194, -3, false, -0.8f},
-        {318, 3, 2, 316, -3, true, 0.8f},
+        {319, 3, 1, 318, -3, true, 0.8f},  {121, -3, 1, 122, 3, true, -0.8f},   {200, 3, 1, 203, 3, false, -0.8f},
+        {200, 3, 2, 206, 3, false, -0.8f}, {200, -3, 2, 194, -3, false, -0.8f}, {318, 3, 2, 316, -3, true, 0.8f},
     };
     for (const BounceCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.startX << " by " << c.vector << " at ratio " << c.timeRatio);
@@ -118,10 +115,8 @@ struct StillCase {
 
 TEST_F(MoverTest, PathsWithoutASecondPointOrADirectionStandStill) {
     constexpr StillCase cases[] = {
-        {"no path, bouncer", 0, {100, 300}, false},
-        {"one point, bouncer", 1, {100, 300}, false},
-        {"equal first x, bouncer", 2, {100, 100}, false},
-        {"no path, glide", 0, {100, 300}, true},
+        {"no path, bouncer", 0, {100, 300}, false},       {"one point, bouncer", 1, {100, 300}, false},
+        {"equal first x, bouncer", 2, {100, 100}, false}, {"no path, glide", 0, {100, 300}, true},
         {"one point, glide", 1, {100, 300}, true},
     };
     for (const StillCase& c : cases) {

@@ -15,7 +15,9 @@ namespace qh {
 /// A moving target of no kind with its path, box and weight open to the test.
 class Walker : public DynamicTarget {
 public:
-    static Walker* create(int type = kPlain, double x = 0, double y = 0) { return makeAutoreleased<Walker>(type, x, y); }
+    static Walker* create(int type = kPlain, double x = 0, double y = 0) {
+        return makeAutoreleased<Walker>(type, x, y);
+    }
     int getSpeedType() const override { return speedType; }
     void setAngle() override {
         if (glides) setAngle2();
@@ -23,17 +25,17 @@ public:
     }
 
     using DynamicTarget::currX_;
+    using DynamicTarget::fromIndex_;
+    using DynamicTarget::height_;
+    using DynamicTarget::maxX_;
+    using DynamicTarget::minX_;
     using DynamicTarget::moveSpeed_;
     using DynamicTarget::moveVectorX_;
-    using DynamicTarget::width_;
-    using DynamicTarget::height_;
     using DynamicTarget::pathX_;
     using DynamicTarget::pathY_;
-    using DynamicTarget::fromIndex_;
-    using DynamicTarget::toIndex_;
     using DynamicTarget::segmentTicks_;
-    using DynamicTarget::minX_;
-    using DynamicTarget::maxX_;
+    using DynamicTarget::toIndex_;
+    using DynamicTarget::width_;
     bool glides = false;
     int speedType = 2;
 

@@ -53,9 +53,8 @@ protected:
         return pixels;
     }
     static bool same(const std::vector<Color4B>& a, const std::vector<Color4B>& b) {
-        return std::equal(a.begin(), a.end(), b.begin(), [](Color4B x, Color4B y) {
-            return x.r == y.r && x.g == y.g && x.b == y.b;
-        });
+        return std::equal(a.begin(), a.end(), b.begin(),
+                          [](Color4B x, Color4B y) { return x.r == y.r && x.g == y.g && x.b == y.b; });
     }
     /// Every mover that no princess hides changes the picture where it stands.
     void expectEveryMoverDrawn() {
@@ -93,7 +92,7 @@ TEST_F(MoverGateSnapshotTest, ForestGateShowsEveryKind) {
     EXPECT_EQ(kindsOf(g), kEveryKind);
     tickGate(45);
     draw("movers_ground.png");
-    EXPECT_GT(hiddenMovers(), 0);  // near the princess
+    EXPECT_GT(hiddenMovers(), 0); // near the princess
     expectEveryMoverDrawn();
 }
 
@@ -107,16 +106,12 @@ TEST_F(MoverGateSnapshotTest, CloudGateCarriesTheMonstersAndALotus) {
         if (id == DynamicTargetHuoHuaLian::kId) {
             ridingLotuses += rides;
             // The lotus whose cloud is missing stands on its own place.
-            if (!rides) {
-                EXPECT_EQ(mover->getArmature()->getPosition(), Vec2(725, 45));
-            }
+            if (!rides) { EXPECT_EQ(mover->getArmature()->getPosition(), Vec2(725, 45)); }
         } else {
             EXPECT_EQ(rides, id <= 5006) << "kind " << id;
         }
         EXPECT_EQ(mover->getArmature()->getParent(), layer) << "kind " << id;
-        if (Node* own = mover->getAttachedFigure()) {
-            EXPECT_EQ(own->getParent(), layer) << "kind " << id;
-        }
+        if (Node* own = mover->getAttachedFigure()) { EXPECT_EQ(own->getParent(), layer) << "kind " << id; }
     }
     EXPECT_EQ(ridingLotuses, 1);
     // Each lotus knows the cloud and the place the level gave it.
@@ -133,9 +128,10 @@ TEST_F(MoverGateSnapshotTest, CloudGateCarriesTheMonstersAndALotus) {
 }
 
 TEST_F(MoverGateSnapshotTest, LotusWhoseCloudIsMissingStandsWhereTheLevelPutItAndIsCaught) {
-    Gate& g = loadText({{0, 0, "typeid=999 time=30 nextscene=-1 map=15"},
-                    {80, 300, "typeid=9001 cloudid=1 direction=2 speed=10 cloudpoint1=1 cloudpoint2=1 cloudpoint3=1"},
-                    {kPivotX - 25, 100, "typeid=5015 starttype=0 cloudin=7 point=1"}});
+    Gate& g = loadText(
+        {{0, 0, "typeid=999 time=30 nextscene=-1 map=15"},
+         {80, 300, "typeid=9001 cloudid=1 direction=2 speed=10 cloudpoint1=1 cloudpoint2=1 cloudpoint3=1"},
+         {kPivotX - 25, 100, "typeid=5015 starttype=0 cloudin=7 point=1"}});
     ASSERT_EQ(g.getDynamicTargets().size(), 1u);
     DynamicTarget* lotus = g.getDynamicTargets()[0].get();
     EXPECT_EQ(lotus->getStatus(), DynamicTarget::kStill);
@@ -173,8 +169,8 @@ TEST_F(MoverGateSnapshotTest, AMoversOwnPictureGoesUnderItsFigureOffTheCloudList
     } cases[] = {
         {"typeid=999 time=30 nextscene=-1 map=11", 5009, true},
         {"typeid=999 time=30 nextscene=-1 map=11", 5005, true},
-        {"typeid=999 time=30 nextscene=-1 map=15", 5005, true},   // on its own dark cloud
-        {"typeid=999 time=30 nextscene=-1 map=15", 5009, false},  // in the cloud list
+        {"typeid=999 time=30 nextscene=-1 map=15", 5005, true},  // on its own dark cloud
+        {"typeid=999 time=30 nextscene=-1 map=15", 5009, false}, // in the cloud list
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.settings) + " kind " + std::to_string(c.id));

@@ -119,7 +119,7 @@ TEST_F(MoverGateTest, HookLetsGoOfAHeldMonsterThatABombFrees) {
     int frames = 0;
     while (held->getStatus() != DynamicTarget::kHooked && frames++ < 300) frame(*hook);
     ASSERT_EQ(hook->getGrabbedCatch(), held.get());
-    held->intersectWithTarget(4001, nullptr, &gameOf);  // the role's released bomb
+    held->intersectWithTarget(4001, nullptr, &gameOf); // the role's released bomb
     held = nullptr;
     for (int i = 0; i < DynamicTarget::kEndTicks; ++i) frame(*hook);
     AutoreleasePool::current().drain();

@@ -43,9 +43,9 @@ TEST_F(PrincessHidingTest, HidesWhatLiesWithin120PointsOfHerForTheFrame) {
     Node* sister = g.getDynamicTargets()[3]->getArmature();
     near->setPosition(at.x + 119, at.y);
     far->setPosition(at.x, at.y - 120);
-    nearFish->setPosition(at.x + 84, at.y - 84);  // 118.8 points away
+    nearFish->setPosition(at.x + 84, at.y - 84); // 118.8 points away
     farFish->setPosition(at.x + 120, at.y);
-    sister->setPosition(at.x, at.y + 60);  // more than 120 points from all the others
+    sister->setPosition(at.x, at.y + 60); // more than 120 points from all the others
 
     tickGate();
     EXPECT_FALSE(near->isVisible());
@@ -54,7 +54,7 @@ TEST_F(PrincessHidingTest, HidesWhatLiesWithin120PointsOfHerForTheFrame) {
     EXPECT_TRUE(farFish->isVisible());
     EXPECT_TRUE(sister->isVisible());
 
-    near->setPosition(at.x + 400, at.y);  // she is no longer close enough
+    near->setPosition(at.x + 400, at.y); // she is no longer close enough
     tickGate();
     EXPECT_TRUE(near->isVisible());
     EXPECT_FALSE(nearFish->isVisible());
@@ -89,9 +89,7 @@ TEST_F(PrincessAndBullTest, PrincessRefusesTheSkillStatusWithALine) {
 
 class BullTest : public KindsTest {
 protected:
-    DynamicTargetNiuMoWang* putBull(double y = 200) {
-        return put(DynamicTargetNiuMoWang::create(0, kPivotX - 30, y));
-    }
+    DynamicTargetNiuMoWang* putBull(double y = 200) { return put(DynamicTargetNiuMoWang::create(0, kPivotX - 30, y)); }
     void throwAndWait(Hanger& hook) {
         throwAt(hook);
         for (int i = 0; i < 400 && hook.getStatus() == Hanger::kThrown; ++i) step(hook);
@@ -111,13 +109,13 @@ TEST_F(BullTest, FirstHookBouncesOffAndStunsHimSecondCatchesHim) {
     EXPECT_EQ(Global::getInstance()->getContinuesCount(), 2);
     EXPECT_EQ(bull->getStatus(), DynamicTarget::kStunned);
     EXPECT_TRUE(bull->isCanCarried());
-    EXPECT_GT(hook->getSpeed(), Hanger::kMinimumSpeed);  // it comes back at its own speed
+    EXPECT_GT(hook->getSpeed(), Hanger::kMinimumSpeed); // it comes back at its own speed
     auto* figure = static_cast<Armature*>(bull->getArmature());
     EXPECT_EQ(figure->getAnimation()->getCurrentMovementID(), figure->getArmatureData()->movements.at(3).name)
         << "stunned, he plays his fourth animation";
 
     const float stoodAt = bull->getArmature()->getPositionX();
-    tickMovers(DynamicTargetNiuMoWang::kStunTicks - 2);  // the frame of the bounce was the first
+    tickMovers(DynamicTargetNiuMoWang::kStunTicks - 2); // the frame of the bounce was the first
     EXPECT_EQ(bull->getStatus(), DynamicTarget::kStunned);
     ASSERT_NE(bull->getDizzyEffect(), nullptr);
     EXPECT_TRUE(bull->getDizzyEffect()->isVisible());
@@ -167,7 +165,8 @@ TEST_F(BullTest, EatsWhatHeWalksIntoButTheBarrel) {
         int targetId;
         int bullStatus;
         int targetStatus;
-    } cases[] = {{4003, DynamicTarget::kSkill, Target::kDestroyed}, {4009, DynamicTarget::kSkill, Target::kDestroyed},
+    } cases[] = {{4003, DynamicTarget::kSkill, Target::kDestroyed},
+                 {4009, DynamicTarget::kSkill, Target::kDestroyed},
                  {Target::kBarrel, DynamicTarget::kDestroyed, Target::kDestroyed}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.targetId);

@@ -23,9 +23,9 @@ struct StatusCase {
 };
 
 const StatusCase kStatusCases[] = {
-    {5007, {0, 8, 9}, "小丑鱼"}, {5008, {0, 8, 9}, "鸟"},         {5013, {0, 8, 9}, "蝙蝠"},
-    {5014, {0, 8, 9}, "蜘蛛"},   {5009, {1, 7, 8, 9}, "珍珠贝"}, {5010, {1, 7, 8, 9}, "珍珠"},
-    {5015, {1, 7, 8}, "或莲花"}, {5017, {1, 8}, "星星"},          {5011, {1, 7, 8, 9}, "金块"},
+    {5007, {0, 8, 9}, "小丑鱼"},  {5008, {0, 8, 9}, "鸟"},        {5013, {0, 8, 9}, "蝙蝠"},
+    {5014, {0, 8, 9}, "蜘蛛"},    {5009, {1, 7, 8, 9}, "珍珠贝"}, {5010, {1, 7, 8, 9}, "珍珠"},
+    {5015, {1, 7, 8}, "或莲花"},  {5017, {1, 8}, "星星"},         {5011, {1, 7, 8, 9}, "金块"},
     {5012, {1, 7, 8, 9}, "石块"},
 };
 
@@ -107,8 +107,8 @@ TEST_F(SwimmersAndFlyersTest, GlidersShuttleBetweenTwoPointsAtHalfAPointATickWha
             Node* figure = glider->getArmature();
             tickMovers(100);
             EXPECT_NEAR(figure->getPositionX(), 150, 0.6);
-            EXPECT_LT(figure->getScaleX(), 0);  // toward larger x
-            tickMovers(100 + 180);  // there, then the rest
+            EXPECT_LT(figure->getScaleX(), 0); // toward larger x
+            tickMovers(100 + 180);             // there, then the rest
             EXPECT_NEAR(figure->getPositionX(), 200, 0.6);
             tickMovers(200);
             EXPECT_NEAR(figure->getPositionX(), 100, 0.6);
@@ -161,7 +161,7 @@ struct CatchCase {
 TEST_F(SwimmersAndFlyersTest, EveryKindIsCaughtWeighedSoundedAndPaidOnTime) {
     const CatchCase cases[] = {
         {5007, 120, 15, 30, 20}, {5008, 160, 15, 31, 20}, {5013, 160, 15, 32, 20}, {5014, 160, 15, -1, 20},
-        {5017, 100, 15, 33, 1},  {5015, 50, 8, -1, 1},    {5009, 50, 8, -1, 1},   {5011, 150, 12, -1, 1},
+        {5017, 100, 15, 33, 1},  {5015, 50, 8, -1, 1},    {5009, 50, 8, -1, 1},    {5011, 150, 12, -1, 1},
     };
     for (const CatchCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -175,10 +175,8 @@ TEST_F(SwimmersAndFlyersTest, EveryKindIsCaughtWeighedSoundedAndPaidOnTime) {
         EXPECT_EQ(mover->getStatus(), DynamicTarget::kHooked);
         EXPECT_EQ(hook->getGrabbedCatch(), mover);
         EXPECT_DOUBLE_EQ(hook->getSpeed(), c.pullSpeed);
-        if (c.sound >= 0) {
-            EXPECT_EQ(effectsOf(c.sound), 1);
-        }
-        ASSERT_GT(stepUntilSwinging(*hook), 0);  // the movers' tick of that frame finds it at rest
+        if (c.sound >= 0) { EXPECT_EQ(effectsOf(c.sound), 1); }
+        ASSERT_GT(stepUntilSwinging(*hook), 0); // the movers' tick of that frame finds it at rest
         EXPECT_EQ(mover->getStatus(), DynamicTarget::kCollected);
         EXPECT_EQ(hook->getGrabbedKind(), Hanger::kHoldsNothing);
         tickMovers(c.endTicks - 1);
@@ -196,7 +194,7 @@ TEST_F(SwimmersAndFlyersTest, EndedTargetTakesNoSecondCollection) {
     destroyed->setStatus(DynamicTarget::kDestroyed, nullptr);
     tickMovers(10);
     for (DynamicTarget* late : {collected, destroyed}) {
-        late->setStatus(DynamicTarget::kCollected, nullptr);  // a gem ball reaching it late
+        late->setStatus(DynamicTarget::kCollected, nullptr); // a gem ball reaching it late
         late->setStatus(DynamicTarget::kDrawn, nullptr);
     }
     tickMovers(10);

@@ -28,17 +28,55 @@ const struct Kind {
     const char* youngTip;
     const char* grownTip;
 } kKinds[] = {
-    {1, "PetJingXiGui", "jingxigui", "pets/pet_dan3.png", "jxgnaizui", "jxgmaimeng", "jxgchibang", {-5, -22},
-     {-10, -15}, "talk/talk_32.png", "talk/talk_28.png"},
-    {3, "PetLingGanDaWang", "linggandawang", "pets/pet_dan4.png", "lgdwnaizui", "lgdwmaimeng", "lgdwpaopao",
-     {-28, -32}, {-40, -30}, "talk/talk_33.png", "talk/talk_29.png"},
-    {4, "PetYuMianGongZhu", "yumiangongzhu", "pets/pet_dan2.png", "ymnaizui", "ymmaimeng", "ymchibang", {-18, -28},
-     {-25, -30}, "talk/talk_34.png", "talk/talk_30.png"},
-    {5, "PetNiuMoWang", "niumowang", "pets/pet_dan1.png", "nmwnaizui", "nmwmaimeng", "nmwchibang", {-22, -20},
-     {-33, -20}, "talk/talk_35.png", "talk/talk_31.png"},
+    {1,
+     "PetJingXiGui",
+     "jingxigui",
+     "pets/pet_dan3.png",
+     "jxgnaizui",
+     "jxgmaimeng",
+     "jxgchibang",
+     {-5, -22},
+     {-10, -15},
+     "talk/talk_32.png",
+     "talk/talk_28.png"},
+    {3,
+     "PetLingGanDaWang",
+     "linggandawang",
+     "pets/pet_dan4.png",
+     "lgdwnaizui",
+     "lgdwmaimeng",
+     "lgdwpaopao",
+     {-28, -32},
+     {-40, -30},
+     "talk/talk_33.png",
+     "talk/talk_29.png"},
+    {4,
+     "PetYuMianGongZhu",
+     "yumiangongzhu",
+     "pets/pet_dan2.png",
+     "ymnaizui",
+     "ymmaimeng",
+     "ymchibang",
+     {-18, -28},
+     {-25, -30},
+     "talk/talk_34.png",
+     "talk/talk_30.png"},
+    {5,
+     "PetNiuMoWang",
+     "niumowang",
+     "pets/pet_dan1.png",
+     "nmwnaizui",
+     "nmwmaimeng",
+     "nmwchibang",
+     {-22, -20},
+     {-33, -20},
+     "talk/talk_35.png",
+     "talk/talk_31.png"},
 };
 
-std::string inFolder(const Kind& k, const std::string& name) { return std::string("animation/") + k.folder + "/" + name; }
+std::string inFolder(const Kind& k, const std::string& name) {
+    return std::string("animation/") + k.folder + "/" + name;
+}
 
 TEST_F(PetKindTest, EachElementWithAPetGetsItsKind) {
     for (const Kind& k : kKinds) {

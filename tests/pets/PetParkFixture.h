@@ -57,8 +57,9 @@ protected:
 
     /// Enters the park through a loading screen and waits until it has started; null if it never does.
     PetParkLayer* enterPark() {
-        const bool left = ScreenLayer::changeScreenThroughLoading(
-            ScreenType::PetPark, [](LoadingLayer* loading) { return QuarryhookScene::getInstance()->getPetParkLayer(loading); });
+        const bool left = ScreenLayer::changeScreenThroughLoading(ScreenType::PetPark, [](LoadingLayer* loading) {
+            return QuarryhookScene::getInstance()->getPetParkLayer(loading);
+        });
         EXPECT_TRUE(left);
         stepUntil([&] {
             PetParkLayer* park = find<PetParkLayer>();

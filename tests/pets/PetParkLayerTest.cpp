@@ -170,7 +170,8 @@ TEST_F(PetParkLayerTest, TheFoodCountersShiftLeftTenPointsForEachDigitAfterTheFi
         setProp(kMeat, c.count);
         PetParkLayer* park = enterPark();
         const std::string text = std::to_string(c.count);
-        for (const auto& [tag, y] : {std::pair{PetParkLayer::kRiceNodeTag, 12.0f}, {PetParkLayer::kMeatNodeTag, 10.0f}}) {
+        for (const auto& [tag, y] :
+             {std::pair{PetParkLayer::kRiceNodeTag, 12.0f}, {PetParkLayer::kMeatNodeTag, 10.0f}}) {
             LabelAtlas* label = childOf<LabelAtlas>(park->getChildByTag(tag));
             ASSERT_NE(label, nullptr) << "node " << tag;
             EXPECT_EQ(label->getString(), text);
@@ -290,11 +291,10 @@ TEST_F(PetParkLayerTest, AYoungPetsBubbleStandsClearOfTheCareRow) {
             if (!shows(park, tag)) continue;
             ++buttons;
             const Rect button = item(park, tag)->getWorldBoundingBox();
-            EXPECT_FALSE(box.intersectsRect(button)) << "button " << tag << " at " << button.origin.x << ","
-                                                      << button.origin.y << " " << button.size.width << "x"
-                                                      << button.size.height << "; bubble at " << box.origin.x << ","
-                                                      << box.origin.y << " " << box.size.width << "x"
-                                                      << box.size.height;
+            EXPECT_FALSE(box.intersectsRect(button))
+                << "button " << tag << " at " << button.origin.x << "," << button.origin.y << " " << button.size.width
+                << "x" << button.size.height << "; bubble at " << box.origin.x << "," << box.origin.y << " "
+                << box.size.width << "x" << box.size.height;
         }
         EXPECT_EQ(buttons, 3);
     }
@@ -433,8 +433,9 @@ TEST_F(PetParkLayerTest, ABornEggCountsItsTimeFromEnteringBehindTheLoadingScreen
     Player& player = *Player::getInstance();
     player.setPetBorn(3, true);
     PetParkLayer* park = nullptr;
-    ScreenLayer::changeScreenThroughLoading(
-        ScreenType::PetPark, [](LoadingLayer* loading) { return QuarryhookScene::getInstance()->getPetParkLayer(loading); });
+    ScreenLayer::changeScreenThroughLoading(ScreenType::PetPark, [](LoadingLayer* loading) {
+        return QuarryhookScene::getInstance()->getPetParkLayer(loading);
+    });
     stepUntil([&] { return (park = find<PetParkLayer>()) != nullptr && park->isStarted(); });
     ASSERT_NE(park, nullptr);
     EXPECT_GT(pet(park, kLingGanDaWang)->getElapsed(), 0.1f) << "the pets tick while the loading screen covers them";

@@ -40,7 +40,9 @@ protected:
         return panel;
     }
     /// Steps until the running sequence has ended.
-    void settle(SelectPet& panel) { EXPECT_GE(stepUntil([&] { return !panel.isBusy(); }, 120), 0); }
+    void settle(SelectPet& panel) {
+        EXPECT_GE(stepUntil([&] { return !panel.isBusy(); }, 120), 0);
+    }
 
     static Node* holder(SelectPet& panel, int tag) {
         Node* drawer = panel.getChildByTag(1);
@@ -80,11 +82,17 @@ TEST_F(SelectPetTest, HoldersShowTheCheeringPetAndTheOthersWithTheirMarks) {
         int cheering;
         std::vector<std::string> holders; // 5, 6, 7, 8
     } cases[] = {
-        {"the others grown, young and an egg", {20, 50, kYoung, kEgg}, 1,
+        {"the others grown, young and an egg",
+         {20, 50, kYoung, kEgg},
+         1,
          {kJingXi, kLingGan + kTap, kYuMian + kGrowing, kNiuMo + kGrowing}},
-        {"one heart short is still growing", {20, 50, 74, 99}, 5,
+        {"one heart short is still growing",
+         {20, 50, 74, 99},
+         5,
          {kNiuMo, kJingXi + kTap, kLingGan + kTap, kYuMian + kGrowing}},
-        {"the last pet cheering, the others in element order", {kEgg, kYoung, 75, 99}, 4,
+        {"the last pet cheering, the others in element order",
+         {kEgg, kYoung, 75, 99},
+         4,
          {kYuMian, kJingXi + kGrowing, kLingGan + kGrowing, kNiuMo + kTap}},
         {"no cheering pet leaves the panel empty", {20, 50, 75, 99}, -1, {"", "", "", ""}},
     };
@@ -114,7 +122,7 @@ TEST_F(SelectPetTest, EachSequenceRefusesBothCallsUntilItEnds) {
 
     const struct {
         const char* sequence;
-        bool open; // the call that starts the next sequence
+        bool open;         // the call that starts the next sequence
         bool slotOnScreen; // when the sequence has ended
     } steps[] = {{"cx", true, false}, {"chuxian", false, true}, {"xiaoshi", true, false}};
     for (const auto& s : steps) {

@@ -102,8 +102,7 @@ public:
         host().step(frames);
         return true;
     }
-    template <typename T>
-    T* running() const { return find<T>(); }
+    template <typename T> T* running() const { return find<T>(); }
     GameControl* game() const { return find<GameControl>(); }
 
     /// A game of the gate past its count-down, or at it when `atCountDown`.
@@ -228,57 +227,79 @@ constexpr int kSceneryGates[] = {15, 30, 45, 60, 75, 90};
 std::vector<ScreenState> allStates() {
     std::vector<ScreenState> states = {
         screen("loading", "loading.lyti", [](ReadingTest&) { return scenes().getLoadingLayer(); }),
-        {"main", {"main.lyti", "mainAppend.lyti"}, [](ReadingTest& t) { return t.toMain() && (t.host().step(60), true); }},
-        {"main: egg spotlight", {"main.lyti", "mainAppend.lyti"}, [](ReadingTest& t) {
+        {"main",
+         {"main.lyti", "mainAppend.lyti"},
+         [](ReadingTest& t) { return t.toMain() && (t.host().step(60), true); }},
+        {"main: egg spotlight",
+         {"main.lyti", "mainAppend.lyti"},
+         [](ReadingTest& t) {
              if (!t.toMain()) return false;
              Player::getInstance()->setPetBorn(3, true);
              t.host().tap({400, 240}); // the panel's buttons come in, and with them the spotlight
              return t.host().step(ReadingTest::kEntranceFrames + 60), true;
          }},
         screen("world map", "bigLevel.lyti", [](ReadingTest&) { return scenes().getBigLevelMenu(nullptr); }),
-        {"swipe tutorial", {"bigLevel.lyti", "slipGuide.lyti"}, [](ReadingTest& t) {
+        {"swipe tutorial",
+         {"bigLevel.lyti", "slipGuide.lyti"},
+         [](ReadingTest& t) {
              if (!t.toMain()) return false;
              Player::getInstance()->setGuideSlipBigGate(true);
              return t.show(scenes().getBigLevelMenu(nullptr));
          }},
         screen("gate list", "simlegate.lyti", [](ReadingTest&) { return scenes().getSimleLevelMenu(nullptr); }),
-        screen("role and props", "SelectRoleAndProp.lyti", [](ReadingTest&) { return scenes().getSelectRoleAndPropMenu(nullptr); }),
-        screen("role and pet", "selectRolePet.lyti", [](ReadingTest&) { return scenes().getSelectRoleAndPetMenu(nullptr); }),
+        screen("role and props", "SelectRoleAndProp.lyti",
+               [](ReadingTest&) { return scenes().getSelectRoleAndPropMenu(nullptr); }),
+        screen("role and pet", "selectRolePet.lyti",
+               [](ReadingTest&) { return scenes().getSelectRoleAndPetMenu(nullptr); }),
         screen("pet park", "petpark.lyti", [](ReadingTest&) { return scenes().getPetParkLayer(nullptr); }),
-        screen("shop", "shop.lyti", [](ReadingTest&) { return scenes().getShopLayer(nullptr, nullptr, ScreenType::Main); }),
-        screen("challenge select", "selectChallenge.lyti", [](ReadingTest&) { return scenes().getSelectChallengeMenu(nullptr); }),
-        dialog("ranking list", "challengeOver.lyti", [](ReadingTest& t) {
-            fillRanking();
-            return scenes().getChallengeModeOverMenu(ScreenType::MainAttach, panel(t));
-        }),
-        dialog("name entry", "challengeOver.lyti", [](ReadingTest& t) {
-            Player::getInstance()->setChallengeAppendName(true);
-            return scenes().getChallengeModeOverMenu(ScreenType::Game, panel(t));
-        }),
-        dialog("challenge result", "challengeCount.lyti", [](ReadingTest& t) {
-            Global::getInstance()->setChallengeLevel(12);
-            Global::getInstance()->setChallengeLevelType(3);
-            Global::getInstance()->setChallengeCountSum(987654321);
-            return scenes().getChallengeCountMenu(panel(t));
-        }),
+        screen("shop", "shop.lyti",
+               [](ReadingTest&) { return scenes().getShopLayer(nullptr, nullptr, ScreenType::Main); }),
+        screen("challenge select", "selectChallenge.lyti",
+               [](ReadingTest&) { return scenes().getSelectChallengeMenu(nullptr); }),
+        dialog("ranking list", "challengeOver.lyti",
+               [](ReadingTest& t) {
+                   fillRanking();
+                   return scenes().getChallengeModeOverMenu(ScreenType::MainAttach, panel(t));
+               }),
+        dialog("name entry", "challengeOver.lyti",
+               [](ReadingTest& t) {
+                   Player::getInstance()->setChallengeAppendName(true);
+                   return scenes().getChallengeModeOverMenu(ScreenType::Game, panel(t));
+               }),
+        dialog("challenge result", "challengeCount.lyti",
+               [](ReadingTest& t) {
+                   Global::getInstance()->setChallengeLevel(12);
+                   Global::getInstance()->setChallengeLevelType(3);
+                   Global::getInstance()->setChallengeCountSum(987654321);
+                   return scenes().getChallengeCountMenu(panel(t));
+               }),
         screen("story page", "cartoon.lyti", [](ReadingTest&) { return scenes().getStory(1, nullptr); }),
-        {"story ending", {"cartoon.lyti"}, [](ReadingTest& t) {
+        {"story ending",
+         {"cartoon.lyti"},
+         [](ReadingTest& t) {
              if (!t.toMain() || !t.show(scenes().getStory(999, nullptr))) return false;
              t.host().tap({400, 240}); // the closing mark comes with the first tap
              return t.host().step(ReadingTest::kEntranceFrames), true;
          }},
-        dialog("settings", "setting.lyti", [](ReadingTest& t) { return scenes().getSettingMenu(panel(t), ScreenType::Main); }),
+        dialog("settings", "setting.lyti",
+               [](ReadingTest& t) { return scenes().getSettingMenu(panel(t), ScreenType::Main); }),
         dialog("help", "halp.lyti", [](ReadingTest& t) { return scenes().getHalpLayer(panel(t), ScreenType::Main); }),
-        dialog("about", "about.lyti", [](ReadingTest& t) { return scenes().getAboutLayer(panel(t), ScreenType::Main); }),
+        dialog("about", "about.lyti",
+               [](ReadingTest& t) { return scenes().getAboutLayer(panel(t), ScreenType::Main); }),
         dialog("exit", "exit.lyti", [](ReadingTest& t) { return scenes().getExitLayer(t.running<MainLayer>()); }),
-        dialog("daily gift", "register.lyti", [](ReadingTest& t) { return scenes().getRegisterLayer(t.running<MainLayer>()); }),
+        dialog("daily gift", "register.lyti",
+               [](ReadingTest& t) { return scenes().getRegisterLayer(t.running<MainLayer>()); }),
         roleDialog("role information", &RoleInformation::getRoleAboutInfromationByRoleId),
         roleDialog("role recruiting", &RoleInformation::getRoleGetInfromationByRoleId),
         dialog("pet choice", "selectPet.lyti", [](ReadingTest& t) { return scenes().getSelectPetMenu(panel(t)); }),
-        dialog("purchase", "costLayer.lyti", [](ReadingTest& t) { return scenes().getPayInfoLayer(panel(t), ScreenType::MainAttach); }),
+        dialog("purchase", "costLayer.lyti",
+               [](ReadingTest& t) { return scenes().getPayInfoLayer(panel(t), ScreenType::MainAttach); }),
         promptOf("prompt: map not open", [](PromptLayer* p) { p->bigGateNotOpen(); }),
         promptOf("prompt: gate not open", [](PromptLayer* p) { p->simleGateNotOpen(); }),
-        promptOf("prompt: hidden gate not open", [](PromptLayer* p) { p->hideGateNotOpen(91, {1, 4}); }),
+        promptOf("prompt: hidden gate not open",
+                 [](PromptLayer* p) {
+                     p->hideGateNotOpen(91, {1, 4});
+                 }),
         promptOf("prompt: challenge not open", [](PromptLayer* p) { p->challengeGateNotOpen(); }),
         promptOf("prompt: not open", [](PromptLayer* p) { p->notOpen(); }),
         promptOf("prompt: new role", [](PromptLayer* p) { p->addNewRole(); }),
@@ -312,23 +333,31 @@ std::vector<ScreenState> allStates() {
     };
     for (int gate : kSceneryGates) {
         auto name = [gate](const char* what) { return "gate " + std::to_string(gate) + ": " + what; };
-        states.push_back({name("count-down"), {"guide1.lyti", "countDown.lyti"}, [gate](ReadingTest& t) { return t.playGate(gate, true); }});
-        states.push_back({name("playing"), {"guide1.lyti"}, [gate](ReadingTest& t) { return t.playGate(gate) && (t.host().step(120), true); }});
+        states.push_back({name("count-down"), {"guide1.lyti", "countDown.lyti"}, [gate](ReadingTest& t) {
+                              return t.playGate(gate, true);
+                          }});
+        states.push_back({name("playing"), {"guide1.lyti"}, [gate](ReadingTest& t) {
+                              return t.playGate(gate) && (t.host().step(120), true);
+                          }});
         states.push_back({name("9-combo"), {"guide1.lyti"}, [gate](ReadingTest& t) {
                               if (!t.playGate(gate)) return false;
                               t.game()->setContinueCount(9);
                               return t.host().step(60), true;
                           }});
-        states.push_back({name("pause"), {"guide1.lyti", "pause.lyti"},
-                          [gate](ReadingTest& t) { return t.overGame(gate, [](GameControl* g) { return scenes().getPauseLayer(g); }); }});
+        states.push_back({name("pause"), {"guide1.lyti", "pause.lyti"}, [gate](ReadingTest& t) {
+                              return t.overGame(gate, [](GameControl* g) { return scenes().getPauseLayer(g); });
+                          }});
         for (bool won : {true, false})
-            states.push_back({name(won ? "won" : "lost"), {"guide1.lyti", "gameover.lyti"}, [gate, won](ReadingTest& t) {
-                                  return t.overGame(gate, [won](GameControl* g) { return scenes().getGameOverLayer(g, won); });
-                              }});
-        states.push_back({name("Buddha reward"), {"guide1.lyti", "budd.lyti"},
-                          [gate](ReadingTest& t) { return t.overGame(gate, [](GameControl* g) { return scenes().getBuddhaLayer(g); }); }});
-        states.push_back({name("gem announcement"), {"guide1.lyti", "gameAppend.lyti"},
-                          [gate](ReadingTest& t) { return t.overGame(gate, [](GameControl* g) { return scenes().getGameAttachLayer(g); }); }});
+            states.push_back(
+                {name(won ? "won" : "lost"), {"guide1.lyti", "gameover.lyti"}, [gate, won](ReadingTest& t) {
+                     return t.overGame(gate, [won](GameControl* g) { return scenes().getGameOverLayer(g, won); });
+                 }});
+        states.push_back({name("Buddha reward"), {"guide1.lyti", "budd.lyti"}, [gate](ReadingTest& t) {
+                              return t.overGame(gate, [](GameControl* g) { return scenes().getBuddhaLayer(g); });
+                          }});
+        states.push_back({name("gem announcement"), {"guide1.lyti", "gameAppend.lyti"}, [gate](ReadingTest& t) {
+                              return t.overGame(gate, [](GameControl* g) { return scenes().getGameAttachLayer(g); });
+                          }});
         states.push_back({name("tip"), {"guide1.lyti", "prompt.lyti"}, [gate](ReadingTest& t) {
                               return t.overGame(gate, [](GameControl* g) {
                                   PromptLayer* p = scenes().getPromptLayer(g, ScreenType::Game);

@@ -62,9 +62,7 @@ TEST_F(AppLifecycleTest, SearchPathsFollowTheSystemLanguage) {
 }
 
 TEST_F(AppLifecycleTest, BackgroundSilencesAndForegroundRestoresTheVolumesFromTheSwitches) {
-    const struct {
-        bool music, effects;
-    } cases[] = {{true, true}, {false, true}, {true, false}, {false, false}};
+    const struct { bool music, effects; } cases[] = {{true, true}, {false, true}, {true, false}, {false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("music ") + (c.music ? "on" : "off") + ", effects " + (c.effects ? "on" : "off"));
         launchToMainScreen();

@@ -33,15 +33,15 @@ TEST(BridgeMessageTest, NamesAreTheOnesTheApplicationSideListensFor) {
 }
 
 TEST(BridgeMessageTest, ItemIdOfEverySoldItem) {
-    for (PayId id : {2, 4, 6, 7, 8, 9})
-        EXPECT_EQ(BridgeMessage::itemId(id), "quarryhook.goods_" + std::to_string(id));
+    for (PayId id : {2, 4, 6, 7, 8, 9}) EXPECT_EQ(BridgeMessage::itemId(id), "quarryhook.goods_" + std::to_string(id));
 }
 
 TEST(BridgeMessageTest, ItemIdOutsideTheRangeIsLoggedAndEmpty) {
     LogCapture log;
     for (PayId id : {0, -1, 10, INT_MIN, INT_MAX}) {
         EXPECT_EQ(BridgeMessage::itemId(id), "") << id;
-        EXPECT_EQ(log.countErrors("Quarryhook2 BridgeMessage itemId  _payId = " + std::to_string(id) + "  bigger than 9"), 1)
+        EXPECT_EQ(
+            log.countErrors("Quarryhook2 BridgeMessage itemId  _payId = " + std::to_string(id) + "  bigger than 9"), 1)
             << id;
     }
 }

@@ -13,11 +13,9 @@ TEST(CarouselTest, TurnsLayTheSlotsOutForTheSlideAndWrapBothWays) {
         bool forward;
         std::array<int, Carousel::kSlotCount> slots;
     } cases[] = {
-        {0, true, {0, 1, 2, 3}},
-        {0, false, {0, 1, 2, 4}}, // turning back, the last slot takes the entry before the first
-        {3, true, {3, 4, 0, 1}},
-        {4, false, {4, 0, 1, 3}},
-        {-1, true, {4, 0, 1, 2}},
+        // Turning back, the last slot takes the entry before the first.
+        {0, true, {0, 1, 2, 3}},  {0, false, {0, 1, 2, 4}}, {3, true, {3, 4, 0, 1}},
+        {4, false, {4, 0, 1, 3}}, {-1, true, {4, 0, 1, 2}},
     };
     for (const auto& c : cases) {
         for (int slot = 0; slot < Carousel::kSlotCount; ++slot)

@@ -143,8 +143,8 @@ TEST_F(DateMangerTest, PropCountsAreHeldToTheirCapsWhenSaved) {
         int saved;
         int stored;
     } cases[] = {
-        {2, 150, 99},        {3, 150, 99},       {4, 100, 99},   {2, 99, 99},   {1, 150, 150},
-        {8, 100000, 99999},  {7, 100000, 99999}, {5, 150, 150},  {9, 500, 500}, {14, 1000, 1000},
+        {2, 150, 99},       {3, 150, 99},       {4, 100, 99},  {2, 99, 99},   {1, 150, 150},
+        {8, 100000, 99999}, {7, 100000, 99999}, {5, 150, 150}, {9, 500, 500}, {14, 1000, 1000},
     };
     for (const Case& c : cases) {
         d.savePlayerPropNum(c.propId, c.saved);
@@ -328,8 +328,9 @@ TEST_F(DateMangerTest, AMarkerStoredAsABlobIsLoggedAndKeepsTheProfile) {
     KeyValueStore::install(nullptr);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, "UPDATE entries SET value = x'0102' WHERE key = 'Quarryhook2'", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(db, "UPDATE entries SET value = x'0102' WHERE key = 'Quarryhook2'", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
 
     KeyValueStore::install(std::make_unique<SqliteStore>(path));

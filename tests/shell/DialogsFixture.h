@@ -26,8 +26,7 @@ namespace qh {
 
 /// For hand-back tables: makes an owner of class T the running scene, then blocks it as
 /// its own opening of a dialog would.
-template <typename T>
-std::function<ScreenLayer*(HeadlessHost&)> owner(std::function<void(T*)> block) {
+template <typename T> std::function<ScreenLayer*(HeadlessHost&)> owner(std::function<void(T*)> block) {
     return [block](HeadlessHost& host) -> ScreenLayer* {
         T* screen = T::create();
         QuarryhookScene::getInstance()->replaceScene(screen);
@@ -43,22 +42,17 @@ protected:
     void TearDown() override { stopHost(); }
 
     /// Makes the screen the whole running scene (from the next frame on) and returns it.
-    template <typename T>
-    T* showOwner(T* screen) {
+    template <typename T> T* showOwner(T* screen) {
         holder().replaceScene(screen);
         host_->step(1);
         EXPECT_EQ(screen->getParent(), Director::getInstance().getRunningScene());
         return screen;
     }
     /// A new owner of class T (its stand-in, built without a layout) as the running scene.
-    template <typename T>
-    T* showOwner() {
-        return showOwner(T::create());
-    }
+    template <typename T> T* showOwner() { return showOwner(T::create()); }
 
     /// True while a node of class T is in the running scene.
-    template <typename T>
-    bool isShown() const {
+    template <typename T> bool isShown() const {
         return host_->findNode([](Node* n) { return dynamic_cast<T*>(n) != nullptr; }) != nullptr;
     }
     /// The centre of a node on the screen, for taps.

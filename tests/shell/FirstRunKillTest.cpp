@@ -103,7 +103,8 @@ TEST_F(FirstRunKillTest, AKilledFirstStartLeavesNoProfileOrAWholeOne) {
         ASSERT_TRUE(store->isOpen());
         ValueMap found = store->dump();
         if (c.whole) {
-            EXPECT_EQ(found, expectedFirstRunProfile(kTodayStamp, found["device_id"].asString())) << "write " << c.write;
+            EXPECT_EQ(found, expectedFirstRunProfile(kTodayStamp, found["device_id"].asString()))
+                << "write " << c.write;
         } else {
             EXPECT_TRUE(found.empty()) << "write " << c.write << ": " << found.size() << " keys";
         }

@@ -13,8 +13,8 @@ TEST(GlobalGeometryTest, PointInRectangleIsStrict) {
         double x, y;
         bool inside;
     } cases[] = {
-        {25, 40, true}, {10, 40, false}, {40, 40, false}, {25, 20, false},
-        {25, 60, false}, {10.001, 59.999, true}, {5, 40, false}, {25, 61, false},
+        {25, 40, true},  {10, 40, false},        {40, 40, false}, {25, 20, false},
+        {25, 60, false}, {10.001, 59.999, true}, {5, 40, false},  {25, 61, false},
     };
     for (const Case& c : cases) EXPECT_EQ(Global::isInRect(rect, c.x, c.y), c.inside) << c.x << "," << c.y;
 }
@@ -24,8 +24,8 @@ TEST(GlobalGeometryTest, PointInCircleIsStrict) {
         double x1, y1, x2, y2, radius;
         bool inside;
     } cases[] = {
-        {0, 0, 3, 4, 5, false},   {0, 0, 3, 4, 5.001, true}, {0, 0, 0, 0, 0, false},
-        {1, 1, 1, 1, 0.5, true},  {-2, -2, 2, 2, 5, false},  {-2, -2, 1, 1, 5, true},
+        {0, 0, 3, 4, 5, false},  {0, 0, 3, 4, 5.001, true}, {0, 0, 0, 0, 0, false},
+        {1, 1, 1, 1, 0.5, true}, {-2, -2, 2, 2, 5, false},  {-2, -2, 1, 1, 5, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Global::isInCircle(c.x1, c.y1, c.x2, c.y2, c.radius), c.inside)
@@ -96,8 +96,8 @@ TEST(GlobalGeometryTest, SectorTestIgnoresDistanceAndDoesNotWrap) {
 }
 
 TEST(GlobalGeometryTest, LeapYears) {
-    const std::pair<int, bool> cases[] = {{2000, true}, {1900, false}, {2016, true}, {2015, false}, {2100, false},
-                                          {2400, true}};
+    const std::pair<int, bool> cases[] = {{2000, true},  {1900, false}, {2016, true},
+                                          {2015, false}, {2100, false}, {2400, true}};
     for (auto [year, leap] : cases) EXPECT_EQ(Global::isLeapYear(year), leap) << year;
 }
 

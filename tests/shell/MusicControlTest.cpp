@@ -34,9 +34,7 @@ protected:
         audio = silent.get();
         AudioEngine::install(std::move(silent));
     }
-    ~MusicControlTest() override {
-        resetGameState();
-    }
+    ~MusicControlTest() override { resetGameState(); }
 
     /// The last recorded call of this op, or a blank one.
     AudioCall last(const std::string& op) const {
@@ -176,9 +174,9 @@ TEST_F(MusicControlTest, MusicPlaysLoopedByTypeAndUnknownTypesFallBackToTheMenuM
         MusicType type;
         const char* file;
     } cases[] = {
-        {-1, "media/sounds01.mp3"}, {0, "media/sounds02.mp3"}, {1, "media/sounds03.mp3"},
-        {2, "media/sounds04.mp3"},  {3, "media/sounds05.mp3"}, {4, "media/sounds06.mp3"},
-        {5, "media/sounds01.mp3"},  {8, "media/sounds01.mp3"}, {-3, "media/sounds01.mp3"},
+        {-1, "media/sounds01.mp3"},  {0, "media/sounds02.mp3"},       {1, "media/sounds03.mp3"},
+        {2, "media/sounds04.mp3"},   {3, "media/sounds05.mp3"},       {4, "media/sounds06.mp3"},
+        {5, "media/sounds01.mp3"},   {8, "media/sounds01.mp3"},       {-3, "media/sounds01.mp3"},
         {-11, "media/sounds01.mp3"}, {INT_MAX, "media/sounds01.mp3"},
     };
     for (const Case& c : cases) {
@@ -284,24 +282,38 @@ TEST_F(MusicControlTest, NamedEffectsPlayTheSoundOfTheirEvent) {
         SoundEffectId id;
         const char* file;
     } cases[] = {
-        {SoundEffect::kHookTouch, "media/sounds07.mp3"},   {SoundEffect::kHookDeliver, "media/sounds08.mp3"},
-        {SoundEffect::kExplosion, "media/sounds09.mp3"},   {SoundEffect::kClick, "media/sounds10.mp3"},
-        {SoundEffect::kBought, "media/sounds12.mp3"},      {SoundEffect::kRefused, "media/sounds13.mp3"},
-        {SoundEffect::kHookThrow, "media/sounds15.mp3"},   {SoundEffect::kHookPull, "media/sounds14.mp3"},
-        {SoundEffect::kClamOpens, "media/sounds16.mp3"},   {SoundEffect::kWin, "media/sounds18.mp3"},
-        {SoundEffect::kFail, "media/sounds17.mp3"},        {SoundEffect::kSkillStarts, "media/sounds20.mp3"},
-        {SoundEffect::kPropUsed, "media/sounds21.mp3"},    {SoundEffect::kPullSkill, "media/sounds22.mp3"},
-        {SoundEffect::kCoinRain, "media/sounds23.mp3"},    {SoundEffect::kBallBounce, "media/sounds24.mp3"},
-        {SoundEffect::kShopOpens, "media/sounds25.mp3"},   {SoundEffect::kStartAfterBuying, "media/sounds26.mp3"},
-        {SoundEffect::kStart, "media/sounds27.mp3"},       {SoundEffect::kTimeUp, "media/sounds29.mp3"},
-        {SoundEffect::kLastSeconds, "media/sounds30.mp3"}, {SoundEffect::kFirstStar, "media/sounds31.mp3"},
+        {SoundEffect::kHookTouch, "media/sounds07.mp3"},
+        {SoundEffect::kHookDeliver, "media/sounds08.mp3"},
+        {SoundEffect::kExplosion, "media/sounds09.mp3"},
+        {SoundEffect::kClick, "media/sounds10.mp3"},
+        {SoundEffect::kBought, "media/sounds12.mp3"},
+        {SoundEffect::kRefused, "media/sounds13.mp3"},
+        {SoundEffect::kHookThrow, "media/sounds15.mp3"},
+        {SoundEffect::kHookPull, "media/sounds14.mp3"},
+        {SoundEffect::kClamOpens, "media/sounds16.mp3"},
+        {SoundEffect::kWin, "media/sounds18.mp3"},
+        {SoundEffect::kFail, "media/sounds17.mp3"},
+        {SoundEffect::kSkillStarts, "media/sounds20.mp3"},
+        {SoundEffect::kPropUsed, "media/sounds21.mp3"},
+        {SoundEffect::kPullSkill, "media/sounds22.mp3"},
+        {SoundEffect::kCoinRain, "media/sounds23.mp3"},
+        {SoundEffect::kBallBounce, "media/sounds24.mp3"},
+        {SoundEffect::kShopOpens, "media/sounds25.mp3"},
+        {SoundEffect::kStartAfterBuying, "media/sounds26.mp3"},
+        {SoundEffect::kStart, "media/sounds27.mp3"},
+        {SoundEffect::kTimeUp, "media/sounds29.mp3"},
+        {SoundEffect::kLastSeconds, "media/sounds30.mp3"},
+        {SoundEffect::kFirstStar, "media/sounds31.mp3"},
         {SoundEffect::kJingXiGuiHooked, "media/sounds34.mp3"},
         {SoundEffect::kLingGanDaWangHooked, "media/sounds37.mp3"},
         {SoundEffect::kYuMianGongZhuHooked, "media/sounds40.mp3"},
         {SoundEffect::kNiuMoWangHooked, "media/sounds43.mp3"},
-        {SoundEffect::kXiaoChouYuHooked, "media/sounds46.mp3"}, {SoundEffect::kBridHooked, "media/sounds47.mp3"},
-        {SoundEffect::kBatHooked, "media/sounds48.mp3"},   {SoundEffect::kStarHooked, "media/sounds49.mp3"},
-        {SoundEffect::kPetGrows, "media/sounds50.mp3"},    {SoundEffect::kAimLineUpgrade, "media/sounds51.mp3"},
+        {SoundEffect::kXiaoChouYuHooked, "media/sounds46.mp3"},
+        {SoundEffect::kBridHooked, "media/sounds47.mp3"},
+        {SoundEffect::kBatHooked, "media/sounds48.mp3"},
+        {SoundEffect::kStarHooked, "media/sounds49.mp3"},
+        {SoundEffect::kPetGrows, "media/sounds50.mp3"},
+        {SoundEffect::kAimLineUpgrade, "media/sounds51.mp3"},
     };
     for (const auto& c : cases) EXPECT_EQ(MusicControl::effectFile(c.id), c.file) << "id " << c.id;
     EXPECT_EQ(MusicControl::effectFile(SoundEffect::kNone), "");

@@ -88,7 +88,8 @@ std::vector<ReturnCase> returnCases() {
          "HalpLayer::calXiaoShiFinish  owner type = 3  owner is GameOverLayer, which has no reBack()",
          [](ScreenLayer* o) { EXPECT_TRUE(o->isBlocked()); }},
         {"help with a type without a return", ScreenType::BigLevel, blockedPanel, helpClose,
-         "HalpLayer::calXiaoShiFinish  owner type = 6  has no return", [](ScreenLayer* o) { EXPECT_TRUE(o->isBlocked()); }},
+         "HalpLayer::calXiaoShiFinish  owner type = 6  has no return",
+         [](ScreenLayer* o) { EXPECT_TRUE(o->isBlocked()); }},
     };
 }
 
@@ -101,9 +102,7 @@ TEST_F(OverlayReturnTest, TheOwnersTypeSelectsItsReturnAndTheOverlayGoes) {
         host().step(2);
         // Art not drawn yet is logged too; only the return's own lines count.
         EXPECT_EQ(log.countErrors("owner"), *c.error ? 1 : 0);
-        if (*c.error) {
-            EXPECT_EQ(log.countErrors(c.error), 1);
-        }
+        if (*c.error) { EXPECT_EQ(log.countErrors(c.error), 1); }
         EXPECT_FALSE(isShown<Shop>());
         EXPECT_FALSE(isShown<HalpLayer>());
         c.check(owner.get());

@@ -46,8 +46,7 @@ protected:
         host().step(20);
         return find<PromptLayer>();
     }
-    template <typename T>
-    T* handedOver() {
+    template <typename T> T* handedOver() {
         stepUntil([&] { return find<LoadingLayer>() == nullptr && find<T>() != nullptr; }, 120);
         return find<T>();
     }

@@ -171,7 +171,11 @@ TEST_F(PlayerTest, AnActionThatSavesSeveralKeysLandsThemAsOneBatch) {
         std::function<void()> run;
         size_t keys;
     } cases[] = {
-        {"a challenge record", [&] { p.updateChallenge({0, 4, 900, 3, "Ann"}); }, 5},
+        {"a challenge record",
+         [&] {
+             p.updateChallenge({0, 4, 900, 3, "Ann"});
+         },
+         5},
         {"the hidden gates' lotteries", [&] { p.initHideGateDraw(); }, 15},
         {"the sound switches", [&] { p.saveMusic(); }, 2},
         {"a purchase's grant", [&] { Global::getInstance()->getPayAwardByPayId(8); }, 5},
@@ -320,7 +324,10 @@ TEST_F(PlayerTest, BadIdsAreLoggedAndIgnored) {
         {[&] { p.setPay(10, true); }, "setPay  _payId = 10"},
         {[&] { p.savePay(0, true); }, "savePay  _payId = 0"},
         {[&] { EXPECT_FALSE(p.getPay(10)); }, "getPay  _payId = 10"},
-        {[&] { p.updateChallenge({0, 9, 99999, 9, "Bad"}); }, "updateChallenge  roleId = 9"},
+        {[&] {
+             p.updateChallenge({0, 9, 99999, 9, "Bad"});
+         },
+         "updateChallenge  roleId = 9"},
     };
     for (const Case& c : cases) {
         log.clear();
@@ -401,9 +408,7 @@ TEST_F(PlayerTest, GoingToTheBackgroundPausesARunningGameOnce) {
         p.setGameLayerIsPause(c.paused);
         p.gameLayerBackGround();
         EXPECT_EQ(game->pauses, c.pauses) << "type " << c.type << " paused " << c.paused;
-        if (c.pauses) {
-            EXPECT_EQ(game->lastSender, nullptr);
-        }
+        if (c.pauses) { EXPECT_EQ(game->lastSender, nullptr); }
         p.setGameLayer(nullptr);
     }
 }

@@ -59,8 +59,7 @@ struct Row {
     std::function<bool(Layer*)> is;
 };
 
-template <typename T>
-std::function<bool(Layer*)> isA() {
+template <typename T> std::function<bool(Layer*)> isA() {
     return [](Layer* l) { return dynamic_cast<T*>(l) != nullptr && typeid(*l) == typeid(T); };
 }
 
@@ -100,8 +99,7 @@ TEST_F(ScreenFactoryTest, EveryGetterReturnsANewScreenOfItsClass) {
          isA<RoleInformation>()},
         {"getLoadingLayer", "loading.lyti", [&] { return h.getLoadingLayer(); }, isA<LoadingLayer>()},
         {"getMainLayer", "main.lyti", [&] { return h.getMainLayer(nullptr); }, isA<MainLayer>()},
-        {"getMainAttachLayer", "mainAppend.lyti", [&] { return h.getMainAttachLayer(main); },
-         isA<MainAttachLayer>()},
+        {"getMainAttachLayer", "mainAppend.lyti", [&] { return h.getMainAttachLayer(main); }, isA<MainAttachLayer>()},
         {"getAboutLayer", "about.lyti", [&] { return h.getAboutLayer(main, ScreenType::Main); },
          isA<CustomAboutLayer>()},
         {"getHalpLayer", "halp.lyti", [&] { return h.getHalpLayer(main, ScreenType::Main); }, isA<HalpLayer>()},
@@ -216,7 +214,8 @@ TEST_F(BrokenLayoutTest, AMissingOrMalformedLayoutGivesNoScreenAndALogLine) {
         LogCapture log;
         EXPECT_EQ(holder().getMainLayer(nullptr), nullptr);
         EXPECT_EQ(log.countErrors(c.fault), 1);
-        EXPECT_EQ(log.countErrors("QuarryhookScene::getMainLayer  layout \"main.lyti\" could not be read; no screen"), 1);
+        EXPECT_EQ(log.countErrors("QuarryhookScene::getMainLayer  layout \"main.lyti\" could not be read; no screen"),
+                  1);
         // The gate list stands in for the main screen; with no layout at all there is no first scene.
         EXPECT_EQ(holder().getSence() != nullptr, c.text != nullptr);
         EXPECT_EQ(log.countErrors("the game starts at the gate list, without the main screen"), c.text ? 1 : 0);
@@ -229,11 +228,14 @@ TEST_F(BrokenLayoutTest, TheLaunchStartsAtTheFirstScreenThatCanBeBuiltOrReportsT
         std::function<ScreenLayer*()> first; // none: no first scene
         const char* said;
     } cases[] = {
-        {{"loading.lyti"}, [this]() -> ScreenLayer* { return find<MainLayer>(); },
+        {{"loading.lyti"},
+         [this]() -> ScreenLayer* { return find<MainLayer>(); },
          "the game starts at the main screen without the loading screen"},
-        {{"loading.lyti", "main.lyti"}, [this]() -> ScreenLayer* { return find<SimleLevelMenu>(); },
+        {{"loading.lyti", "main.lyti"},
+         [this]() -> ScreenLayer* { return find<SimleLevelMenu>(); },
          "the game starts at the gate list, without the main screen"},
-        {{"loading.lyti", "main.lyti", "simlegate.lyti"}, nullptr,
+        {{"loading.lyti", "main.lyti", "simlegate.lyti"},
+         nullptr,
          "QuarryhookApplication::applicationDidFinishLaunching  no first scene"},
     };
     for (const Case& c : cases) {

@@ -99,8 +99,11 @@ TEST_F(ScreenLayerTest, HideRulesHideOnEntryUntilStartedAndShowWithoutALoadingSc
         {"until started, loading", {.hide = Hide::UntilStarted}, true, false, true},
         {"until started, none", {.hide = Hide::UntilStarted}, false, false, true},
         {"behind loading, loading", {.hide = Hide::UntilStartedBehindLoading}, true, false, true},
-        {"behind loading, none", {.hide = Hide::UntilStartedBehindLoading, .showWithoutLoading = true}, false,
-         true, false},
+        {"behind loading, none",
+         {.hide = Hide::UntilStartedBehindLoading, .showWithoutLoading = true},
+         false,
+         true,
+         false},
         {"shown without loading, loading", {.showWithoutLoading = true}, true, false, false},
     };
     Scene* scene = startBare();
@@ -200,8 +203,7 @@ TEST_F(ScreenLayerTest, OnlyTheKeptManagerCallsBackAndNotAfterTheScreenHasGone) 
 
 TEST_F(ScreenLayerTest, ChangingScreenQueuesTheNextScreenOnANewLoadingScreen) {
     startBare();
-    EXPECT_FALSE(ScreenLayer::changeScreenThroughLoading(ScreenType::Main,
-                                                         [](LoadingLayer*) { return nullptr; }));
+    EXPECT_FALSE(ScreenLayer::changeScreenThroughLoading(ScreenType::Main, [](LoadingLayer*) { return nullptr; }));
     host().step(1);
     EXPECT_EQ(find<LoadingLayer>(), nullptr) << "nothing changes when the next screen cannot be built";
 

@@ -30,9 +30,7 @@ namespace qh {
 
 class ScreensTest : public HostTest {
 protected:
-    void SetUp() override {
-        resetGameState();
-    }
+    void SetUp() override { resetGameState(); }
     void TearDown() override { stopHost(); }
 
     using HostTest::startHost;

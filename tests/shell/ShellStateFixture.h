@@ -78,9 +78,7 @@ protected:
         Random::shared().seed(7);
     }
 
-    void TearDown() override {
-        resetGameState();
-    }
+    void TearDown() override { resetGameState(); }
 
     /// Installs a recording store and returns it (owned by the store slot).
     RecordingStore& installRecordingStore() {

@@ -34,9 +34,7 @@ protected:
         resetGameState();
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
-    ~SoundAssetsTest() override {
-        resetGameState();
-    }
+    ~SoundAssetsTest() override { resetGameState(); }
 
     /// Seconds of sound in a chunk decoded at the mixer's output format.
     static double chunkSeconds(const Mix_Chunk* chunk) {

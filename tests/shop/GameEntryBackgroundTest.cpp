@@ -50,7 +50,12 @@ protected:
         GameOverLayer* results = holder().getGameOverLayer(game, true);
         ASSERT_NE(results, nullptr);
         holder().addLayerToRunningScene(results);
-        stepUntil([&] { return find<GameOverLayer>() && !find<GameOverLayer>()->isBlocked() && find<GameOverLayer>()->getResult() != -1; }, 400);
+        stepUntil(
+            [&] {
+                return find<GameOverLayer>() && !find<GameOverLayer>()->isBlocked() &&
+                       find<GameOverLayer>()->getResult() != -1;
+            },
+            400);
         next ? results->onMenuItemNextClicked(nullptr) : results->onMenuItemReplayClicked(nullptr);
         stepUntil([&] { return find<Shop>() && find<Shop>()->isStarted() && !find<Shop>()->isBusy(); }, 240);
         Shop* shop = find<Shop>();

@@ -130,19 +130,24 @@ TEST_F(RoleInformationTest, EachViewShowsItsRolesPicturesAndItsOwnButton) {
         int roleId;
         std::vector<std::string> pictures;
     } cases[] = {
-        {View::Unlock, 2,
+        {View::Unlock,
+         2,
          {"petsLayer/pet_1.png@0,10", "petsLayer/pet_yiyongyou.png@0,-40", "petsLayer/pet_shuzi.png:11@5,-50"}},
-        {View::Unlock, 3,
+        {View::Unlock,
+         3,
          {"petsLayer/pet_2.png@0,10", "petsLayer/pet_yiyongyou.png@0,-40", "petsLayer/pet_shuzi.png:11@5,-50"}},
         {View::Unlock, 5, {"petsLayer/pet_3.png@0,10"}},
         {View::Unlock, 1, {}},
-        {View::Recruit, 2,
+        {View::Recruit,
+         2,
          {"heros/h_zhaomu.png@-60,0", "heros/h_yuanbao2.png@30,20", "text/i_x.png@70,22",
           "heros/h_zhaomushuzi.png:1000@90,8"}},
-        {View::Recruit, 3,
+        {View::Recruit,
+         3,
          {"heros/h_zhaomu.png@-60,0", "heros/h_yuanbao2.png@30,20", "text/i_x.png@70,22",
           "heros/h_zhaomushuzi.png:2000@90,8"}},
-        {View::Recruit, 5,
+        {View::Recruit,
+         5,
          {"heros/h_zhaomu.png@-60,0", "heros/h_yuanbao2.png@30,20", "text/i_x.png@70,22",
           "heros/h_zhaomushuzi.png:9999@90,8"}},
         {View::Recruit, 1, {}},
@@ -167,8 +172,8 @@ TEST_F(RoleInformationTest, RecruitingTakesThePriceWhenTheIngotsCoverIt) {
         int roleId;
         int ingots;
     } cases[] = {
-        {2, 1500}, {2, 1000}, {2, 999},   //
-        {3, 2001}, {3, 2000}, {3, 1999},  //
+        {2, 1500},  {2, 1000}, {2, 999},  //
+        {3, 2001},  {3, 2000}, {3, 1999}, //
         {5, 20000}, {5, 9999}, {5, 9998},
     };
     for (const Case& c : cases) {

@@ -31,14 +31,16 @@ TEST_F(RoleSelectionTest, SnapshotsShowTheCentreCardLitAtRestAndMidTurn) {
         return host().pixelAt({anchor->getPositionX() + dx * s, anchor->getPositionY() + 90 * s});
     };
     shot("role_selection.png");
-    EXPECT_GT(brightness(inCard(1, -70)), brightness(inCard(0, 60)) + 60) << "the centre card is lit, the left one grey";
+    EXPECT_GT(brightness(inCard(1, -70)), brightness(inCard(0, 60)) + 60)
+        << "the centre card is lit, the left one grey";
 
     turn(true, 9);
     shot("role_selection_turn.png");
     Node* coming = roles->getChildByTag(3);
     EXPECT_GT(coming->getScale(), 0.45f);
     EXPECT_LT(coming->getScale(), 0.95f) << "halfway between the right and the centre";
-    EXPECT_GT(brightness(inCard(2, -70)), brightness(inCard(1, -70)) + 60) << "the card coming to the centre is lit already";
+    EXPECT_GT(brightness(inCard(2, -70)), brightness(inCard(1, -70)) + 60)
+        << "the card coming to the centre is lit already";
 }
 
 // The in-play stamp lies only on the plain ground at the top of the chosen role's card, never on
@@ -76,7 +78,8 @@ TEST_F(RoleSelectionTest, TheInPlayStampLeavesEveryPortraitClear) {
             for (float x = box.minX(); x < box.maxX(); ++x, ++i) {
                 if (difference(with[i], without[i]) < 24) continue;
                 ++inked;
-                const bool inside = x > card.minX() + 14 && x < card.maxX() - 14 && y > card.minY() + 14 && y < card.maxY() - 14;
+                const bool inside = x > card.minX() + 14 && x < card.maxX() - 14 && y > card.minY() + 14 &&
+                                    y < card.maxY() - 14;
                 if (inside && difference(without[i], sky) > 24) ++onPortrait;
             }
         EXPECT_GT(inked, 500) << "the stamp is drawn";

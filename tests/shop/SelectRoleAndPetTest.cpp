@@ -31,11 +31,14 @@ constexpr int kUnlock = SelectRoleAndPet::kUnlockTag;
 TEST_F(RoleSelectionTest, TheSavedRoleIsCentredAndTurnsWrapAroundBothWays) {
     struct Case {
         int saved;
-        bool next;      // the turn: to the next role (a swipe to the left) or the previous
-        int centre;     // the centre role after it
+        bool next;  // the turn: to the next role (a swipe to the left) or the previous
+        int centre; // the centre role after it
         int centreSlot;
     } cases[] = {
-        {1, true, 2, 3}, {1, false, 0, 1}, {5, true, 0, 3}, {0, false, 5, 1},
+        {1, true, 2, 3},
+        {1, false, 0, 1},
+        {5, true, 0, 3},
+        {0, false, 5, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("saved " + std::to_string(c.saved) + (c.next ? ", next" : ", previous"));
@@ -251,7 +254,7 @@ TEST_F(RoleSelectionTest, ASwipeDuringTheEntranceLeavesItToBringTheTutorialWhich
 TEST_F(RoleSelectionTest, RecruitingTurnsTheCentreCardToBattleOnlyWhenTheIngotsReachThePrice) {
     struct Case {
         int role;
-        int beyondPrice;  // ingots held less the price
+        int beyondPrice; // ingots held less the price
     } cases[] = {
         {2, 1}, {2, 0}, {2, -1}, {3, 1}, {3, 0}, {3, -1}, {5, 1}, {5, 0}, {5, -1},
     };
@@ -314,7 +317,11 @@ TEST_F(RoleSelectionTest, BackAndAnyKeyLeaveOnceForTheShopSavingTheChosenRole) {
         std::function<void(SelectRoleAndPet*)> leave;
     } cases[] = {
         {"OnBack", [this](SelectRoleAndPet* roles) { press(bySelector(roles, "OnBack"), 2); }},
-        {"the back key", [this](SelectRoleAndPet*) { host().back(); host().step(2); }},
+        {"the back key",
+         [this](SelectRoleAndPet*) {
+             host().back();
+             host().step(2);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -379,10 +386,10 @@ TEST_F(RoleSelectionTest, PlayStartsTheChallengeTheDueEpisodeOrTheGameOnce) {
     struct Case {
         const char* what;
         int gateId;
-        int seenEpisode;  // 0: none seen
+        int seenEpisode; // 0: none seen
         int challengeLevel;
         Screen screen;
-        int id;  // the story's id or the game's gate
+        int id; // the story's id or the game's gate
     } cases[] = {
         {"gate 1, first time", 1, 0, 0, Screen::Story, -999},
         {"gate 19", 19, 0, 0, Screen::Story, 2},

@@ -114,7 +114,9 @@ TEST_F(ShopTest, TheSpecialCellReportsThroughItsOwnMenu) {
     const struct {
         int payId;
         const char* picture;
-    } money[] = {{4, "shop/shops_jifei2.png"}, {6, "shop/shops_jifei3.png"}, {8, "shop/shops_jifei3.png"},
+    } money[] = {{4, "shop/shops_jifei2.png"},
+                 {6, "shop/shops_jifei3.png"},
+                 {8, "shop/shops_jifei3.png"},
                  {9, "shop/shops_jifei3.png"}};
     for (const auto& m : money) {
         SCOPED_TRACE(m.payId);

@@ -48,8 +48,8 @@ TEST_F(ShopTest, PaidGoodsAreRefusedBeforeAnyPaymentWhenTheirGrantCouldNotBeKept
         EXPECT_EQ(prompt != nullptr, c.outcome == Outcome::BuddhaHeld);
         if (c.outcome == Outcome::PropsFull || c.outcome == Outcome::FoodFull) {
             ASSERT_NE(note, nullptr);
-            EXPECT_EQ(note->getPromptType(), c.outcome == Outcome::PropsFull ? InterimPromptLayer::kPropsFull
-                                                                             : InterimPromptLayer::kFoodFull);
+            EXPECT_EQ(note->getPromptType(),
+                      c.outcome == Outcome::PropsFull ? InterimPromptLayer::kPropsFull : InterimPromptLayer::kFoodFull);
         } else {
             EXPECT_EQ(note, nullptr);
         }

@@ -34,10 +34,10 @@ TEST_F(ShopTest, StartLeadsToTheGatesStoryOrGameOneSecondLater) {
     struct Case {
         const char* what;
         int gateId;
-        int playedEpisode;  // 0: none marked played
+        int playedEpisode; // 0: none marked played
         int challengeLevel;
         Screen screen;
-        int id;             // the story's id or the game's gate
+        int id; // the story's id or the game's gate
     } cases[] = {
         {"first gate, first time", 1, 0, 0, Screen::Story, -999},
         {"first gate of map 1", 19, 0, 0, Screen::Story, 2},
@@ -94,8 +94,8 @@ TEST_F(ShopTest, BackBeforeAGameAsksThenLeavesForTheGateListOrTheMainScreen) {
         ASSERT_NE(find<PromptLayer>(), nullptr);
         find<PromptLayer>()->onMenuItemConfirmClicked(nullptr);
         const bool left = stepUntil([&] {
-            return challengeLevel ? find<MainLayer>() != nullptr : find<SimleLevelMenu>() != nullptr;
-        }) > 0;
+                              return challengeLevel ? find<MainLayer>() != nullptr : find<SimleLevelMenu>() != nullptr;
+                          }) > 0;
         EXPECT_TRUE(left) << (challengeLevel ? "to the main screen" : "to the gate list");
         EXPECT_EQ(find<Shop>(), nullptr);
     }

@@ -118,15 +118,13 @@ TEST_F(ShopTest, TheIngotLabelIsRedrawnOnEveryReturnToTheShop) {
              host().back();
              host().step(2);
          }},
-        {"the purchase dialog, declined",
-         [this](Shop* shop) { choose(shop, 9, true); },
+        {"the purchase dialog, declined", [this](Shop* shop) { choose(shop, 9, true); },
          [this](Shop* shop) {
              ASSERT_NE(find<PayInfoLayer>(), nullptr);
              find<PayInfoLayer>()->onMenuItemOffClicked(nullptr);
              stepUntil([&] { return !find<PayInfoLayer>(); });
          }},
-        {"the leave question, refused",
-         [this](Shop* shop) { pressBack(shop); },
+        {"the leave question, refused", [this](Shop* shop) { pressBack(shop); },
          [this](Shop*) {
              ASSERT_NE(find<PromptLayer>(), nullptr);
              find<PromptLayer>()->onMenuItemOffClicked(nullptr);

@@ -43,12 +43,10 @@ protected:
     HeadlessHost& host() { return *host_; }
     static QuarryhookScene& holder() { return *QuarryhookScene::getInstance(); }
 
-    template <typename T>
-    T* find() const {
+    template <typename T> T* find() const {
         return dynamic_cast<T*>(host_->findNode([](Node* n) { return dynamic_cast<T*>(n) != nullptr; }));
     }
-    template <typename T>
-    size_t countOf() const {
+    template <typename T> size_t countOf() const {
         return host_->findAll([](Node* n) { return dynamic_cast<T*>(n) != nullptr; }).size();
     }
     /// Steps one frame at a time until the condition holds; the frames stepped, or -1 after `limit`.

@@ -52,9 +52,15 @@ TEST_F(ActionsTest, EveryActionEndsExactlyOnItsTargetValue) {
         std::function<Action*()> make;
         std::function<void(Node*)> check;
     } cases[] = {
-        {"MoveTo", [] { return MoveTo::create(0.7f, {0.7f, 1 / 3.f}); },
+        {"MoveTo",
+         [] {
+             return MoveTo::create(0.7f, {0.7f, 1 / 3.f});
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(0.7f, 1 / 3.f)); }},
-        {"MoveBy", [] { return MoveBy::create(1.3f, {0.1f, 2 / 3.f}); },
+        {"MoveBy",
+         [] {
+             return MoveBy::create(1.3f, {0.1f, 2 / 3.f});
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(17.3f + 0.1f, -2.7f + 2 / 3.f)); }},
         {"ScaleTo", [] { return ScaleTo::create(0.45f, 1 / 3.f); },
          [](Node* n) {
@@ -85,20 +91,36 @@ TEST_F(ActionsTest, EveryActionEndsExactlyOnItsTargetValue) {
         {"FadeTo", [] { return FadeTo::create(0.7f, 37); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 37); }},
         {"FadeIn", [] { return FadeIn::create(0.7f); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
         {"FadeOut", [] { return FadeOut::create(0.7f); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
-        {"TintTo", [] { return TintTo::create(0.7f, {1, 2, 3}); },
-         [](Node* n) { EXPECT_EQ(n->getColor(), (Color3B{1, 2, 3})); }},
+        {"TintTo",
+         [] {
+             return TintTo::create(0.7f, {1, 2, 3});
+         },
+         [](Node* n) {
+             EXPECT_EQ(n->getColor(), (Color3B{1, 2, 3}));
+         }},
         {"TintBy stops at the channel limits", [] { return TintBy::create(0.7f, -20, 5, 20); },
-         [](Node* n) { EXPECT_EQ(n->getColor(), (Color3B{0, 133, 255})); }},
-        {"JumpTo", [] { return JumpTo::create(0.9f, {0.7f, 1 / 3.f}, 40, 3); },
+         [](Node* n) {
+             EXPECT_EQ(n->getColor(), (Color3B{0, 133, 255}));
+         }},
+        {"JumpTo",
+         [] {
+             return JumpTo::create(0.9f, {0.7f, 1 / 3.f}, 40, 3);
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(0.7f, 1 / 3.f)); }},
-        {"JumpBy", [] { return JumpBy::create(0.9f, {0.1f, 0}, 40, 2); },
+        {"JumpBy",
+         [] {
+             return JumpBy::create(0.9f, {0.1f, 0}, 40, 2);
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(17.3f + 0.1f, -2.7f)); }},
-        {"Place", [] { return Place::create({0.7f, 1 / 3.f}); },
+        {"Place",
+         [] {
+             return Place::create({0.7f, 1 / 3.f});
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(0.7f, 1 / 3.f)); }},
         {"Hide", [] { return Hide::create(); }, [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
-        {"ToggleVisibility", [] { return ToggleVisibility::create(); },
-         [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
-        {"Sequence of moves", [] {
+        {"ToggleVisibility", [] { return ToggleVisibility::create(); }, [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
+        {"Sequence of moves",
+         [] {
              return Sequence::create(MoveTo::create(0.35f, {1, 1}), MoveTo::create(0.7f, {0.7f, 1 / 3.f}));
          },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(0.7f, 1 / 3.f)); }},
@@ -130,10 +152,7 @@ TEST_F(ActionsTest, AnIntervalTakesItsStartFrameAndThenExactlyItsDuration) {
         int doneAfter;
     } cases[] = {
         {1.0f, 1 / 60.f, 61}, // sixty float steps of 1/60 fall just short of 1
-        {0.5f, 1 / 60.f, 31},
-        {10.0f, 1 / 60.f, 601},
-        {0.3f, 0.1f, 4},
-        {0, 1 / 60.f, 1},
+        {0.5f, 1 / 60.f, 31}, {10.0f, 1 / 60.f, 601}, {0.3f, 0.1f, 4}, {0, 1 / 60.f, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.duration << " s in steps of " << c.dt);
@@ -142,9 +161,7 @@ TEST_F(ActionsTest, AnIntervalTakesItsStartFrameAndThenExactlyItsDuration) {
         n->runAction(MoveTo::create(c.duration, {100, 50}));
         for (int i = 0; i < c.doneAfter - 1; ++i) Director::getInstance().mainLoop(c.dt);
         EXPECT_EQ(n->getNumberOfRunningActions(), 1);
-        if (c.duration > 0) {
-            EXPECT_NE(n->getPosition(), Vec2(100, 50));
-        }
+        if (c.duration > 0) { EXPECT_NE(n->getPosition(), Vec2(100, 50)); }
         Director::getInstance().mainLoop(c.dt);
         EXPECT_EQ(n->getNumberOfRunningActions(), 0);
         EXPECT_EQ(n->getPosition(), Vec2(100, 50));
@@ -208,8 +225,7 @@ TEST_F(ActionsTest, RepeatForeverKeepsGoingWithoutLosingTimeBetweenRounds) {
     Node* n = Node::create();
     scene->addChild(n);
     int calls = 0;
-    n->runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++calls; }))));
+    n->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++calls; }))));
     Node* mover = Node::create();
     scene->addChild(mover);
     mover->runAction(RepeatForever::create(MoveBy::create(0.5f, {10, 0})));

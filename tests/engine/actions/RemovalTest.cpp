@@ -47,9 +47,9 @@ TEST_F(RemovalTest, RemoveSelfTakesTheNodeOutAndItIsFreedAfterTheFrame) {
     EXPECT_EQ(parent->getChildrenCount(), 1u);
     frames(1);
     EXPECT_EQ(parent->getChildrenCount(), 0u);
-    EXPECT_EQ(deaths, 2); // the child and the grandchild it alone kept
+    EXPECT_EQ(deaths, 2);                 // the child and the grandchild it alone kept
     EXPECT_EQ(framesDetachedButAlive, 1); // freed with the pool, not by the removal
-    EXPECT_EQ(late, 0);   // the cleanup stopped the rest of the sequence
+    EXPECT_EQ(late, 0);                   // the cleanup stopped the rest of the sequence
     frames(10);
     EXPECT_EQ(late, 0);
     EXPECT_EQ(parent->getNumberOfRunningActions(), 0);
@@ -70,8 +70,7 @@ TEST_F(RemovalTest, CallFuncNThatRemovesItsNodesParentIsSafeAndBothAreFreedAfter
         EXPECT_EQ(node->getParent(), parent);
         EXPECT_EQ(deaths, 0);
     });
-    child->runAction(
-        Sequence::create(DelayTime::create(0.25f), removeParent, CallFunc::create([&] { ++late; })));
+    child->runAction(Sequence::create(DelayTime::create(0.25f), removeParent, CallFunc::create([&] { ++late; })));
     child->runAction(Spawn::create(MoveBy::create(1, {0, 10}), DelayTime::create(2)));
     frames(15);
     EXPECT_EQ(deaths, 0);

@@ -98,7 +98,8 @@ TEST(EngineStateTest, EveryProcessWideObjectReadsAsFreshAfterTheReset) {
         {"bridge",
          [&endpoint] {
              Bridge::shared().setEndpoint(&endpoint);
-             Bridge::shared().registerCallback("reply", "shop", [](Ref*, const Value&) {}, nullptr);
+             Bridge::shared().registerCallback(
+                 "reply", "shop", [](Ref*, const Value&) {}, nullptr);
              Bridge::shared().postReply("reply", 1);
          },
          [] {

@@ -43,8 +43,8 @@ std::string particleNaming(const std::string& picture) {
 }
 
 std::string layoutNaming(const std::string& key, const std::string& picture) {
-    return R"({"class": "lytFar", "size": [10, 10], "children": [{"class": "Sprite", ")" + key + R"(": ")" +
-           picture + R"("}]})";
+    return R"({"class": "lytFar", "size": [10, 10], "children": [{"class": "Sprite", ")" + key + R"(": ")" + picture +
+           R"("}]})";
 }
 
 std::string mapNaming(const std::string& picture) {
@@ -83,15 +83,13 @@ protected:
 TEST_F(DataPathTest, EveryReaderRefusesANameOutsideTheAssetFoldersWithTheFileThatGaveIt) {
     struct Case {
         const char* reader;
-        std::string file;        // under the asset folder
+        std::string file; // under the asset folder
         std::function<std::string(const std::string&)> naming;
         std::function<void(const std::string&)> read;
-        std::string namedBy;     // what the refusal line names
-        std::string opened;      // the outside file as it would be asked for, when read
+        std::string namedBy; // what the refusal line names
+        std::string opened;  // the outside file as it would be asked for, when read
     };
-    auto layout = [](const char* key) {
-        return [key](const std::string& name) { return layoutNaming(key, name); };
-    };
+    auto layout = [](const char* key) { return [key](const std::string& name) { return layoutNaming(key, name); }; };
     auto readLayout = [](const std::string& file) {
         LoaderRegistry registry;
         registry.addClass<Node>("lytFar");

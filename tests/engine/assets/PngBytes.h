@@ -15,11 +15,9 @@ struct PngFields {
 };
 
 inline std::string pngHeaderBytes(const PngFields& f) {
-    auto word = [](uint32_t v) {
-        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-    };
-    return std::string("\x89PNG\r\n\x1a\n", 8) + word(13) + "IHDR" + word(f.width) + word(f.height) +
-           char(f.depth) + char(f.colourType) + '\0' + '\0' + char(f.interlace) + word(0);
+    auto word = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    return std::string("\x89PNG\r\n\x1a\n", 8) + word(13) + "IHDR" + word(f.width) + word(f.height) + char(f.depth) +
+           char(f.colourType) + '\0' + '\0' + char(f.interlace) + word(0);
 }
 
 } // namespace qh

@@ -58,8 +58,8 @@ TEST(PngHeaderTest, RefusesWhatIsNotAPngHeader) {
 TEST(PngHeaderTest, ReadsOnlyTheStartOfAFile) {
     AssetFolder folder;
     std::string error;
-    std::optional<PngHeader> header =
-        PngHeader::readFile(folder.write("a.png", pngHeaderBytes({.width = 7, .height = 9}) + "rest"), error);
+    std::optional<PngHeader> header = PngHeader::readFile(
+        folder.write("a.png", pngHeaderBytes({.width = 7, .height = 9}) + "rest"), error);
     ASSERT_TRUE(header) << error;
     EXPECT_EQ(header->width, 7);
     EXPECT_EQ(header->height, 9);

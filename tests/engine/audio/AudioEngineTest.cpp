@@ -27,8 +27,7 @@ TEST(AudioEngineSharedTest, DefaultsToSilentAndInstallNullRestoresIt) {
 }
 
 // What both backends promise the game, run against each.
-template <typename Engine>
-class AudioContractTest : public ::testing::Test {
+template <typename Engine> class AudioContractTest : public ::testing::Test {
 protected:
     AudioContractTest() {
         resetEngineState();

@@ -34,10 +34,13 @@ protected:
 TEST_F(BridgeTest, RepliesArriveOnlyInsideDispatchAndOnce) {
     Target* t = new Target;
     Ref* seen = nullptr;
-    bridge.registerCallback("result", "shop", [&](Ref* target, const Value& v) {
-        seen = target;
-        got.push_back({"shop", v});
-    }, t);
+    bridge.registerCallback(
+        "result", "shop",
+        [&](Ref* target, const Value& v) {
+            seen = target;
+            got.push_back({"shop", v});
+        },
+        t);
     bridge.postReply("result", 7);
     bridge.postReply("other", 8);
     EXPECT_TRUE(got.empty());
@@ -83,7 +86,8 @@ TEST_F(BridgeTest, TargetFreedByAnEarlierCallbackOfTheSameReplyIsSkipped) {
     int deaths = 0;
     Target* killer = new Target(&deaths);
     Target* victim = new Target(&deaths);
-    bridge.registerCallback("result", "g", [&](Ref*, const Value&) { victim->release(); }, killer);
+    bridge.registerCallback(
+        "result", "g", [&](Ref*, const Value&) { victim->release(); }, killer);
     bridge.registerCallback("result", "g", recorder("victim"), victim);
     bridge.postReply("result", 1);
     bridge.dispatch();
@@ -96,10 +100,13 @@ TEST_F(BridgeTest, TargetStaysAliveUntilItsOwnCallbackReturns) {
     int deaths = 0;
     Target* t = new Target(&deaths);
     int deathsInside = -1;
-    bridge.registerCallback("result", "g", [&](Ref* target, const Value&) {
-        target->release(); // the last reference held outside the bridge
-        deathsInside = *static_cast<Target*>(target)->deaths;
-    }, t);
+    bridge.registerCallback(
+        "result", "g",
+        [&](Ref* target, const Value&) {
+            target->release(); // the last reference held outside the bridge
+            deathsInside = *static_cast<Target*>(target)->deaths;
+        },
+        t);
     bridge.postReply("result", 1);
     bridge.dispatch();
     EXPECT_EQ(deathsInside, 0);
@@ -122,10 +129,13 @@ TEST_F(BridgeTest, GroupRemovedFromInsideItsOwnCallbackStopsLaterDeliveries) {
     Target* t = new Target;
     // Read after removeGroup: the function must not be freed under its own call.
     std::string captured(64, 'c');
-    bridge.registerCallback("result", "shop", [this, captured](Ref*, const Value& v) {
-        bridge.removeGroup("shop");
-        got.push_back({captured.substr(0, 4), v});
-    }, t);
+    bridge.registerCallback(
+        "result", "shop",
+        [this, captured](Ref*, const Value& v) {
+            bridge.removeGroup("shop");
+            got.push_back({captured.substr(0, 4), v});
+        },
+        t);
     bridge.registerCallback("result", "shop", recorder("later"), t);
     bridge.registerCallback("result", "other", recorder("other"), t);
     bridge.postReply("result", 1);
@@ -137,11 +147,14 @@ TEST_F(BridgeTest, GroupRemovedFromInsideItsOwnCallbackStopsLaterDeliveries) {
 
 TEST_F(BridgeTest, CallbackMayRegisterAndPostRepliesThatWaitForTheNextDispatch) {
     Target* t = new Target;
-    bridge.registerCallback("first", "g", [&](Ref* target, const Value&) {
-        got.push_back({"first", 0});
-        bridge.registerCallback("second", "g", recorder("second"), target);
-        bridge.postReply("second", 2);
-    }, t);
+    bridge.registerCallback(
+        "first", "g",
+        [&](Ref* target, const Value&) {
+            got.push_back({"first", 0});
+            bridge.registerCallback("second", "g", recorder("second"), target);
+            bridge.postReply("second", 2);
+        },
+        t);
     bridge.postReply("first", 1);
     bridge.dispatch();
     EXPECT_EQ(got, (std::vector<Delivery>{{"first", 0}}));

@@ -22,8 +22,8 @@ TEST(LoggingEndpointTest, AnswersThePurchaseRuleInEachMode) {
         LoggingEndpoint endpoint(Rule{"purchase", "purchaseResultSelector", "inAppType", "ID", c.mode});
         bridge.setEndpoint(&endpoint);
         std::vector<Value> replies;
-        bridge.registerCallback("purchaseResultSelector", "shop", [&](Ref*, const Value& v) { replies.push_back(v); },
-                                nullptr);
+        bridge.registerCallback(
+            "purchaseResultSelector", "shop", [&](Ref*, const Value& v) { replies.push_back(v); }, nullptr);
         LogCapture log;
         bridge.send("purchase", ValueMap{{"inAppType", "gold"}, {"price", 6}});
         bridge.send("share", ValueMap{{"inAppType", "gold"}});

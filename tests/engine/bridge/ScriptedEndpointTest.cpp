@@ -15,7 +15,8 @@ TEST(ScriptedEndpointTest, RecordsMessagesAndAnswersFromItsScript) {
         return std::pair<std::string, Value>("bought", v["inAppType"]);
     });
     std::vector<std::string> replies;
-    bridge.registerCallback("bought", "g", [&](Ref*, const Value& v) { replies.push_back(v.asString()); }, nullptr);
+    bridge.registerCallback(
+        "bought", "g", [&](Ref*, const Value& v) { replies.push_back(v.asString()); }, nullptr);
 
     bridge.send("purchase", ValueMap{{"inAppType", "gold"}});
     bridge.send("purchase", ValueMap{{"inAppType", "free"}});

@@ -28,19 +28,16 @@ struct Screen : Layer, LayoutOwner {
     std::function<void()> resolveCallback(const std::string& name) override {
         return [this, name] {
             calls.push_back(name + "@" + std::to_string(frameNumber()));
-            if (auto it = actions.find(name); it != actions.end())
-                it->second();
+            if (auto it = actions.find(name); it != actions.end()) it->second();
         };
     }
     bool assignMember(const std::string& name, Ref* object) override {
-        if (name != "mAnimationManager")
-            return false;
+        if (name != "mAnimationManager") return false;
         if (bindMember(object, manager, name)) {
             manager->setAnimationCompletedCallback([this] {
                 std::string done = manager->getLastCompletedSequenceName();
                 completions.push_back(done + "@" + std::to_string(frameNumber()));
-                if (auto it = actions.find("done:" + done); it != actions.end())
-                    it->second();
+                if (auto it = actions.find("done:" + done); it != actions.end()) it->second();
             });
         }
         return true;
@@ -190,8 +187,7 @@ TEST_F(AnimationManagerTest, SpriteFrameTrackShowsEachFrameFromItsTime) {
 
 TEST_F(AnimationManagerTest, CallbacksFireOnceInTheFrameTheirTimeIsReachedInTimeOrder) {
     // Listed out of order on purpose; 0.251 and 0.255 both fall in frame 16.
-    Screen* screen =
-        load(R"json({"class": "lytScreen", "timelines": [{"name": "cb", "duration": 1, "callbacks": [
+    Screen* screen = load(R"json({"class": "lytScreen", "timelines": [{"name": "cb", "duration": 1, "callbacks": [
         {"time": 1, "name": "calEnd"}, {"time": 0.255, "name": "calB"}, {"time": 0.251, "name": "calA"},
         {"time": 0.25, "name": "calQuarter"}, {"time": 0, "name": "calStart"}]}], "autoplay": "cb"})json");
     ASSERT_NE(screen, nullptr);

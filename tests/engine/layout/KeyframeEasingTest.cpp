@@ -10,8 +10,7 @@ namespace {
 std::vector<std::string> allNames() {
     std::vector<std::string> names;
     std::stringstream list(KeyframeEasing::knownNames());
-    for (std::string name; std::getline(list >> std::ws, name, ',');)
-        names.push_back(name);
+    for (std::string name; std::getline(list >> std::ws, name, ',');) names.push_back(name);
     return names;
 }
 

@@ -34,13 +34,11 @@ struct ShopScreen : Layer, LayoutOwner {
     static ShopScreen* create() { return makeAutoreleased<ShopScreen>(); }
 
     MenuItem::Callback resolveMenuSelector(const std::string& name) override {
-        if (name == "OnBack")
-            return [this](Ref*) { ++backs; };
+        if (name == "OnBack") return [this](Ref*) { ++backs; };
         return {};
     }
     std::function<void()> resolveCallback(const std::string& name) override {
-        if (name == "calShow")
-            return [this] { ++shows; };
+        if (name == "calShow") return [this] { ++shows; };
         return {};
     }
     bool assignMember(const std::string& name, Ref* object) override {
@@ -172,18 +170,15 @@ TEST_F(LayoutReaderTest, WrongTypedMemberIsLoggedWithTheOwnersFileAndLineAndStay
     EXPECT_EQ(shop->manager.get(), result.animationManager.get());
 
     std::string at = "LayoutReaderTest.cpp:";
-    EXPECT_EQ(
-        log.countErrors(at + std::to_string(ShopScreen::titleLine) +
-                        ": assignMember: member \"title\" is Sprite, not of the member's type; left empty"),
-        1);
-    EXPECT_EQ(
-        log.countErrors(at + std::to_string(ShopScreen::managerLine) +
-                        ": assignMember: member \"mAnimationManager\" is Node, not of the member's type"),
-        1);
-    EXPECT_EQ(
-        log.countErrors("layout \"wrong.lyti\": node \"lytLayerShop/Node[2]\": member \"mNobody\" is not "
-                        "assigned by lytLayerShop"),
-        1);
+    EXPECT_EQ(log.countErrors(at + std::to_string(ShopScreen::titleLine) +
+                              ": assignMember: member \"title\" is Sprite, not of the member's type; left empty"),
+              1);
+    EXPECT_EQ(log.countErrors(at + std::to_string(ShopScreen::managerLine) +
+                              ": assignMember: member \"mAnimationManager\" is Node, not of the member's type"),
+              1);
+    EXPECT_EQ(log.countErrors("layout \"wrong.lyti\": node \"lytLayerShop/Node[2]\": member \"mNobody\" is not "
+                              "assigned by lytLayerShop"),
+              1);
     EXPECT_EQ(log.errors().size(), 3u);
 }
 
@@ -207,8 +202,7 @@ struct RolePetScreen : Layer, LayoutOwner {
 struct RolePropScreen : Layer, LayoutOwner {
     static RolePropScreen* create() { return makeAutoreleased<RolePropScreen>(); }
     MenuItem::Callback resolveMenuSelector(const std::string& name) override {
-        return name == "OnPlay" ? MenuItem::Callback([this](Ref*) { played = "prop"; })
-                                : MenuItem::Callback();
+        return name == "OnPlay" ? MenuItem::Callback([this](Ref*) { played = "prop"; }) : MenuItem::Callback();
     }
     std::string played;
 };
@@ -230,9 +224,7 @@ TEST_F(LayoutReaderTest, EachReadCreatesTheClassOfItsOwnRegistry) {
     EXPECT_NE(c.root.get(), a.root.get());
     EXPECT_NE(a.animationManager.get(), c.animationManager.get());
 
-    auto press = [](Node* root) {
-        static_cast<MenuItem*>(root->getChildren()[0]->getChildByTag(5))->activate();
-    };
+    auto press = [](Node* root) { static_cast<MenuItem*>(root->getChildren()[0]->getChildByTag(5))->activate(); };
     press(pet);
     press(prop);
     EXPECT_EQ(pet->played, "pet");
@@ -267,8 +259,7 @@ TEST_F(LayoutReaderTest, BadRootGivesNoResultAndOneErrorLine) {
         EXPECT_FALSE(result);
         EXPECT_EQ(result.animationManager, nullptr);
         ASSERT_EQ(log.errors().size(), 1u);
-        EXPECT_EQ(log.errors()[0].rfind(std::string("layout \"") + c.name + "\": ", 0), 0u)
-            << log.errors()[0];
+        EXPECT_EQ(log.errors()[0].rfind(std::string("layout \"") + c.name + "\": ", 0), 0u) << log.errors()[0];
         EXPECT_NE(log.errors()[0].find(c.fault), std::string::npos) << log.errors()[0];
         EXPECT_EQ(result.errors, log.errors());
     }
@@ -284,8 +275,7 @@ TEST_F(LayoutReaderTest, ReadsFilesThroughTheSearchPathsAndReportsMissingOnes) {
     LogCapture log;
     LayoutReader::Result missing = LayoutReader::read("nowhere.lyti", registry);
     EXPECT_FALSE(missing);
-    EXPECT_EQ(log.errors(),
-              std::vector<std::string>{"layout \"nowhere.lyti\": file not found in the search paths"});
+    EXPECT_EQ(log.errors(), std::vector<std::string>{"layout \"nowhere.lyti\": file not found in the search paths"});
 }
 
 // A screen is built from its file again and again; the parsed text may be kept between reads, but a
@@ -353,10 +343,8 @@ TEST_F(LayoutReaderTest, BadPropertyIsLoggedAndSkippedWhileTheNodeStays) {
         bool badTag = property.rfind("\"tag\"", 0) == 0;
         bool badPosition = property.rfind("\"position\"", 0) == 0;
         std::string text = R"({"class": "lytLayerShop", "children": [{"class": "Sprite", )";
-        if (!badTag)
-            text += R"("tag": 9, )";
-        if (!badPosition)
-            text += R"("position": [5, 6], )";
+        if (!badTag) text += R"("tag": 9, )";
+        if (!badPosition) text += R"("position": [5, 6], )";
         text += property + "}]}";
         LogCapture log;
         LayoutReader::Result result = LayoutReader::readText(text, "bad.lyti", shopRegistry());
@@ -365,16 +353,11 @@ TEST_F(LayoutReaderTest, BadPropertyIsLoggedAndSkippedWhileTheNodeStays) {
         Node* sprite = result.root->getChildren()[0];
         std::vector<std::string> errors = layoutErrors(log);
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].rfind("layout \"bad.lyti\": node \"lytLayerShop/Sprite[0]\": ", 0), 0u)
-            << errors[0];
+        EXPECT_EQ(errors[0].rfind("layout \"bad.lyti\": node \"lytLayerShop/Sprite[0]\": ", 0), 0u) << errors[0];
         EXPECT_NE(errors[0].find(c.fault), std::string::npos) << errors[0];
         // The other keys still apply.
-        if (!badTag) {
-            EXPECT_EQ(sprite->getTag(), 9);
-        }
-        if (!badPosition) {
-            EXPECT_EQ(sprite->getPosition(), Vec2(5, 6));
-        }
+        if (!badTag) { EXPECT_EQ(sprite->getTag(), 9); }
+        if (!badPosition) { EXPECT_EQ(sprite->getPosition(), Vec2(5, 6)); }
     }
 }
 
@@ -392,8 +375,7 @@ TEST_F(LayoutReaderTest, BadChildIsLeftOutWithItsSubtreeAndItsSiblingsStay) {
     LayoutReader::Result result = LayoutReader::readText(text, "children.lyti", shopRegistry());
     ASSERT_TRUE(result);
     std::vector<int> tags;
-    for (Node* child : result.root->getChildren())
-        tags.push_back(child->getTag());
+    for (Node* child : result.root->getChildren()) tags.push_back(child->getTag());
     EXPECT_EQ(tags, (std::vector<int>{1, 6}));
     std::vector<std::string> expected = {
         R"(layout "children.lyti": node "lytLayerShop/Sprit[1]": unknown kind "Sprit"; left out)",
@@ -501,8 +483,7 @@ TEST_F(LayoutReaderTest, EveryKindBuildsItsNode) {
         ASSERT_EQ(result.root->getChildrenCount(), 1u);
         Node* node = result.root->getChildren()[0];
         EXPECT_STREQ(node->className(), c.className);
-        if (c.check)
-            c.check(node);
+        if (c.check) c.check(node);
     }
 }
 
@@ -525,24 +506,20 @@ TEST_F(LayoutReaderTest, SelectorsMustBeOnNamesAndUnknownFramesAreReported) {
 TEST_F(LayoutReaderTest, DepthAndNodeLimitsStopRunawayLayouts) {
     // 100 levels of nesting: everything below level 64 is left out with one line.
     std::string deep = R"({"class": "lytLayerShop")";
-    for (int i = 0; i < 100; ++i)
-        deep += R"(, "children": [{"class": "Node")";
-    for (int i = 0; i < 100; ++i)
-        deep += "}]";
+    for (int i = 0; i < 100; ++i) deep += R"(, "children": [{"class": "Node")";
+    for (int i = 0; i < 100; ++i) deep += "}]";
     deep += "}";
     LogCapture log;
     LayoutReader::Result result = LayoutReader::readText(deep, "deep.lyti", shopRegistry());
     ASSERT_TRUE(result);
     int depth = 0;
-    for (Node* n = result.root.get(); !n->getChildren().empty(); n = n->getChildren()[0])
-        ++depth;
+    for (Node* n = result.root.get(); !n->getChildren().empty(); n = n->getChildren()[0]) ++depth;
     EXPECT_EQ(depth, 64);
     ASSERT_EQ(layoutErrors(log).size(), 1u);
     EXPECT_NE(layoutErrors(log)[0].find("nested deeper than 64 levels"), std::string::npos);
 
     std::string wide = R"({"class": "lytLayerShop", "children": [)";
-    for (int i = 0; i < 5000; ++i)
-        wide += std::string(i ? "," : "") + R"({"class": "Node"})";
+    for (int i = 0; i < 5000; ++i) wide += std::string(i ? "," : "") + R"({"class": "Node"})";
     wide += "]}";
     log.clear();
     result = LayoutReader::readText(wide, "wide.lyti", shopRegistry());

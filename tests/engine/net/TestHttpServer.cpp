@@ -48,8 +48,7 @@ const char* reason(int code) {
 
 void answer(int fd, int code, const std::string& body, const char* type = "text/plain") {
     std::string reply = "HTTP/1.1 " + std::to_string(code) + reason(code) + "\r\nContent-Type: " + type +
-                        "\r\nContent-Length: " + std::to_string(body.size()) +
-                        "\r\nConnection: close\r\n\r\n" + body;
+                        "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     size_t sent = 0;
     while (sent < reply.size()) {
         ssize_t n = ::send(fd, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);

@@ -80,9 +80,7 @@ ValueMap parsed(const std::string& text) {
     return r.root.asMap();
 }
 
-ValueMap dictOf(const std::string& body) {
-    return parsed("<plist version=\"1.0\"><dict>" + body + "</dict></plist>");
-}
+ValueMap dictOf(const std::string& body) { return parsed("<plist version=\"1.0\"><dict>" + body + "</dict></plist>"); }
 
 TEST(ParticleDefinitionTest, ReadsEveryKeyOfADesignerExport) {
     LogCapture log;
@@ -146,7 +144,7 @@ TEST(ParticleDefinitionTest, MissingKeysKeepTheDefaults) {
 TEST(ParticleDefinitionTest, BadValuesAreLoggedWithFileAndKeyAndReplaced) {
     struct Case {
         const char* entry;
-        const char* key;    // named in the error line; null when nothing is logged
+        const char* key; // named in the error line; null when nothing is logged
         double (*read)(const Def&);
         double expected;
     } cases[] = {
@@ -158,7 +156,8 @@ TEST(ParticleDefinitionTest, BadValuesAreLoggedWithFileAndKeyAndReplaced) {
          [](const Def& d) { return double(d.maxParticles); }, Def::kMaxParticlesLimit},
         {"<key>emitterType</key><integer>2</integer>", "emitterType",
          [](const Def& d) { return double(static_cast<int>(d.emitterType)); }, 0},
-        {"<key>emitterType</key><real>1</real>", nullptr, [](const Def& d) { return double(static_cast<int>(d.emitterType)); }, 1},
+        {"<key>emitterType</key><real>1</real>", nullptr,
+         [](const Def& d) { return double(static_cast<int>(d.emitterType)); }, 1},
         {"<key>angle</key><dict/>", "angle", [](const Def& d) { return double(d.angle); }, 0},
         {"<key>gravityx</key><true/>", "gravityx", [](const Def& d) { return double(d.gravity.x); }, 0},
         {"<key>speed</key><string>fast</string>", "speed", [](const Def& d) { return double(d.speed); }, 0},

@@ -55,8 +55,7 @@ protected:
         Director::getInstance().setRenderer(&renderer_);
         Random::shared().seed(1234);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("qh_particles_" + std::to_string(getpid()) + "_" + info->name());
+        dir_ = fs::temp_directory_path() / ("qh_particles_" + std::to_string(getpid()) + "_" + info->name());
         fs::create_directories(dir_ / "fx");
         writePicture("fx/dot.png", 8, 8);
         FileUtils::shared().setSearchPaths({dir_.string()});
@@ -120,9 +119,9 @@ TEST_F(ParticleSystemTest, EmitsMaxParticlesPerLifespan) {
         int frames;
         int expected;
     } cases[] = {
-        {50, 5, 45, 7},    // 10 a second: 7.5 due after 0.75 s
-        {60, 1, 30, 30},   // one a frame
-        {60, 1, 90, 60},   // the oldest die as the new come
+        {50, 5, 45, 7},  // 10 a second: 7.5 due after 0.75 s
+        {60, 1, 30, 30}, // one a frame
+        {60, 1, 90, 60}, // the oldest die as the new come
         {0, 1, 30, 0},
     };
     for (const Case& c : cases) {
@@ -312,15 +311,26 @@ TEST_F(ParticleSystemTest, ParticlesMoveAfterTheirEmitterMode) {
         void (*setUp)(Def&);
         Vec2 expected; // offset from the emitter after one second
     } cases[] = {
-        {"speed", [](Def& d) { d.angle = 90; d.speed = 50; }, {0, 50}},
+        {"speed",
+         [](Def& d) {
+             d.angle = 90;
+             d.speed = 50;
+         },
+         {0, 50}},
         // Velocity first, then position: the sum of n steps of a·dt is a·dt²·n(n+1)/2.
-        {"gravity", [](Def& d) { d.gravity = {0, -100}; }, {0, -100 * kDt * kDt * 60 * 61 / 2}},
-        {"radial", [](Def& d) {
+        {"gravity",
+         [](Def& d) {
+             d.gravity = {0, -100};
+         },
+         {0, -100 * kDt * kDt * 60 * 61 / 2}},
+        {"radial",
+         [](Def& d) {
              d.emitterType = Def::EmitterType::Radial;
              d.maxRadius = 100;
              d.minRadius = 0;
              d.rotatePerSecond = 90;
-         }, {0, 50}},
+         },
+         {0, 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

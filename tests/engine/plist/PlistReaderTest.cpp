@@ -72,10 +72,9 @@ TEST(PlistReaderTest, RootMayBeAnyValue) {
 
 TEST(PlistReaderTest, IntegerOutsideIntRangeBecomesRealWithErrorLine) {
     LogCapture capture;
-    PlistResult r =
-        PlistReader::parse(wrap("<array><integer>2147483647</integer><integer>-2147483648</integer>"
-                                "<integer>9007199254740992</integer></array>"),
-                           "big.plist");
+    PlistResult r = PlistReader::parse(wrap("<array><integer>2147483647</integer><integer>-2147483648</integer>"
+                                            "<integer>9007199254740992</integer></array>"),
+                                       "big.plist");
     ASSERT_TRUE(r.ok) << r.error;
     const ValueVector& items = r.root.asVector();
     ASSERT_EQ(items.size(), 3u);
@@ -88,10 +87,8 @@ TEST(PlistReaderTest, IntegerOutsideIntRangeBecomesRealWithErrorLine) {
 
 std::string nested(int depth) {
     std::string s;
-    for (int i = 0; i < depth; ++i)
-        s += "<array>";
-    for (int i = 0; i < depth; ++i)
-        s += "</array>";
+    for (int i = 0; i < depth; ++i) s += "<array>";
+    for (int i = 0; i < depth; ++i) s += "</array>";
     return s;
 }
 
@@ -120,8 +117,7 @@ TEST(PlistReaderTest, MalformedInputsFailWithOneLineNamingFileAndPlace) {
          "plist bad.plist: line 4, column 39: <key> \"lonely\" has no value"},
         {"key followed by key", wrap("<dict><key>a</key>\n<key>b</key><true/></dict>"),
          "line 4, column 7: <key> \"a\" has no value"},
-        {"value without key", wrap("<dict><true/></dict>"),
-         "line 4, column 7: <true> in <dict> without a <key>"},
+        {"value without key", wrap("<dict><true/></dict>"), "line 4, column 7: <true> in <dict> without a <key>"},
         {"wrong root", "<root><dict/></root>",
          "plist bad.plist: line 1, column 1: root element is <root>, expected <plist>"},
         {"empty plist", "<plist version=\"1.0\"/>", "<plist> holds no value"},
@@ -158,8 +154,7 @@ TEST(PlistReaderTest, MalformedInputsFailWithOneLineNamingFileAndPlace) {
 }
 
 TEST(PlistReaderTest, ReadsFilesAndNamesUnreadableOnes) {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("qh_plist_test_" + std::to_string(getpid()));
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("qh_plist_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::string good = (dir / "good.plist").string();
     std::ofstream(good) << wrap("<dict><key>n</key><integer>3</integer></dict>");

@@ -11,8 +11,8 @@ namespace qh {
 namespace {
 
 std::optional<SpriteSheetData> sheetFrom(const std::string& frames, const std::string& metadata) {
-    std::string text = "<plist version=\"1.0\"><dict><key>frames</key><dict>" + frames + "</dict>" +
-                       metadata + "</dict></plist>";
+    std::string text = "<plist version=\"1.0\"><dict><key>frames</key><dict>" + frames + "</dict>" + metadata +
+                       "</dict></plist>";
     PlistResult r = PlistReader::parse(text, "sheet.plist");
     EXPECT_TRUE(r.ok) << r.error;
     return SpriteSheetData::fromPlist(r.root, "sheet.plist");
@@ -121,8 +121,7 @@ TEST(SpriteSheetDataTest, FrameWithBadDataIsSkippedAndNamed) {
          "bad \"sourceSize\" text"},
         {2, "<key>offset</key><string>{1,2}</string>", "\"frame\" is missing"},
         {3, "<key>textureRect</key><string>{1,2,3,4}</string>", "bad \"textureRect\" text"},
-        {3,
-         "<key>textureRect</key><string>{{1,2},{3,4}}</string><key>spriteSize</key><string>{-1,2}</string>",
+        {3, "<key>textureRect</key><string>{{1,2},{3,4}}</string><key>spriteSize</key><string>{-1,2}</string>",
          "bad \"spriteSize\" text"},
         {0,
          "<key>x</key><integer>1</integer><key>y</key><integer>1</integer><key>width</key><string>abc</"
@@ -169,8 +168,7 @@ TEST(SpriteSheetDataTest, SheetWithoutFramesOrWithUnknownFormatGivesNothing) {
         {Value(ValueMap{{"frames", Value(ValueVector{})}}), "no \"frames\" dict"},
         {Value(ValueMap{{"frames", Value(ValueMap{})}, {"metadata", Value(ValueMap{{"format", Value(4)}})}}),
          "sprite sheet s.plist: unknown format \"4\""},
-        {Value(
-             ValueMap{{"frames", Value(ValueMap{})}, {"metadata", Value(ValueMap{{"format", Value("2")}})}}),
+        {Value(ValueMap{{"frames", Value(ValueMap{})}, {"metadata", Value(ValueMap{{"format", Value("2")}})}}),
          "unknown format \"2\""},
     };
     for (const Case& c : cases) {

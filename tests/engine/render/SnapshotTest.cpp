@@ -38,9 +38,7 @@ protected:
         renderer.reset();
     }
     // Pixel at a design point (y up).
-    Color4B at(float x, float y) {
-        return renderer->pixelAt(static_cast<int>(x), static_cast<int>(480 - y));
-    }
+    Color4B at(float x, float y) { return renderer->pixelAt(static_cast<int>(x), static_cast<int>(480 - y)); }
     std::unique_ptr<SdlRenderer> renderer;
 };
 

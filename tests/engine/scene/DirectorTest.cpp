@@ -38,11 +38,13 @@ TEST_F(DirectorTest, ReplaceSceneFromInsideTheRunningScenesTickTakesEffectNextFr
     auto* second = makeAutoreleased<Probe>(&log, "second");
     second->retain();
     int ticks = 0;
-    first->schedule([&](float) {
-        ++ticks;
-        d.replaceScene(second);
-        EXPECT_EQ(d.getRunningScene(), first); // not yet
-    }, "tick");
+    first->schedule(
+        [&](float) {
+            ++ticks;
+            d.replaceScene(second);
+            EXPECT_EQ(d.getRunningScene(), first); // not yet
+        },
+        "tick");
     log.clear();
     frames(1);
     EXPECT_EQ(d.getRunningScene(), first);
@@ -63,7 +65,7 @@ TEST_F(DirectorTest, ReplaceSceneFromAHandlerOrAnActionTakesEffectAtTheStartOfTh
         bool onTouchBegan(Touch&) override { return call(), true; }
         std::function<void()> call;
     };
-    using Arm = std::function<void(Scene* from, std::function<void()> call)>;
+    using Arm = std::function<void(Scene * from, std::function<void()> call)>;
     const struct {
         const char* from;
         Arm arm;
@@ -155,10 +157,12 @@ TEST_F(DirectorTest, FrameOrderIsInputUpdatesActionsPumpsThenPool) {
     layer->setTouchEnabled(true);
     scene->addChild(layer);
     frames(1); // from here the tree alone holds the layer
-    layer->schedule([&](float) {
-        log.push_back("update");
-        layer->removeFromParent();
-    }, "u");
+    layer->schedule(
+        [&](float) {
+            log.push_back("update");
+            layer->removeFromParent();
+        },
+        "u");
     d.addDeliveryPump([&] { log.push_back("pump"); });
     d.eventDispatcher().queueTouch(TouchPhase::Began, 0, {10, 10});
     frames(1);

@@ -43,8 +43,12 @@ TEST_F(LabelTTFTest, TheSizeSetWithTheTextIsTheSizeOfTheGlyphsDrawn) {
         float size;
         const char* font;
     } cases[] = {
-        {"Quarryhook", 20, ""}, {"x", 9, ""}, {"  spaced  out  ", 31, ""}, {"12,345", 14, "fonts/missing.ttf"},
-        {"\xe5\xbc\x80\xe5\xa7\x8b", 24, ""}, {"Level 3: 90 s", 18, ""},
+        {"Quarryhook", 20, ""},
+        {"x", 9, ""},
+        {"  spaced  out  ", 31, ""},
+        {"12,345", 14, "fonts/missing.ttf"},
+        {"\xe5\xbc\x80\xe5\xa7\x8b", 24, ""},
+        {"Level 3: 90 s", 18, ""},
     };
     for (const Case& c : cases) {
         label->setFontName(c.font);

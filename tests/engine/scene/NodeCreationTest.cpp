@@ -26,8 +26,7 @@ namespace qh {
 namespace {
 
 /// Fails when `new T(args...)` compiles outside T.
-template <typename T, typename... Args>
-void expectNoPublicConstructor(const char* name) {
+template <typename T, typename... Args> void expectNoPublicConstructor(const char* name) {
     EXPECT_FALSE((std::is_constructible_v<T, Args...>)) << name << " has a public constructor";
 }
 

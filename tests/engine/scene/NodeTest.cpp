@@ -98,7 +98,10 @@ TEST_F(NodeTest, HandlerDroppingTheLastReferenceToItsNodeOrItsParentKeepsThemUnt
     } handlers[] = {
         {"schedule", [](Handled* n, auto fn) { n->scheduleOnce([fn](float) { fn(); }, 0, "drop"); }},
         {"action", [](Handled* n, auto fn) { n->runAction(CallFunc::create(fn)); }},
-        {"touch", [&](Handled* n, auto fn) { n->handler = fn, input.queueTouch(TouchPhase::Began, 0, {1, 1}); }},
+        {"touch",
+         [&](Handled* n, auto fn) {
+             n->handler = fn, input.queueTouch(TouchPhase::Began, 0, {1, 1});
+         }},
         {"key", [&](Handled* n, auto fn) { n->handler = fn, input.queueKeyRelease(KeyCode::Back); }},
     };
     for (const auto& h : handlers) {

@@ -15,13 +15,11 @@ TEST_F(SchedulerTest, IntervalRepeatAndDelayCountFrames) {
         int frames;
         int expectedCalls;
     } cases[] = {
-        {0, -1, 0, 10, 10},          // every frame
-        {0.5f, -1, 0, 30, 1},        // first call after one interval
-        {0.5f, -1, 0, 29, 0},
-        {0.5f, 2, 0, 600, 3},        // first call and two repeats
-        {0.25f, -1, 1.0f, 60, 1},    // the delay comes first
-        {0.25f, -1, 1.0f, 75, 2},
-        {0, 0, 1.0f, 59, 0},         // a once selector
+        {0, -1, 0, 10, 10},                             // every frame
+        {0.5f, -1, 0, 30, 1},                           // first call after one interval
+        {0.5f, -1, 0, 29, 0},     {0.5f, 2, 0, 600, 3}, // first call and two repeats
+        {0.25f, -1, 1.0f, 60, 1},                       // the delay comes first
+        {0.25f, -1, 1.0f, 75, 2}, {0, 0, 1.0f, 59, 0},  // a once selector
         {0, 0, 1.0f, 600, 1},
     };
     for (const Case& c : cases) {
@@ -76,10 +74,12 @@ TEST_F(SchedulerTest, UpdatesRunBeforeTimedCallbacksAndMayRescheduleThemselves) 
     auto* u = makeAutoreleased<Updater>();
     u->log = &log;
     scene->addChild(u);
-    u->schedule([&, u](float) {
-        log.push_back("timer");
-        u->schedule([&](float) { log.push_back("replaced"); }, "t");
-    }, "t");
+    u->schedule(
+        [&, u](float) {
+            log.push_back("timer");
+            u->schedule([&](float) { log.push_back("replaced"); }, "t");
+        },
+        "t");
     u->scheduleUpdate();
     frames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"update", "timer", "update", "replaced"}));

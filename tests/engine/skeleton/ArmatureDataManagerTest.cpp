@@ -71,7 +71,7 @@ TEST_F(ArmatureDataManagerTest, RegistersEachFileOnce) {
 TEST_F(ArmatureDataManagerTest, UnusableFilesYieldNoData) {
     struct Case {
         const char* name;
-        const char* text;  // null: the file is not written
+        const char* text; // null: the file is not written
         const char* error;
     } cases[] = {
         {"missing.xml", nullptr, "file not found"},
@@ -89,9 +89,7 @@ TEST_F(ArmatureDataManagerTest, UnusableFilesYieldNoData) {
         EXPECT_FALSE(manager.addArmatureFile(path));
         EXPECT_FALSE(manager.hasArmatureFile(path));
         for (const std::string& line : capture.errors()) {
-            if (line.rfind("skeleton ", 0) == 0) {
-                EXPECT_NE(line.find(path), std::string::npos) << line;
-            }
+            if (line.rfind("skeleton ", 0) == 0) { EXPECT_NE(line.find(path), std::string::npos) << line; }
         }
         EXPECT_EQ(capture.countErrors(c.error), 1) << (capture.errors().empty() ? "" : capture.errors().back());
 

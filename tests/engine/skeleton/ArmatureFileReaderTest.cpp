@@ -33,7 +33,8 @@ protected:
 
 TEST_F(ArmatureFileReaderTest, ReadsEverythingTheFormatHolds) {
     LogCapture capture;
-    auto armatures = readHero(R"(<bone name="root" x="1.5" y="-2" scaleX="0.5" scaleY="3" rotation="30" opacity="64" z="-1">
+    auto armatures = readHero(
+        R"(<bone name="root" x="1.5" y="-2" scaleX="0.5" scaleY="3" rotation="30" opacity="64" z="-1">
   <display frame="sk_body.png"/><display frame="sk_head.png"/>
 </bone>
 <bone name="tip" parent="root"/>
@@ -164,8 +165,9 @@ TEST_F(ArmatureFileReaderTest, UnknownFrameKeepsItsDisplaySlotEmpty) {
     auto armatures = readHero(R"(<bone name="a"><display frame="nope.png"/><display frame="sk_head.png"/></bone>)");
     ASSERT_TRUE(armatures);
     ASSERT_EQ(capture.errors().size(), 1u);
-    EXPECT_NE(capture.errors()[0].find(R"(bad.xml:3: armature "hero" bone "a" display 0: unknown sprite frame "nope.png")"),
-              std::string::npos)
+    EXPECT_NE(
+        capture.errors()[0].find(R"(bad.xml:3: armature "hero" bone "a" display 0: unknown sprite frame "nope.png")"),
+        std::string::npos)
         << capture.errors()[0];
     const BoneData& bone = armatures->front().bones.at(0);
     ASSERT_EQ(bone.displays.size(), 2u);

@@ -150,9 +150,9 @@ TEST_F(ArmatureTest, LoopsOrPlaysOnce) {
         int completes;
         int loops;
     } cases[] = {
-        {"stand", -1, 90, true, 0, 1},  // its own flag loops
+        {"stand", -1, 90, true, 0, 1}, // its own flag loops
         {"stand", 0, 90, false, 1, 0},
-        {"wave", -1, 60, false, 1, 0},  // its own flag plays once
+        {"wave", -1, 60, false, 1, 0}, // its own flag plays once
         {"wave", 1, 60, true, 0, 2},
     };
     for (const Case& c : cases) {

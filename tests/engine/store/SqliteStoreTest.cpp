@@ -34,9 +34,7 @@ std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 /// Runs SQL straight on a file, bypassing the store, to build files the store did not write.
 void rawExec(const std::string& path, const char* sql) {
@@ -58,18 +56,9 @@ TEST_F(SqliteStoreTest, EveryTypeSurvivesReopen) {
     const std::string hostile = "it's \"quoted\"'); DROP TABLE entries; --";
     const std::string binary("nul\0inside", 10);
     const ValueMap expected = {
-        {"flag.on", true},
-        {"flag.off", false},
-        {"int.max", INT_MAX},
-        {"int.min", INT_MIN},
-        {"double.tenth", 0.1},
-        {"double.huge", 1e308},
-        {"double.tiny", 4.9e-324},
-        {"string.empty", ""},
-        {"string.hostile", hostile},
-        {"string.binary", binary},
-        {"string.utf8", "金币 ✓"},
-        {hostile, "key with quotes"},
+        {"flag.on", true},           {"flag.off", false},       {"int.max", INT_MAX},      {"int.min", INT_MIN},
+        {"double.tenth", 0.1},       {"double.huge", 1e308},    {"double.tiny", 4.9e-324}, {"string.empty", ""},
+        {"string.hostile", hostile}, {"string.binary", binary}, {"string.utf8", "金币 ✓"}, {hostile, "key with quotes"},
         {"", "empty key"},
     };
     {
@@ -109,7 +98,8 @@ TEST_F(SqliteStoreTest, FlushPutsEveryWriteInTheMainFile) {
 
 /// Waits until the checkpoint has folded `count` times; false when it did not within ten seconds.
 bool waitForFolds(const BackgroundCheckpoint& checkpoint, int count) {
-    for (int i = 0; i < 10000 && checkpoint.folds() < count; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 10000 && checkpoint.folds() < count; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return checkpoint.folds() >= count;
 }
 
@@ -351,9 +341,7 @@ public:
         EXPECT_TRUE(switched_);
     }
     ~AsPlainUser() {
-        if (switched_) {
-            EXPECT_EQ(::seteuid(0), 0);
-        }
+        if (switched_) { EXPECT_EQ(::seteuid(0), 0); }
     }
     AsPlainUser(const AsPlainUser&) = delete;
     AsPlainUser& operator=(const AsPlainUser&) = delete;
@@ -390,10 +378,12 @@ TEST_F(SqliteStoreTest, AStoreThatCannotBeWrittenPlaysTheSavedProgressAndSaysOnc
         std::function<void(const std::string& folder, const std::string& file)> spoil;
     };
     const Case cases[] = {
-        {"file read-only", [](const std::string&, const std::string& file) {
+        {"file read-only",
+         [](const std::string&, const std::string& file) {
              fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          }},
-        {"folder read-only", [](const std::string& folder, const std::string&) {
+        {"folder read-only",
+         [](const std::string& folder, const std::string&) {
              fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
          }},
@@ -434,7 +424,7 @@ TEST_F(SqliteStoreTest, AStoreThatCannotBeWrittenPlaysTheSavedProgressAndSaysOnc
         fs::permissions(folder.path(), fs::perms::owner_all);
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(log.errors().size(), 1u) << ::testing::PrintToString(log.errors());
-        EXPECT_EQ(log.countErrors("store " + file + ": cannot save (") , 1);
+        EXPECT_EQ(log.countErrors("store " + file + ": cannot save ("), 1);
         EXPECT_EQ(log.countErrors("playing the saved progress; nothing will be saved"), 1);
         EXPECT_EQ(readFile(file), before);
         SqliteStore again(file);

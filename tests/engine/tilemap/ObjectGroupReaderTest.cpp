@@ -11,7 +11,7 @@ namespace qh {
 namespace {
 
 class ObjectGroupReaderTest : public EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         FileUtils::shared().setSearchPaths({testDataDir()});
@@ -19,8 +19,7 @@ class ObjectGroupReaderTest : public EngineTest {
     static const TileMapObject* object(const TileMap& map, int id) {
         for (const TileMapObjectGroup& group : map.objectGroups()) {
             for (const TileMapObject& o : group.objects()) {
-                if (o.id == id)
-                    return &o;
+                if (o.id == id) return &o;
             }
         }
         return nullptr;
@@ -141,24 +140,20 @@ TEST_F(ObjectGroupReaderTest, BrokenTemplatesAndTilesAreNamed) {
         EXPECT_EQ(capture.countErrors(c.error), 1) << (capture.errors().empty() ? "" : capture.errors()[0]);
         const auto& objects = map->objectGroup("g")->objects();
         ASSERT_EQ(objects.size(), c.kept ? 1u : 0u);
-        if (c.kept) {
-            EXPECT_EQ(objects[0].gid, 0u);
-        }
+        if (c.kept) { EXPECT_EQ(objects[0].gid, 0u); }
     }
     std::unique_ptr<TileMap> map = TmxReader::parse(
-        "<map><objectgroup name=\"g\"><object id=\"1\" template=\"selfish.tx\"/></objectgroup></map>",
-        "tmx/s.tmx");
+        "<map><objectgroup name=\"g\"><object id=\"1\" template=\"selfish.tx\"/></objectgroup></map>", "tmx/s.tmx");
     ASSERT_TRUE(map);
     EXPECT_EQ(map->objectGroup("g")->objects().at(0).property("typeid"), Value(9001));
 }
 
 TEST_F(ObjectGroupReaderTest, ATemplateIsReadOnceForAllItsInstances) {
     std::string objects;
-    for (int i = 1; i <= 3; ++i)
-        objects += "<object id=\"" + std::to_string(i) + "\" template=\"nothere.tx\"/>";
+    for (int i = 1; i <= 3; ++i) objects += "<object id=\"" + std::to_string(i) + "\" template=\"nothere.tx\"/>";
     LogCapture capture;
-    std::unique_ptr<TileMap> map =
-        TmxReader::parse("<map><objectgroup name=\"g\">" + objects + "</objectgroup></map>", "tmx/many.tmx");
+    std::unique_ptr<TileMap> map = TmxReader::parse("<map><objectgroup name=\"g\">" + objects + "</objectgroup></map>",
+                                                    "tmx/many.tmx");
     ASSERT_TRUE(map);
     EXPECT_EQ(capture.countErrors("tx tmx/nothere.tx: file not found in the search paths"), 1);
     EXPECT_EQ(capture.countErrors("not loaded; object skipped"), 3);

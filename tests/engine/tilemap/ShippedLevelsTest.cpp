@@ -29,7 +29,7 @@ std::vector<std::string> shippedLevels() {
 }
 
 class ShippedLevelsTest : public EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         FileUtils::shared().setSearchPaths({std::string(QH_TEST_ASSET_ROOT) + "/common"});

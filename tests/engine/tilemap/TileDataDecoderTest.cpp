@@ -11,7 +11,7 @@ namespace qh {
 namespace {
 
 class TileDataDecoderTest : public EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         FileUtils::shared().setSearchPaths({testDataDir()});
@@ -22,8 +22,7 @@ TEST_F(TileDataDecoderTest, EveryEncodingReadsTheSameCellsFlipBitsIncluded) {
     const std::vector<uint32_t> expected = {1, 0x80000002, 0, 3, 0, 4, 1, 0, 0x60000003, 0, 0, 4};
     for (const char* encoding : {"csv", "base64", "zlib", "gzip", "zstd", "xml"}) {
         SCOPED_TRACE(encoding);
-        if (std::string(encoding) == "zstd" && !TileDataDecoder::hasZstd())
-            continue;
+        if (std::string(encoding) == "zstd" && !TileDataDecoder::hasZstd()) continue;
         LogCapture capture;
         std::unique_ptr<TileMap> map = TmxReader::read(std::string("tmx/encoding_") + encoding + ".tmx");
         ASSERT_TRUE(map);
@@ -32,8 +31,7 @@ TEST_F(TileDataDecoderTest, EveryEncodingReadsTheSameCellsFlipBitsIncluded) {
         ASSERT_NE(layer, nullptr);
         ASSERT_EQ(layer->width(), 4);
         ASSERT_EQ(layer->height(), 3);
-        for (int i = 0; i < 12; ++i)
-            EXPECT_EQ(layer->cell(i % 4, i / 4), expected[size_t(i)]) << "cell " << i;
+        for (int i = 0; i < 12; ++i) EXPECT_EQ(layer->cell(i % 4, i / 4), expected[size_t(i)]) << "cell " << i;
         EXPECT_EQ(layer->gidAt(1, 0), 2u);
     }
 }
@@ -61,25 +59,19 @@ TEST_F(TileDataDecoderTest, DataThatDoesNotFitItsLayerIsNamedAndTheLayerSkipped)
         {"<data encoding=\"csv\">1,,3,4</data>", "csv value \"\" at position 2 is not a tile id"},
         {"<data encoding=\"csv\">4294967296,2,3,4</data>", "csv value \"4294967296\" at position 1"},
         {"<data encoding=\"base64\">AQAAAAIAAAADAAAA</data>", "tile data holds 3 ids, expected 4"},
-        {"<data encoding=\"base64\">AQAAAAIAAAADAAAABAAAAAEAAAA=</data>",
-         "tile data holds 5 ids, expected 4"},
-        {"<data encoding=\"base64\">AQAAAAIAAAADAAAABAAA</data>",
-         "tile data is 15 bytes, not a whole number of ids"},
+        {"<data encoding=\"base64\">AQAAAAIAAAADAAAABAAAAAEAAAA=</data>", "tile data holds 5 ids, expected 4"},
+        {"<data encoding=\"base64\">AQAAAAIAAAADAAAABAAA</data>", "tile data is 15 bytes, not a whole number of ids"},
         {"<data encoding=\"base64\">@@@@</data>", "base64 text is malformed"},
         {"<data encoding=\"base64\" compression=\"zlib\">eJxjZGBgYAJiZiBmAWJGIAYAAJAADA==</data>",
          "tile data holds more than 4 ids, expected 4"},
-        {"<data encoding=\"base64\" compression=\"zlib\">eJxjZGBgYAJiZiBmAWIAAA==</data>",
-         "zlib data is broken"},
+        {"<data encoding=\"base64\" compression=\"zlib\">eJxjZGBgYAJiZiBmAWIAAA==</data>", "zlib data is broken"},
         {"<data encoding=\"base64\" compression=\"zlib\">bm90IGNvbXByZXNzZWQgYXQgYWxsIQ==</data>",
          "zlib data is broken"},
-        {"<data encoding=\"base64\" compression=\"gzip\">eJxjZGBgYAJiZiBmAWIAAGAACw==</data>",
-         "gzip data is broken"},
+        {"<data encoding=\"base64\" compression=\"gzip\">eJxjZGBgYAJiZiBmAWIAAGAACw==</data>", "gzip data is broken"},
         {"<data encoding=\"base64\" compression=\"zstd\">bm90IGNvbXByZXNzZWQgYXQgYWxsIQ==</data>",
          TileDataDecoder::hasZstd() ? "zstd data is broken" : "zstd layers are not supported"},
-        {"<data encoding=\"base64\" compression=\"lzma\">AAAA</data>",
-         "compression \"lzma\" is not supported"},
-        {"<data encoding=\"csv\" compression=\"zlib\">1,2,3,4</data>",
-         "compression \"zlib\" needs base64 encoding"},
+        {"<data encoding=\"base64\" compression=\"lzma\">AAAA</data>", "compression \"lzma\" is not supported"},
+        {"<data encoding=\"csv\" compression=\"zlib\">1,2,3,4</data>", "compression \"zlib\" needs base64 encoding"},
         {"<data encoding=\"hex\">01020304</data>", "encoding \"hex\" is not supported"},
         {"<data><tile gid=\"1\"/><tile/><tile/></data>", "tile data holds 3 ids, expected 4"},
         {"<data><tile/><tile/><tile/><tile/><tile/></data>", "tile data holds more than 4 ids, expected 4"},

@@ -24,7 +24,7 @@ constexpr Color4B kGrey{128, 128, 128, 255}, kBlack{0, 0, 0, 255};
 
 // picture.tmx drawn 4 times its size with its bottom edge at y 100: 4 x 3 cells of 8 x 8 texels.
 class TileMapNodeTest : public EngineTest {
-  protected:
+protected:
     static constexpr float kScale = 4, kBottom = 100;
 
     void SetUp() override {
@@ -54,8 +54,7 @@ class TileMapNodeTest : public EngineTest {
     /// Shows only the map file, `scale` times its size, its bottom edge on the screen's.
     TileMapNode* showOnly(const char* file, float scale = 1) {
         TileMapNode* shown = TileMapNode::create(file);
-        if (!shown)
-            return nullptr;
+        if (!shown) return nullptr;
         map->setVisible(false);
         shown->setScale(scale);
         scene->addChild(shown);
@@ -66,8 +65,7 @@ class TileMapNodeTest : public EngineTest {
     }
     /// The drawn colour at pixel (x, y) of the map showOnly() shows, counted from its top left.
     Color4B shownAt(float x, float y) const {
-        return renderer->pixelAt(int((x + 0.5f) * shownScale),
-                                 int(480 - (shownHeight - y - 0.5f) * shownScale));
+        return renderer->pixelAt(int((x + 0.5f) * shownScale), int(480 - (shownHeight - y - 0.5f) * shownScale));
     }
 
     std::unique_ptr<SdlRenderer> renderer;
@@ -182,16 +180,12 @@ TEST_F(TileMapNodeTest, AtItsOwnSizeEveryTexelOfEveryTileIsTheSheetsFlippedAsThe
             for (int x = 0; x < kTile * kColumns; ++x) {
                 // The texel of the sheet that the cell's flips bring to (u, v) of its tile.
                 int u = x % kTile, v = y % kTile;
-                if (flips[f].diagonal)
-                    std::swap(u, v);
-                if (flips[f].horizontal)
-                    u = kTile - 1 - u;
-                if (flips[f].vertical)
-                    v = kTile - 1 - v;
+                if (flips[f].diagonal) std::swap(u, v);
+                if (flips[f].horizontal) u = kTile - 1 - u;
+                if (flips[f].vertical) v = kTile - 1 - v;
                 Color4B expected = sheetAt(x / kTile * kTile + u, y / kTile * kTile + v);
                 Color4B drawn = shownAt(float(x), float(y + int(f) * kTile * kRows));
-                if (drawn != expected && wrong++ == 0)
-                    ADD_FAILURE() << "first wrong texel at " << x << ", " << y;
+                if (drawn != expected && wrong++ == 0) ADD_FAILURE() << "first wrong texel at " << x << ", " << y;
             }
         EXPECT_EQ(wrong, 0);
     }

@@ -11,7 +11,7 @@ namespace qh {
 namespace {
 
 class TilesetReaderTest : public EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         FileUtils::shared().setSearchPaths({testDataDir()});
@@ -80,8 +80,7 @@ TEST_F(TilesetReaderTest, TilesetsAreFoundByFirstIdAndCollectionsKeepTheirGaps) 
 
 std::string mapWithTilesets(const std::string& tilesets, const std::string& cells) {
     return "<map width=\"2\" height=\"1\" tilewidth=\"8\" tileheight=\"8\">\n" + tilesets +
-           "<layer name=\"l\" width=\"2\" height=\"1\"><data encoding=\"csv\">" + cells +
-           "</data></layer></map>";
+           "<layer name=\"l\" width=\"2\" height=\"1\"><data encoding=\"csv\">" + cells + "</data></layer></map>";
 }
 
 const char* kGood = "<tileset firstgid=\"1\" name=\"good\" tilewidth=\"8\" tileheight=\"8\" tilecount=\"4\" "
@@ -123,18 +122,16 @@ TEST_F(TilesetReaderTest, AnUnusableTilesetIsNamedAndItsIdsDrawNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LogCapture capture;
-        std::unique_ptr<TileMap> map =
-            TmxReader::parse(mapWithTilesets(kGood + c.tileset + "\n", "1,6"), "tmx/m.tmx");
+        std::unique_ptr<TileMap> map = TmxReader::parse(mapWithTilesets(kGood + c.tileset + "\n", "1,6"), "tmx/m.tmx");
         ASSERT_TRUE(map);
         EXPECT_EQ(capture.countErrors(c.error), 1) << (capture.errors().empty() ? "" : capture.errors()[0]);
         // Id 6 is in the broken tileset's range: it must not fall back to the good tileset's tiles.
         ASSERT_EQ(map->tileLayers().size(), 1u);
         EXPECT_EQ(map->tileLayers()[0].gidAt(0, 0), 1u);
         EXPECT_EQ(map->tileLayers()[0].gidAt(1, 0), 0u);
-        EXPECT_EQ(
-            capture.countErrors("layer \"l\": 1 tile ids match no tile of any tileset (the first, 6, at "
-                                "column 1, row 0); those cells are empty"),
-            1);
+        EXPECT_EQ(capture.countErrors("layer \"l\": 1 tile ids match no tile of any tileset (the first, 6, at "
+                                      "column 1, row 0); those cells are empty"),
+                  1);
     }
 }
 

@@ -91,8 +91,7 @@ TEST(TmxReaderTest, MapWithEveryLayerKindLoadsItsTileLayersAndObjectGroups) {
 
     ASSERT_EQ(map->tileLayers().size(), 4u);
     const char* layerNames[] = {"ground csv", "ground b64", "plain", "inner tiles"};
-    for (size_t i = 0; i < std::size(layerNames); ++i)
-        EXPECT_EQ(map->tileLayers()[i].name(), layerNames[i]);
+    for (size_t i = 0; i < std::size(layerNames); ++i) EXPECT_EQ(map->tileLayers()[i].name(), layerNames[i]);
     const TileLayer* b64 = map->tileLayer("ground b64");
     ASSERT_NE(b64, nullptr);
     EXPECT_FLOAT_EQ(b64->opacity(), 0.5f);
@@ -134,8 +133,7 @@ TEST(TmxReaderTest, MapWithEveryLayerKindLoadsItsTileLayersAndObjectGroups) {
 }
 
 TEST(TmxReaderTest, TypedProperties) {
-    std::unique_ptr<TileMap> map =
-        TmxReader::parse(R"(<map width="1" height="1"><objectgroup name="g"><object id="1">
+    std::unique_ptr<TileMap> map = TmxReader::parse(R"(<map width="1" height="1"><objectgroup name="g"><object id="1">
   <properties>
    <property name="s" type="string" value="hook"/>
    <property name="untyped" value="42"/>
@@ -155,7 +153,7 @@ line two</property>
    <property name="dup" value="second"/>
   </properties>
 </object></objectgroup></map>)",
-                         "props.tmx");
+                                                    "props.tmx");
     ASSERT_TRUE(map);
     const TileMapObject& o = map->objectGroup("g")->objects().at(0);
     struct Case {
@@ -193,10 +191,9 @@ TEST(TmxReaderTest, TypeComesFromTypeOrClass) {
 }
 
 TEST(TmxReaderTest, ConvertsEditorYDownToGameYUp) {
-    std::unique_ptr<TileMap> map =
-        TmxReader::parse(R"(<map width="25" height="15" tilewidth="32" tileheight="32">
+    std::unique_ptr<TileMap> map = TmxReader::parse(R"(<map width="25" height="15" tilewidth="32" tileheight="32">
   <objectgroup name="g"><object id="1" x="64" y="100" width="40" height="50"/></objectgroup></map>)",
-                         "coords.tmx");
+                                                    "coords.tmx");
     ASSERT_TRUE(map);
     EXPECT_FLOAT_EQ(map->heightInPixels(), 480);
     EXPECT_FLOAT_EQ(map->toGameY(0), 480);
@@ -209,8 +206,7 @@ TEST(TmxReaderTest, ConvertsEditorYDownToGameYUp) {
 
 TEST(TmxReaderTest, BadNumbersAreNamedAndReadAsZero) {
     LogCapture capture;
-    std::unique_ptr<TileMap> map =
-        TmxReader::parse(R"(<map width="abc" height="10" tilewidth="32.5" tileheight="32">
+    std::unique_ptr<TileMap> map = TmxReader::parse(R"(<map width="abc" height="10" tilewidth="32.5" tileheight="32">
 <objectgroup name="g">
   <object id="3" name="coin" x="1e99" y="20" width="abc" height="7"/>
   <object id="x9" x="5"/>
@@ -224,7 +220,7 @@ TEST(TmxReaderTest, BadNumbersAreNamedAndReadAsZero) {
    </properties>
   </object>
 </objectgroup></map>)",
-                         "bad.tmx");
+                                                    "bad.tmx");
     ASSERT_TRUE(map);
     EXPECT_EQ(map->width(), 0);
     EXPECT_EQ(map->height(), 10);
@@ -262,8 +258,7 @@ TEST(TmxReaderTest, BadNumbersAreNamedAndReadAsZero) {
         "tmx bad.tmx: line 11, column 5: object 5: property without a name; skipped",
     };
     ASSERT_EQ(capture.errors().size(), std::size(expected));
-    for (size_t i = 0; i < std::size(expected); ++i)
-        EXPECT_EQ(capture.errors()[i], expected[i]);
+    for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(capture.errors()[i], expected[i]);
 }
 
 TEST(TmxReaderTest, BadDocumentsGiveNoMapAndNameTheFile) {
@@ -324,11 +319,9 @@ TEST(TmxReaderTest, FilesAreReadUpToTheCapAndRefusedPastIt) {
 TEST(TmxReaderTest, DeepGroupNestingIsBounded) {
     auto nested = [](int depth) {
         std::string s = "<map>";
-        for (int i = 0; i < depth; ++i)
-            s += "<group>";
+        for (int i = 0; i < depth; ++i) s += "<group>";
         s += "<objectgroup name=\"bottom\"/>";
-        for (int i = 0; i < depth; ++i)
-            s += "</group>";
+        for (int i = 0; i < depth; ++i) s += "</group>";
         return s + "</map>";
     };
     LogCapture capture;
@@ -340,12 +333,11 @@ TEST(TmxReaderTest, DeepGroupNestingIsBounded) {
     map = TmxReader::parse(nested(100000), "abyss.tmx");
     ASSERT_TRUE(map);
     EXPECT_EQ(map->objectGroup("bottom"), nullptr);
-    EXPECT_EQ(capture.countErrors("tmx abyss.tmx: line 1, column 454: group layers nested deeper than 64"),
-              1);
+    EXPECT_EQ(capture.countErrors("tmx abyss.tmx: line 1, column 454: group layers nested deeper than 64"), 1);
 }
 
 class TmxReaderFileTest : public EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         FileUtils::shared().setSearchPaths({testDataDir()});
@@ -372,8 +364,7 @@ TEST_F(TmxReaderFileTest, InfiniteMapsPlaceTheirChunksAroundTheOrigin) {
         {-4, -2, 1}, {-1, -2, 2}, {-1, -1, 3}, {4, 2, 4},   {7, 3, 0x80000001},
         {0, 0, 0},   {-3, -2, 0}, {8, 3, 0},   {-5, -2, 0}, {100, -100, 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(world->cell(c.x, c.y), c.raw) << c.x << ", " << c.y;
+    for (const Case& c : cases) EXPECT_EQ(world->cell(c.x, c.y), c.raw) << c.x << ", " << c.y;
     EXPECT_EQ(world->gidAt(7, 3), 1u);
 }
 
@@ -385,9 +376,8 @@ TEST_F(TmxReaderFileTest, LayersBeyondTheCapsAreSkippedAndNamed) {
     ASSERT_EQ(map->tileLayers().size(), 4u);
     EXPECT_EQ(map->tileLayers()[3].name(), "huge4");
     ASSERT_EQ(capture.errors().size(), 1u);
-    EXPECT_EQ(capture.errors()[0],
-              "tmx tmx/huge.tmx: line 16, column 2: layer \"huge5\": the tile layers would "
-              "hold more than 4194304 cells in all; skipped");
+    EXPECT_EQ(capture.errors()[0], "tmx tmx/huge.tmx: line 16, column 2: layer \"huge5\": the tile layers would "
+                                   "hold more than 4194304 cells in all; skipped");
 }
 
 // A map with an 8 x 8 tileset of four tiles; `body` follows on the second line.
@@ -412,8 +402,7 @@ TEST(TmxReaderTest, BadSizesAreRefusedAndNamed) {
          "tmx sizes.tmx: line 1, column 1: map: size -2 x 1 tiles is not positive; tile layers skipped"},
         {"zero layer height", tiledMap(fine, "<layer name=\"l\" width=\"2\" height=\"0\"><data/></layer>"),
          "tmx sizes.tmx: line 2, column 1: layer \"l\": size 2 x 0 tiles is not positive; skipped"},
-        {"absurd layer",
-         tiledMap(fine, "<layer name=\"l\" width=\"100000\" height=\"100000\"><data/></layer>"),
+        {"absurd layer", tiledMap(fine, "<layer name=\"l\" width=\"100000\" height=\"100000\"><data/></layer>"),
          "tmx sizes.tmx: line 2, column 1: layer \"l\": 10000000000 cells, more than the 1048576 a layer may "
          "have; skipped"},
         {"layer without data", tiledMap(fine, "<layer name=\"l\"/>"),
@@ -440,15 +429,15 @@ TEST(TmxReaderTest, BadSizesAreRefusedAndNamed) {
 
 TEST(TmxReaderTest, ABadChunkIsSkippedAndTheRestOfItsLayerKept) {
     LogCapture capture;
-    std::unique_ptr<TileMap> map =
-        TmxReader::parse(tiledMap("infinite=\"1\" width=\"2\" height=\"2\" tilewidth=\"8\" tileheight=\"8\"",
-                                  "<layer name=\"l\"><data encoding=\"csv\">\n"
-                                  "<chunk x=\"0\" y=\"0\" width=\"2\" height=\"1\">1,2</chunk>\n"
-                                  "<chunk x=\"0\" y=\"1\" width=\"2\" height=\"1\">3</chunk>\n"
-                                  "<chunk x=\"5\" y=\"5\" width=\"0\" height=\"1\"></chunk>\n"
+    std::unique_ptr<TileMap> map = TmxReader::parse(
+        tiledMap("infinite=\"1\" width=\"2\" height=\"2\" tilewidth=\"8\" tileheight=\"8\"",
+                 "<layer name=\"l\"><data encoding=\"csv\">\n"
+                 "<chunk x=\"0\" y=\"0\" width=\"2\" height=\"1\">1,2</chunk>\n"
+                 "<chunk x=\"0\" y=\"1\" width=\"2\" height=\"1\">3</chunk>\n"
+                 "<chunk x=\"5\" y=\"5\" width=\"0\" height=\"1\"></chunk>\n"
                  "<chunk x=\"0\" y=\"2147483600\" width=\"1\" height=\"1\">1</chunk>\n"
-                                  "</data></layer>"),
-                         "chunks.tmx");
+                 "</data></layer>"),
+        "chunks.tmx");
     ASSERT_TRUE(map);
     const TileLayer* layer = map->tileLayer("l");
     ASSERT_NE(layer, nullptr);
@@ -461,29 +450,25 @@ TEST(TmxReaderTest, ABadChunkIsSkippedAndTheRestOfItsLayerKept) {
         "skipped",
     };
     ASSERT_EQ(capture.errors().size(), std::size(expected));
-    for (size_t i = 0; i < std::size(expected); ++i)
-        EXPECT_EQ(capture.errors()[i], expected[i]);
+    for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(capture.errors()[i], expected[i]);
 }
 
 TEST(TmxReaderTest, TileIdsBeyondEveryTilesetLeaveTheirCellsEmpty) {
     LogCapture capture;
     std::unique_ptr<TileMap> map = TmxReader::parse(
-        tiledMap(
-            "width=\"4\" height=\"2\" tilewidth=\"8\" tileheight=\"8\"",
-            "<layer name=\"l\"><data encoding=\"csv\">1,99,4,0,\n5,2147483652,2147483653,268435458</data>"
-            "</layer>"),
+        tiledMap("width=\"4\" height=\"2\" tilewidth=\"8\" tileheight=\"8\"",
+                 "<layer name=\"l\"><data encoding=\"csv\">1,99,4,0,\n5,2147483652,2147483653,268435458</data>"
+                 "</layer>"),
         "ids.tmx");
     ASSERT_TRUE(map);
     const TileLayer* layer = map->tileLayer("l");
     ASSERT_NE(layer, nullptr);
     const uint32_t expected[] = {1, 0, 4, 0, 0, 0x80000004, 0, 0x10000002};
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(layer->cell(i % 4, i / 4), expected[i]) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(layer->cell(i % 4, i / 4), expected[i]) << i;
     EXPECT_EQ(layer->gidAt(3, 1), 2u);
     ASSERT_EQ(capture.errors().size(), 1u);
-    EXPECT_EQ(capture.errors()[0],
-              "tmx ids.tmx: line 2, column 1: layer \"l\": 3 tile ids match no tile of any "
-              "tileset (the first, 99, at column 1, row 0); those cells are empty");
+    EXPECT_EQ(capture.errors()[0], "tmx ids.tmx: line 2, column 1: layer \"l\": 3 tile ids match no tile of any "
+                                   "tileset (the first, 99, at column 1, row 0); those cells are empty");
 }
 
 TEST(TmxReaderTest, GroupLayersHandTheirOffsetOpacityAndVisibilityDown) {
@@ -527,13 +512,16 @@ TEST_F(TmxReaderFileTest, EachFeatureMapReadsAsTheEditorReadsIt) {
                  EXPECT_EQ(tileset.picture(3).rect.origin, Vec2(11, 11));
              }
              const TileLayer& layer = map.tileLayers().at(0);
-             for (int x = 0; x < 4; ++x)
-                 EXPECT_EQ(layer.gidAt(x, 0), uint32_t(std::array{1, 4, 5, 8}[size_t(x)])) << x;
+             for (int x = 0; x < 4; ++x) EXPECT_EQ(layer.gidAt(x, 0), uint32_t(std::array{1, 4, 5, 8}[size_t(x)])) << x;
          }},
-        {"tmx/trans.tmx", {}, [](const TileMap& map) {
+        {"tmx/trans.tmx",
+         {},
+         [](const TileMap& map) {
              EXPECT_EQ(map.tilesets().at(0).imageTrans(), std::optional(Color3B{255, 0, 255}));
          }},
-        {"tmx/infinite_plain.tmx", {}, [](const TileMap& map) {
+        {"tmx/infinite_plain.tmx",
+         {},
+         [](const TileMap& map) {
              const TileLayer& layer = map.tileLayers().at(0);
              EXPECT_EQ(layer.originX(), 0);
              EXPECT_EQ(layer.originY(), 0);
@@ -556,7 +544,9 @@ TEST_F(TmxReaderFileTest, EachFeatureMapReadsAsTheEditorReadsIt) {
          {"tileset \"second\": its ids from 3 overlap tileset \"tiles\"'s, which run to 4; ids 3..4 are drawn "
           "from this one"},
          [](const TileMap& map) { EXPECT_EQ(map.tilesetFor(4)->name(), "second"); }},
-        {"tmx/tile_objects.tmx", {}, [](const TileMap& map) {
+        {"tmx/tile_objects.tmx",
+         {},
+         [](const TileMap& map) {
              EXPECT_EQ(map.objectGroup("decor")->objects().at(1).gid, 0x80000001u);
              EXPECT_FLOAT_EQ(map.objectGroup("faded")->opacity(), 0.5f);
          }},
@@ -583,11 +573,8 @@ TEST_F(TmxReaderFileTest, EachFeatureMapReadsAsTheEditorReadsIt) {
         c.check(*map);
         // Pictures are looked at when they load, as a node is made.
         ASSERT_NE(TileMapNode::create(std::move(map)), nullptr);
-        for (const std::string& error : c.errors)
-            EXPECT_EQ(capture.countErrors(error), 1) << error;
-        if (c.errors.empty()) {
-            EXPECT_TRUE(capture.errors().empty()) << capture.errors().front();
-        }
+        for (const std::string& error : c.errors) EXPECT_EQ(capture.countErrors(error), 1) << error;
+        if (c.errors.empty()) { EXPECT_TRUE(capture.errors().empty()) << capture.errors().front(); }
     }
 }
 

@@ -58,11 +58,7 @@ TEST_F(EditBoxTest, MaxLengthCountsCharactersAndCutsWhole) {
         std::string typed;
         std::string kept;
     } cases[] = {
-        {3, "abcdef", "abc"},
-        {3, "añ€😀x", "añ€"},
-        {2, "😀😀😀", "😀😀"},
-        {1, "€a", "€"},
-        {0, "añ€😀x", "añ€😀x"}, // no limit
+        {3, "abcdef", "abc"}, {3, "añ€😀x", "añ€"}, {2, "😀😀😀", "😀😀"}, {1, "€a", "€"}, {0, "añ€😀x", "añ€😀x"}, // no limit
     };
     tap(kCentre);
     for (const Case& c : cases) {
@@ -156,8 +152,14 @@ TEST_F(EditBoxTest, InvalidUtf8AndControlCharactersAreNeverStored) {
         {"surrogate", "\xED\xA0\x80q", "q"},
         {"above U+10FFFF", "\xF4\x90\x80\x80", ""},
         {"bad lead", "\xFF\xFEok", "ok"},
-        {"controls", "\t\x01\x1b\x7f\r" "c", "c"},
-        {"C1 control", "\xC2\x85" "d", "d"},
+        {"controls",
+         "\t\x01\x1b\x7f\r"
+         "c",
+         "c"},
+        {"C1 control",
+         "\xC2\x85"
+         "d",
+         "d"},
         {"valid neighbours", "é\xFF€", "é€"},
     };
     tap(kCentre);

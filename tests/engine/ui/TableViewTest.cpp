@@ -127,15 +127,11 @@ TEST_F(TableViewTest, DragScrollsWithTheFingerAndStopsAtBothEnds) {
 TEST_F(TableViewTest, TapReportsTheRowUnderTheFinger) {
     struct Case {
         float offset;
-        float y;          // world y of the tap
-        size_t expected;  // row reported
+        float y;         // world y of the tap
+        size_t expected; // row reported
     } cases[] = {
-        {0, kViewTop - 1, 0},
-        {0, kViewTop - kRow - 1, 1},
-        {0, kOrigin.y + 1, 2},
-        {400, kViewTop - 10, 10},
-        {410, kViewTop - 35, 11},
-        {1900, kOrigin.y + 1, 49},
+        {0, kViewTop - 1, 0},     {0, kViewTop - kRow - 1, 1}, {0, kOrigin.y + 1, 2},
+        {400, kViewTop - 10, 10}, {410, kViewTop - 35, 11},    {1900, kOrigin.y + 1, 49},
     };
     for (const Case& c : cases) {
         table->setContentOffset(c.offset);
