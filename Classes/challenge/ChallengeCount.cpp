@@ -50,7 +50,10 @@ constexpr const char* kMarker = asset::picture<"bi/b_anniu2.png">();
 
 ChallengeCount::ChallengeCount() : fireworks_(*this, kFireworkFile, kTopZ) {}
 
-ChallengeCount::~ChallengeCount() { Log::debug("ChallengeCount::~ChallengeCount"); }
+ChallengeCount::~ChallengeCount() {
+    releaseLoadedArt();
+    Log::debug("ChallengeCount::~ChallengeCount");
+}
 
 void ChallengeCount::setAnimationManager(AnimationManager* manager, ScreenLayer* opener) {
     keepAnimationManagerAndListen(manager);

@@ -14,8 +14,6 @@
 #include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/actions/CallFunc.h"
-#include "engine/assets/SpriteFrameCache.h"
-#include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/bridge/Bridge.h"
@@ -24,7 +22,6 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
-#include "engine/skeleton/ArmatureDataManager.h"
 
 namespace qh {
 namespace {
@@ -73,9 +70,7 @@ constexpr Offer kOffers[GameOverLayer::kOfferCount] = {
 GameOverLayer::GameOverLayer() : fireworks_(*this, kFirework, kTopZ) {}
 
 GameOverLayer::~GameOverLayer() {
-    ArmatureDataManager::shared().removeAll();
-    TextureCache::shared().removeAllTextures();
-    SpriteFrameCache::shared().removeAllSpriteFrames();
+    releaseLoadedArt();
     Log::debug("GameOverLayer::~GameOverLayer");
 }
 

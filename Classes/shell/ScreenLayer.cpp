@@ -2,8 +2,11 @@
 
 #include "Classes/shell/LoadingLayer.h"
 #include "Classes/shell/ScreenNavigator.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/skeleton/ArmatureDataManager.h"
 #include "engine/scene/LayerColor.h"
 
 namespace qh {
@@ -16,6 +19,12 @@ ScreenLayer::ScreenLayer(Rules rules) : rules_(rules), blocked_(rules.builtBlock
 
 ScreenLayer::~ScreenLayer() {
     if (animationManager_) animationManager_->clearAnimationCompletedCallback();
+}
+
+void ScreenLayer::releaseLoadedArt() {
+    ArmatureDataManager::shared().removeAll();
+    TextureCache::shared().removeAllTextures();
+    SpriteFrameCache::shared().removeAllSpriteFrames();
 }
 
 bool ScreenLayer::assignMember(const std::string& name, Ref* object) {

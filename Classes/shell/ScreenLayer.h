@@ -143,6 +143,9 @@ protected:
     /// A screen with the default rules: an overlay's.
     ScreenLayer();
     explicit ScreenLayer(Rules rules);
+    /// Empties the skeleton data, the texture cache and the sprite-frame cache: a settlement that
+    /// goes releases everything loaded so far.
+    static void releaseLoadedArt();
 
     /// Keeps one reference to the manager; the one it replaces stops calling this screen back.
     void keepAnimationManager(AnimationManager* manager);

@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "support/HostFixture.h"
@@ -235,6 +236,16 @@ TEST_F(ChallengeScreensTest, ASecondSettlementOfTheSameRunPaysNothing) {
     ASSERT_NE(settlement(3, 2), nullptr);
     EXPECT_EQ(player().getPropNum(1), 100);
     EXPECT_EQ(player().getPropNum(7), 6);
+}
+
+TEST_F(ChallengeScreensTest, TheSettlementReleasesEverythingLoadedSoFarWhenItGoes) {
+    ChallengeCount* screen = settlement(2, 1);
+    ASSERT_NE(screen, nullptr);
+    host().step(2);
+    ASSERT_GT(TextureCache::shared().size(), 0u);
+    screen->removeFromParent();
+    host().step(1);
+    EXPECT_EQ(TextureCache::shared().size(), 0u);
 }
 
 TEST_F(ChallengeScreensTest, TheSettlementsOffersAreSelectedAndBoughtOrRefused) {
