@@ -10,6 +10,7 @@
 #include "Classes/shell/PayInfoLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
+#include "Classes/shell/PropId.h"
 #include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/actions/CallFunc.h"
@@ -23,11 +24,6 @@ namespace qh {
 
 namespace {
 
-constexpr int kIngots = 1;
-constexpr int kBuddhaLight = 6;
-constexpr int kRice = 7;
-constexpr int kMeat = 8;
-constexpr int kMeatFull = 99998;
 constexpr int kTopZ = 999;
 
 struct Offer {
@@ -70,17 +66,17 @@ void ChallengeCount::setAnimationManager(AnimationManager* manager, ScreenLayer*
 
 // Every end of the ranking exchange may open the settlement; the run is paid on the first only.
 void ChallengeCount::payAwards() {
-    ingots_ = ChallengeLayer::getChallengeAwardByPropId(kIngots);
-    rice_ = ChallengeLayer::getChallengeAwardByPropId(kRice);
+    ingots_ = ChallengeLayer::getChallengeAwardByPropId(PropId::kIngots);
+    rice_ = ChallengeLayer::getChallengeAwardByPropId(PropId::kRice);
     Global* global = Global::getInstance();
     if (global->getChallengeSettled()) return;
     global->setChallengeSettled(true);
     Player* player = Player::getInstance();
-    player->appendPropNum(kIngots, ingots_);
-    player->savePropNum(kIngots);
-    player->appendPropNum(kRice, rice_);
-    player->savePropNum(kRice);
-    isRiceFull_ = rice_ >= 1 && player->getPropNum(kRice) >= kRiceFull;
+    player->appendPropNum(PropId::kIngots, ingots_);
+    player->savePropNum(PropId::kIngots);
+    player->appendPropNum(PropId::kRice, rice_);
+    player->savePropNum(PropId::kRice);
+    isRiceFull_ = rice_ >= 1 && player->getPropNum(PropId::kRice) >= kRiceFull;
 }
 
 void ChallengeCount::drawFigures() {
@@ -160,7 +156,7 @@ void ChallengeCount::onMenuItemBuyClicked(Ref*) {
     blockInput(true);
     Player* player = Player::getInstance();
     const int payId = getSelectedPayId();
-    if (payId == kBuddhaPay && player->getPropNum(kBuddhaLight) > 0) {
+    if (payId == kBuddhaPay && player->getPropNum(PropId::kBuddhaLight) > 0) {
         auto* prompt = ScreenNavigator::buildAs<PromptLayer>(ScreenType::Prompt,
                                                              {.owner = this, .ownerType = ScreenType::ChallengeCount});
         if (!prompt) return blockInput(false);
@@ -168,7 +164,8 @@ void ChallengeCount::onMenuItemBuyClicked(Ref*) {
         prompt->miaoZhunXianInformation();
         return;
     }
-    if (payId == kMeatPay && player->getPropNum(kMeat) > kMeatFull) return showNotice(InterimPromptLayer::kFoodFull);
+    if (payId == kMeatPay && player->getPropNum(PropId::kMeat) > PropId::kMostMeatToBuy)
+        return showNotice(InterimPromptLayer::kFoodFull);
     if (!PayInfoLayer::openFor(this, ScreenType::ChallengeCount, payId, &ChallengeCount::onMenuItemPaySuccess,
                                &ChallengeCount::onMenuItemPayFailed))
         blockInput(false);

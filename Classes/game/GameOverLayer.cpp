@@ -11,6 +11,7 @@
 #include "Classes/shell/PayInfoLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
+#include "Classes/shell/PropId.h"
 #include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
 #include "engine/actions/CallFunc.h"
@@ -26,11 +27,8 @@
 namespace qh {
 namespace {
 
-constexpr int kBuddhaLight = 6;
-constexpr int kMeat = 8;
 constexpr int kBuddhaPayId = 4;
 constexpr int kIngotsAndMeatPayId = 6;
-constexpr int kMostMeatToBuy = 99998;
 constexpr int kTopZ = 999;
 
 constexpr const char* kFirework = asset::particle<"particle/yanhua/yanhua.plist">();
@@ -131,7 +129,7 @@ void GameOverLayer::buildWon(GameControl* game) {
     rolling_ = spinning_ = true;
     starNum_ = game ? game->getStarNum() : 0;
     showStars(starNum_);
-    addCounter(kIngots, game ? game->getIngotNum() : 0, 1, kIngotBoxTag, 80, -10);
+    addCounter(PropId::kIngots, game ? game->getIngotNum() : 0, 1, kIngotBoxTag, 80, -10);
     addCounter(kCombo, global->getMaxContinusesCount(), 2, kScoreBoxTag, 36, -16);
     addCounter(kGems, global->getGetJewelCount(), 2, kScoreBoxTag, 36, -50);
     addCounter(kCoins, game ? game->getCoinNum() : 0, 0, kScoreBoxTag, 50, 20);
@@ -323,14 +321,14 @@ void GameOverLayer::onMenuItemBuyClicked(Ref*) {
     blockInput(true);
     const Player* player = Player::getInstance();
     const int payId = offerPayIds_[chosen_];
-    if (payId == kBuddhaPayId && player->getPropNum(kBuddhaLight) > 0) {
+    if (payId == kBuddhaPayId && player->getPropNum(PropId::kBuddhaLight) > 0) {
         if (PromptLayer* prompt = ScreenNavigator::buildAs<PromptLayer>(
                 ScreenType::Prompt, {.owner = this, .ownerType = ScreenType::GameOver})) {
             prompt->miaoZhunXianInformation();
             ScreenNavigator::addLayerToRunningScene(prompt);
             return;
         }
-    } else if (payId == kIngotsAndMeatPayId && player->getPropNum(kMeat) > kMostMeatToBuy) {
+    } else if (payId == kIngotsAndMeatPayId && player->getPropNum(PropId::kMeat) > PropId::kMostMeatToBuy) {
         if (InterimPromptLayer* notice = ScreenNavigator::buildAs<InterimPromptLayer>(
                 ScreenType::TempPrompt, {.owner = this, .ownerType = ScreenType::GameOver})) {
             notice->setPromptType2(InterimPromptLayer::kShopClearPropInformation);

@@ -10,6 +10,7 @@
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
+#include "Classes/shell/PropId.h"
 #include "Classes/shell/SaveBatch.h"
 #include "Classes/shell/ScreenNavigator.h"
 #include "engine/base/Clock.h"
@@ -18,9 +19,7 @@
 namespace qh {
 namespace {
 
-constexpr int kIngots = 1;
 constexpr int kLastProp = 13;
-constexpr int kMeat = 8;
 constexpr int kFirstGem = 9;
 constexpr int kLastCappedProp = 4;
 constexpr int kFirstCappedProp = 2;
@@ -94,12 +93,12 @@ void GameSettlement::settleProps() {
     coinNum_ = global->getPropAwardNumById(0);
     starNum_ = getStarNumByCoinAndGate(coinNum_, game_.getLeastCoin());
     ingotNum_ = getIngotByCoin(coinNum_);
-    player->appendPropNum(kIngots, ingotNum_);
-    for (int id = kIngots; id <= kLastProp; ++id) {
+    player->appendPropNum(PropId::kIngots, ingotNum_);
+    for (int id = PropId::kIngots; id <= kLastProp; ++id) {
         const int won = global->getPropAwardNumById(id);
         player->appendPropNum(id, won);
         const bool capped = id >= kFirstCappedProp && id <= kLastCappedProp;
-        const int cap = capped ? kPropCap : id == kMeat ? kFoodCap : 0;
+        const int cap = capped ? kPropCap : id == PropId::kMeat ? kFoodCap : 0;
         if (cap > 0 && won > 0 && player->getPropNum(id) >= cap) {
             player->appendPropNum(id, cap - player->getPropNum(id));
             (capped ? propsFullNotice_ : foodFullNotice_) = true;

@@ -13,6 +13,7 @@
 #include "Classes/shell/PayInfoLayer.h"
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
+#include "Classes/shell/PropId.h"
 #include "Classes/shell/SaveBatch.h"
 #include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
@@ -31,11 +32,7 @@ namespace qh {
 
 namespace {
 
-constexpr int kRice = 7;
-constexpr int kMeat = 8;
 constexpr int kMeatPayId = 6;
-/// Above this much meat the purchase is refused as food full.
-constexpr int kMostMeatToBuy = 99998;
 constexpr int kMarkCheer = 1;
 constexpr int kMarkBuyMeat = 2;
 constexpr int kNoSubType = 0;
@@ -352,7 +349,7 @@ void PetParkLayer::onMenuItemPlus2Clicked(Ref*) {
     if (isBlocked()) return;
     click();
     setBackGround(true, 0, false);
-    if (Player::getInstance()->getPropNum(kMeat) > kMostMeatToBuy) {
+    if (Player::getInstance()->getPropNum(PropId::kMeat) > PropId::kMostMeatToBuy) {
         openNotice(InterimPromptLayer::kFoodFull);
         return;
     }
@@ -431,8 +428,8 @@ void PetParkLayer::onMenuItemTeachClicked(Ref*) {
     afterHearts(pet->addHeart(kTeachHearts, kTeachParticles));
 }
 
-void PetParkLayer::onMenuItemMeatClicked(Ref*) { feed(kMeat); }
-void PetParkLayer::onMenuItemRiceClicked(Ref*) { feed(kRice); }
+void PetParkLayer::onMenuItemMeatClicked(Ref*) { feed(PropId::kMeat); }
+void PetParkLayer::onMenuItemRiceClicked(Ref*) { feed(PropId::kRice); }
 
 void PetParkLayer::feed(int propId) {
     if (isBlocked()) return;
@@ -447,9 +444,9 @@ void PetParkLayer::feed(int propId) {
     if (!selectedPetTakesHearts()) return;
     player.appendPropNum(propId, -1);
     player.savePropNum(propId);
-    if (propId == kMeat) setMeetNum(0);
+    if (propId == PropId::kMeat) setMeetNum(0);
     else setRiceNum(0);
-    const bool meat = propId == kMeat;
+    const bool meat = propId == PropId::kMeat;
     afterHearts(pet->addHeart(meat ? kMeatHearts : kRiceHearts, meat ? kMeatParticles : kRiceParticles));
 }
 
@@ -631,11 +628,11 @@ void PetParkLayer::setCurrHeart(int element) {
 }
 
 void PetParkLayer::setRiceNum(int) {
-    replaceCounter(riceLabel_, kRiceNodeTag, Player::getInstance()->getPropNum(kRice), 12);
+    replaceCounter(riceLabel_, kRiceNodeTag, Player::getInstance()->getPropNum(PropId::kRice), 12);
 }
 
 void PetParkLayer::setMeetNum(int) {
-    replaceCounter(meatLabel_, kMeatNodeTag, Player::getInstance()->getPropNum(kMeat), 10);
+    replaceCounter(meatLabel_, kMeatNodeTag, Player::getInstance()->getPropNum(PropId::kMeat), 10);
 }
 
 void PetParkLayer::replaceCounter(RefPtr<LabelAtlas>& label, int tag, int value, float y) {

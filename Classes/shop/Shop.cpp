@@ -14,6 +14,7 @@
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/Prop.h"
+#include "Classes/shell/PropId.h"
 #include "Classes/shell/ScreenNavigator.h"
 #include "Classes/shell/SoundEffect.h"
 #include "Classes/shell/SpotLightLayer.h"
@@ -46,7 +47,6 @@ constexpr float kPayRowY = 0, kPropRowY = -133;
 // The page menu stands at the screen centre inside the goods panel.
 constexpr float kMenuX = 400, kMenuY = 240;
 
-constexpr int kIngots = 1, kAimLine = 5, kBuddhaLight = 6;
 constexpr int kBuddhaPayId = 4;
 
 
@@ -243,7 +243,7 @@ void Shop::setIngotNum() {
     Node* holder = nodeAt({kTopTag, kIngotHolderTag});
     if (!holder) return;
     if (ingotLabel_) ingotLabel_->removeFromParentAndCleanup(true);
-    ingotLabel_ = ingotDigits(Player::getInstance()->getPropNum(kIngots));
+    ingotLabel_ = ingotDigits(Player::getInstance()->getPropNum(PropId::kIngots));
     if (!ingotLabel_) return;
     holder->addChild(ingotLabel_.get(), 998);
     ingotLabel_->setPosition(50, 7);
@@ -313,7 +313,7 @@ void Shop::onMenuItemButtonClicked() {
 bool Shop::refusePayGoods(int payId) {
     Player& player = *Player::getInstance();
     // One Buddha light is all a game can use; a second would be spent on nothing.
-    if (payId == kBuddhaPayId && player.getPropNum(kBuddhaLight) >= 1) {
+    if (payId == kBuddhaPayId && player.getPropNum(PropId::kBuddhaLight) >= 1) {
         prompt([](PromptLayer& p) { p.miaoBuddhaRewardInformation(); });
         return true;
     }
@@ -379,7 +379,7 @@ void Shop::onMenuItemBuyClicked(Ref*) {
     Player& player = *Player::getInstance();
     const int held = player.getPropNum(selectId_);
     const int price = Prop::getPrice(selectId_);
-    if (selectId_ == kAimLine && held >= 1) {
+    if (selectId_ == PropId::kAimLine && held >= 1) {
         prompt([](PromptLayer& p) { p.miaoZhunXianInformation(); });
         setBackGround2(true);
         return;
@@ -388,14 +388,14 @@ void Shop::onMenuItemBuyClicked(Ref*) {
         notice(InterimPromptLayer::kPropsFull, InterimPromptLayer::kShopLiftBlocking);
         return;
     }
-    if (player.getPropNum(kIngots) < price) {
+    if (player.getPropNum(PropId::kIngots) < price) {
         SoundEffect::play(SoundEffect::kRefused);
         notice(InterimPromptLayer::kTooFewIngots, InterimPromptLayer::kShopLiftBlocking);
         return;
     }
     isBuy_ = true;
-    player.appendPropNum(kIngots, -price);
-    player.savePropNum(kIngots);
+    player.appendPropNum(PropId::kIngots, -price);
+    player.savePropNum(PropId::kIngots);
     player.appendPropNum(selectId_, 1);
     player.savePropNum(selectId_);
     setIngotNum();
