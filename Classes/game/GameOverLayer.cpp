@@ -129,7 +129,7 @@ void GameOverLayer::buildWon(GameControl* game) {
     rolling_ = spinning_ = true;
     starNum_ = game ? game->getStarNum() : 0;
     showStars(starNum_);
-    addCounter(PropId::kIngots, game ? game->getIngotNum() : 0, 1, kIngotBoxTag, 80, -10);
+    addCounter(kIngots, game ? game->getIngotNum() : 0, 1, kIngotBoxTag, 80, -10);
     addCounter(kCombo, global->getMaxContinusesCount(), 2, kScoreBoxTag, 36, -16);
     addCounter(kGems, global->getGetJewelCount(), 2, kScoreBoxTag, 36, -50);
     addCounter(kCoins, game ? game->getCoinNum() : 0, 0, kScoreBoxTag, 50, 20);
