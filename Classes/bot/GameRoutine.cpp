@@ -126,8 +126,12 @@ void GameRoutine::play(GameControl& game, BotInput& input) {
 void GameRoutine::watchHook(const Hanger& hook) {
     const Vec2 at = hook.getWorldPosition();
     const int status = hook.getStatus();
-    if (status == Hanger::kSwinging && lastStatus_ == Hanger::kSwinging && hook.getAngle() != lastAngle_)
-        swingStep_ = hook.getAngle() - lastAngle_;
+    if (status == Hanger::kSwinging) {
+        // The reel the hook swings round, which a thrown hook's distance is counted from.
+        pivot_ = at - direction(hook.getAngle()) * hook.getDistanceToCentre();
+        if (lastStatus_ == Hanger::kSwinging && hook.getAngle() != lastAngle_)
+            swingStep_ = hook.getAngle() - lastAngle_;
+    }
     // A catch of known weight coming in tells the hook's own pull: a step of (pull - weight) x 2 /
     // divisor tenths of a point.
     const Catch* caught = hook.getGrabbedCatch();
@@ -189,7 +193,7 @@ bool GameRoutine::throwIfBest(GameControl& game, Hanger& hook, BotInput& input) 
 }
 
 std::vector<GameRoutine::Reach> GameRoutine::reachable(GameControl& game, const Hanger& hook) const {
-    const Vec2 pivot = hook.getWorldPosition() - direction(hook.getAngle()) * hook.getDistanceToCentre();
+    const Vec2 pivot = pivot_;
     std::vector<Reach> out;
     for (Node* n : game.getChildren()) {
         Target* target = kinds_.asTarget(n);
@@ -208,8 +212,7 @@ std::vector<GameRoutine::Reach> GameRoutine::reachable(GameControl& game, const 
 std::optional<GameRoutine::Seen> GameRoutine::firstOnAim(GameControl& game, const Hanger& hook, double angle,
                                                          bool creatures) const {
     const Vec2 dir = direction(angle);
-    const Vec2 pivot = hook.getWorldPosition() - direction(hook.getAngle()) * hook.getDistanceToCentre();
-    const Vec2 from = pivot + dir * hook.getDistanceToCentre();
+    const Vec2 from = pivot_ + dir * hook.getDistanceToCentre();
     std::optional<Seen> first;
     float nearest = std::numeric_limits<float>::max();
     // The gate puts its targets, and the figures of its creatures, straight on the game layer;
@@ -311,8 +314,7 @@ bool GameRoutine::useOnCatch(GameControl& game, Hanger& hook, Catch& caught, Bot
     ThrowOption option = target ? optionOf(*target) : kCreature;
     option.weight = caught.getSpeed();
     option.speedType = caught.getSpeedType();
-    const Vec2 pivot = hook.getWorldPosition() - direction(hook.getAngle()) * hook.getDistanceToCentre();
-    option.distance = (hook.getWorldPosition() - pivot).length() - static_cast<float>(hook.getDistanceToCentre());
+    option.distance = (hook.getWorldPosition() - pivot_).length() - static_cast<float>(hook.getDistanceToCentre());
     // What is left of its trip is the pull; the flight out is over.
     const float trip = ThrowChoice::tripFrames(option, pullBase());
     const float pullFrames = trip < 0 ? std::numeric_limits<float>::max() : trip - option.distance / kFlightSpeed;
@@ -326,13 +328,18 @@ bool GameRoutine::useOnCatch(GameControl& game, Hanger& hook, Catch& caught, Bot
 }
 
 bool GameRoutine::tapProp(GameControl& game, const char* name, BotInput& input) {
-    MenuItem* button = SceneReader::findButton(&game, name);
-    if (!button) return false;
-    Node* menu = button->getParent();
-    auto held = menu ? SceneReader::numberShown(menu->getChildByTag(kCountLabelTag)) : std::nullopt;
-    if (!held || *held <= 0) return false;
-    input.tap(SceneReader::tapPointOf(button));
-    return true;
+    // The gem panel's menu holds twins of the prop buttons on the same spots; the count stands on
+    // the prop button's own menu.
+    for (MenuItem* button : SceneReader::findAll<MenuItem>(&game)) {
+        Node* menu = button->getParent();
+        if (button->getSelectorName() != name || !button->isVisibleInTree() || !menu) continue;
+        auto held = SceneReader::numberShown(menu->getChildByTag(kCountLabelTag));
+        if (!held) continue;
+        if (*held <= 0) return false;
+        input.tap(SceneReader::tapPointOf(button));
+        return true;
+    }
+    return false;
 }
 
 Vec2 GameRoutine::freePoint(GameControl& game) const {

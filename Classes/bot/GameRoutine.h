@@ -74,6 +74,7 @@ private:
     double swingStep_ = 0;
     int lastStatus_ = -1;
     Vec2 lastAt_;
+    Vec2 pivot_;
     float learnedPull_ = 0;
     int strengthUntil_ = -1;
     int hourglassAt_ = -1000;

@@ -169,6 +169,43 @@ TEST_F(BotSightTest, BombsACaughtStoneOnlyWhenTheButtonShowsOneHeld) {
     }
 }
 
+TEST_F(BotSightTest, DrinksStrengthOnASlowCatchWorthItWhenOneIsHeld) {
+    struct Case {
+        int caught;
+        float distance; // points the hook is down from its arc when it catches
+        int held;
+        int presses;
+    } cases[] = {
+        {4005, 300, 2, 1}, // big gold far down: a long pull
+        {4002, 300, 2, 1}, // the chest
+        {4005, 300, 0, 0}, // none held
+        {4005, 20, 2, 0},  // big gold just under the hook comes in soon enough
+        {4003, 300, 2, 0}, // a small nugget comes in fast and is worth little
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.caught) + " at " + std::to_string(c.distance));
+        for (Node* child : std::vector<Node*>(scene->getChildren().begin(), scene->getChildren().end()))
+            child->removeFromParent();
+        pressed.clear();
+        Hanger* hook = addGameWithHook(270);
+        addPropButton("OnProp2", Vec2(58, 191), c.held);
+        PlayerBot bot(5);
+        // A frame of the hook on its arc shows the bot the reel it swings round.
+        bot.beforeFrame();
+        Director::getInstance().mainLoop(1.0f / 60);
+        Target* catchOf = Target::create(0, 0, c.caught, 0, 0);
+        game->addChild(catchOf);
+        hook->setPosition(hook->getPosition() - Vec2(0, c.distance));
+        hook->grab(catchOf);
+        hook->setStatus(Hanger::kPulling);
+        for (int f = 0; f < 30; ++f) {
+            bot.beforeFrame();
+            Director::getInstance().mainLoop(1.0f / 60);
+        }
+        EXPECT_EQ(pressed["OnProp2"], c.presses);
+    }
+}
+
 TEST_F(BotSightTest, TurnsTheHourglassOnceOnlyNearTheEndOfTheClock) {
     for (int secondsLeft : {30, 8}) {
         SCOPED_TRACE(secondsLeft);
