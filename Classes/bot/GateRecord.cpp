@@ -16,14 +16,19 @@ void GateRecord::gameStarted(GameControl& game) {
 bool GateRecord::resultsShown(const GameOverLayer& results, long frame) {
     if (gate_ <= 0 || results.getResult() < 0) return false;
     const bool won = results.getResult() == 1;
-    Tries& tries = gates_[gate_];
-    ++tries.played;
-    if (!won) ++tries.lost;
+    count(gate_, won);
+    const Tries& tries = gates_[gate_];
     const int coins = game_ ? game_.get()->getCoinNum() : -1;
     Log::debug("PlayerBot: gate %d target %d clock %d try %d %s at frame %ld with %d coins", gate_, target_, clock_,
                tries.played, won ? "won" : "lost", frame, coins);
     gate_ = 0;
     return true;
+}
+
+void GateRecord::count(int gateId, bool won) {
+    Tries& tries = gates_[gateId];
+    ++tries.played;
+    if (!won) ++tries.lost;
 }
 
 int GateRecord::lostOn(int gateId) const {

@@ -22,6 +22,8 @@ public:
     /// The results screen of the game last started is on top at the bot's frame; true once its
     /// outcome is known and logged (the board shows it a little after it opens).
     bool resultsShown(const GameOverLayer& results, long frame);
+    /// Counts a game played on the gate, won or lost.
+    void count(int gateId, bool won);
     /// Games lost on the gate so far in this run.
     int lostOn(int gateId) const;
 
