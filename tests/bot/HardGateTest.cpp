@@ -42,6 +42,17 @@ TEST(HardGateTest, ShortOfTheGoalTheBotDrinksStrengthOnGoldAndTurnsTheHourglass)
     EXPECT_EQ(player.getPropNum(kHourglass), 0) << "the hourglass was not turned";
 }
 
+TEST(HardGateTest, WithNoPropsTheChoiceOfTargetsWinsAGateAtTheFirstTry) {
+    // Gates that throwing at whatever the line crosses first loses by hundreds of coins.
+    for (int gate : {38, 43}) {
+        SCOPED_TRACE("gate " + std::to_string(gate));
+        BotRun run(9, 0);
+        startWith(run, gate, 0, 0, 0, 0);
+        ASSERT_TRUE(run.playUntilResults(1, kFramesPerTry));
+        EXPECT_GT(Player::getInstance()->getGateLeverStatusByGateId(gate), 0) << "lost at the first try";
+    }
+}
+
 TEST(HardGateTest, TheBotWinsTheHardestGatesOfItsRoadWithinAFewTries) {
     struct HardGate {
         int gate;
