@@ -66,6 +66,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int outputWidth, int outputHeig
     }
     scaleX_ = width_ / designSize.width;
     scaleY_ = height_ / designSize.height;
+    // The first clipped frame (a spotlight) then makes no layer of its own.
+    if (renderer_) clipPool_.push_back({makeTarget(), makeTarget()});
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height, Size designSize) {
@@ -131,6 +133,10 @@ void SdlRenderer::endFrame() {
     SDL_SetRenderTarget(renderer_, nullptr);
     if (frame_) SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     if (!ownedSurface_) SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::prepare(Texture* texture) {
+    if (renderer_ && texture) texture->textureFor(renderer_, pictureFormat_);
 }
 
 bool SdlRenderer::covers(Texture* texture, Color4B color) const {

@@ -46,6 +46,7 @@ public:
     void beginClipStencil() override;
     void endClip(float alphaThreshold, bool inverted) override;
     Size designSize() const override { return design_; }
+    void prepare(Texture* texture) override;
 
     /// Pixels of the last drawn frame as an RGBA32 surface (caller frees), or null.
     SDL_Surface* readFrame() const;

@@ -126,7 +126,10 @@ TEST_F(FrameReuseTest, AClipShowsEveryChangeInsideItAtOnce) {
         {"the cover fades", [](Spotlight& s) { s.cover->setOpacity(120); }},
         {"the word turns", [](Spotlight& s) { s.word->setRotation(20); }},
         {"the word hides", [](Spotlight& s) { s.word->setVisible(false); }},
-        {"a new picture for the word", [](Spotlight& s) { s.word->setTexture(solid(80, 80, {200, 30, 30, 255})); }},
+        {"a new picture for the word",
+         [](Spotlight& s) {
+             s.word->setTexture(solid(80, 80, {200, 30, 30, 255}));
+         }},
         {"a new picture for the hole", [](Spotlight& s) { s.hole->setTexture(ringed(120)); }},
         {"the clip is no longer inverted", [](Spotlight& s) { s.clip->setInverted(false); }},
         {"the clip's threshold rises", [](Spotlight& s) { s.clip->setAlphaThreshold(0.6f); }},
@@ -197,8 +200,8 @@ TEST_F(FrameReuseTest, ASoftwareWindowShowsTheDesignSizeFrameStretchedOnce) {
         SDL_Surface* shown = SDL_GetWindowSurface(window);
         ASSERT_TRUE(shown);
         for (SDL_Point p : {SDL_Point{0, 0}, {450, 360}, {225, 570}, {1050, 90}, {630, 600}, {1199, 719}}) {
-            const uint32_t pixel =
-                *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(shown->pixels) + p.y * shown->pitch + p.x * 4);
+            const uint32_t pixel = *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(shown->pixels) +
+                                                                      p.y * shown->pitch + p.x * 4);
             uint8_t r = 0, g = 0, b = 0;
             SDL_GetRGB(pixel, shown->format, &r, &g, &b);
             const size_t at = (static_cast<size_t>(p.y * kHeight / 720) * kWidth + p.x * kWidth / 1200) * 3;
