@@ -67,7 +67,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int outputWidth, int outputHeig
     scaleX_ = width_ / designSize.width;
     scaleY_ = height_ / designSize.height;
     // The first clipped frame (a spotlight) then makes no layer of its own.
-    if (renderer_) clipPool_.push_back({makeTarget(), makeTarget()});
+    if (renderer_) {
+        clipPool_.push_back({makeTarget(), makeTarget()});
+        memos_.resize(1);
+        memos_[0].composed = makeComposed();
+    }
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height, Size designSize) {
@@ -246,6 +250,12 @@ SDL_Texture* SdlRenderer::makeTarget() {
     return t;
 }
 
+SDL_Texture* SdlRenderer::makeComposed() {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, pictureFormat_, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
 void SdlRenderer::setTarget(SDL_Texture* target) { SDL_SetRenderTarget(renderer_, target); }
 
 SDL_Texture* SdlRenderer::currentTarget() const { return clipStack_.empty() ? frame_ : clipStack_.back().content; }
@@ -361,10 +371,7 @@ void SdlRenderer::compose(ClipLevel level, float alphaThreshold, bool inverted, 
             for (int k = 0; k < 3; ++k) px[k] = static_cast<uint8_t>(std::min(255, px[k] * 255 / alpha));
         }
     }
-    if (!into) {
-        into = SDL_CreateTexture(renderer_, pictureFormat_, SDL_TEXTUREACCESS_STREAMING, width_, height_);
-        if (into) SDL_SetTextureBlendMode(into, SDL_BLENDMODE_BLEND);
-    }
+    if (!into) into = makeComposed();
     setTarget(currentTarget());
     if (!into) return;
     SDL_UpdateTexture(into, nullptr, contentPixels_.data(), pitch);

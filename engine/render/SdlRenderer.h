@@ -80,6 +80,8 @@ private:
     };
     Vec2 toPixels(Vec2 design) const;
     SDL_Texture* makeTarget();
+    /// A layer a clip's composed pixels are copied into, to be drawn onto the frame.
+    SDL_Texture* makeComposed();
     void setTarget(SDL_Texture* target);
     SDL_Texture* currentTarget() const;
     void drawQuadNow(Texture* texture, const Quad& quad);
