@@ -106,6 +106,9 @@ BUBBLES = {5002: "duihuakuang/19.png", 5004: "duihuakuang/20.png", 5005: "duihua
            5006: "duihuakuang/22.png"}
 
 
+RIDE_DRIFT = 0.8 * 60 * 1.8    # how far a dark cloud carries its monster while the first bubble shows
+
+
 def path_centres(r, size):
     """The centres the game moves a walker or flyer through, every few points along its path: a
     walker to and fro between the least and the most x of its points (left edges) at its own height,
@@ -239,8 +242,9 @@ class LevelFiles(unittest.TestCase):
                  (walker(300, 300, 400), False, "counters' row"),
                  (mover(5008, 300, 222, pointcount=3, pointx1=740, pointy1=228, pointx2=300, pointy2=228), False,
                   "gem holder"),
-                 # On a cloud gate a monster rides a dark cloud across the whole screen.
-                 (walker(300, 112, 40), True, None)]
+                 # On a cloud gate a monster rides a dark cloud across the whole screen; only its first
+                 # bubble, shown while the cloud carries it a little way, keeps clear.
+                 (walker(300, 112, 40), True, None), (walker(150, 112, 500), True, "prop column")]
         for item, cloudy, area in cases:
             with self.subTest(item=item[:4], cloudy=cloudy):
                 problems = make_levels.hud_problems(7, [item], cloudy)
@@ -256,15 +260,20 @@ class LevelFiles(unittest.TestCase):
         for level in levels():
             for r in level.of_kind(5):
                 # Cloud riders cross the whole screen with their clouds: on cloud gates the monsters
-                # on their dark clouds and the fire lotus.
+                # on their dark clouds, whose first bubble alone keeps clear, and the fire lotus.
                 riding = level.style() == CLOUD_STYLE and (r["typeid"] < 5007 or r["typeid"] == 5015)
-                if riding or r.get("pointcount", 0) == 0:
+                if r.get("pointcount", 0) == 0 or (riding and r["typeid"] not in BUBBLES):
                     continue
                 w, h = make_levels.MOVER_BOX[r["typeid"]]
                 bubble = sizes[BUBBLES[r["typeid"]]] if r["typeid"] in BUBBLES else None
+                if riding:
+                    cx, cy = r["x"] + w / 2, r["y"] + h / 2
+                    centres = [(cx + RIDE_DRIFT * i / 20, cy) for i in range(-20, 21)]
+                else:
+                    centres = path_centres(r, (w, h))
                 under = set()
-                for cx, cy in path_centres(r, (w, h)):
-                    shown = [(cx - w / 2, cy - h / 2, w, h)]
+                for cx, cy in centres:
+                    shown = [] if riding else [(cx - w / 2, cy - h / 2, w, h)]
                     if bubble:
                         shown.append((cx + w / 1.6 - bubble[0] / 2, cy + h / 1.6 - bubble[1] / 2) + tuple(bubble))
                     under |= {(name, box is shown[-1] and bubble is not None) for name, area in areas.items()
