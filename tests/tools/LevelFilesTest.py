@@ -302,6 +302,13 @@ class LevelFiles(unittest.TestCase):
             with self.assertRaisesRegex(SystemExit, "worth-and-clock rule:\n  gate 1: the throws"):
                 make_levels.outputs()
 
+    def test_a_field_that_needs_more_time_lengthens_its_clock_and_those_before_it_on_the_map(self):
+        slow_gate, needed = 5, 70
+        slow_target = make_levels.coin_target(slow_gate)
+        with mock.patch.object(make_levels, "clock_needed", lambda items, coins: needed if coins == slow_target else 0):
+            clocks = {gate: settings["time"] for gate, (settings, _) in make_levels.gates().items()}
+        self.assertEqual([clocks[g] for g in range(1, 10)], [needed] * slow_gate + [50, 48, 46, 44])
+
     def test_every_shipped_story_gate_keeps_the_worth_and_clock_rule(self):
         for level in levels():
             gate = gate_of(level.name)
