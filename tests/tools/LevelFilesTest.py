@@ -131,7 +131,8 @@ def path_centres(r, size):
 
 def level_items(level):
     """A level's targets as the generator's rule reads them."""
-    return ([("target", r["typeid"], r["x"], r["y"], {}) for r in level.of_kind(4)] +
+    return ([("target", r["typeid"], r["x"], r["y"], {k: r[k] for k in ("point", "cloudin") if k in r})
+             for r in level.of_kind(4)] +
             [("mover", r["typeid"], r["x"], r["y"], dict(pointcount=r.get("pointcount", 0)))
              for r in level.of_kind(5)])
 
