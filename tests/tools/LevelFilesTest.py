@@ -31,6 +31,8 @@ STATIC_TARGETS = range(4001, 4018)
 CLOUD_STYLE = 4
 SCREEN_W, SCREEN_H = 800, 480
 FIELD_TOP = 360     # the role and the hook's reel stand above it
+HOOK_PIVOT = (400, 356)
+TUTORIAL_HOOK_PIVOT = (400, 350)    # the tutorial game stands its role a little higher
 # The pictures the game gives each static target; their sizes come from the catalogue.
 TARGET_PICTURES = {
     4001: "tmx/goods_001.png", 4002: "tmx/goods_002.png", 4003: "effect/xiaohj/xiaohj1.png",
@@ -195,6 +197,7 @@ class LevelFiles(unittest.TestCase):
         sizes = catalogue_sizes()
         for level in levels():
             placed = []
+            pivot = TUTORIAL_HOOK_PIVOT if gate_of(level.name) >= 994 else HOOK_PIVOT
             for r in level.of_kind(4):
                 if level.style() == CLOUD_STYLE:
                     continue    # riders stand where their cloud puts them
@@ -204,6 +207,10 @@ class LevelFiles(unittest.TestCase):
                     self.assertTrue(0 <= r["x"] and r["x"] + w <= SCREEN_W and 0 <= r["y"] and r["y"] + h <= FIELD_TOP,
                                     "outside the field")
                     self.assertEqual([b for b in placed if overlaps(b, box)], [], "overlaps another target")
+                    # The hook swings from 190 to 350 degrees round its pivot: a centre less than 10
+                    # degrees below the pivot's level lies on no aim line.
+                    angle = math.degrees(math.atan2(r["y"] + h / 2 - pivot[1], r["x"] + w / 2 - pivot[0]))
+                    self.assertTrue(190 <= angle % 360 <= 350, "out of the hook's swing: %.1f degrees" % (angle % 360))
                 placed.append(box)
 
     def test_no_standing_target_lies_under_the_huds_controls(self):
@@ -291,6 +298,7 @@ class LevelFiles(unittest.TestCase):
         cases = [([diamond] + golds, 8, None),
                  ([diamond, stone_over_it] + golds, 8, "need a clock of 14 s, it has 8 s"),
                  ([diamond], 60, "holds 700 coins, under 1.5 times"),
+                 ([diamond, target(4003, 740, 320)] + golds, 8, "gold small at (740, 320) lies out of the hook's swing"),
                  # The hook sets the barrel off on its way to the diamond, and the blast takes the diamond.
                  ([diamond, barrel_over_it] + golds, 60, "cannot pay the target 700")]
         for field, clock, words in cases:
