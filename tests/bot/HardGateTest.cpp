@@ -33,13 +33,15 @@ void startWith(BotRun& run, int gate, int ingots, int strength, int bombs, int h
     GateStart::start(gate);
 }
 
-TEST(HardGateTest, ShortOfTheGoalTheBotDrinksStrengthOnGoldAndTurnsTheHourglass) {
+TEST(HardGateTest, TheBotDrinksStrengthOnGoldAndTurnsTheHourglassOnlyWhenShortOfTheGoal) {
     BotRun run(9, 0);
     startWith(run, kGateOfBigGold, 0, 1, 0, 1);
     ASSERT_TRUE(run.playUntilResults(1, kFramesPerTry));
     Player& player = *Player::getInstance();
     EXPECT_EQ(player.getPropNum(kStrength), 0) << "the strength potion was not drunk";
-    EXPECT_EQ(player.getPropNum(kHourglass), 0) << "the hourglass was not turned";
+    // Turned when the goal is still short near the end of the clock, kept when it was reached before.
+    const bool won = player.getGateLeverStatusByGateId(kGateOfBigGold) > 0;
+    EXPECT_EQ(player.getPropNum(kHourglass), won ? 1 : 0) << (won ? "turned after a win" : "not turned, short");
 }
 
 TEST(HardGateTest, WithNoPropsTheChoiceOfTargetsWinsAGateAtTheFirstTry) {
