@@ -43,6 +43,7 @@ bool ChallengeRoutine::answer(ScreenLayer& screen, BotInput& input) {
     if (name == "SelectChallenge") return onSelection(screen, input);
     if (name == "ChallengeModeOver") return onRanking(screen, input);
     if (name == "ChallengeCount") return onSettlement(screen, input);
+    if (name == "PayInfoLayer") return onPurchase(screen, input);
     return false;
 }
 
@@ -78,6 +79,7 @@ bool ChallengeRoutine::onPanel(ScreenLayer& screen, BotInput& input) {
     Log::debug("PlayerBot: a challenge run after %d story wins", wins_);
     inRun_ = true;
     wins_ = 0;
+    purchasesAsked_ = 0;
     ++runsStarted_;
     return true;
 }
@@ -93,6 +95,15 @@ bool ChallengeRoutine::onSelection(ScreenLayer& screen, BotInput& input) {
         inRun_ = false;
     }
     ++steps_;
+    return true;
+}
+
+// More time is bought a few times in a run, then declined: a field that holds nothing the hook can
+// reach would otherwise sell time for ever.
+bool ChallengeRoutine::onPurchase(ScreenLayer& screen, BotInput& input) {
+    if (frames_ == 1) ++purchasesAsked_;
+    if (purchasesAsked_ <= kPurchasesPerRun) return false;
+    if (frames_ >= kPatience && !input.isFingerDown()) press(screen, input, "OnOff");
     return true;
 }
 

@@ -24,6 +24,8 @@ public:
     static constexpr int kWinsPerRun = 5;
     /// Frames the bot lets a screen settle, and a step take effect, before its next step.
     static constexpr int kPatience = 45;
+    /// Purchases (more time, the settlement's offers) the bot lets through in one run.
+    static constexpr int kPurchasesPerRun = 3;
 
     /// The name it enters comes from the seed.
     explicit ChallengeRoutine(uint32_t seed);
@@ -46,6 +48,7 @@ private:
     bool onSelection(ScreenLayer& screen, BotInput& input);
     bool onRanking(ScreenLayer& screen, BotInput& input);
     bool onSettlement(ScreenLayer& screen, BotInput& input);
+    bool onPurchase(ScreenLayer& screen, BotInput& input);
     /// Taps the button when the screen has it; true when tapped.
     bool press(ScreenLayer& screen, BotInput& input, const char* button);
 
@@ -57,6 +60,7 @@ private:
     WeakRef<ScreenLayer> screen_;
     int frames_ = 0;
     int steps_ = 0;
+    int purchasesAsked_ = 0;
 };
 
 } // namespace qh

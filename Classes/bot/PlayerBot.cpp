@@ -3,6 +3,7 @@
 #include "Classes/bot/GameRoutine.h"
 #include "Classes/bot/ResultsVisit.h"
 #include "Classes/bot/SceneReader.h"
+#include "Classes/bot/ShopVisit.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GameOverLayer.h"
 #include "engine/base/Log.h"
@@ -11,12 +12,16 @@
 
 namespace qh {
 
-PlayerBot::PlayerBot(uint32_t seed) : random_(seed), menus_(random_), challenge_(seed) { ResultsVisit::startOver(); }
+PlayerBot::PlayerBot(uint32_t seed) : random_(seed), menus_(random_), challenge_(seed) {
+    ResultsVisit::startOver();
+    ShopVisit::startOver(&record_);
+}
 
-PlayerBot::~PlayerBot() = default;
+PlayerBot::~PlayerBot() { ShopVisit::forget(&record_); }
 
 void PlayerBot::beforeFrame() {
     input_.beginFrame();
+    ++frames_;
     Scene* scene = Director::getInstance().getRunningScene();
     ScreenLayer* top = SceneReader::topScreen(scene);
     if (!top) return;
@@ -33,8 +38,11 @@ void PlayerBot::beforeFrame() {
     if (auto* results = dynamic_cast<GameOverLayer*>(top); results && results_.get() != results) {
         results_ = results;
         ++resultsReached_;
+        resultsLogged_ = false;
         challenge_.noticeResults(*results);
     }
+    if (auto* results = results_.get(); results == top && !resultsLogged_)
+        resultsLogged_ = record_.resultsShown(*results, frames_);
     if (challenge_.answer(*top, input_)) return;
     menus_.answer(*top, input_);
 }
@@ -43,6 +51,7 @@ void PlayerBot::noticeGame(GameControl* game) {
     if (playing_.get() == game && game_) return;
     playing_ = game;
     game_ = std::make_unique<GameRoutine>(random_);
+    record_.gameStarted(*game);
     ++gamesStarted_;
 }
 

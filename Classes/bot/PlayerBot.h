@@ -13,6 +13,7 @@
 
 #include "Classes/bot/BotInput.h"
 #include "Classes/bot/ChallengeRoutine.h"
+#include "Classes/bot/GateRecord.h"
 #include "Classes/bot/MenuRoutine.h"
 #include "Classes/bot/TutorialRoutine.h"
 #include "engine/base/Ref.h"
@@ -39,6 +40,7 @@ public:
     int resultsReached() const { return resultsReached_; }
     const BotInput& input() const { return input_; }
     const ChallengeRoutine& challenge() const { return challenge_; }
+    const GateRecord& record() const { return record_; }
 
 private:
     void noticeGame(GameControl* game);
@@ -49,6 +51,9 @@ private:
     ChallengeRoutine challenge_;
     std::unique_ptr<GameRoutine> game_;
     TutorialRoutine tutorial_;
+    GateRecord record_;
+    long frames_ = 0;
+    bool resultsLogged_ = false;
     WeakRef<ScreenLayer> lastTop_;
     WeakRef<GameControl> playing_;
     WeakRef<GameOverLayer> results_;

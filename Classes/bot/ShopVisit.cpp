@@ -1,8 +1,10 @@
 #include "Classes/bot/ShopVisit.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
+#include "Classes/bot/GateRecord.h"
 #include "Classes/bot/SceneReader.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/Player.h"
@@ -20,15 +22,20 @@ constexpr int kIngots = 1;
 // The goods row of props, in the order the shop lays it out, and the bot's order of wanting them.
 constexpr int kPropRow[] = {4, 2, 3, 5};
 constexpr int kWanted[] = {3, 2, 4};
+// Of each prop it wants one held, and one more for each loss on the gate up to this many.
+constexpr int kMostStock = 4;
+
+const GateRecord* record = nullptr;
 
 /// The prop the bot buys on this visit, or none.
 std::optional<int> wantedProp() {
     const Global& global = *Global::getInstance();
     Player& player = *Player::getInstance();
-    if (global.getChallengeLevel() != 0 || player.getGateLeverStatusByGateId(global.getSelectGateId()) > 0)
-        return std::nullopt;
+    const int gate = global.getSelectGateId();
+    if (global.getChallengeLevel() != 0 || player.getGateLeverStatusByGateId(gate) > 0) return std::nullopt;
+    const int stock = std::min(kMostStock, 1 + (record ? record->lostOn(gate) : 0));
     for (int prop : kWanted) {
-        if (player.getPropNum(prop) == 0 && player.getPropNum(kIngots) >= Prop::getPrice(prop)) return prop;
+        if (player.getPropNum(prop) < stock && player.getPropNum(kIngots) >= Prop::getPrice(prop)) return prop;
     }
     return std::nullopt;
 }
@@ -63,6 +70,16 @@ bool bought = false;
 constexpr int kMostTaps = 12;
 
 } // namespace
+
+void ShopVisit::startOver(const GateRecord* gates) {
+    record = gates;
+    visited = nullptr;
+    bought = false;
+}
+
+void ShopVisit::forget(const GateRecord* gates) {
+    if (record == gates) record = nullptr;
+}
 
 std::optional<Vec2> ShopVisit::nextTap(ScreenLayer& shop, int made) {
     if (visited.get() != &shop) {

@@ -1,5 +1,5 @@
 // What the bot does with what it sees, on small scenes built here: it throws
-// only when the aim line crosses a target worth the wait, uses a prop only when
+// when the aim line crosses the best target the field and the clock offer, uses a prop only when
 // the button's count shows one held, and on other screens presses the buttons
 // its table names, best first, or the back key when a screen stays too long.
 #include <gtest/gtest.h>
@@ -68,6 +68,17 @@ protected:
         return item;
     }
 
+    /// The HUD's clock showing the seconds beside its anchor.
+    void addClock(int secondsLeft) {
+        Node* clockAnchor = Node::create();
+        clockAnchor->setTag(1);
+        clockAnchor->setPosition(Vec2(120, 440));
+        game->addChild(clockAnchor);
+        LabelAtlas* clock = LabelAtlas::create(std::to_string(secondsLeft), "", 10, 10, '0');
+        clock->setPosition(Vec2(100, 420));
+        game->addChild(clock);
+    }
+
     /// Runs frames with the bot until the first frame it taps; nothing when it has not in `frames`.
     std::optional<int> firstTap(PlayerBot& bot, int frames) {
         for (int f = 1; f <= frames; ++f) {
@@ -83,29 +94,45 @@ protected:
     std::map<std::string, int> pressed;
 };
 
-TEST_F(BotSightTest, ThrowsAtOnceOnGoldAndSettlesForLessOnlyAfterWaiting) {
+TEST_F(BotSightTest, ThrowsAtTheBestThereIsAndSettlesForLessOnlyAfterWaiting) {
+    constexpr int kNone = -1;
+    constexpr float kBeside = 120; // points to the side of the aim line: a swing away
     struct Case {
-        int targetId;
-        float acrossAim;      // points to the side of the aim line
+        int onLine;           // TargetId below the hook, 0 a creature (a skeleton figure), kNone nothing
+        float acrossAim;      // its offset from the aim line
+        int besideLine;       // TargetId a swing away, or kNone
+        int secondsLeft;      // the clock shown, 0 for none
         int earliest, latest; // frames; 0 and 0: no throw
     } cases[] = {
-        {4005, 0, 1, 1},     // big gold on the line
-        {4009, 5, 1, 1},     // the diamond, its box still across the line
-        {4006, 0, 120, 300}, // a small stone: after three steps of a pace of 40..100 frames
-        {4008, 0, 0, 0},     // the big stone is never worth it
-        {4005, 120, 0, 0},   // gold beside the line
-        {0, 0, 80, 200},     // a creature (a skeleton figure): after two steps
+        {4005, 0, kNone, 0, 1, 1},    // big gold on the line
+        {4009, 5, kNone, 0, 1, 1},    // the diamond, its box still across the line
+        {4006, 0, kNone, 0, 1, 1},    // a small stone, when it is all there is
+        {0, 0, kNone, 0, 1, 1},       // a creature
+        {4006, 0, 4009, 0, 300, 400}, // a stone on the line, the diamond a swing away: it waits
+        {4008, 0, 4003, 0, 150, 400}, // the big stone before a small nugget beside it: it waits
+        {kNone, 0, 4005, 0, 0, 0},    // gold beside the line only: no throw at nothing
+        {4008, 0, kNone, 5, 0, 0},    // the big stone cannot come back in five seconds
+        {4003, 0, kNone, 5, 1, 1},    // a small nugget can
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.targetId);
+        SCOPED_TRACE(std::to_string(c.onLine) + " on the line, " + std::to_string(c.besideLine) + " beside, clock " +
+                     std::to_string(c.secondsLeft));
         for (Node* child : std::vector<Node*>(scene->getChildren().begin(), scene->getChildren().end()))
             child->removeFromParent();
         Hanger* hook = addGameWithHook(270);
         Vec2 below = hook->getWorldPosition() - Vec2(0, 200);
-        Node* aimedAt = c.targetId ? static_cast<Node*>(Target::create(0, 0, c.targetId, 0, 0))
-                                   : Armature::createWithData(std::make_shared<ArmatureData>());
-        aimedAt->setPosition(below + Vec2(c.acrossAim, 0));
-        game->addChild(aimedAt);
+        if (c.onLine != kNone) {
+            Node* aimedAt = c.onLine ? static_cast<Node*>(Target::create(0, 0, c.onLine, 0, 0))
+                                     : Armature::createWithData(std::make_shared<ArmatureData>());
+            aimedAt->setPosition(below + Vec2(c.acrossAim, 0));
+            game->addChild(aimedAt);
+        }
+        if (c.besideLine != kNone) {
+            Target* beside = Target::create(0, 0, c.besideLine, 0, 0);
+            beside->setPosition(below + Vec2(kBeside, 0));
+            game->addChild(beside);
+        }
+        if (c.secondsLeft) addClock(c.secondsLeft);
         PlayerBot bot(3);
         auto tap = firstTap(bot, 400);
         if (c.earliest == 0) {
@@ -142,6 +169,43 @@ TEST_F(BotSightTest, BombsACaughtStoneOnlyWhenTheButtonShowsOneHeld) {
     }
 }
 
+TEST_F(BotSightTest, DrinksStrengthOnASlowCatchWorthItWhenOneIsHeld) {
+    struct Case {
+        int caught;
+        float distance; // points the hook is down from its arc when it catches
+        int held;
+        int presses;
+    } cases[] = {
+        {4005, 300, 2, 1}, // big gold far down: a long pull
+        {4002, 300, 2, 1}, // the chest
+        {4005, 300, 0, 0}, // none held
+        {4005, 20, 2, 0},  // big gold just under the hook comes in soon enough
+        {4003, 300, 2, 0}, // a small nugget comes in fast and is worth little
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.caught) + " at " + std::to_string(c.distance));
+        for (Node* child : std::vector<Node*>(scene->getChildren().begin(), scene->getChildren().end()))
+            child->removeFromParent();
+        pressed.clear();
+        Hanger* hook = addGameWithHook(270);
+        addPropButton("OnProp2", Vec2(58, 191), c.held);
+        PlayerBot bot(5);
+        // A frame of the hook on its arc shows the bot the reel it swings round.
+        bot.beforeFrame();
+        Director::getInstance().mainLoop(1.0f / 60);
+        Target* catchOf = Target::create(0, 0, c.caught, 0, 0);
+        game->addChild(catchOf);
+        hook->setPosition(hook->getPosition() - Vec2(0, c.distance));
+        hook->grab(catchOf);
+        hook->setStatus(Hanger::kPulling);
+        for (int f = 0; f < 30; ++f) {
+            bot.beforeFrame();
+            Director::getInstance().mainLoop(1.0f / 60);
+        }
+        EXPECT_EQ(pressed["OnProp2"], c.presses);
+    }
+}
+
 TEST_F(BotSightTest, TurnsTheHourglassOnceOnlyNearTheEndOfTheClock) {
     for (int secondsLeft : {30, 8}) {
         SCOPED_TRACE(secondsLeft);
@@ -149,13 +213,7 @@ TEST_F(BotSightTest, TurnsTheHourglassOnceOnlyNearTheEndOfTheClock) {
             child->removeFromParent();
         pressed.clear();
         addGameWithHook(270);
-        Node* clockAnchor = Node::create();
-        clockAnchor->setTag(1);
-        clockAnchor->setPosition(Vec2(120, 440));
-        game->addChild(clockAnchor);
-        LabelAtlas* clock = LabelAtlas::create(std::to_string(secondsLeft), "", 10, 10, '0');
-        clock->setPosition(Vec2(100, 420));
-        game->addChild(clock);
+        addClock(secondsLeft);
         addPropButton("OnProp3", Vec2(58, 96), 3);
         PlayerBot bot(5);
         for (int f = 0; f < 60; ++f) {
