@@ -102,6 +102,13 @@ public:
         host().step(frames);
         return true;
     }
+    /// The screen of the ScreenType entered through a loading screen, as the game enters it.
+    bool throughLoading(int type) {
+        if (!toMain() || !ScreenLayer::changeScreenThroughLoading(type)) return false;
+        if (stepUntil([&] { return find<LoadingLayer>() == nullptr; }) < 0) return false;
+        host().step(kEntranceFrames);
+        return true;
+    }
     template <typename T> T* running() const { return find<T>(); }
     GameControl* game() const { return find<GameControl>(); }
 
@@ -133,8 +140,11 @@ public:
 
 private:
     static constexpr int kIngots = 1;
+    static constexpr int kGrownPet = 1;
+    static constexpr int kRice = 7, kMeat = 8, kFullFood = 99;
 
-    /// Many stars, every role, pets in each stage, 5-digit ingots.
+    /// Many stars, every role, pets in each stage (an egg, young ones, and a grown one that cheers),
+    /// 5-digit ingots.
     static void fillProfile() {
         Player* p = Player::getInstance();
         p->setGuideIsFrist(false);
@@ -153,6 +163,15 @@ private:
             p->setPetBorn(pet, pet % 3 == 2);
             p->appendPetHeart(pet, pet * 7);
             p->appendPetElement(pet, 12345);
+        }
+        p->appendPetHeart(kGrownPet, Global::getPetHeartFull(kGrownPet) - p->getPetHeart(kGrownPet));
+        p->setSelectPet(kGrownPet);
+        // The role the shop hands on: the one the role selection opens at, under which the pet drawer shows.
+        Global::getInstance()->setSelectRoleId(p->getLastRoleSelect());
+        p->setGuideSlipRole(false);
+        for (int food : {kRice, kMeat}) {
+            p->appendPropNum(food, kFullFood - p->getPropNum(food));
+            p->savePropNum(food);
         }
         p->appendPropNum(kIngots, 98765 - p->getPropNum(kIngots));
         p->savePropNum(kIngots);
@@ -221,6 +240,23 @@ ScreenState tutorialDialog(std::string name, int stage, int part) {
                 });
             }};
 }
+// The daily gift popped up on the fourth day of a streak, or with its reward taken.
+ScreenState dailyGift(std::string name, bool received) {
+    return {name, {"register.lyti"}, [received](ReadingTest& t) {
+                if (!t.toMain()) return false;
+                Player* p = Player::getInstance();
+                p->setRegisterDay(RegisterLayer::dayStamp(Clock::shared().today()) - 1);
+                p->setRegisterCount(3);
+                RegisterLayer* gift = scenes().getRegisterLayer(t.running<MainLayer>());
+                if (!t.over(gift, 0)) return false;
+                gift->startSelf();
+                t.host().step(ReadingTest::kEntranceFrames);
+                if (received) gift->onMenuItemReceiveClicked(nullptr);
+                return t.host().step(ReadingTest::kEntranceFrames), true;
+            }};
+}
+// The second hidden gate of map 2, whose number its prompts show.
+constexpr int kHiddenGate = 47;
 // A busy gate of each scenery: the last of each big map.
 constexpr int kSceneryGates[] = {15, 30, 45, 60, 75, 90};
 
@@ -251,7 +287,14 @@ std::vector<ScreenState> allStates() {
                [](ReadingTest&) { return scenes().getSelectRoleAndPropMenu(nullptr); }),
         screen("role and pet", "selectRolePet.lyti",
                [](ReadingTest&) { return scenes().getSelectRoleAndPetMenu(nullptr); }),
-        screen("pet park", "petpark.lyti", [](ReadingTest&) { return scenes().getPetParkLayer(nullptr); }),
+        {"role swipe tutorial",
+         {"selectRolePet.lyti", "slipGuide.lyti"},
+         [](ReadingTest& t) {
+             if (!t.toMain()) return false;
+             Player::getInstance()->setGuideSlipRole(true);
+             return t.show(scenes().getSelectRoleAndPetMenu(nullptr));
+         }},
+        {"pet park", {"petpark.lyti"}, [](ReadingTest& t) { return t.throughLoading(ScreenType::PetPark); }},
         screen("shop", "shop.lyti",
                [](ReadingTest&) { return scenes().getShopLayer(nullptr, nullptr, ScreenType::Main); }),
         screen("challenge select", "selectChallenge.lyti",
@@ -287,18 +330,24 @@ std::vector<ScreenState> allStates() {
         dialog("about", "about.lyti",
                [](ReadingTest& t) { return scenes().getAboutLayer(panel(t), ScreenType::Main); }),
         dialog("exit", "exit.lyti", [](ReadingTest& t) { return scenes().getExitLayer(t.running<MainLayer>()); }),
-        dialog("daily gift", "register.lyti",
-               [](ReadingTest& t) { return scenes().getRegisterLayer(t.running<MainLayer>()); }),
+        dailyGift("daily gift", false),
+        dailyGift("daily gift: reward", true),
         roleDialog("role information", &RoleInformation::getRoleAboutInfromationByRoleId),
         roleDialog("role recruiting", &RoleInformation::getRoleGetInfromationByRoleId),
-        dialog("pet choice", "selectPet.lyti", [](ReadingTest& t) { return scenes().getSelectPetMenu(panel(t)); }),
+        {"pet choice",
+         {"selectRolePet.lyti", "selectPet.lyti"},
+         [](ReadingTest& t) {
+             if (!t.toMain() || !t.show(scenes().getSelectRoleAndPetMenu(nullptr))) return false;
+             SelectPet* drawer = t.running<SelectRoleAndPet>()->getPetPanel();
+             return drawer && drawer->outOrBack(true) && (t.host().step(ReadingTest::kEntranceFrames), true);
+         }},
         dialog("purchase", "costLayer.lyti",
                [](ReadingTest& t) { return scenes().getPayInfoLayer(panel(t), ScreenType::MainAttach); }),
         promptOf("prompt: map not open", [](PromptLayer* p) { p->bigGateNotOpen(); }),
         promptOf("prompt: gate not open", [](PromptLayer* p) { p->simleGateNotOpen(); }),
         promptOf("prompt: hidden gate not open",
                  [](PromptLayer* p) {
-                     p->hideGateNotOpen(91, {1, 4});
+                     p->hideGateNotOpen(kHiddenGate, {1, 4});
                  }),
         promptOf("prompt: challenge not open", [](PromptLayer* p) { p->challengeGateNotOpen(); }),
         promptOf("prompt: not open", [](PromptLayer* p) { p->notOpen(); }),
@@ -312,7 +361,7 @@ std::vector<ScreenState> allStates() {
         promptOf("prompt: hourglass", [](PromptLayer* p) { p->moonLightInformation(); }),
         promptOf("prompt: role", [](PromptLayer* p) { p->roleIntruduceById(3); }),
         promptOf("prompt: pet park", [](PromptLayer* p) { p->petParkInformation(); }),
-        promptOf("prompt: new hidden gate", [](PromptLayer* p) { p->addNewHideGate(91); }),
+        promptOf("prompt: new hidden gate", [](PromptLayer* p) { p->addNewHideGate(kHiddenGate); }),
         promptOf("prompt: cheer", [](PromptLayer* p) { p->isCheer(); }),
         promptOf("prompt: leave", [](PromptLayer* p) { p->isBack(); }),
         promptOf("prompt: draw cost", [](PromptLayer* p) { p->drawOpenCost("1500"); }),
