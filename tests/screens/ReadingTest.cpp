@@ -37,6 +37,7 @@
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GameOverLayer.h"
 #include "Classes/game/PauseLayer.h"
+#include "Classes/pets/Pet.h"
 #include "Classes/pets/PetParkLayer.h"
 #include "Classes/pets/SelectPet.h"
 #include "Classes/shell/Global.h"
@@ -255,6 +256,8 @@ ScreenState dailyGift(std::string name, bool received) {
                 return t.host().step(ReadingTest::kEntranceFrames), true;
             }};
 }
+// A young pet's place in the park's list (elements 1, 3, 4, 5): element 4.
+constexpr int kYoungPetIndex = 2;
 // The second hidden gate of map 2, whose number its prompts show.
 constexpr int kHiddenGate = 47;
 // A busy gate of each scenery: the last of each big map.
@@ -295,6 +298,13 @@ std::vector<ScreenState> allStates() {
              return t.show(scenes().getSelectRoleAndPetMenu(nullptr));
          }},
         {"pet park", {"petpark.lyti"}, [](ReadingTest& t) { return t.throughLoading(ScreenType::PetPark); }},
+        {"pet park: young pet",
+         {"petpark.lyti"},
+         [](ReadingTest& t) {
+             if (!t.throughLoading(ScreenType::PetPark)) return false;
+             t.host().tap(t.running<PetParkLayer>()->getPets().at(kYoungPetIndex)->getPosition());
+             return t.host().step(ReadingTest::kEntranceFrames), true;
+         }},
         screen("shop", "shop.lyti",
                [](ReadingTest&) { return scenes().getShopLayer(nullptr, nullptr, ScreenType::Main); }),
         screen("challenge select", "selectChallenge.lyti",
