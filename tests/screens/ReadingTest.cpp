@@ -77,15 +77,17 @@ public:
     static constexpr int kEntranceFrames = 150;
     using ScreensTest::host;
 
-    /// The launched game at its main screen over a full profile.
-    bool toMain() {
+    /// The launched game at its main screen over a full profile; with `giftDue` the last daily gift
+    /// was yesterday's, the third of a streak.
+    bool toMain(bool giftDue = false) {
         HeadlessOptions options;
         options.config.seed = 1;
         options.config.language = GetParam().language;
         options.draw = false; // the check draws the frames it reads
         startHost(options);
         if (!launch()) return false;
-        Player::getInstance()->setRegisterDay(RegisterLayer::dayStamp(Clock::shared().today()));
+        Player::getInstance()->setRegisterDay(RegisterLayer::dayStamp(Clock::shared().today()) - (giftDue ? 1 : 0));
+        Player::getInstance()->setRegisterCount(3);
         fillProfile();
         return stepUntil([&] { return find<LoadingLayer>() == nullptr && find<MainAttachLayer>() != nullptr; }) > 0;
     }
@@ -205,6 +207,15 @@ ScreenState screen(std::string name, const char* layout, std::function<Layer*(Re
 ScreenState dialog(std::string name, const char* layout, std::function<Layer*(ReadingTest&)> make) {
     return {name, {layout}, [make](ReadingTest& t) { return t.toMain() && t.over(make(t)); }};
 }
+// A screen whose swipe tutorial is still to be seen, so that it opens over the screen.
+ScreenState swipeTutorial(std::string name, const char* layout, void (Player::*pending)(bool),
+                          std::function<Layer*()> make) {
+    return {name, {layout, "slipGuide.lyti"}, [pending, make](ReadingTest& t) {
+                if (!t.toMain()) return false;
+                (Player::getInstance()->*pending)(true);
+                return t.show(make());
+            }};
+}
 // The role dialog over the role selection, about a role not recruited yet.
 ScreenState roleDialog(std::string name, void (RoleInformation::*say)(int)) {
     return {name, {"selectRolePet.lyti", "roleInformation.lyti"}, [say](ReadingTest& t) {
@@ -241,16 +252,14 @@ ScreenState tutorialDialog(std::string name, int stage, int part) {
                 });
             }};
 }
-// The daily gift popped up on the fourth day of a streak, or with its reward taken.
+// The daily gift of the fourth day of a streak, popped up by the first tap on the main screen, or
+// with its reward taken.
 ScreenState dailyGift(std::string name, bool received) {
     return {name, {"register.lyti"}, [received](ReadingTest& t) {
-                if (!t.toMain()) return false;
-                Player* p = Player::getInstance();
-                p->setRegisterDay(RegisterLayer::dayStamp(Clock::shared().today()) - 1);
-                p->setRegisterCount(3);
-                RegisterLayer* gift = scenes().getRegisterLayer(t.running<MainLayer>());
-                if (!t.over(gift, 0)) return false;
-                gift->startSelf();
+                if (!t.toMain(true)) return false;
+                RegisterLayer* gift = t.running<RegisterLayer>();
+                if (!gift) return false;
+                t.host().tap({400, 240});
                 t.host().step(ReadingTest::kEntranceFrames);
                 if (received) gift->onMenuItemReceiveClicked(nullptr);
                 return t.host().step(ReadingTest::kEntranceFrames), true;
@@ -278,25 +287,15 @@ std::vector<ScreenState> allStates() {
              return t.host().step(ReadingTest::kEntranceFrames + 60), true;
          }},
         screen("world map", "bigLevel.lyti", [](ReadingTest&) { return scenes().getBigLevelMenu(nullptr); }),
-        {"swipe tutorial",
-         {"bigLevel.lyti", "slipGuide.lyti"},
-         [](ReadingTest& t) {
-             if (!t.toMain()) return false;
-             Player::getInstance()->setGuideSlipBigGate(true);
-             return t.show(scenes().getBigLevelMenu(nullptr));
-         }},
+        swipeTutorial("swipe tutorial", "bigLevel.lyti", &Player::setGuideSlipBigGate,
+                      [] { return scenes().getBigLevelMenu(nullptr); }),
         screen("gate list", "simlegate.lyti", [](ReadingTest&) { return scenes().getSimleLevelMenu(nullptr); }),
         screen("role and props", "SelectRoleAndProp.lyti",
                [](ReadingTest&) { return scenes().getSelectRoleAndPropMenu(nullptr); }),
         screen("role and pet", "selectRolePet.lyti",
                [](ReadingTest&) { return scenes().getSelectRoleAndPetMenu(nullptr); }),
-        {"role swipe tutorial",
-         {"selectRolePet.lyti", "slipGuide.lyti"},
-         [](ReadingTest& t) {
-             if (!t.toMain()) return false;
-             Player::getInstance()->setGuideSlipRole(true);
-             return t.show(scenes().getSelectRoleAndPetMenu(nullptr));
-         }},
+        swipeTutorial("role swipe tutorial", "selectRolePet.lyti", &Player::setGuideSlipRole,
+                      [] { return scenes().getSelectRoleAndPetMenu(nullptr); }),
         {"pet park", {"petpark.lyti"}, [](ReadingTest& t) { return t.throughLoading(ScreenType::PetPark); }},
         {"pet park: young pet",
          {"petpark.lyti"},
