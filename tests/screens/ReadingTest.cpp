@@ -269,6 +269,10 @@ ScreenState dailyGift(std::string name, bool received) {
 constexpr int kYoungPetIndex = 2;
 // The second hidden gate of map 2, whose number its prompts show.
 constexpr int kHiddenGate = 47;
+// A gate of map 1, where the role's talk is answered, and the frames after the count-down when the
+// answer is fully shown.
+constexpr int kReplyGate = 30;
+constexpr int kReplyFrames = 60;
 // A busy gate of each scenery: the last of each big map.
 constexpr int kSceneryGates[] = {15, 30, 45, 60, 75, 90};
 
@@ -424,6 +428,10 @@ std::vector<ScreenState> allStates() {
                               });
                           }});
     }
+    // Map 1's talk has a reply, which comes once the count-down has gone.
+    states.push_back({"gate 30: talk reply", {"guide1.lyti"}, [](ReadingTest& t) {
+                          return t.playGate(kReplyGate) && (t.host().step(kReplyFrames), true);
+                      }});
     return states;
 }
 
