@@ -37,6 +37,7 @@
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GameOverLayer.h"
 #include "Classes/game/PauseLayer.h"
+#include "Classes/pets/Pet.h"
 #include "Classes/pets/PetParkLayer.h"
 #include "Classes/pets/SelectPet.h"
 #include "Classes/shell/Global.h"
@@ -76,15 +77,17 @@ public:
     static constexpr int kEntranceFrames = 150;
     using ScreensTest::host;
 
-    /// The launched game at its main screen over a full profile.
-    bool toMain() {
+    /// The launched game at its main screen over a full profile; with `giftDue` the last daily gift
+    /// was yesterday's, the third of a streak.
+    bool toMain(bool giftDue = false) {
         HeadlessOptions options;
         options.config.seed = 1;
         options.config.language = GetParam().language;
         options.draw = false; // the check draws the frames it reads
         startHost(options);
         if (!launch()) return false;
-        Player::getInstance()->setRegisterDay(RegisterLayer::dayStamp(Clock::shared().today()));
+        Player::getInstance()->setRegisterDay(RegisterLayer::dayStamp(Clock::shared().today()) - (giftDue ? 1 : 0));
+        Player::getInstance()->setRegisterCount(3);
         fillProfile();
         return stepUntil([&] { return find<LoadingLayer>() == nullptr && find<MainAttachLayer>() != nullptr; }) > 0;
     }
@@ -100,6 +103,13 @@ public:
         if (!dialog) return false;
         holder().addLayerToRunningScene(dialog);
         host().step(frames);
+        return true;
+    }
+    /// The screen of the ScreenType entered through a loading screen, as the game enters it.
+    bool throughLoading(int type) {
+        if (!toMain() || !ScreenLayer::changeScreenThroughLoading(type)) return false;
+        if (stepUntil([&] { return find<LoadingLayer>() == nullptr; }) < 0) return false;
+        host().step(kEntranceFrames);
         return true;
     }
     template <typename T> T* running() const { return find<T>(); }
@@ -133,8 +143,11 @@ public:
 
 private:
     static constexpr int kIngots = 1;
+    static constexpr int kGrownPet = 1;
+    static constexpr int kRice = 7, kMeat = 8, kFullFood = 99;
 
-    /// Many stars, every role, pets in each stage, 5-digit ingots.
+    /// Many stars, every role, pets in each stage (an egg, young ones, and a grown one that cheers),
+    /// 5-digit ingots.
     static void fillProfile() {
         Player* p = Player::getInstance();
         p->setGuideIsFrist(false);
@@ -153,6 +166,15 @@ private:
             p->setPetBorn(pet, pet % 3 == 2);
             p->appendPetHeart(pet, pet * 7);
             p->appendPetElement(pet, 12345);
+        }
+        p->appendPetHeart(kGrownPet, Global::getPetHeartFull(kGrownPet) - p->getPetHeart(kGrownPet));
+        p->setSelectPet(kGrownPet);
+        // The role the shop hands on: the one the role selection opens at, under which the pet drawer shows.
+        Global::getInstance()->setSelectRoleId(p->getLastRoleSelect());
+        p->setGuideSlipRole(false);
+        for (int food : {kRice, kMeat}) {
+            p->appendPropNum(food, kFullFood - p->getPropNum(food));
+            p->savePropNum(food);
         }
         p->appendPropNum(kIngots, 98765 - p->getPropNum(kIngots));
         p->savePropNum(kIngots);
@@ -184,6 +206,15 @@ ScreenState screen(std::string name, const char* layout, std::function<Layer*(Re
 // A dialog over the main screen's panel.
 ScreenState dialog(std::string name, const char* layout, std::function<Layer*(ReadingTest&)> make) {
     return {name, {layout}, [make](ReadingTest& t) { return t.toMain() && t.over(make(t)); }};
+}
+// A screen whose swipe tutorial is still to be seen, so that it opens over the screen.
+ScreenState swipeTutorial(std::string name, const char* layout, void (Player::*pending)(bool),
+                          std::function<Layer*()> make) {
+    return {name, {layout, "slipGuide.lyti"}, [pending, make](ReadingTest& t) {
+                if (!t.toMain()) return false;
+                (Player::getInstance()->*pending)(true);
+                return t.show(make());
+            }};
 }
 // The role dialog over the role selection, about a role not recruited yet.
 ScreenState roleDialog(std::string name, void (RoleInformation::*say)(int)) {
@@ -221,6 +252,27 @@ ScreenState tutorialDialog(std::string name, int stage, int part) {
                 });
             }};
 }
+// The daily gift of the fourth day of a streak, popped up by the first tap on the main screen, or
+// with its reward taken.
+ScreenState dailyGift(std::string name, bool received) {
+    return {name, {"register.lyti"}, [received](ReadingTest& t) {
+                if (!t.toMain(true)) return false;
+                RegisterLayer* gift = t.running<RegisterLayer>();
+                if (!gift) return false;
+                t.host().tap({400, 240});
+                t.host().step(ReadingTest::kEntranceFrames);
+                if (received) gift->onMenuItemReceiveClicked(nullptr);
+                return t.host().step(ReadingTest::kEntranceFrames), true;
+            }};
+}
+// A young pet's place in the park's list (elements 1, 3, 4, 5): element 4.
+constexpr int kYoungPetIndex = 2;
+// The second hidden gate of map 2, whose number its prompts show.
+constexpr int kHiddenGate = 47;
+// A gate of map 1, where the role's talk is answered, and the frames after the count-down when the
+// answer is fully shown.
+constexpr int kReplyGate = 30;
+constexpr int kReplyFrames = 60;
 // A busy gate of each scenery: the last of each big map.
 constexpr int kSceneryGates[] = {15, 30, 45, 60, 75, 90};
 
@@ -239,19 +291,23 @@ std::vector<ScreenState> allStates() {
              return t.host().step(ReadingTest::kEntranceFrames + 60), true;
          }},
         screen("world map", "bigLevel.lyti", [](ReadingTest&) { return scenes().getBigLevelMenu(nullptr); }),
-        {"swipe tutorial",
-         {"bigLevel.lyti", "slipGuide.lyti"},
-         [](ReadingTest& t) {
-             if (!t.toMain()) return false;
-             Player::getInstance()->setGuideSlipBigGate(true);
-             return t.show(scenes().getBigLevelMenu(nullptr));
-         }},
+        swipeTutorial("swipe tutorial", "bigLevel.lyti", &Player::setGuideSlipBigGate,
+                      [] { return scenes().getBigLevelMenu(nullptr); }),
         screen("gate list", "simlegate.lyti", [](ReadingTest&) { return scenes().getSimleLevelMenu(nullptr); }),
         screen("role and props", "SelectRoleAndProp.lyti",
                [](ReadingTest&) { return scenes().getSelectRoleAndPropMenu(nullptr); }),
         screen("role and pet", "selectRolePet.lyti",
                [](ReadingTest&) { return scenes().getSelectRoleAndPetMenu(nullptr); }),
-        screen("pet park", "petpark.lyti", [](ReadingTest&) { return scenes().getPetParkLayer(nullptr); }),
+        swipeTutorial("role swipe tutorial", "selectRolePet.lyti", &Player::setGuideSlipRole,
+                      [] { return scenes().getSelectRoleAndPetMenu(nullptr); }),
+        {"pet park", {"petpark.lyti"}, [](ReadingTest& t) { return t.throughLoading(ScreenType::PetPark); }},
+        {"pet park: young pet",
+         {"petpark.lyti"},
+         [](ReadingTest& t) {
+             if (!t.throughLoading(ScreenType::PetPark)) return false;
+             t.host().tap(t.running<PetParkLayer>()->getPets().at(kYoungPetIndex)->getPosition());
+             return t.host().step(ReadingTest::kEntranceFrames), true;
+         }},
         screen("shop", "shop.lyti",
                [](ReadingTest&) { return scenes().getShopLayer(nullptr, nullptr, ScreenType::Main); }),
         screen("challenge select", "selectChallenge.lyti",
@@ -287,18 +343,24 @@ std::vector<ScreenState> allStates() {
         dialog("about", "about.lyti",
                [](ReadingTest& t) { return scenes().getAboutLayer(panel(t), ScreenType::Main); }),
         dialog("exit", "exit.lyti", [](ReadingTest& t) { return scenes().getExitLayer(t.running<MainLayer>()); }),
-        dialog("daily gift", "register.lyti",
-               [](ReadingTest& t) { return scenes().getRegisterLayer(t.running<MainLayer>()); }),
+        dailyGift("daily gift", false),
+        dailyGift("daily gift: reward", true),
         roleDialog("role information", &RoleInformation::getRoleAboutInfromationByRoleId),
         roleDialog("role recruiting", &RoleInformation::getRoleGetInfromationByRoleId),
-        dialog("pet choice", "selectPet.lyti", [](ReadingTest& t) { return scenes().getSelectPetMenu(panel(t)); }),
+        {"pet choice",
+         {"selectRolePet.lyti", "selectPet.lyti"},
+         [](ReadingTest& t) {
+             if (!t.toMain() || !t.show(scenes().getSelectRoleAndPetMenu(nullptr))) return false;
+             SelectPet* drawer = t.running<SelectRoleAndPet>()->getPetPanel();
+             return drawer && drawer->outOrBack(true) && (t.host().step(ReadingTest::kEntranceFrames), true);
+         }},
         dialog("purchase", "costLayer.lyti",
                [](ReadingTest& t) { return scenes().getPayInfoLayer(panel(t), ScreenType::MainAttach); }),
         promptOf("prompt: map not open", [](PromptLayer* p) { p->bigGateNotOpen(); }),
         promptOf("prompt: gate not open", [](PromptLayer* p) { p->simleGateNotOpen(); }),
         promptOf("prompt: hidden gate not open",
                  [](PromptLayer* p) {
-                     p->hideGateNotOpen(91, {1, 4});
+                     p->hideGateNotOpen(kHiddenGate, {1, 4});
                  }),
         promptOf("prompt: challenge not open", [](PromptLayer* p) { p->challengeGateNotOpen(); }),
         promptOf("prompt: not open", [](PromptLayer* p) { p->notOpen(); }),
@@ -312,7 +374,7 @@ std::vector<ScreenState> allStates() {
         promptOf("prompt: hourglass", [](PromptLayer* p) { p->moonLightInformation(); }),
         promptOf("prompt: role", [](PromptLayer* p) { p->roleIntruduceById(3); }),
         promptOf("prompt: pet park", [](PromptLayer* p) { p->petParkInformation(); }),
-        promptOf("prompt: new hidden gate", [](PromptLayer* p) { p->addNewHideGate(91); }),
+        promptOf("prompt: new hidden gate", [](PromptLayer* p) { p->addNewHideGate(kHiddenGate); }),
         promptOf("prompt: cheer", [](PromptLayer* p) { p->isCheer(); }),
         promptOf("prompt: leave", [](PromptLayer* p) { p->isBack(); }),
         promptOf("prompt: draw cost", [](PromptLayer* p) { p->drawOpenCost("1500"); }),
@@ -366,6 +428,10 @@ std::vector<ScreenState> allStates() {
                               });
                           }});
     }
+    // Map 1's talk has a reply, which comes once the count-down has gone.
+    states.push_back({"gate 30: talk reply", {"guide1.lyti"}, [](ReadingTest& t) {
+                          return t.playGate(kReplyGate) && (t.host().step(kReplyFrames), true);
+                      }});
     return states;
 }
 

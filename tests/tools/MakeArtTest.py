@@ -157,6 +157,12 @@ class MakeArtRules(unittest.TestCase):
                 text = make_art.expand("{{lines(text, 0, 10, 8)}}", {"text": word}, "here")
                 self.assertEqual(text, '<tspan x="0" y="10">%s</tspan>' % word)
 
+    def test_signs_the_chinese_font_draws_full_width_are_fitted_as_wide_as_a_character(self):
+        # "饿了……" overran its bubble when the ellipses were fitted as narrow Latin signs.
+        for sign in ("\u2026", "\u2014"):
+            with self.subTest(sign=sign):
+                self.assertEqual(make_art.fit("饿了" + sign * 2, 100, 50), make_art.fit("饿了饿了", 100, 50))
+
     @unittest.skipUnless(shutil.which("optipng"), "optipng is installed by tools/deps --art")
     def test_the_optimiser_shrinks_a_png_the_same_way_each_time(self):
         # 64 x 64 of four colours, stored without compression: much to gain.
