@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 namespace qh {
 
@@ -179,7 +180,7 @@ ArmatureFileReader::Key ArmatureFileReader::keyOf(const char* name) {
     }
 }
 
-bool ArmatureFileReader::Field::parse(const char* text) const {
+inline bool ArmatureFileReader::Field::parse(const char* text) const {
     switch (kind) {
     case Kind::Text: return true;
     case Kind::Number: return parseNumber(text, *number);
@@ -192,18 +193,18 @@ bool ArmatureFileReader::Field::parse(const char* text) const {
 template <size_t N>
 std::array<ArmatureFileReader::Field, N + 6> ArmatureFileReader::withPose(const std::array<Field, N>& own,
                                                                           BonePose& pose) {
-    std::array<Field, N + 6> fields;
-    std::copy(own.begin(), own.end(), fields.begin());
-    const std::array<Field, 6> poseFields{{
-        {Key::X, &pose.position.x},
-        {Key::Y, &pose.position.y},
-        {Key::ScaleX, &pose.scaleX},
-        {Key::ScaleY, &pose.scaleY},
-        {Key::Rotation, &pose.rotation},
-        {Key::Opacity, &pose.opacity},
-    }};
-    std::copy(poseFields.begin(), poseFields.end(), fields.begin() + N);
-    return fields;
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        return std::array<Field, N + 6>{{
+            own[I]...,
+            {Key::X, &pose.position.x},
+            {Key::Y, &pose.position.y},
+            {Key::ScaleX, &pose.scaleX},
+            {Key::ScaleY, &pose.scaleY},
+            {Key::Rotation, &pose.rotation},
+            {Key::Opacity, &pose.opacity},
+        }};
+    }
+    (std::make_index_sequence<N>());
 }
 
 ArmatureFileReader::ArmatureFileReader(std::string fileName) : file_(std::move(fileName)) {}
@@ -261,7 +262,10 @@ ArmatureFileReader::FieldsRead<N> ArmatureFileReader::readFields(const pugi::xml
             continue;
         }
         const char* value = a.value();
-        if (!read.text[i]) read.text[i] = value;
+        if (!(read.present & (1u << i))) {
+            read.present |= 1u << i;
+            read.text[i] = value;
+        }
         const Field& field = fields[i];
         if (field.kind != Field::Kind::Text && !field.parse(value) && !read.bad) {
             read.bad = &field;
@@ -274,8 +278,7 @@ ArmatureFileReader::FieldsRead<N> ArmatureFileReader::readFields(const pugi::xml
 
 template <size_t N>
 void ArmatureFileReader::reportUnknown(const pugi::xml_node& node, const std::array<Field, N>& fields,
-                                       const FieldsRead<N>& read, const Where& where) {
-    if (!read.unknown) return;
+                                       const Where& where) {
     for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
         const Key key = keyOf(a.name());
         const bool known = key != Key::Unknown &&
@@ -285,19 +288,24 @@ void ArmatureFileReader::reportUnknown(const pugi::xml_node& node, const std::ar
 }
 
 template <size_t N>
-bool ArmatureFileReader::reportBad(const pugi::xml_node& node, const FieldsRead<N>& read, const Where& where) {
-    if (!read.bad) return true;
-    using Kind = Field::Kind;
-    const Kind kind = read.bad->kind;
-    const char* expected = kind == Kind::Number ? "a number" : kind == Kind::Whole ? "a whole number" : "0 or 1";
-    error(node, where, std::string("attribute ") + read.badName + "=" + quoted(read.badValue) + " is not " + expected);
+bool ArmatureFileReader::checkPose(const pugi::xml_node& node, const FieldsRead<N>& read, const BonePose& pose,
+                                   const Where& where) {
+    if (!read.bad && pose.opacity >= 0 && pose.opacity <= 255) return true;
+    reportBadPose(node, read.bad, read.badName, read.badValue, where);
     return false;
 }
 
-bool ArmatureFileReader::checkOpacity(const pugi::xml_node& node, const BonePose& pose, const Where& where) {
-    if (pose.opacity >= 0 && pose.opacity <= 255) return true;
-    error(node, where, "opacity " + std::string(node.attribute("opacity").value()) + " is outside 0..255");
-    return false;
+void ArmatureFileReader::reportBadPose(const pugi::xml_node& node, const Field* bad, const char* name,
+                                       const char* value, const Where& where) {
+    if (!bad) {
+        error(node, where, "opacity " + std::string(node.attribute("opacity").value()) + " is outside 0..255");
+        return;
+    }
+    using Kind = Field::Kind;
+    const char* expected = bad->kind == Kind::Number  ? "a number"
+                           : bad->kind == Kind::Whole ? "a whole number"
+                                                      : "0 or 1";
+    error(node, where, std::string("attribute ") + name + "=" + quoted(value) + " is not " + expected);
 }
 
 bool ArmatureFileReader::require(const pugi::xml_node& node, const char* text, const char* attribute,
@@ -355,8 +363,8 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const 
     const Where skeleton{nullptr, "<skeleton>"};
     const std::array<Field, 1> fields{Field(Key::Sheet)};
     const auto attributes = readFields(root, fields);
-    reportUnknown(root, fields, attributes, skeleton);
-    std::string sheet = attributes.text[0] ? attributes.text[0] : "";
+    if (attributes.unknown) reportUnknown(root, fields, skeleton);
+    std::string sheet = attributes.value(0) ? attributes.value(0) : "";
     if (sheet.empty()) sheet = kDefaultSheet;
     if (!loadSheet(sheet)) {
         error(root, skeleton, "sprite sheet " + quoted(sheet) + " did not load");
@@ -386,12 +394,12 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const 
 std::optional<ArmatureData> ArmatureFileReader::readArmature(const pugi::xml_node& node) {
     const std::array<Field, 1> fields{Field(Key::Name)};
     const auto attributes = readFields(node, fields);
-    if (!require(node, attributes.text[0], "name", {nullptr, "<armature>"})) return std::nullopt;
+    if (!require(node, attributes.value(0), "name", {nullptr, "<armature>"})) return std::nullopt;
     ArmatureData armature;
     armature.file = file_;
-    armature.name = attributes.text[0];
+    armature.name = attributes.value(0);
     const Where where{nullptr, "armature ", armature.name.c_str(), true};
-    reportUnknown(node, fields, attributes, where);
+    if (attributes.unknown) reportUnknown(node, fields, where);
     // Enough room for the children of most armatures at the first, so that the list seldom grows.
     if (children_.capacity() == 0) children_.reserve(32);
     children_.clear();
@@ -433,22 +441,22 @@ std::optional<BoneData> ArmatureFileReader::readBone(const pugi::xml_node& node,
                                  bone.pose);
     constexpr size_t kName = 0, kParent = 2;
     const auto attributes = readFields(node, fields);
-    if (!require(node, attributes.text[kName], "name", {&where, " <bone>"})) return std::nullopt;
-    bone.name = attributes.text[kName];
+    if (!require(node, attributes.value(kName), "name", {&where, " <bone>"})) return std::nullopt;
+    bone.name = attributes.value(kName);
     const Where at{&where, " bone ", bone.name.c_str(), true};
-    reportUnknown(node, fields, attributes, at);
+    if (attributes.unknown) reportUnknown(node, fields, at);
     if (armature.findBone(bone.name) >= 0) {
         error(node, at, "a second bone of that name skipped");
         return std::nullopt;
     }
-    if (const char* parent = attributes.text[kParent]) {
+    if (const char* parent = attributes.value(kParent)) {
         bone.parent = armature.findBone(parent);
         if (bone.parent < 0) {
             error(node, at, "parent " + quoted(parent) + " is not a bone declared before it; bone skipped");
             return std::nullopt;
         }
     }
-    if (!reportBad(node, attributes, at) || !checkOpacity(node, bone.pose, at)) return std::nullopt;
+    if (!checkPose(node, attributes, bone.pose, at)) return std::nullopt;
     forEachElement(node, [&](const pugi::xml_node& child, const char* name) {
         if (!named(name, "display")) {
             error(child, at, "unknown element <" + std::string(name) + "> ignored");
@@ -467,8 +475,8 @@ SpriteFrame* ArmatureFileReader::readDisplay(const pugi::xml_node& node, size_t 
     const Where at{&where, " display ", digits};
     const std::array<Field, 1> fields{Field(Key::Frame)};
     const auto attributes = readFields(node, fields);
-    reportUnknown(node, fields, attributes, at);
-    const char* frameName = attributes.text[0];
+    if (attributes.unknown) reportUnknown(node, fields, at);
+    const char* frameName = attributes.value(0);
     if (!require(node, frameName, "frame", at)) return nullptr;
     SpriteFrame* frame = SpriteFrameCache::shared().getSpriteFrameByName(frameName);
     if (!frame) error(node, at, "unknown sprite frame " + quoted(frameName) + "; it draws nothing");
@@ -479,12 +487,15 @@ std::optional<MovementData> ArmatureFileReader::readMovement(const pugi::xml_nod
                                                              const Where& where) {
     const std::array<Field, 4> fields{Field(Key::Name), Field(Key::Duration), Field(Key::Loop), Field(Key::Blend)};
     const auto attributes = readFields(node, fields);
-    const auto& [name, duration, loop, blend] = attributes.text;
+    const char* name = attributes.value(0);
+    const char* duration = attributes.value(1);
+    const char* loop = attributes.value(2);
+    const char* blend = attributes.value(3);
     if (!require(node, name, "name", {&where, " <movement>"})) return std::nullopt;
     MovementData movement;
     movement.name = name;
     const Where at{&where, " movement ", movement.name.c_str(), true};
-    reportUnknown(node, fields, attributes, at);
+    if (attributes.unknown) reportUnknown(node, fields, at);
     if (!duration) {
         error(node, at, "missing attribute \"duration\"; movement skipped");
         return std::nullopt;
@@ -517,10 +528,10 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
                                                        MovementData& movement, const Where& where) {
     const std::array<Field, 1> fields{Field(Key::Bone)};
     const auto attributes = readFields(node, fields);
-    const char* boneName = attributes.text[0];
+    const char* boneName = attributes.value(0);
     if (!require(node, boneName, "bone", {&where, " <track>"})) return std::nullopt;
     const Where at{&where, " track ", boneName, true};
-    reportUnknown(node, fields, attributes, at);
+    if (attributes.unknown) reportUnknown(node, fields, at);
     BoneTrack track;
     track.bone = armature.findBone(boneName);
     if (track.bone < 0) {
@@ -534,10 +545,12 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
         return std::nullopt;
     }
     const BoneData& bone = armature.bones[static_cast<size_t>(track.bone)];
+    // Room for the keys of most tracks at the first, so that the list seldom grows.
+    if (keys_.capacity() == 0) keys_.reserve(16);
     keys_.clear();
     forEachElement(node, [&](const pugi::xml_node& child, const char* name) {
         if (named(name, "key")) {
-            if (std::optional<BoneKeyframe> key = readKey(child, bone, movement.duration, at)) keys_.push_back(*key);
+            if (!readKey(child, bone, movement.duration, at, keys_.emplace_back())) keys_.pop_back();
         } else if (named(name, "event")) {
             readEvent(child, boneName, movement, at);
         } else {
@@ -553,13 +566,14 @@ void ArmatureFileReader::readEvent(const pugi::xml_node& node, const char* bone,
                                    const Where& where) {
     const std::array<Field, 2> fields{Field(Key::Time), Field(Key::Name)};
     const auto attributes = readFields(node, fields);
-    const auto& [time, name] = attributes.text;
+    const char* time = attributes.value(0);
+    const char* name = attributes.value(1);
     if (!require(node, name, "name", {&where, " <event>"})) return;
     FrameEvent event;
     event.bone = bone;
     event.name = name;
     const Where at{&where, " event ", event.name.c_str(), true};
-    reportUnknown(node, fields, attributes, at);
+    if (attributes.unknown) reportUnknown(node, fields, at);
     if (!time) {
         error(node, at, "missing attribute \"time\"; event skipped");
         return;
@@ -572,34 +586,33 @@ void ArmatureFileReader::readEvent(const pugi::xml_node& node, const char* bone,
     movement.events.push_back(std::move(event));
 }
 
-std::optional<BoneKeyframe> ArmatureFileReader::readKey(const pugi::xml_node& node, const BoneData& bone,
-                                                        float duration, const Where& where) {
-    BoneKeyframe key;
+bool ArmatureFileReader::readKey(const pugi::xml_node& node, const BoneData& bone, float duration, const Where& where,
+                                 BoneKeyframe& key) {
     key.pose = bone.pose;
     const auto fields = withPose(
         std::array<Field, 3>{{{Key::Time, &key.time}, {Key::Display, &key.pose.display}, {Key::Tween, &key.tween}}},
         key.pose);
     constexpr size_t kTime = 0;
     const auto attributes = readFields(node, fields);
-    const char* time = attributes.text[kTime];
+    const char* time = attributes.value(kTime);
     const Where at{&where, " <key time=", time ? time : "", true, ">"};
-    reportUnknown(node, fields, attributes, at);
+    if (attributes.unknown) reportUnknown(node, fields, at);
     if (!time) {
         error(node, at, "missing attribute \"time\"; key skipped");
-        return std::nullopt;
+        return false;
     }
-    if (!reportBad(node, attributes, at) || !checkOpacity(node, key.pose, at)) return std::nullopt;
+    if (!checkPose(node, attributes, key.pose, at)) return false;
     if (key.time < 0 || key.time > duration) {
         error(node, at, "time is outside the movement's 0.." + seconds(duration) + " seconds; key skipped");
-        return std::nullopt;
+        return false;
     }
     if (key.pose.display < -1 || key.pose.display >= static_cast<int>(bone.displays.size())) {
         error(node, at,
               "display " + std::to_string(key.pose.display) + " is not -1 or one of the bone's " +
                   std::to_string(bone.displays.size()) + " displays; key skipped");
-        return std::nullopt;
+        return false;
     }
-    return key;
+    return true;
 }
 
 } // namespace qh

@@ -91,8 +91,11 @@ private:
     };
     /// What one pass over an element's attributes found.
     template <size_t N> struct FieldsRead {
-        /// The first value of each field, in the fields' order; null when the attribute is absent.
-        std::array<const char*, N> text{};
+        /// The first value of field i; null when its attribute is absent.
+        const char* value(size_t i) const { return present & (1u << i) ? text[i] : nullptr; }
+        /// Bit i is set when fields[i] was there; only then is text[i] set (the pass clears nothing more).
+        uint32_t present = 0;
+        std::array<const char*, N> text;
         /// The first field in the element whose value did not parse, its name and value; null when none.
         const Field* bad = nullptr;
         const char* badName = nullptr;
@@ -108,8 +111,9 @@ private:
                                              const Where& where);
     std::optional<BoneTrack> readTrack(const pugi::xml_node& node, const ArmatureData& armature, MovementData& movement,
                                        const Where& where);
-    std::optional<BoneKeyframe> readKey(const pugi::xml_node& node, const BoneData& bone, float duration,
-                                        const Where& where);
+    /// Reads into a key made afresh; false (logged) when the key is to be skipped.
+    bool readKey(const pugi::xml_node& node, const BoneData& bone, float duration, const Where& where,
+                 BoneKeyframe& key);
     void readEvent(const pugi::xml_node& node, const char* bone, MovementData& movement, const Where& where);
     /// The frame a display names; null (logged) when it names none the cache holds.
     SpriteFrame* readDisplay(const pugi::xml_node& node, size_t index, const Where& where);
@@ -118,14 +122,14 @@ private:
     template <size_t N> static FieldsRead<N> readFields(const pugi::xml_node& node, const std::array<Field, N>& fields);
     /// An element's own fields, followed by the pose's.
     template <size_t N> static std::array<Field, N + 6> withPose(const std::array<Field, N>& own, BonePose& pose);
-    /// Logs each attribute that none of the fields names (they are ignored), when the pass met one.
+    /// Logs each attribute that none of the fields names (they are ignored).
     template <size_t N>
-    void reportUnknown(const pugi::xml_node& node, const std::array<Field, N>& fields, const FieldsRead<N>& read,
+    void reportUnknown(const pugi::xml_node& node, const std::array<Field, N>& fields, const Where& where);
+    /// False (logged) when the pass found a malformed value or the pose's opacity is outside 0..255.
+    template <size_t N>
+    bool checkPose(const pugi::xml_node& node, const FieldsRead<N>& read, const BonePose& pose, const Where& where);
+    void reportBadPose(const pugi::xml_node& node, const Field* bad, const char* name, const char* value,
                        const Where& where);
-    /// Logs the malformed value a pass found; false when there was one.
-    template <size_t N> bool reportBad(const pugi::xml_node& node, const FieldsRead<N>& read, const Where& where);
-    /// Logs an opacity outside 0..255; false then.
-    bool checkOpacity(const pugi::xml_node& node, const BonePose& pose, const Where& where);
     /// A required, non-empty text; false (logged) when absent.
     bool require(const pugi::xml_node& node, const char* text, const char* attribute, const Where& where);
     /// Optional values given as text (null when absent): out keeps its value then; false (logged) when malformed.
