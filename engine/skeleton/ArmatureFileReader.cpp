@@ -51,7 +51,7 @@ constexpr std::array<float, kShortDigits + 1> kPowersOfTen{1e0f, 1e1f, 1e2f, 1e3
 // The files write short plain decimals ("12", "-0.35") as a rule. With at most seven digits, the digits read as a
 // whole number and the power of ten that scales them are both exact in a float, so one division gives the nearest
 // float, as from_chars does. False when the text is anything else.
-bool parseShortDecimal(const char* text, float& out) {
+inline bool parseShortDecimal(const char* text, float& out) {
     const bool negative = *text == '-';
     uint32_t digits = 0;
     int count = 0;
@@ -74,7 +74,9 @@ bool parseShortDecimal(const char* text, float& out) {
     return true;
 }
 
-bool parseNumber(const char* text, float& out) { return parseShortDecimal(text, out) || parseAnyNumber(text, out); }
+inline bool parseNumber(const char* text, float& out) {
+    return parseShortDecimal(text, out) || parseAnyNumber(text, out);
+}
 
 bool parseNumber(const char* text, int& out) {
     // Bare digits, as written as a rule, are read where they stand.
@@ -151,7 +153,7 @@ struct ArmatureFileReader::Child {
     const char* name;
 };
 
-ArmatureFileReader::Key ArmatureFileReader::keyOf(const char* name) {
+inline ArmatureFileReader::Key ArmatureFileReader::keyOf(const char* name) {
     uint64_t word = 0;
     size_t length = 0;
     for (; length < 8 && name[length]; ++length)
