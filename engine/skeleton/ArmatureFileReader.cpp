@@ -153,6 +153,17 @@ struct ArmatureFileReader::Child {
     const char* name;
 };
 
+// Lists kept from read to read on the thread, so that a read of a small file makes none of its own.
+std::vector<ArmatureFileReader::Child>& ArmatureFileReader::scratchChildren() {
+    thread_local std::vector<Child> children;
+    return children;
+}
+
+std::vector<BoneKeyframe>& ArmatureFileReader::scratchKeys() {
+    thread_local std::vector<BoneKeyframe> keys;
+    return keys;
+}
+
 inline ArmatureFileReader::Key ArmatureFileReader::keyOf(const char* name) {
     uint64_t word = 0;
     size_t length = 0;
@@ -402,23 +413,22 @@ std::optional<ArmatureData> ArmatureFileReader::readArmature(const pugi::xml_nod
     armature.name = attributes.value(0);
     const Where where{nullptr, "armature ", armature.name.c_str(), true};
     if (attributes.unknown) reportUnknown(node, fields, where);
-    // Enough room for the children of most armatures at the first, so that the list seldom grows.
-    if (children_.capacity() == 0) children_.reserve(32);
-    children_.clear();
+    std::vector<Child>& children = scratchChildren();
+    children.clear();
     size_t bones = 0;
     forEachElement(node, [&](const pugi::xml_node& child, const char* name) {
-        children_.push_back({child, name});
+        children.push_back({child, name});
         bones += named(name, "bone");
     });
     armature.bones.reserve(bones);
-    armature.movements.reserve(children_.size() - bones);
+    armature.movements.reserve(children.size() - bones);
     // Bones first, so that movements may name any bone whatever the order of the elements.
-    for (const Child& child : children_) {
+    for (const Child& child : children) {
         if (!named(child.name, "bone")) continue;
         if (std::optional<BoneData> bone = readBone(child.node, armature, where))
             armature.bones.push_back(std::move(*bone));
     }
-    for (const auto& [child, name] : children_) {
+    for (const auto& [child, name] : children) {
         if (named(name, "bone")) continue;
         if (!named(name, "movement")) {
             error(child, where, "unknown element <" + std::string(name) + "> ignored");
@@ -547,19 +557,18 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
         return std::nullopt;
     }
     const BoneData& bone = armature.bones[static_cast<size_t>(track.bone)];
-    // Room for the keys of most tracks at the first, so that the list seldom grows.
-    if (keys_.capacity() == 0) keys_.reserve(16);
-    keys_.clear();
+    std::vector<BoneKeyframe>& keys = scratchKeys();
+    keys.clear();
     forEachElement(node, [&](const pugi::xml_node& child, const char* name) {
         if (named(name, "key")) {
-            if (!readKey(child, bone, movement.duration, at, keys_.emplace_back())) keys_.pop_back();
+            if (!readKey(child, bone, movement.duration, at, keys.emplace_back())) keys.pop_back();
         } else if (named(name, "event")) {
             readEvent(child, boneName, movement, at);
         } else {
             error(child, at, "unknown element <" + std::string(name) + "> ignored");
         }
     });
-    track.keys.assign(keys_.begin(), keys_.end());
+    track.keys.assign(keys.begin(), keys.end());
     sortByTime(track.keys);
     return track;
 }

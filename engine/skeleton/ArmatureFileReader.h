@@ -150,9 +150,9 @@ private:
     /// An element child and its name.
     struct Child;
     /// The element children of the armature being read, in file order.
-    std::vector<Child> children_;
+    static std::vector<Child>& scratchChildren();
     /// The keys of the track being read, before they are sorted into it.
-    std::vector<BoneKeyframe> keys_;
+    static std::vector<BoneKeyframe>& scratchKeys();
 };
 
 } // namespace qh
