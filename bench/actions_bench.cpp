@@ -1,5 +1,6 @@
 // Frame cost of the action manager in a busy scene: 2000 sprites, each moving
-// and turning forever, one Director frame per iteration with drawing off.
+// and turning forever, one Director frame per iteration with drawing off,
+// against the 16.7 ms frame budget ("budget_fraction" of the median frame).
 #include <algorithm>
 #include <chrono>
 #include <vector>

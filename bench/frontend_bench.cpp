@@ -1,11 +1,15 @@
 // The front end's main road on the headless host, drawing off as the host
-// runs, acted through taps where the buttons are drawn: launch until the main
-// screen's button panel is up, and from a launched main screen through the
-// play menu, the world map, its gate list and the shop before a game until a
-// game runs. Where the shop has no start button yet, the road's last step makes
-// the game as the shop's start does, without a loading screen. Each case reports its
-// frames and wall time; its twin is a bare jsoncpp parse of the layouts the
-// case reads. "realtime_factor" is simulated seconds per real second.
+// runs, acted through taps where the buttons are drawn, each against real time:
+// - launch_to_main_screen_panel: a launch until the main screen's button panel
+//   is up;
+// - main_screen_to_running_game: from a launched main screen (its launch not
+//   timed) through the play menu, the world map, its gate list and the shop
+//   before a game until a game runs. Where the shop has no start button yet,
+//   the road's last step makes the game as the shop's start does, without a
+//   loading screen.
+// "realtime_factor" is the frames' game seconds per real second taken (above 1
+// is faster than a device shows the frames); "frames" is how many that was. A
+// case without the layouts its road reads fails.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -16,7 +20,7 @@
 
 #include "bench/support/BenchAssets.h"
 #include "bench/support/LayoutTexts.h"
-#include "bench/support/TwinTimer.h"
+#include "bench/support/RealTime.h"
 #include "Classes/frontend/BigLevelMenu.h"
 #include "Classes/frontend/MainAttachLayer.h"
 #include "Classes/frontend/RegisterLayer.h"
@@ -44,6 +48,7 @@ namespace {
 constexpr int kStepLimit = 900;
 constexpr int kShopStartFrames = 120;
 
+// The layouts each road reads.
 const char* const kLaunchFiles[] = {"common/loading.lyti", "common/main.lyti", "common/mainAppend.lyti"};
 const char* const kRoadFiles[] = {"common/loading.lyti",   "common/bigLevel.lyti", "common/slipGuide.lyti",
                                   "common/simlegate.lyti", "common/shop.lyti",     "common/guide1.lyti"};
@@ -149,18 +154,10 @@ private:
     std::unique_ptr<HeadlessHost> host_;
 };
 
-void report(benchmark::State& state, long frames, const TwinTimer& twin) {
-    if (state.error_occurred() || state.iterations() == 0) return;
-    state.counters["frames"] = double(frames) / double(state.iterations());
-    if (twin.oursSeconds() > 0) state.counters["realtime_factor"] = frames / 60.0 / twin.oursSeconds();
-    twin.report(state);
-}
-
 template <size_t N> void walk(benchmark::State& state, const char* const (&files)[N], bool throughTheRoad) {
-    auto read = readLayoutTexts(state, files);
-    if (!read) return;
+    if (!readLayoutTexts(state, files)) return;
     Log::setEcho(false);
-    TwinTimer twin("jsoncpp");
+    double seconds = 0;
     long frames = 0;
     for (auto _ : state) {
         ShellState::reset();
@@ -170,10 +167,10 @@ template <size_t N> void walk(benchmark::State& state, const char* const (&files
             Road road;
             error = road.toPanel();
             const int start = road.frames();
-            if (!error) twin.timeOurs(state, [&] { error = road.toGame(); });
+            if (!error) timeIteration(state, seconds, [&] { error = road.toGame(); });
             frames += road.frames() - start;
         } else {
-            twin.timeOurs(state, [&] {
+            timeIteration(state, seconds, [&] {
                 Road road;
                 error = road.toPanel();
                 frames += road.frames();
@@ -183,11 +180,10 @@ template <size_t N> void walk(benchmark::State& state, const char* const (&files
             state.SkipWithError(error);
             break;
         }
-        twin.timeTwin([&] { parseLayoutsBare(*read); });
     }
     ShellState::reset();
     Log::setEcho(true);
-    report(state, frames, twin);
+    reportFrames(state, frames, seconds);
 }
 
 void launchToMainScreen(benchmark::State& state) { walk(state, kLaunchFiles, false); }

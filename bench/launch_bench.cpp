@@ -7,7 +7,6 @@
 // is faster than a device shows the frames); "frames" is how many that was.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "bench/support/BenchAssets.h"
 #include "bench/support/LayoutTexts.h"
+#include "bench/support/RealTime.h"
 #include "Classes/frontend/MainLayer.h"
 #include "Classes/shell/LoadingLayer.h"
 #include "Classes/screens/QuarryhookApplication.h"
@@ -54,22 +54,7 @@ std::optional<int> stepToHandOver(HeadlessHost& host) {
     return std::nullopt;
 }
 
-// Runs the case once as the iteration's time and adds it to `seconds`.
-template <typename F> void timeIteration(benchmark::State& state, double& seconds, F&& run) {
-    auto start = std::chrono::steady_clock::now();
-    run();
-    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.SetIterationTime(s);
-    seconds += s;
-}
-
 // "frames" is the mean per iteration: the loading screen waits for a callback drawn at random.
-void reportFrames(benchmark::State& state, long totalFrames, double seconds) {
-    if (state.error_occurred() || state.iterations() == 0) return;
-    state.counters["frames"] = double(totalFrames) / double(state.iterations());
-    if (seconds > 0) state.counters["realtime_factor"] = totalFrames / 60.0 / seconds;
-}
-
 const char* const kNoHandOver = "the loading screen did not hand over to the main screen";
 
 void coldLaunch(benchmark::State& state) {

@@ -2,7 +2,9 @@
 // texture alive; a purge frees only frames nothing else holds.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -21,7 +23,7 @@ public:
     bool addSpriteFramesWithFile(const std::string& plist);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     /// The frame, or null.
-    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    SpriteFrame* getSpriteFrameByName(std::string_view name) const;
     void removeSpriteFrameByName(const std::string& name);
     /// Frees the frames nothing but the cache uses.
     void removeUnusedSpriteFrames();
@@ -29,7 +31,12 @@ public:
     size_t size() const { return frames_.size(); }
 
 private:
-    std::unordered_map<std::string, SpriteFrame*> frames_;
+    /// Looks a name up as it stands, with no string made for it.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, SpriteFrame*, NameHash, std::equal_to<>> frames_;
     std::unordered_set<std::string> loadedSheets_;
 };
 

@@ -29,18 +29,28 @@ BonePose BoneTrack::sample(float time) const {
     return p;
 }
 
-int ArmatureData::findBone(std::string_view boneName) const {
-    for (size_t i = 0; i < bones.size(); ++i) {
-        if (bones[i].name == boneName) return static_cast<int>(i);
+namespace {
+
+// Names are short: compared in place, they need no call to the library's compare.
+bool sameName(const std::string& name, std::string_view other) {
+    if (name.size() != other.size()) return false;
+    for (size_t i = 0; i < other.size(); ++i) {
+        if (name[i] != other[i]) return false;
+    }
+    return true;
+}
+
+template <typename T> int indexByName(const std::vector<T>& items, std::string_view name) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (sameName(items[i].name, name)) return static_cast<int>(i);
     }
     return -1;
 }
 
-int ArmatureData::findMovement(std::string_view movementName) const {
-    for (size_t i = 0; i < movements.size(); ++i) {
-        if (movements[i].name == movementName) return static_cast<int>(i);
-    }
-    return -1;
-}
+} // namespace
+
+int ArmatureData::findBone(std::string_view boneName) const { return indexByName(bones, boneName); }
+
+int ArmatureData::findMovement(std::string_view movementName) const { return indexByName(movements, movementName); }
 
 } // namespace qh

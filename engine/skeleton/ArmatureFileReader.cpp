@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <functional>
 #include <type_traits>
+#include <utility>
 
 namespace qh {
 
@@ -31,7 +31,8 @@ std::string_view trimmed(const char* text) {
     return s;
 }
 
-template <typename T> bool parseNumber(const char* text, T& out) {
+// Whatever from_chars reads, with white space around it.
+template <typename T> bool parseAnyNumber(const char* text, T& out) {
     std::string_view s = trimmed(text);
     if (s.empty()) return false;
     T value{};
@@ -44,7 +45,56 @@ template <typename T> bool parseNumber(const char* text, T& out) {
     return true;
 }
 
+constexpr int kShortDigits = 7;
+constexpr std::array<float, kShortDigits + 1> kPowersOfTen{1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+
+// The files write short plain decimals ("12", "-0.35") as a rule. With at most seven digits, the digits read as a
+// whole number and the power of ten that scales them are both exact in a float, so one division gives the nearest
+// float, as from_chars does. False when the text is anything else.
+inline bool parseShortDecimal(const char* text, float& out) {
+    const bool negative = *text == '-';
+    uint32_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (const char* p = text + negative; *p; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            if (++count > kShortDigits) return false;
+            digits = digits * 10 + static_cast<uint32_t>(*p - '0');
+            decimals += point;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0) return false;
+    const float value = static_cast<float>(digits) / kPowersOfTen[static_cast<size_t>(decimals)];
+    out = negative ? -value : value;
+    return true;
+}
+
+inline bool parseNumber(const char* text, float& out) {
+    return parseShortDecimal(text, out) || parseAnyNumber(text, out);
+}
+
+bool parseNumber(const char* text, int& out) {
+    // Bare digits, as written as a rule, are read where they stand.
+    const char* end = text;
+    while (*end == '-' || (*end >= '0' && *end <= '9')) ++end;
+    if (*end || end == text) return parseAnyNumber(text, out);
+    int value = 0;
+    auto [stop, ec] = std::from_chars(text, end, value);
+    if (ec != std::errc() || stop != end) return false;
+    out = value;
+    return true;
+}
+
 bool parseFlag(const char* text, bool& out) {
+    if ((text[0] == '0' || text[0] == '1') && !text[1]) {
+        out = text[0] == '1';
+        return true;
+    }
     std::string_view v = trimmed(text);
     if (v == "1" || v == "true") out = true;
     else if (v == "0" || v == "false") out = false;
@@ -67,9 +117,15 @@ bool named(const char* a, const char* b) {
     return *a == *b;
 }
 
-} // namespace
-
-namespace {
+// Calls visit(child, name) for each element child, in order. Only elements have names (the parse
+// keeps no comments), so a nameless child is text, or the end of the list.
+template <typename Visit> void forEachElement(const pugi::xml_node& node, Visit&& visit) {
+    for (pugi::xml_node child = node.first_child();; child = child.next_sibling()) {
+        const char* name = child.name();
+        if (*name) visit(child, name);
+        else if (!child) break;
+    }
+}
 
 // Every known name fits in eight bytes: packed into a word, a name is matched by one comparison.
 constexpr uint64_t packed(std::string_view s) {
@@ -78,9 +134,37 @@ constexpr uint64_t packed(std::string_view s) {
     return word;
 }
 
+std::string seconds(float s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", s);
+    return text;
+}
+
+size_t countElements(const pugi::xml_node& node) {
+    size_t count = 0;
+    forEachElement(node, [&count](const pugi::xml_node&, const char*) { ++count; });
+    return count;
+}
+
 } // namespace
 
-ArmatureFileReader::Key ArmatureFileReader::keyOf(const char* name) {
+struct ArmatureFileReader::Child {
+    pugi::xml_node node;
+    const char* name;
+};
+
+// Lists kept from read to read on the thread, so that a read of a small file makes none of its own.
+std::vector<ArmatureFileReader::Child>& ArmatureFileReader::scratchChildren() {
+    thread_local std::vector<Child> children;
+    return children;
+}
+
+std::vector<BoneKeyframe>& ArmatureFileReader::scratchKeys() {
+    thread_local std::vector<BoneKeyframe> keys;
+    return keys;
+}
+
+inline ArmatureFileReader::Key ArmatureFileReader::keyOf(const char* name) {
     uint64_t word = 0;
     size_t length = 0;
     for (; length < 8 && name[length]; ++length)
@@ -109,8 +193,9 @@ ArmatureFileReader::Key ArmatureFileReader::keyOf(const char* name) {
     }
 }
 
-bool ArmatureFileReader::Field::parse(const char* text) const {
+inline bool ArmatureFileReader::Field::parse(const char* text) const {
     switch (kind) {
+    case Kind::Text: return true;
     case Kind::Number: return parseNumber(text, *number);
     case Kind::Whole: return parseNumber(text, *whole);
     case Kind::Flag: return parseFlag(text, *flag);
@@ -119,31 +204,25 @@ bool ArmatureFileReader::Field::parse(const char* text) const {
 }
 
 template <size_t N>
-std::array<ArmatureFileReader::Field, 6 + N> ArmatureFileReader::withPose(BonePose& pose,
-                                                                          const std::array<Field, N>& own) {
-    std::array<Field, 6 + N> fields{{
-        {Key::X, &pose.position.x},
-        {Key::Y, &pose.position.y},
-        {Key::ScaleX, &pose.scaleX},
-        {Key::ScaleY, &pose.scaleY},
-        {Key::Rotation, &pose.rotation},
-        {Key::Opacity, &pose.opacity},
-    }};
-    std::copy(own.begin(), own.end(), fields.begin() + 6);
-    return fields;
+std::array<ArmatureFileReader::Field, N + 6> ArmatureFileReader::withPose(const std::array<Field, N>& own,
+                                                                          BonePose& pose) {
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        return std::array<Field, N + 6>{{
+            own[I]...,
+            {Key::X, &pose.position.x},
+            {Key::Y, &pose.position.y},
+            {Key::ScaleX, &pose.scaleX},
+            {Key::ScaleY, &pose.scaleY},
+            {Key::Rotation, &pose.rotation},
+            {Key::Opacity, &pose.opacity},
+        }};
+    }
+    (std::make_index_sequence<N>());
 }
-
-namespace {
-
-std::string seconds(float s) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", s);
-    return text;
-}
-
-} // namespace
 
 ArmatureFileReader::ArmatureFileReader(std::string fileName) : file_(std::move(fileName)) {}
+
+ArmatureFileReader::~ArmatureFileReader() = default;
 
 std::string ArmatureFileReader::Where::text() const {
     std::string out = outer ? outer->text() : std::string();
@@ -180,70 +259,86 @@ void ArmatureFileReader::error(const pugi::xml_node& node, const Where& where, c
     errorAtOffset(offset < 0 ? 0 : static_cast<size_t>(offset), where.text() + ": " + what);
 }
 
-void ArmatureFileReader::checkAttributes(const pugi::xml_node& node, std::initializer_list<Key> known,
-                                         const Where& where) {
-    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-        if (std::find(known.begin(), known.end(), keyOf(a.name())) == known.end())
-            error(node, where, std::string("unknown attribute ") + quoted(a.name()) + " ignored");
-    }
-}
-
-ArmatureFileReader::FieldsRead ArmatureFileReader::readFields(const pugi::xml_node& node, std::span<const Field> fields,
-                                                              std::initializer_list<Key> names, const Where& where) {
-    FieldsRead read;
-    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+template <size_t N>
+ArmatureFileReader::FieldsRead<N> ArmatureFileReader::readFields(const pugi::xml_node& node,
+                                                                 const std::array<Field, N>& fields) {
+    FieldsRead<N> read;
+    // A parsed attribute always has a name, so a nameless one is the end of the list.
+    for (pugi::xml_attribute a = node.first_attribute();; a = a.next_attribute()) {
         const char* name = a.name();
+        if (!*name) break;
         const Key key = keyOf(name);
-        auto field = std::find_if(fields.begin(), fields.end(), [key](const Field& f) { return f.key == key; });
-        if (key == Key::Unknown || field == fields.end()) {
-            if (key == Key::Unknown || std::find(names.begin(), names.end(), key) == names.end())
-                error(node, where, std::string("unknown attribute ") + quoted(name) + " ignored");
+        size_t i = 0;
+        while (i < N && fields[i].key != key) ++i;
+        if (i == N || key == Key::Unknown) {
+            read.unknown = true;
             continue;
         }
-        read.present |= 1u << (field - fields.begin());
-        if (!field->parse(a.value()) && !read.bad) {
-            read.bad = &*field;
+        const char* value = a.value();
+        if (!(read.present & (1u << i))) {
+            read.present |= 1u << i;
+            read.text[i] = value;
+        }
+        const Field& field = fields[i];
+        if (field.kind != Field::Kind::Text && !field.parse(value) && !read.bad) {
+            read.bad = &field;
             read.badName = name;
-            read.badValue = a.value();
+            read.badValue = value;
         }
     }
     return read;
 }
 
-bool ArmatureFileReader::reportBad(const pugi::xml_node& node, const FieldsRead& read, const Where& where) {
-    if (!read.bad) return true;
+template <size_t N>
+void ArmatureFileReader::reportUnknown(const pugi::xml_node& node, const std::array<Field, N>& fields,
+                                       const Where& where) {
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+        const Key key = keyOf(a.name());
+        const bool known = key != Key::Unknown &&
+                           std::any_of(fields.begin(), fields.end(), [key](const Field& f) { return f.key == key; });
+        if (!known) error(node, where, std::string("unknown attribute ") + quoted(a.name()) + " ignored");
+    }
+}
+
+template <size_t N>
+bool ArmatureFileReader::checkPose(const pugi::xml_node& node, const FieldsRead<N>& read, const BonePose& pose,
+                                   const Where& where) {
+    if (!read.bad && pose.opacity >= 0 && pose.opacity <= 255) return true;
+    reportBadPose(node, read.bad, read.badName, read.badValue, where);
+    return false;
+}
+
+void ArmatureFileReader::reportBadPose(const pugi::xml_node& node, const Field* bad, const char* name,
+                                       const char* value, const Where& where) {
+    if (!bad) {
+        error(node, where, "opacity " + std::string(node.attribute("opacity").value()) + " is outside 0..255");
+        return;
+    }
     using Kind = Field::Kind;
-    const Kind kind = read.bad->kind;
-    const char* expected = kind == Kind::Number ? "a number" : kind == Kind::Whole ? "a whole number" : "0 or 1";
-    error(node, where, std::string("attribute ") + read.badName + "=" + quoted(read.badValue) + " is not " + expected);
-    return false;
+    const char* expected = bad->kind == Kind::Number  ? "a number"
+                           : bad->kind == Kind::Whole ? "a whole number"
+                                                      : "0 or 1";
+    error(node, where, std::string("attribute ") + name + "=" + quoted(value) + " is not " + expected);
 }
 
-bool ArmatureFileReader::checkOpacity(const pugi::xml_node& node, const BonePose& pose, const Where& where) {
-    if (pose.opacity >= 0 && pose.opacity <= 255) return true;
-    error(node, where, "opacity " + std::string(node.attribute("opacity").value()) + " is outside 0..255");
-    return false;
-}
-
-bool ArmatureFileReader::readName(const pugi::xml_node& node, const char* attribute, std::string& out,
-                                  const Where& where) {
-    out = node.attribute(attribute).value();
-    if (!out.empty()) return true;
+bool ArmatureFileReader::require(const pugi::xml_node& node, const char* text, const char* attribute,
+                                 const Where& where) {
+    if (text && *text) return true;
     error(node, where, std::string("missing attribute ") + quoted(attribute));
     return false;
 }
 
-bool ArmatureFileReader::readFloat(const pugi::xml_node& node, const char* attribute, float& out, const Where& where) {
-    pugi::xml_attribute a = node.attribute(attribute);
-    if (!a || parseNumber(a.value(), out)) return true;
-    error(node, where, std::string("attribute ") + attribute + "=" + quoted(a.value()) + " is not a number");
+bool ArmatureFileReader::readFloat(const pugi::xml_node& node, const char* text, const char* attribute, float& out,
+                                   const Where& where) {
+    if (!text || parseNumber(text, out)) return true;
+    error(node, where, std::string("attribute ") + attribute + "=" + quoted(text) + " is not a number");
     return false;
 }
 
-bool ArmatureFileReader::readBool(const pugi::xml_node& node, const char* attribute, bool& out, const Where& where) {
-    pugi::xml_attribute a = node.attribute(attribute);
-    if (!a || parseFlag(a.value(), out)) return true;
-    error(node, where, std::string("attribute ") + attribute + "=" + quoted(a.value()) + " is not 0 or 1");
+bool ArmatureFileReader::readBool(const pugi::xml_node& node, const char* text, const char* attribute, bool& out,
+                                  const Where& where) {
+    if (!text || parseFlag(text, out)) return true;
+    error(node, where, std::string("attribute ") + attribute + "=" + quoted(text) + " is not 0 or 1");
     return false;
 }
 
@@ -251,7 +346,9 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::read(const std::str
                                                                   const SheetLoader& loadSheet) {
     errors_.clear();
     std::optional<std::vector<ArmatureData>> armatures;
-    if (auto thrown = ThrowGuard::run([&] { armatures = readDocument(text, loadSheet); })) {
+    auto work = [&] { armatures = readDocument(text, loadSheet); };
+    // Passed by reference, the work needs no copy on the heap.
+    if (auto thrown = ThrowGuard::run(std::ref(work))) {
         report("skeleton " + file_ + ": not read: " + *thrown);
         return std::nullopt;
     }
@@ -277,8 +374,10 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const 
         return std::nullopt;
     }
     const Where skeleton{nullptr, "<skeleton>"};
-    checkAttributes(root, {Key::Sheet}, skeleton);
-    std::string sheet = root.attribute("sheet").value();
+    const std::array<Field, 1> fields{Field(Key::Sheet)};
+    const auto attributes = readFields(root, fields);
+    if (attributes.unknown) reportUnknown(root, fields, skeleton);
+    std::string sheet = attributes.value(0) ? attributes.value(0) : "";
     if (sheet.empty()) sheet = kDefaultSheet;
     if (!loadSheet(sheet)) {
         error(root, skeleton, "sprite sheet " + quoted(sheet) + " did not load");
@@ -286,45 +385,59 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const 
     }
 
     std::vector<ArmatureData> armatures;
-    for (const pugi::xml_node& child : root.children()) {
-        if (child.type() != pugi::node_element) continue;
-        if (!named(child.name(), "armature")) {
-            error(child, skeleton, "unknown element <" + std::string(child.name()) + "> ignored");
-            continue;
+    forEachElement(root, [&](const pugi::xml_node& child, const char* name) {
+        if (!named(name, "armature")) {
+            error(child, skeleton, "unknown element <" + std::string(name) + "> ignored");
+            return;
         }
         std::optional<ArmatureData> armature = readArmature(child);
-        if (!armature) continue;
+        if (!armature) return;
         bool duplicate = std::any_of(armatures.begin(), armatures.end(),
                                      [&](const ArmatureData& a) { return a.name == armature->name; });
         if (duplicate) {
-            error(child, {nullptr, "armature ", armature->name, true}, "a second armature of that name skipped");
-            continue;
+            error(child, {nullptr, "armature ", armature->name.c_str(), true},
+                  "a second armature of that name skipped");
+            return;
         }
         armatures.push_back(std::move(*armature));
-    }
+    });
     return armatures;
 }
 
 std::optional<ArmatureData> ArmatureFileReader::readArmature(const pugi::xml_node& node) {
+    const std::array<Field, 1> fields{Field(Key::Name)};
+    const auto attributes = readFields(node, fields);
+    if (!require(node, attributes.value(0), "name", {nullptr, "<armature>"})) return std::nullopt;
     ArmatureData armature;
     armature.file = file_;
-    if (!readName(node, "name", armature.name, {nullptr, "<armature>"})) return std::nullopt;
-    const Where where{nullptr, "armature ", armature.name, true};
-    checkAttributes(node, {Key::Name}, where);
+    armature.name = attributes.value(0);
+    const Where where{nullptr, "armature ", armature.name.c_str(), true};
+    if (attributes.unknown) reportUnknown(node, fields, where);
+    std::vector<Child>& children = scratchChildren();
+    children.clear();
+    size_t bones = 0;
+    forEachElement(node, [&](const pugi::xml_node& child, const char* name) {
+        children.push_back({child, name});
+        bones += named(name, "bone");
+    });
+    armature.bones.reserve(bones);
+    armature.movements.reserve(children.size() - bones);
     // Bones first, so that movements may name any bone whatever the order of the elements.
-    for (const pugi::xml_node& child : node.children("bone")) {
-        if (std::optional<BoneData> bone = readBone(child, armature, where)) armature.bones.push_back(std::move(*bone));
+    for (const Child& child : children) {
+        if (!named(child.name, "bone")) continue;
+        if (std::optional<BoneData> bone = readBone(child.node, armature, where))
+            armature.bones.push_back(std::move(*bone));
     }
-    for (const pugi::xml_node& child : node.children()) {
-        if (child.type() != pugi::node_element) continue;
-        if (named(child.name(), "bone")) continue;
-        if (!named(child.name(), "movement")) {
-            error(child, where, "unknown element <" + std::string(child.name()) + "> ignored");
+    for (const auto& [child, name] : children) {
+        if (named(name, "bone")) continue;
+        if (!named(name, "movement")) {
+            error(child, where, "unknown element <" + std::string(name) + "> ignored");
             continue;
         }
         if (std::optional<MovementData> movement = readMovement(child, armature, where)) {
             if (armature.findMovement(movement->name) >= 0) {
-                error(child, {&where, " movement ", movement->name, true}, "a second movement of that name skipped");
+                error(child, {&where, " movement ", movement->name.c_str(), true},
+                      "a second movement of that name skipped");
                 continue;
             }
             armature.movements.push_back(std::move(*movement));
@@ -336,57 +449,71 @@ std::optional<ArmatureData> ArmatureFileReader::readArmature(const pugi::xml_nod
 std::optional<BoneData> ArmatureFileReader::readBone(const pugi::xml_node& node, const ArmatureData& armature,
                                                      const Where& where) {
     BoneData bone;
-    if (!readName(node, "name", bone.name, {&where, " <bone>"})) return std::nullopt;
-    const Where at{&where, " bone ", bone.name, true};
-    const auto fields = withPose(bone.pose, std::array<Field, 1>{{{Key::Z, &bone.z}}});
-    const FieldsRead read = readFields(node, fields, {Key::Name, Key::Parent}, at);
+    const auto fields = withPose(std::array<Field, 3>{{Field(Key::Name), {Key::Z, &bone.z}, Field(Key::Parent)}},
+                                 bone.pose);
+    constexpr size_t kName = 0, kParent = 2;
+    const auto attributes = readFields(node, fields);
+    if (!require(node, attributes.value(kName), "name", {&where, " <bone>"})) return std::nullopt;
+    bone.name = attributes.value(kName);
+    const Where at{&where, " bone ", bone.name.c_str(), true};
+    if (attributes.unknown) reportUnknown(node, fields, at);
     if (armature.findBone(bone.name) >= 0) {
         error(node, at, "a second bone of that name skipped");
         return std::nullopt;
     }
-    if (pugi::xml_attribute parent = node.attribute("parent")) {
-        bone.parent = armature.findBone(parent.value());
+    if (const char* parent = attributes.value(kParent)) {
+        bone.parent = armature.findBone(parent);
         if (bone.parent < 0) {
-            error(node, at, "parent " + quoted(parent.value()) + " is not a bone declared before it; bone skipped");
+            error(node, at, "parent " + quoted(parent) + " is not a bone declared before it; bone skipped");
             return std::nullopt;
         }
     }
-    if (!reportBad(node, read, at) || !checkOpacity(node, bone.pose, at)) return std::nullopt;
-    for (const pugi::xml_node& child : node.children()) {
-        if (child.type() != pugi::node_element) continue;
-        if (!named(child.name(), "display")) {
-            error(child, at, "unknown element <" + std::string(child.name()) + "> ignored");
-            continue;
+    if (!checkPose(node, attributes, bone.pose, at)) return std::nullopt;
+    forEachElement(node, [&](const pugi::xml_node& child, const char* name) {
+        if (!named(name, "display")) {
+            error(child, at, "unknown element <" + std::string(name) + "> ignored");
+            return;
         }
-        char index[16];
-        auto written = std::to_chars(index, index + sizeof index, bone.displays.size());
-        const Where displayAt{&at, " display ", std::string_view(index, static_cast<size_t>(written.ptr - index))};
-        checkAttributes(child, {Key::Frame}, displayAt);
-        std::string frameName;
-        SpriteFrame* frame = nullptr;
-        if (readName(child, "frame", frameName, displayAt)) {
-            frame = SpriteFrameCache::shared().getSpriteFrameByName(frameName);
-            if (!frame) error(child, displayAt, "unknown sprite frame " + quoted(frameName) + "; it draws nothing");
-        }
-        // The slot stays, so that the later displays keep their indices.
-        bone.displays.emplace_back(frame);
-    }
+        // The slot stays when its frame is unknown, so that the later displays keep their indices.
+        bone.displays.emplace_back(readDisplay(child, bone.displays.size(), at));
+    });
     bone.pose.display = bone.displays.empty() ? -1 : 0;
     return bone;
 }
 
+SpriteFrame* ArmatureFileReader::readDisplay(const pugi::xml_node& node, size_t index, const Where& where) {
+    char digits[16];
+    *std::to_chars(digits, digits + sizeof digits - 1, index).ptr = '\0';
+    const Where at{&where, " display ", digits};
+    const std::array<Field, 1> fields{Field(Key::Frame)};
+    const auto attributes = readFields(node, fields);
+    if (attributes.unknown) reportUnknown(node, fields, at);
+    const char* frameName = attributes.value(0);
+    if (!require(node, frameName, "frame", at)) return nullptr;
+    SpriteFrame* frame = SpriteFrameCache::shared().getSpriteFrameByName(frameName);
+    if (!frame) error(node, at, "unknown sprite frame " + quoted(frameName) + "; it draws nothing");
+    return frame;
+}
+
 std::optional<MovementData> ArmatureFileReader::readMovement(const pugi::xml_node& node, const ArmatureData& armature,
                                                              const Where& where) {
+    const std::array<Field, 4> fields{Field(Key::Name), Field(Key::Duration), Field(Key::Loop), Field(Key::Blend)};
+    const auto attributes = readFields(node, fields);
+    const char* name = attributes.value(0);
+    const char* duration = attributes.value(1);
+    const char* loop = attributes.value(2);
+    const char* blend = attributes.value(3);
+    if (!require(node, name, "name", {&where, " <movement>"})) return std::nullopt;
     MovementData movement;
-    if (!readName(node, "name", movement.name, {&where, " <movement>"})) return std::nullopt;
-    const Where at{&where, " movement ", movement.name, true};
-    checkAttributes(node, {Key::Name, Key::Duration, Key::Loop, Key::Blend}, at);
-    if (!node.attribute("duration")) {
+    movement.name = name;
+    const Where at{&where, " movement ", movement.name.c_str(), true};
+    if (attributes.unknown) reportUnknown(node, fields, at);
+    if (!duration) {
         error(node, at, "missing attribute \"duration\"; movement skipped");
         return std::nullopt;
     }
-    if (!readFloat(node, "duration", movement.duration, at) || !readBool(node, "loop", movement.loop, at) ||
-        !readFloat(node, "blend", movement.blend, at))
+    if (!readFloat(node, duration, "duration", movement.duration, at) ||
+        !readBool(node, loop, "loop", movement.loop, at) || !readFloat(node, blend, "blend", movement.blend, at))
         return std::nullopt;
     if (movement.duration <= 0) {
         error(node, at, "duration must be above 0 seconds; movement skipped");
@@ -396,25 +523,27 @@ std::optional<MovementData> ArmatureFileReader::readMovement(const pugi::xml_nod
         error(node, at, "blend must not be negative; movement skipped");
         return std::nullopt;
     }
-    for (const pugi::xml_node& child : node.children()) {
-        if (child.type() != pugi::node_element) continue;
-        if (!named(child.name(), "track")) {
-            error(child, at, "unknown element <" + std::string(child.name()) + "> ignored");
-            continue;
+    movement.tracks.reserve(countElements(node));
+    forEachElement(node, [&](const pugi::xml_node& child, const char* childName) {
+        if (!named(childName, "track")) {
+            error(child, at, "unknown element <" + std::string(childName) + "> ignored");
+            return;
         }
         if (std::optional<BoneTrack> track = readTrack(child, armature, movement, at))
             movement.tracks.push_back(std::move(*track));
-    }
+    });
     sortByTime(movement.events);
     return movement;
 }
 
 std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& node, const ArmatureData& armature,
                                                        MovementData& movement, const Where& where) {
-    std::string boneName;
-    if (!readName(node, "bone", boneName, {&where, " <track>"})) return std::nullopt;
+    const std::array<Field, 1> fields{Field(Key::Bone)};
+    const auto attributes = readFields(node, fields);
+    const char* boneName = attributes.value(0);
+    if (!require(node, boneName, "bone", {&where, " <track>"})) return std::nullopt;
     const Where at{&where, " track ", boneName, true};
-    checkAttributes(node, {Key::Bone}, at);
+    if (attributes.unknown) reportUnknown(node, fields, at);
     BoneTrack track;
     track.bone = armature.findBone(boneName);
     if (track.bone < 0) {
@@ -428,66 +557,73 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
         return std::nullopt;
     }
     const BoneData& bone = armature.bones[static_cast<size_t>(track.bone)];
-    track.keys.reserve(static_cast<size_t>(std::distance(node.begin(), node.end())));
-    for (const pugi::xml_node& child : node.children()) {
-        if (child.type() != pugi::node_element) continue;
-        if (named(child.name(), "key")) {
-            if (std::optional<BoneKeyframe> key = readKey(child, bone, movement.duration, at))
-                track.keys.push_back(*key);
-        } else if (named(child.name(), "event")) {
-            FrameEvent event;
-            event.bone = boneName;
-            if (!readName(child, "name", event.name, {&at, " <event>"})) continue;
-            const Where eventAt{&at, " event ", event.name, true};
-            checkAttributes(child, {Key::Time, Key::Name}, eventAt);
-            if (!child.attribute("time")) {
-                error(child, eventAt, "missing attribute \"time\"; event skipped");
-                continue;
-            }
-            if (!readFloat(child, "time", event.time, eventAt)) continue;
-            if (event.time < 0 || event.time > movement.duration) {
-                error(child, eventAt,
-                      "time is outside the movement's 0.." + seconds(movement.duration) + " seconds; event skipped");
-                continue;
-            }
-            movement.events.push_back(std::move(event));
+    std::vector<BoneKeyframe>& keys = scratchKeys();
+    keys.clear();
+    forEachElement(node, [&](const pugi::xml_node& child, const char* name) {
+        if (named(name, "key")) {
+            if (!readKey(child, bone, movement.duration, at, keys.emplace_back())) keys.pop_back();
+        } else if (named(name, "event")) {
+            readEvent(child, boneName, movement, at);
         } else {
-            error(child, at, "unknown element <" + std::string(child.name()) + "> ignored");
+            error(child, at, "unknown element <" + std::string(name) + "> ignored");
         }
-    }
+    });
+    track.keys.assign(keys.begin(), keys.end());
     sortByTime(track.keys);
     return track;
 }
 
-std::optional<BoneKeyframe> ArmatureFileReader::readKey(const pugi::xml_node& node, const BoneData& bone,
-                                                        float duration, const Where& where) {
-    // "time" leads a key's attributes as a rule.
-    const pugi::xml_attribute first = node.first_attribute();
-    const char* time = named(first.name(), "time") ? first.value() : node.attribute("time").value();
-    const Where at{&where, " <key time=", time, true, ">"};
-    BoneKeyframe key;
+void ArmatureFileReader::readEvent(const pugi::xml_node& node, const char* bone, MovementData& movement,
+                                   const Where& where) {
+    const std::array<Field, 2> fields{Field(Key::Time), Field(Key::Name)};
+    const auto attributes = readFields(node, fields);
+    const char* time = attributes.value(0);
+    const char* name = attributes.value(1);
+    if (!require(node, name, "name", {&where, " <event>"})) return;
+    FrameEvent event;
+    event.bone = bone;
+    event.name = name;
+    const Where at{&where, " event ", event.name.c_str(), true};
+    if (attributes.unknown) reportUnknown(node, fields, at);
+    if (!time) {
+        error(node, at, "missing attribute \"time\"; event skipped");
+        return;
+    }
+    if (!readFloat(node, time, "time", event.time, at)) return;
+    if (event.time < 0 || event.time > movement.duration) {
+        error(node, at, "time is outside the movement's 0.." + seconds(movement.duration) + " seconds; event skipped");
+        return;
+    }
+    movement.events.push_back(std::move(event));
+}
+
+bool ArmatureFileReader::readKey(const pugi::xml_node& node, const BoneData& bone, float duration, const Where& where,
+                                 BoneKeyframe& key) {
     key.pose = bone.pose;
     const auto fields = withPose(
-        key.pose,
-        std::array<Field, 3>{{{Key::Time, &key.time}, {Key::Display, &key.pose.display}, {Key::Tween, &key.tween}}});
-    constexpr uint32_t kTime = 1u << 6;
-    const FieldsRead read = readFields(node, fields, {}, at);
-    if (!(read.present & kTime)) {
+        std::array<Field, 3>{{{Key::Time, &key.time}, {Key::Display, &key.pose.display}, {Key::Tween, &key.tween}}},
+        key.pose);
+    constexpr size_t kTime = 0;
+    const auto attributes = readFields(node, fields);
+    const char* time = attributes.value(kTime);
+    const Where at{&where, " <key time=", time ? time : "", true, ">"};
+    if (attributes.unknown) reportUnknown(node, fields, at);
+    if (!time) {
         error(node, at, "missing attribute \"time\"; key skipped");
-        return std::nullopt;
+        return false;
     }
-    if (!reportBad(node, read, at) || !checkOpacity(node, key.pose, at)) return std::nullopt;
+    if (!checkPose(node, attributes, key.pose, at)) return false;
     if (key.time < 0 || key.time > duration) {
         error(node, at, "time is outside the movement's 0.." + seconds(duration) + " seconds; key skipped");
-        return std::nullopt;
+        return false;
     }
     if (key.pose.display < -1 || key.pose.display >= static_cast<int>(bone.displays.size())) {
         error(node, at,
               "display " + std::to_string(key.pose.display) + " is not -1 or one of the bone's " +
                   std::to_string(bone.displays.size()) + " displays; key skipped");
-        return std::nullopt;
+        return false;
     }
-    return key;
+    return true;
 }
 
 } // namespace qh

@@ -6,11 +6,9 @@
 #include "engine/skeleton/ArmatureData.h"
 
 #include <functional>
-#include <initializer_list>
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +26,7 @@ public:
 
     /// fileName is used in the error lines.
     explicit ArmatureFileReader(std::string fileName);
+    ~ArmatureFileReader();
 
     /// Reads the text; the sheet is loaded through loadSheet before frames are looked up in the
     /// sprite-frame cache. Nothing when the text is not a skeleton file or its sheet does not load.
@@ -42,7 +41,7 @@ private:
         const Where* outer = nullptr;
         std::string_view label;
         /// Follows the label, in quotes when `quoted`.
-        std::string_view name = {};
+        const char* name = "";
         bool quoted = false;
         std::string_view tail = {};
         std::string text() const;
@@ -72,10 +71,12 @@ private:
     };
     static Key keyOf(const char* name);
 
-    /// An attribute an element may carry as a number or a flag, and where its value goes.
+    /// An attribute an element knows. A number or a flag is converted as it is met, every time it
+    /// occurs (the last good value stays); a text is kept as its first occurrence.
     struct Field {
-        enum class Kind : uint8_t { Number, Whole, Flag };
-        Field() : key(Key::Unknown), kind(Kind::Number), number(nullptr) {}
+        enum class Kind : uint8_t { Text, Number, Whole, Flag };
+        Field() : key(Key::Unknown), kind(Kind::Text), number(nullptr) {}
+        explicit Field(Key k) : key(k), kind(Kind::Text), number(nullptr) {}
         Field(Key k, float* out) : key(k), kind(Kind::Number), number(out) {}
         Field(Key k, int* out) : key(k), kind(Kind::Whole), whole(out) {}
         Field(Key k, bool* out) : key(k), kind(Kind::Flag), flag(out) {}
@@ -89,13 +90,18 @@ private:
         bool parse(const char* text) const;
     };
     /// What one pass over an element's attributes found.
-    struct FieldsRead {
-        /// Bit i is set when fields[i] was there.
+    template <size_t N> struct FieldsRead {
+        /// The first value of field i; null when its attribute is absent.
+        const char* value(size_t i) const { return present & (1u << i) ? text[i] : nullptr; }
+        /// Bit i is set when fields[i] was there; only then is text[i] set (the pass clears nothing more).
         uint32_t present = 0;
+        std::array<const char*, N> text;
         /// The first field in the element whose value did not parse, its name and value; null when none.
         const Field* bad = nullptr;
         const char* badName = nullptr;
         const char* badValue = nullptr;
+        /// An attribute no field knows was met.
+        bool unknown = false;
     };
 
     std::optional<std::vector<ArmatureData>> readDocument(const std::string& text, const SheetLoader& loadSheet);
@@ -105,27 +111,30 @@ private:
                                              const Where& where);
     std::optional<BoneTrack> readTrack(const pugi::xml_node& node, const ArmatureData& armature, MovementData& movement,
                                        const Where& where);
-    std::optional<BoneKeyframe> readKey(const pugi::xml_node& node, const BoneData& bone, float duration,
-                                        const Where& where);
+    /// Reads into a key made afresh; false (logged) when the key is to be skipped.
+    bool readKey(const pugi::xml_node& node, const BoneData& bone, float duration, const Where& where,
+                 BoneKeyframe& key);
+    void readEvent(const pugi::xml_node& node, const char* bone, MovementData& movement, const Where& where);
+    /// The frame a display names; null (logged) when it names none the cache holds.
+    SpriteFrame* readDisplay(const pugi::xml_node& node, size_t index, const Where& where);
 
-    /// Reads each attribute of the node once, into the field it names (a field keeps its value when
-    /// its attribute is absent or malformed); logs those that neither a field nor `names` knows (they
-    /// are ignored). A malformed value is left to reportBad, so that the caller logs it in its turn.
-    FieldsRead readFields(const pugi::xml_node& node, std::span<const Field> fields, std::initializer_list<Key> names,
-                          const Where& where);
-    /// The pose's fields, followed by an element's own.
-    template <size_t N> static std::array<Field, 6 + N> withPose(BonePose& pose, const std::array<Field, N>& own);
-    /// Logs the malformed value a pass found; false when there was one.
-    bool reportBad(const pugi::xml_node& node, const FieldsRead& read, const Where& where);
-    /// Logs an opacity outside 0..255; false then.
-    bool checkOpacity(const pugi::xml_node& node, const BonePose& pose, const Where& where);
-    /// Logs unknown attributes (they are ignored).
-    void checkAttributes(const pugi::xml_node& node, std::initializer_list<Key> known, const Where& where);
-    /// A required, non-empty attribute; false (logged) when absent.
-    bool readName(const pugi::xml_node& node, const char* attribute, std::string& out, const Where& where);
-    /// Optional numbers: out keeps its value when the attribute is absent; false (logged) when malformed.
-    bool readFloat(const pugi::xml_node& node, const char* attribute, float& out, const Where& where);
-    bool readBool(const pugi::xml_node& node, const char* attribute, bool& out, const Where& where);
+    /// One pass over the node's attributes, in document order, into the fields they name.
+    template <size_t N> static FieldsRead<N> readFields(const pugi::xml_node& node, const std::array<Field, N>& fields);
+    /// An element's own fields, followed by the pose's.
+    template <size_t N> static std::array<Field, N + 6> withPose(const std::array<Field, N>& own, BonePose& pose);
+    /// Logs each attribute that none of the fields names (they are ignored).
+    template <size_t N>
+    void reportUnknown(const pugi::xml_node& node, const std::array<Field, N>& fields, const Where& where);
+    /// False (logged) when the pass found a malformed value or the pose's opacity is outside 0..255.
+    template <size_t N>
+    bool checkPose(const pugi::xml_node& node, const FieldsRead<N>& read, const BonePose& pose, const Where& where);
+    void reportBadPose(const pugi::xml_node& node, const Field* bad, const char* name, const char* value,
+                       const Where& where);
+    /// A required, non-empty text; false (logged) when absent.
+    bool require(const pugi::xml_node& node, const char* text, const char* attribute, const Where& where);
+    /// Optional values given as text (null when absent): out keeps its value then; false (logged) when malformed.
+    bool readFloat(const pugi::xml_node& node, const char* text, const char* attribute, float& out, const Where& where);
+    bool readBool(const pugi::xml_node& node, const char* text, const char* attribute, bool& out, const Where& where);
 
     void error(const pugi::xml_node& node, const Where& where, const std::string& what);
     void errorAtOffset(size_t offset, const std::string& what);
@@ -138,6 +147,12 @@ private:
     std::string_view text_;
     std::vector<size_t> lineStarts_;
     std::vector<std::string> errors_;
+    /// An element child and its name.
+    struct Child;
+    /// The element children of the armature being read, in file order.
+    static std::vector<Child>& scratchChildren();
+    /// The keys of the track being read, before they are sorted into it.
+    static std::vector<BoneKeyframe>& scratchKeys();
 };
 
 } // namespace qh

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <new>
+#include <random>
 #include <string>
 
 namespace qh {
@@ -158,6 +162,78 @@ TEST_F(ArmatureFileReaderTest, BadElementsAreSkippedWithALineNamingFileAndElemen
             for (const BoneTrack& t : m.tracks) EXPECT_LT(t.bone, static_cast<int>(armatures->front().bones.size()));
         }
     }
+}
+
+// What from_chars reads in a value with white space around it: the number, or nothing when it
+// does not read the whole text (or reads no finite number).
+template <typename T> std::optional<T> fromChars(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) return std::nullopt;
+    }
+    return value;
+}
+
+// Decimals of every length up to nine digits, the point anywhere or nowhere, some negative, some
+// with leading zeros, beside the forms around them that are numbers or are not.
+std::vector<std::string> decimalTexts() {
+    std::vector<std::string> texts = {"0",    "-0",    "0.0",  ".5",  "5.",      "-.5",     ".",        "-",
+                                      "",     " 2 ",   "+3",   "1e3", "-2.5E-1", "0x10",    "nan",      "inf",
+                                      "1e40", "1e-50", "1..2", "--1", "1-",      "9999999", "16777217", "0.30000001"};
+    std::mt19937 random(26);
+    for (int digits = 1; digits <= 9; ++digits) {
+        for (int point = -1; point <= digits; ++point) {
+            for (int sample = 0; sample < 12; ++sample) {
+                std::string text = random() % 3 == 0 ? "-" : "";
+                for (int d = 0; d < digits; ++d) {
+                    if (d == point) text += '.';
+                    text += static_cast<char>('0' + (d == 0 && sample % 4 ? 1 + random() % 9 : random() % 10));
+                }
+                if (point == digits) text += '.';
+                texts.push_back(text);
+            }
+        }
+    }
+    return texts;
+}
+
+TEST_F(ArmatureFileReaderTest, NumbersReadAsFromCharsReadsThemToTheLastBit) {
+    const std::vector<std::string> texts = decimalTexts();
+    std::string keys;
+    std::vector<uint32_t> expected;
+    for (const std::string& text : texts) {
+        keys += "<key time=\"0\" x=\"" + text + "\"/>";
+        if (auto value = fromChars<float>(text)) expected.push_back(std::bit_cast<uint32_t>(*value));
+    }
+    LogCapture capture;
+    auto armatures = readHero("<bone name=\"b\"/><movement name=\"m\" duration=\"1\"><track bone=\"b\">" + keys +
+                              "</track></movement>");
+    ASSERT_TRUE(armatures);
+    std::vector<uint32_t> read;
+    for (const BoneKeyframe& key : armatures->front().movements.at(0).tracks.at(0).keys)
+        read.push_back(std::bit_cast<uint32_t>(key.pose.position.x));
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(reader.errors().size(), texts.size() - expected.size());
+
+    struct Case {
+        const char* text;
+    } wholes[] = {{"7"},          {"-3"},  {"007"}, {" 4 "}, {"2147483647"}, {"-2147483648"},
+                  {"2147483648"}, {"1.0"}, {""},    {"+1"},  {"-"},          {"1-"}};
+    std::string bones;
+    std::vector<int> zs;
+    for (const Case& c : wholes) {
+        bones += "<bone name=\"b" + std::to_string(bones.size()) + "\" z=\"" + c.text + "\"/>";
+        if (auto z = fromChars<int>(c.text)) zs.push_back(*z);
+    }
+    armatures = readHero(bones);
+    ASSERT_TRUE(armatures);
+    std::vector<int> readZs;
+    for (const BoneData& bone : armatures->front().bones) readZs.push_back(bone.z);
+    EXPECT_EQ(readZs, zs);
 }
 
 TEST_F(ArmatureFileReaderTest, UnknownFrameKeepsItsDisplaySlotEmpty) {
