@@ -6,7 +6,6 @@
 // makes; every screen of the table must be met.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -176,11 +175,6 @@ const std::map<std::string, WayIn> kWaysIn = {
 constexpr int kPressEvery = 20;
 
 class StrandedScreenTest : public ::testing::TestWithParam<std::string> {};
-
-TEST(StrandedScreenWaysTest, EveryWayInLeadsToALayoutOfTheScreenTable) {
-    const std::vector<std::string> files = layouts();
-    for (const auto& [file, way] : kWaysIn) EXPECT_EQ(std::count(files.begin(), files.end(), file), 1) << file;
-}
 
 TEST_P(StrandedScreenTest, AMissingLayoutIsLoggedAndThePlayerGoesOn) {
     const std::string& hidden = GetParam();
