@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 
 namespace qh {
@@ -14,6 +15,7 @@ namespace {
 constexpr int kQueueCapacity = 10;
 constexpr const char* kSequence = "loading";
 constexpr const char* kTimeoutKey = "LoadingLayer.timeout";
+constexpr const char* kPicturesKey = "LoadingLayer.pictures";
 } // namespace
 
 // The hand-over waits for callback 1 or 2 of the first pass, with equal chance.
@@ -58,8 +60,10 @@ void LoadingLayer::setAnimationManager(AnimationManager* manager) {
                    kHandOverTimeout);
     }
     scheduleOnce([this](float) { handOverAfterTimeout(); }, kHandOverTimeout, kTimeoutKey);
-    // The next screen is built behind this one: its pictures decode over these frames.
-    PicturePreloader::runOn(this);
+    // The next screen is built behind this one: its pictures decode over these frames, from the one
+    // after the frame that built it.
+    setUpFrame_ = Director::getInstance().getTotalFrames();
+    schedule([this](float) { preparePictures(); }, kPicturesKey);
 }
 
 void LoadingLayer::addLoadingLayer(int, Layer* screen) {
@@ -113,8 +117,17 @@ void LoadingLayer::reportFirstPass() const {
                kSequence, -passCounter_, callbacksThisPass_ == 0 ? " nor any other callback" : "");
 }
 
+void LoadingLayer::preparePictures() {
+    if (Director::getInstance().getTotalFrames() == setUpFrame_) return;
+    PicturePreloader::prepareWithin(PicturePreloader::kFramePixelBudget);
+    if (waitingForPictures_ && !PicturePreloader::hasPending()) checkHandOver();
+}
+
 void LoadingLayer::checkHandOver() {
     if (passCounter_ <= 0 || finishLayerNum_ != static_cast<int>(queue_.size())) return;
+    // The next screen shows with its pictures ready, not decoding them all in its first frame.
+    waitingForPictures_ = PicturePreloader::hasPending();
+    if (waitingForPictures_) return;
     handOver();
 }
 
@@ -131,6 +144,7 @@ void LoadingLayer::handOver() {
     // Marked first: the hand-over removes this screen, and nothing may hand over twice.
     finishLayerNum_ = -1;
     unschedule(kTimeoutKey);
+    unschedule(kPicturesKey);
     Log::debug("LoadingLayer: hand-over to ScreenType %d", nextLayerType_);
     RefPtr<LoadingLayer> self(this); // alive to the end of its own removal
     ScreenNavigator* navigator = ScreenNavigator::get();

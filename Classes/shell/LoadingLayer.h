@@ -3,7 +3,9 @@
 // loops its "loading" timeline, adds the queued screen behind itself at the
 // timeline's callbacks and, once the screen has reported that it entered and
 // the first or second callback (drawn at random) has come, starts it and
-// removes itself, exactly once. A layout whose timeline lacks its callbacks
+// removes itself, exactly once. While frames are drawn it decodes the pictures
+// still put off, a budget's worth each frame, and the hand-over waits for the
+// last of them. A layout whose timeline lacks its callbacks
 // still hands over: each end of a pass adds the screens still waiting, and
 // kHandOverTimeout after it was set up the loading screen hands over whatever
 // its timeline did (no timeline, bad times, a screen that never reports); both
@@ -72,6 +74,8 @@ private:
     void addNextQueued();
     /// Logs, at the end of the first pass, a callback it waited for that never came.
     void reportFirstPass() const;
+    /// Each frame: a budget's worth of the pictures still put off, then the hand-over if it waited for them.
+    void preparePictures();
     void checkHandOver();
     void handOverAfterTimeout();
     void handOver();
@@ -85,6 +89,8 @@ private:
     int tipId_ = 0;
     int passes_ = 0;
     int callbacksThisPass_ = 0;
+    bool waitingForPictures_ = false;
+    unsigned setUpFrame_ = 0;
 };
 
 } // namespace qh

@@ -1,29 +1,29 @@
 #include "engine/assets/PicturePreloader.h"
 
-#include <chrono>
-
 #include "engine/assets/TextureCache.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Node.h"
 
 namespace qh {
 
-namespace {
-constexpr const char* kScheduleKey = "PicturePreloader";
-} // namespace
-
-void PicturePreloader::runOn(Node* node) {
-    if (node) node->schedule([](float) { decodeFor(kFrameBudgetSeconds); }, kScheduleKey);
+int PicturePreloader::prepareWithin(long pixels) {
+    Director& director = Director::getInstance();
+    if (!director.isDrawing()) return 0;
+    int prepared = 0;
+    for (long spent = 0; spent < pixels;) {
+        Texture* texture = TextureCache::shared().nextPending();
+        if (!texture) break;
+        texture->decode();
+        if (Renderer* renderer = director.getRenderer()) renderer->prepare(texture);
+        spent += static_cast<long>(texture->pixelWidth()) * texture->pixelHeight();
+        ++prepared;
+    }
+    return prepared;
 }
 
-int PicturePreloader::decodeFor(double seconds) {
-    if (!Director::getInstance().isDrawing()) return 0;
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() +
-                                  std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    int decoded = 0;
-    while (Clock::now() < end && TextureCache::shared().decodeNextPending()) ++decoded;
-    return decoded;
+bool PicturePreloader::hasPending() {
+    return Director::getInstance().isDrawing() && TextureCache::shared().nextPending() != nullptr;
 }
 
 } // namespace qh

@@ -1,23 +1,25 @@
-// Decodes pictures ahead of their first draw, a few each frame within a time
-// budget, while a screen that covers the wait is up (the loading screen, with
-// the next screen being built behind it), so that no one frame decodes a whole
-// screen's pictures. Works only while frames are drawn: a headless run that
-// draws nothing decodes nothing. Depends on the texture cache and the scene.
+// Decodes pictures ahead of their first draw, and hands them to the renderer,
+// a budget's worth each frame, while a screen that covers the wait is up (the
+// loading screen, with the next screen built behind it), so that no one frame
+// decodes or uploads a whole screen's pictures. The budget is in pixels, which
+// is what decoding and uploading cost, so that a run does the same each frame
+// on any machine. Works only while frames are drawn: a headless run that draws
+// nothing decodes nothing. Depends on the texture cache and the scene.
 #pragma once
 
 namespace qh {
 
-class Node;
-
 class PicturePreloader {
 public:
-    /// Seconds of decoding one frame may spend; the last picture begun may run past it.
-    static constexpr double kFrameBudgetSeconds = 0.004;
+    /// Pixels one frame may prepare: a 512 x 512 picture's worth, about 3 ms of decoding here. The
+    /// last picture begun may run past it.
+    static constexpr long kFramePixelBudget = 512L * 512L;
 
-    /// Each frame while the node is running, decodes pictures still put off within the budget.
-    static void runOn(Node* node);
-    /// Decodes put-off pictures until `seconds` are spent or none is left; the number decoded.
-    static int decodeFor(double seconds);
+    /// Decodes put-off pictures, oldest first, and uploads them to the director's renderer until
+    /// `pixels` are spent or none is left; the number prepared.
+    static int prepareWithin(long pixels);
+    /// True while frames are drawn and a picture is still put off.
+    static bool hasPending();
 };
 
 } // namespace qh

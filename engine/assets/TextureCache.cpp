@@ -92,17 +92,20 @@ void TextureCache::removeAllTextures() {
     nextPending_ = 0;
 }
 
-bool TextureCache::decodeNextPending() {
-    while (nextPending_ < pending_.size()) {
-        Texture* texture = getTextureForKey(pending_[nextPending_++]);
-        if (texture && !texture->isDecoded()) {
-            texture->decode();
-            return true;
-        }
+Texture* TextureCache::nextPending() {
+    for (; nextPending_ < pending_.size(); ++nextPending_) {
+        Texture* texture = getTextureForKey(pending_[nextPending_]);
+        if (texture && !texture->isDecoded()) return texture;
     }
     pending_.clear();
     nextPending_ = 0;
-    return false;
+    return nullptr;
+}
+
+bool TextureCache::decodeNextPending() {
+    Texture* texture = nextPending();
+    if (texture) texture->decode();
+    return texture != nullptr;
 }
 
 Texture* TextureCache::makePlaceholder(const std::string& name, int width, int height) {

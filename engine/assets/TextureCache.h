@@ -7,7 +7,7 @@
 // anything is decoded, so a larger picture, or a file that is not a PNG, is
 // refused as unreadable without the memory and time a decode would take. A
 // picture that passes is decoded only when first drawn or read, or ahead of
-// that through decodeNextPending (see PicturePreloader).
+// that through nextPending (see PicturePreloader).
 #pragma once
 
 #include <string>
@@ -36,7 +36,9 @@ public:
     void removeUnusedTextures();
     void removeAllTextures();
     size_t size() const { return textures_.size(); }
-    /// Decodes the oldest cached picture whose pixels are still put off; false when there is none.
+    /// The oldest cached picture whose pixels are still put off, or null when there is none.
+    Texture* nextPending();
+    /// Decodes that picture; false when there is none.
     bool decodeNextPending();
 
     /// A placeholder picture of the given pixel size labelled with the name.

@@ -63,6 +63,8 @@ public:
 
     /// Design size the output stretches.
     virtual Size designSize() const = 0;
+    /// Readies a picture ahead of its first draw (an upload), so that the draw costs no more.
+    virtual void prepare(Texture*) {}
 };
 
 } // namespace qh

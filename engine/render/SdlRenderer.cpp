@@ -14,12 +14,64 @@ namespace {
 constexpr int kIndices[6] = {0, 1, 2, 2, 1, 3};
 
 SDL_Color toSdl(Color4B c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
+
+uint32_t windowFormat(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    return surface ? surface->format->format : static_cast<uint32_t>(SDL_PIXELFORMAT_UNKNOWN);
+}
+
+// The 32-bit format with alpha in its top byte (as RGBA32 has it, which clipping reads) whose colour
+// channels lie where the window's do: pictures are copied onto a frame of the window's format, and the
+// frame onto the window, channel for channel.
+uint32_t pictureFormatFor(uint32_t window) {
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    if (!SDL_PixelFormatEnumToMasks(window, &bpp, &r, &g, &b, &a) || bpp < 24) return SDL_PIXELFORMAT_UNKNOWN;
+    for (uint32_t candidate : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) {
+        int cbpp = 0;
+        Uint32 cr = 0, cg = 0, cb = 0, ca = 0;
+        SDL_PixelFormatEnumToMasks(candidate, &cbpp, &cr, &cg, &cb, &ca);
+        if (cr == r && cg == g && cb == b && (a == 0 || ca == a)) return candidate;
+    }
+    return SDL_PIXELFORMAT_UNKNOWN;
+}
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int outputWidth, int outputHeight, Size designSize)
-    : renderer_(renderer), width_(outputWidth), height_(outputHeight), design_(designSize),
-      scaleX_(outputWidth / designSize.width), scaleY_(outputHeight / designSize.height) {
-    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    : renderer_(renderer), outputWidth_(outputWidth), outputHeight_(outputHeight), width_(outputWidth),
+      height_(outputHeight), design_(designSize) {
+    pictureFormat_ = SDL_PIXELFORMAT_RGBA32;
+    if (renderer_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        const int w = static_cast<int>(designSize.width), h = static_cast<int>(designSize.height);
+        SDL_RendererInfo info{};
+        const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+                              (info.flags & SDL_RENDERER_TARGETTEXTURE);
+        // A software renderer draws into the window's surface; asking another for it would spoil it.
+        const uint32_t window = software ? windowFormat(renderer_) : 0;
+        const uint32_t pictures = window ? pictureFormatFor(window) : 0;
+        if (pictures && (w != outputWidth || h != outputHeight)) {
+            frame_ = SDL_CreateTexture(renderer_, window, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (frame_) {
+                pictureFormat_ = pictures;
+                SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+                width_ = w;
+                height_ = h;
+            } else {
+                Log::error("SdlRenderer: cannot make a %d x %d frame to stretch; pictures are stretched one by one: %s",
+                           w, h, SDL_GetError());
+            }
+        }
+    }
+    scaleX_ = width_ / designSize.width;
+    scaleY_ = height_ / designSize.height;
+    // The first clipped frame (a spotlight) then makes no layer of its own.
+    if (renderer_) {
+        clipPool_.push_back({makeTarget(), makeTarget()});
+        memos_.resize(1);
+        memos_[0].composed = makeComposed();
+    }
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height, Size designSize) {
@@ -44,34 +96,70 @@ SdlRenderer::~SdlRenderer() {
         }
     }
     if (combined_) SDL_DestroyTexture(combined_);
+    for (ClipMemo& memo : memos_) {
+        if (memo.composed) SDL_DestroyTexture(memo.composed);
+    }
+    if (frame_) SDL_DestroyTexture(frame_);
     if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
     if (ownedSurface_) SDL_FreeSurface(ownedSurface_);
 }
 
 Vec2 SdlRenderer::toPixels(Vec2 p) const { return {p.x * scaleX_, (design_.height - p.y) * scaleY_}; }
 
+bool SdlRenderer::ClipDraw::operator==(const ClipDraw& o) const {
+    if (kind != o.kind || serial != o.serial || !(quad.color == o.quad.color)) return false;
+    if (kind == Kind::Copy)
+        return copy.texels == o.copy.texels && copy.target == o.copy.target && copy.flipX == o.copy.flipX &&
+               copy.flipY == o.copy.flipY;
+    for (int i = 0; i < 4; ++i) {
+        if (!(quad.corner[i] == o.quad.corner[i]) || (kind == Kind::Quad && !(quad.texel[i] == o.quad.texel[i])))
+            return false;
+    }
+    return true;
+}
+
 void SdlRenderer::beginFrame(Color4B clear) {
     if (!renderer_) return;
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, frame_);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
+    clipsThisFrame_ = 0;
 }
 
 void SdlRenderer::endFrame() {
     if (!renderer_) return;
     // Unbalanced clipping (a node that threw its state away) must not leak into the next frame.
+    if (keeping_) drawKeptClip();
     while (!clipStack_.empty()) {
         clipPool_.push_back(clipStack_.back());
         clipStack_.pop_back();
     }
     SDL_SetRenderTarget(renderer_, nullptr);
+    if (frame_) SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     if (!ownedSurface_) SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::prepare(Texture* texture) {
+    if (renderer_ && texture) texture->textureFor(renderer_, pictureFormat_);
+}
+
+bool SdlRenderer::covers(Texture* texture, Color4B color) const {
+    return color.a == 255 && texture->isOpaque() && clipStack_.empty();
 }
 
 void SdlRenderer::drawQuad(Texture* texture, const Quad& quad) {
     if (!renderer_ || !texture) return;
-    SDL_Texture* t = texture->textureFor(renderer_);
+    if (keeping_) {
+        kept_.push_back({ClipDraw::Kind::Quad, texture, texture->serial(), quad, {}});
+        return;
+    }
+    drawQuadNow(texture, quad);
+}
+
+void SdlRenderer::drawQuadNow(Texture* texture, const Quad& quad) {
+    SDL_Texture* t = texture->textureFor(renderer_, pictureFormat_);
     if (!t) return;
+    texture->setBlended(!covers(texture, quad.color));
     float iw = 1.0f / texture->pixelWidth(), ih = 1.0f / texture->pixelHeight();
     SDL_Vertex v[4];
     SDL_Color color = toSdl(quad.color);
@@ -86,8 +174,21 @@ void SdlRenderer::drawQuad(Texture* texture, const Quad& quad) {
 
 void SdlRenderer::copyTexels(Texture* texture, const TexelCopy* copies, size_t count, Color4B color) {
     if (!renderer_ || !texture) return;
-    SDL_Texture* t = texture->textureFor(renderer_);
+    if (keeping_) {
+        for (size_t i = 0; i < count; ++i) {
+            Quad tint;
+            tint.color = color;
+            kept_.push_back({ClipDraw::Kind::Copy, texture, texture->serial(), tint, copies[i]});
+        }
+        return;
+    }
+    copyTexelsNow(texture, copies, count, color);
+}
+
+void SdlRenderer::copyTexelsNow(Texture* texture, const TexelCopy* copies, size_t count, Color4B color) {
+    SDL_Texture* t = texture->textureFor(renderer_, pictureFormat_);
     if (!t) return;
+    texture->setBlended(!covers(texture, color));
     // The tint lives on the shared texture only for these copies; quads carry theirs per vertex.
     SDL_SetTextureColorMod(t, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(t, color.a);
@@ -110,6 +211,17 @@ void SdlRenderer::copyTexels(Texture* texture, const TexelCopy* copies, size_t c
 
 void SdlRenderer::fillQuad(const Vec2 corner[4], Color4B color) {
     if (!renderer_) return;
+    if (keeping_) {
+        Quad q;
+        std::copy(corner, corner + 4, q.corner);
+        q.color = color;
+        kept_.push_back({ClipDraw::Kind::Fill, nullptr, 0, q, {}});
+        return;
+    }
+    fillQuadNow(corner, color);
+}
+
+void SdlRenderer::fillQuadNow(const Vec2 corner[4], Color4B color) {
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         Vec2 p = toPixels(corner[i]);
@@ -120,19 +232,40 @@ void SdlRenderer::fillQuad(const Vec2 corner[4], Color4B color) {
     SDL_RenderGeometry(renderer_, nullptr, v, 4, kIndices, 6);
 }
 
+void SdlRenderer::replay(const ClipDraw* draws, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const ClipDraw& d = draws[i];
+        switch (d.kind) {
+        case ClipDraw::Kind::Quad: drawQuadNow(d.texture, d.quad); break;
+        case ClipDraw::Kind::Copy: copyTexelsNow(d.texture, &d.copy, 1, d.quad.color); break;
+        case ClipDraw::Kind::Fill: fillQuadNow(d.quad.corner, d.quad.color); break;
+        }
+    }
+}
+
 SDL_Texture* SdlRenderer::makeTarget() {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, pictureFormat_, SDL_TEXTUREACCESS_TARGET, width_, height_);
     if (!t) Log::error("SdlRenderer: cannot make a clipping target: %s", SDL_GetError());
     else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
 }
 
+SDL_Texture* SdlRenderer::makeComposed() {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, pictureFormat_, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
 void SdlRenderer::setTarget(SDL_Texture* target) { SDL_SetRenderTarget(renderer_, target); }
 
-SDL_Texture* SdlRenderer::currentTarget() const { return clipStack_.empty() ? nullptr : clipStack_.back().content; }
+SDL_Texture* SdlRenderer::currentTarget() const { return clipStack_.empty() ? frame_ : clipStack_.back().content; }
 
+// The draws of an outermost clip are kept, not drawn, until the clip ends: drawn as in the frame
+// before, they are not drawn again. A clip inside it draws what was kept and the rest at once.
 void SdlRenderer::beginClipContent() {
     if (!renderer_) return;
+    if (keeping_) drawKeptClip();
+    const bool outermost = clipStack_.empty();
     ClipLevel level;
     if (!clipPool_.empty()) {
         level = clipPool_.back();
@@ -142,6 +275,14 @@ void SdlRenderer::beginClipContent() {
         level.stencil = makeTarget();
     }
     clipStack_.push_back(level);
+    if (outermost) {
+        if (memos_.size() <= clipsThisFrame_) memos_.resize(clipsThisFrame_ + 1);
+        ++clipsThisFrame_;
+        keeping_ = true;
+        kept_.clear();
+        keptStencilFrom_ = SIZE_MAX;
+        return;
+    }
     setTarget(level.content);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
@@ -149,25 +290,69 @@ void SdlRenderer::beginClipContent() {
 
 void SdlRenderer::beginClipStencil() {
     if (!renderer_ || clipStack_.empty()) return;
+    if (keeping_) {
+        keptStencilFrom_ = kept_.size();
+        return;
+    }
     setTarget(clipStack_.back().stencil);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
 }
 
+void SdlRenderer::drawKeptClip() {
+    keeping_ = false;
+    memos_[clipsThisFrame_ - 1].valid = false;
+    const ClipLevel& level = clipStack_.front();
+    const size_t contentEnd = std::min(keptStencilFrom_, kept_.size());
+    setTarget(level.content);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    replay(kept_.data(), contentEnd);
+    if (keptStencilFrom_ == SIZE_MAX) return;
+    setTarget(level.stencil);
+    SDL_RenderClear(renderer_);
+    replay(kept_.data() + contentEnd, kept_.size() - contentEnd);
+}
+
 void SdlRenderer::endClip(float alphaThreshold, bool inverted) {
     if (!renderer_ || clipStack_.empty()) return;
-    ClipLevel level = clipStack_.back();
-    clipStack_.pop_back();
+    if (!keeping_) {
+        compose(clipStack_.back(), alphaThreshold, inverted, combined_);
+        return;
+    }
+    keeping_ = false;
+    if (keptStencilFrom_ == SIZE_MAX) keptStencilFrom_ = kept_.size();
+    ClipMemo& memo = memos_[clipsThisFrame_ - 1];
+    const bool same = memo.valid && memo.composed && memo.stencilFrom == keptStencilFrom_ &&
+                      memo.alphaThreshold == alphaThreshold && memo.inverted == inverted && memo.draws == kept_;
+    if (same) {
+        clipPool_.push_back(clipStack_.back());
+        clipStack_.pop_back();
+        setTarget(currentTarget());
+        SDL_RenderCopy(renderer_, memo.composed, nullptr, nullptr);
+        return;
+    }
+    drawKeptClip();
+    memo.draws.swap(kept_);
+    memo.stencilFrom = keptStencilFrom_;
+    memo.alphaThreshold = alphaThreshold;
+    memo.inverted = inverted;
+    compose(clipStack_.back(), alphaThreshold, inverted, memo.composed);
+    memo.valid = memo.composed != nullptr;
+}
+
+void SdlRenderer::compose(ClipLevel level, float alphaThreshold, bool inverted, SDL_Texture*& into) {
     clipPool_.push_back(level);
+    clipStack_.pop_back();
 
     size_t count = static_cast<size_t>(width_) * height_;
     contentPixels_.resize(count);
     stencilPixels_.resize(count);
     int pitch = width_ * 4;
     setTarget(level.stencil);
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, stencilPixels_.data(), pitch);
+    SDL_RenderReadPixels(renderer_, nullptr, pictureFormat_, stencilPixels_.data(), pitch);
     setTarget(level.content);
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, contentPixels_.data(), pitch);
+    SDL_RenderReadPixels(renderer_, nullptr, pictureFormat_, contentPixels_.data(), pitch);
 
     // A threshold of 1 or more counts every pixel the stencil drew at all.
     uint32_t limit = alphaThreshold >= 1.0f ? 0u : static_cast<uint32_t>(alphaThreshold * 255.0f);
@@ -186,25 +371,24 @@ void SdlRenderer::endClip(float alphaThreshold, bool inverted) {
             for (int k = 0; k < 3; ++k) px[k] = static_cast<uint8_t>(std::min(255, px[k] * 255 / alpha));
         }
     }
-    if (!combined_) {
-        combined_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
-        if (combined_) SDL_SetTextureBlendMode(combined_, SDL_BLENDMODE_BLEND);
-    }
+    if (!into) into = makeComposed();
     setTarget(currentTarget());
-    if (!combined_) return;
-    SDL_UpdateTexture(combined_, nullptr, contentPixels_.data(), pitch);
-    SDL_RenderCopy(renderer_, combined_, nullptr, nullptr);
+    if (!into) return;
+    SDL_UpdateTexture(into, nullptr, contentPixels_.data(), pitch);
+    SDL_RenderCopy(renderer_, into, nullptr, nullptr);
 }
 
 SDL_Surface* SdlRenderer::readFrame() const {
     if (!renderer_) return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;
-    if (ownedSurface_) {
+    if (ownedSurface_ && !frame_) {
         SDL_BlitSurface(ownedSurface_, nullptr, out, nullptr);
         return out;
     }
+    SDL_SetRenderTarget(renderer_, frame_);
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
+    SDL_SetRenderTarget(renderer_, nullptr);
     return out;
 }
 
@@ -220,7 +404,7 @@ bool SdlRenderer::snapshot(const std::string& path) const {
 }
 
 Color4B SdlRenderer::pixelAt(int x, int y) const {
-    if (!ownedSurface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    if (!ownedSurface_ || x < 0 || y < 0 || x >= outputWidth_ || y >= outputHeight_) return {0, 0, 0, 0};
     const uint8_t* p = static_cast<const uint8_t*>(ownedSurface_->pixels) + y * ownedSurface_->pitch + x * 4;
     return {p[0], p[1], p[2], p[3]};
 }

@@ -1,5 +1,14 @@
 // The renderer over SDL2's 2D renderer: a window's renderer on the desktop, a
 // software renderer over an off-screen surface in the headless host.
+//
+// A software renderer whose output is not the design size draws each frame at
+// the design size and stretches it once, so that every picture is copied
+// unscaled; the window then shows the frame a snapshot of that size holds (up to
+// the rounding of blends in the window's pixel format).
+// A fully opaque picture drawn at full opacity onto the frame covers what lies
+// below without blending, which looks the same and costs less. A clipped part
+// of the frame drawn exactly as in the frame before (the same draws of the same
+// pictures, in order) shows what was composed then instead of composing again.
 #pragma once
 
 #include <memory>
@@ -25,8 +34,8 @@ public:
 
     bool isValid() const { return renderer_ != nullptr; }
     SDL_Renderer* sdlRenderer() const { return renderer_; }
-    int outputWidth() const { return width_; }
-    int outputHeight() const { return height_; }
+    int outputWidth() const { return outputWidth_; }
+    int outputHeight() const { return outputHeight_; }
 
     void beginFrame(Color4B clear) override;
     void endFrame() override;
@@ -37,6 +46,7 @@ public:
     void beginClipStencil() override;
     void endClip(float alphaThreshold, bool inverted) override;
     Size designSize() const override { return design_; }
+    void prepare(Texture* texture) override;
 
     /// Pixels of the last drawn frame as an RGBA32 surface (caller frees), or null.
     SDL_Surface* readFrame() const;
@@ -50,14 +60,52 @@ private:
         SDL_Texture* content = nullptr;
         SDL_Texture* stencil = nullptr;
     };
+    /// One draw inside an outermost clip, kept until the clip ends.
+    struct ClipDraw {
+        enum class Kind { Quad, Copy, Fill } kind;
+        Texture* texture = nullptr;
+        uint64_t serial = 0; ///< the texture's, compared where its address might be reused
+        Quad quad;           ///< Quad and Fill (corners and colour)
+        TexelCopy copy;      ///< Copy, drawn in quad.color
+        bool operator==(const ClipDraw& o) const;
+    };
+    /// What an outermost clip of the frame (by its order in the frame) was composed from, and the result.
+    struct ClipMemo {
+        std::vector<ClipDraw> draws;
+        size_t stencilFrom = 0;
+        float alphaThreshold = 0;
+        bool inverted = false;
+        SDL_Texture* composed = nullptr;
+        bool valid = false;
+    };
     Vec2 toPixels(Vec2 design) const;
     SDL_Texture* makeTarget();
+    /// A layer a clip's composed pixels are copied into, to be drawn onto the frame.
+    SDL_Texture* makeComposed();
     void setTarget(SDL_Texture* target);
     SDL_Texture* currentTarget() const;
+    void drawQuadNow(Texture* texture, const Quad& quad);
+    void copyTexelsNow(Texture* texture, const TexelCopy* copies, size_t count, Color4B color);
+    void fillQuadNow(const Vec2 corner[4], Color4B color);
+    void replay(const ClipDraw* draws, size_t count);
+    /// Draws what the clip being kept has gathered so far into its level's targets, and stops keeping.
+    void drawKeptClip();
+    /// Composes the innermost level's content through its stencil into `into` and copies it onto the target below.
+    void compose(ClipLevel level, float alphaThreshold, bool inverted, SDL_Texture*& into);
+    /// True when a picture drawn in this colour may cover what lies below instead of blending with it.
+    bool covers(Texture* texture, Color4B color) const;
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* ownedSurface_ = nullptr; // off-screen output
     bool ownsRenderer_ = false;
+    /// The design-size frame a software window is drawn into before it is stretched; null otherwise.
+    SDL_Texture* frame_ = nullptr;
+    /// The SDL pixel format pictures and clipping layers are drawn from: RGBA32, or one that matches
+    /// the frame's channels (the colour channels of the frame and the alpha byte where RGBA32 has it).
+    uint32_t pictureFormat_;
+    int outputWidth_;
+    int outputHeight_;
+    /// The pixel size drawn into (the design size when frame_ is used).
     int width_;
     int height_;
     Size design_;
@@ -68,6 +116,11 @@ private:
     SDL_Texture* combined_ = nullptr;
     std::vector<uint32_t> contentPixels_;
     std::vector<uint32_t> stencilPixels_;
+    bool keeping_ = false; ///< draws go into kept_ for the outermost clip
+    std::vector<ClipDraw> kept_;
+    size_t keptStencilFrom_ = SIZE_MAX;
+    size_t clipsThisFrame_ = 0;
+    std::vector<ClipMemo> memos_;
 };
 
 } // namespace qh

@@ -17,10 +17,33 @@ SDL_Surface* toRgba(SDL_Surface* surface, const std::string& name) {
     return converted;
 }
 
+bool everyPixelOpaque(const SDL_Surface* s) {
+    if (!s || SDL_MUSTLOCK(s)) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] & s->format->Amask) != s->format->Amask) return false;
+        }
+    }
+    return true;
+}
+
+uint64_t nextSerial() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 } // namespace
 
 Texture::Texture(SDL_Surface* surface, std::string name, Size size)
-    : surface_(surface), name_(std::move(name)), size_(size) {}
+    : name_(std::move(name)), size_(size), serial_(nextSerial()) {
+    setSurface(surface);
+}
+
+void Texture::setSurface(SDL_Surface* surface) {
+    surface_ = surface;
+    opaque_ = everyPixelOpaque(surface);
+}
 
 Texture::~Texture() {
     dropUploads();
@@ -69,7 +92,7 @@ void Texture::decode() {
         made = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         placeholder_ = true;
     }
-    surface_ = made;
+    setSurface(made);
 }
 
 SDL_Surface* Texture::surface() {
@@ -80,16 +103,30 @@ SDL_Surface* Texture::surface() {
 int Texture::pixelWidth() const { return surface_ ? surface_->w : static_cast<int>(size_.width); }
 int Texture::pixelHeight() const { return surface_ ? surface_->h : static_cast<int>(size_.height); }
 
-SDL_Texture* Texture::textureFor(SDL_Renderer* renderer) {
+void Texture::setBlended(bool blended) {
+    if (!uploaded_ || blended == uploadBlended_) return;
+    SDL_SetTextureBlendMode(uploaded_, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    uploadBlended_ = blended;
+}
+
+SDL_Texture* Texture::textureFor(SDL_Renderer* renderer, uint32_t format) {
     if (uploaded_ && uploadedFor_ == renderer) return uploaded_;
     dropUploads();
     if (!surface()) return nullptr;
-    uploaded_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    if (format && format != surface_->format->format) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface_, format, 0)) {
+            uploaded_ = SDL_CreateTextureFromSurface(renderer, converted);
+            SDL_FreeSurface(converted);
+        }
+    } else {
+        uploaded_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    }
     if (!uploaded_) {
         Log::error("Texture: cannot upload \"%s\": %s", name_.c_str(), SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
+    uploadBlended_ = true;
     uploadedFor_ = renderer;
     return uploaded_;
 }

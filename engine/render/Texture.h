@@ -4,6 +4,7 @@
 // read of the surface, a preload), so that building a screen costs no decoding.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -47,15 +48,23 @@ public:
     void decode();
     /// True for a stand-in drawn for a missing picture (known once decoded for a put-off one).
     bool isPlaceholder() const { return placeholder_; }
+    /// True when every pixel is fully opaque (false until decoded): drawn unblended, it looks the same.
+    bool isOpaque() const { return opaque_; }
+    /// A number no other texture of this run has, unlike its address, which a later one may reuse.
+    uint64_t serial() const { return serial_; }
     void setPlaceholder(bool p) { placeholder_ = p; }
 
-    /// The GPU/software texture for this renderer, made on first use.
-    SDL_Texture* textureFor(SDL_Renderer* renderer);
+    /// The GPU/software texture for this renderer, made on first use in the SDL pixel format given
+    /// (0: the picture's own, RGBA32).
+    SDL_Texture* textureFor(SDL_Renderer* renderer, uint32_t format = 0);
+    /// Sets the uploaded texture to blend with what lies below it, or to cover it.
+    void setBlended(bool blended);
     /// Forgets uploaded copies (the renderer is going away).
     void dropUploads();
 
 private:
     Texture(SDL_Surface* surface, std::string name, Size size);
+    void setSurface(SDL_Surface* surface);
 
     SDL_Surface* surface_;
     std::string name_;
@@ -64,6 +73,9 @@ private:
     SDL_Renderer* uploadedFor_ = nullptr;
     SDL_Texture* uploaded_ = nullptr;
     bool placeholder_ = false;
+    bool opaque_ = false;
+    bool uploadBlended_ = true;
+    uint64_t serial_;
 };
 
 } // namespace qh

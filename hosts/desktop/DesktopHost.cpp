@@ -37,6 +37,9 @@ bool DesktopHost::open() {
         return false;
     }
     if (!sizeAsked()) keepOnDisplay();
+    // A software renderer's window surface goes straight to the display: shown through a texture of
+    // a 3D driver, it is copied once more each frame, on the CPU when the driver is itself software.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) {

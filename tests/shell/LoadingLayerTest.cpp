@@ -5,6 +5,12 @@
 // and starts nothing; tip ids outside 1..15 form no picture name; a layout
 // whose timeline lacks its callbacks or has bad times, and a screen that never
 // reports, still end in a hand-over, with a log line saying what was missing.
+// While frames are drawn, the next screen's pictures are decoded a budget's
+// worth a frame and it shows only once all of them are; a run that draws no
+// frame decodes none and hands over as the timeline says.
+#include <SDL.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,7 +20,12 @@
 #include "Classes/game/GameControl.h"
 #include "Classes/shell/LoadingLayer.h"
 #include "ScreensFixture.h"
+#include "engine/assets/PicturePreloader.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
 
 namespace qh {
 namespace {
@@ -105,6 +116,57 @@ TEST_F(LoadingLayerTest, ANextScreenOfAnotherClassIsNotStarted) {
     ASSERT_GT(stepUntil([&] { return find<LoadingLayer>() == nullptr; }, 120), 0);
     EXPECT_FALSE(main->isStarted());
     EXPECT_EQ(log.countErrors("next screen of ScreenType 6 is a MainLayer; nothing started"), 1);
+}
+
+TEST_F(LoadingLayerTest, TheNextScreenShowsOnceItsPicturesAreDecodedABudgetsWorthAFrame) {
+    constexpr int kSide = 300; // 90,000 pixels: two a frame and a third begun
+    constexpr int kPictures = 120;
+    constexpr int kMostAFrame = PicturePreloader::kFramePixelBudget / (kSide * kSide) + 1;
+    constexpr int kLatestCallbackFrame = 25; // "calFinish2" at 0.4 s
+    TempDirectory pictures("qh-next-screen");
+    SDL_Surface* grey = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(grey, nullptr, SDL_MapRGBA(grey->format, 90, 90, 90, 255));
+    for (int i = 0; i < kPictures; ++i) PngWriter::write(grey, pictures.file(std::to_string(i) + ".png"));
+    SDL_FreeSurface(grey);
+
+    for (bool drawing : {true, false}) {
+        SCOPED_TRACE(drawing ? "frames drawn" : "no frame drawn");
+        Scene* scene = startBare();
+        Director::getInstance().setDrawing(drawing);
+        FileUtils::shared().setSearchPaths({pictures.path(), "EN", "common"});
+        LoadingLayer* loading = holder().getLoadingLayer();
+        MainLayer* main = holder().getMainLayer(loading);
+        ASSERT_TRUE(loading && main);
+        std::vector<Texture*> next;
+        for (int i = 0; i < kPictures; ++i) {
+            Sprite* sprite = Sprite::create(std::to_string(i) + ".png");
+            main->addChild(sprite);
+            next.push_back(sprite->getTexture());
+        }
+        loading->addLoadingLayer(0, main);
+        loading->setNextLayer(ScreenType::Main, main);
+        scene->addChild(loading);
+
+        auto decoded = [&] {
+            return std::count_if(next.begin(), next.end(), [](Texture* t) { return t->isDecoded(); });
+        };
+        int frame = 0;
+        for (long before = 0; !main->isStarted() && frame < 200; ++frame) {
+            host().step(1);
+            const long now = decoded();
+            EXPECT_LE(now - before, kMostAFrame) << "frame " << frame + 1;
+            before = now;
+        }
+        ASSERT_TRUE(main->isStarted());
+        if (drawing) {
+            EXPECT_EQ(decoded(), kPictures) << "every picture before the screen shows";
+            EXPECT_GT(frame, kLatestCallbackFrame) << "the hand-over waited for the pictures";
+        } else {
+            EXPECT_EQ(decoded(), 0);
+            EXPECT_LE(frame, kLatestCallbackFrame);
+        }
+        stopHost();
+    }
 }
 
 /// A loading layout with the tip holder and the given timelines, in a folder searched first.

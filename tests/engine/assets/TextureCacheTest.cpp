@@ -137,11 +137,13 @@ TEST_F(TextureCacheTest, PicturesDecodeWhenFirstDrawnAtTheSizeTheirHeaderGives) 
     resetAll(); // the pictures go before the renderer they were uploaded to
 }
 
-// Decoding ahead takes the pictures still put off, oldest first, and only while frames are drawn.
-TEST_F(TextureCacheTest, PendingPicturesDecodeOldestFirstOnlyWhileFramesAreDrawn) {
+// Decoding ahead takes the pictures still put off, oldest first, only while frames are drawn, and
+// stops once its budget of pixels is spent (the last picture begun may run past it).
+TEST_F(TextureCacheTest, PendingPicturesDecodeOldestFirstWithinTheirBudgetOnlyWhileFramesAreDrawn) {
     AssetFolder folder;
     FileUtils::shared().addSearchPath(folder.path());
-    for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) writePicture(folder, name, 2, 2);
+    for (const char* name : {"a.png", "b.png", "c.png"}) writePicture(folder, name, 2, 2);
+    for (const char* name : {"d.png", "e.png", "f.png", "g.png"}) writePicture(folder, name, 10, 10);
     TextureCache& cache = TextureCache::shared();
     Texture* a = cache.addImage("a.png");
     Texture* b = cache.addImage("b.png");
@@ -149,21 +151,27 @@ TEST_F(TextureCacheTest, PendingPicturesDecodeOldestFirstOnlyWhileFramesAreDrawn
     c->surface(); // needed at once: nothing left to do ahead for it
 
     Director::getInstance().setDrawing(false);
-    EXPECT_EQ(PicturePreloader::decodeFor(1.0), 0);
+    EXPECT_EQ(PicturePreloader::prepareWithin(1 << 20), 0);
+    EXPECT_FALSE(PicturePreloader::hasPending());
     EXPECT_FALSE(a->isDecoded());
     Director::getInstance().setDrawing(true);
+    EXPECT_TRUE(PicturePreloader::hasPending());
     EXPECT_TRUE(cache.decodeNextPending());
     EXPECT_TRUE(a->isDecoded());
     EXPECT_FALSE(b->isDecoded());
-    EXPECT_EQ(PicturePreloader::decodeFor(1.0), 1);
+    EXPECT_EQ(PicturePreloader::prepareWithin(1), 1);
     EXPECT_TRUE(b->isDecoded());
-    EXPECT_FALSE(cache.decodeNextPending());
+    EXPECT_FALSE(PicturePreloader::hasPending());
+    EXPECT_EQ(PicturePreloader::prepareWithin(1 << 20), 0);
 
-    // On a node, it works each frame the node runs.
-    Texture* d = cache.addImage("d.png");
-    PicturePreloader::runOn(scene);
-    frames(1);
-    EXPECT_TRUE(d->isDecoded());
+    // 100 pixels each: a budget of 150 takes two, one of 200 two more.
+    Texture* later[] = {cache.addImage("d.png"), cache.addImage("e.png"), cache.addImage("f.png"),
+                        cache.addImage("g.png")};
+    EXPECT_EQ(PicturePreloader::prepareWithin(150), 2);
+    EXPECT_TRUE(later[1]->isDecoded());
+    EXPECT_FALSE(later[2]->isDecoded());
+    EXPECT_EQ(PicturePreloader::prepareWithin(200), 2);
+    EXPECT_TRUE(later[3]->isDecoded());
 }
 
 TEST_F(TextureCacheTest, PurgeFreesOnlyPicturesNothingUses) {
