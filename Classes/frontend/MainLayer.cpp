@@ -65,11 +65,14 @@ void MainLayer::setIsBackGround(bool dim) {
 }
 
 void MainLayer::exitInit() {
+    // Without the question the screen stays as it was.
+    ScreenLayer* question = ScreenNavigator::build(ScreenType::Exit, {.owner = this});
+    if (!question) return;
     if (RegisterLayer* gift = gift_.get()) gift->setBackGround(true);
     if (MainAttachLayer* panel = panel_.get()) panel->setBackGround(true);
     listenToTouches(false);
     exitOpen_ = true;
-    ScreenNavigator::addLayerToRunningScene(ScreenNavigator::build(ScreenType::Exit, {.owner = this}));
+    ScreenNavigator::addLayerToRunningScene(question);
 }
 
 bool MainLayer::registerReBack(bool afterGift) {

@@ -259,6 +259,9 @@ bool toGateListOrMain() {
            ScreenLayer::changeScreenThroughLoading(ScreenType::Main);
 }
 
+// The challenge road's way home; the main screen ends any run that is left.
+bool toMain() { return ScreenLayer::changeScreenThroughLoading(ScreenType::Main); }
+
 // A screen whose caller has given up its own state before asking for it, and what hands the player
 // on when it cannot be built. Every other caller checks for none and goes on as it was.
 struct HandBack {
@@ -276,6 +279,15 @@ const HandBack kHandBacks[] = {
     // The main screen waits for the gift's answer before its panel starts: no gift is due.
     {&typeid(RegisterLayer), "the main screen",
      [](const Arguments& a) { return a.main && a.main->registerReBack(false); }},
+    // The shop has left for the run's game, or the game for its next level: the run cannot go on.
+    {&typeid(ChallengeLayer), "the main screen", [](const Arguments&) { return toMain(); }},
+    // The run is over: its settlement leads home.
+    {&typeid(ChallengeCount), "the main screen", [](const Arguments&) { return toMain(); }},
+    // The run is over and the ranking list is all that is left before its settlement.
+    {&typeid(ChallengeModeOver), "the run's settlement",
+     [](const Arguments& a) {
+         return ScreenNavigator::open(ScreenType::ChallengeCount, {.owner = a.owner}) != nullptr || toMain();
+     }},
 };
 
 // Re-entry guard: a way on that cannot be built itself hands back nothing more.
