@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Classes/bot/BotInput.h"
+#include "Classes/bot/PetVisit.h"
 #include "Classes/bot/ResultsVisit.h"
 #include "Classes/bot/SceneReader.h"
 #include "Classes/bot/ShopVisit.h"
@@ -139,8 +140,11 @@ const ScreenPlan kPlans[] = {
     {"Story", {}, anywhere},
     // The tutorial's dialogs close on a touch once they have opened.
     {"GameAttach", {}, anywhere, 60},
-    {"PetParkLayer", {"OnBack"}},
+    // The park is the pet visit's; it leaves by its own tap.
+    {"PetParkLayer", {}},
 };
+
+constexpr int kPetTapPatience = 60;
 
 const ScreenPlan* planFor(const ScreenLayer& screen) {
     for (const ScreenPlan& plan : kPlans) {
@@ -165,6 +169,11 @@ void MenuRoutine::answer(ScreenLayer& screen, BotInput& input) {
 }
 
 void MenuRoutine::pressNext(ScreenLayer& screen, BotInput& input) {
+    if (std::optional<Vec2> tap = PetVisit::nextTap(screen)) {
+        input.tap(*tap);
+        nextPressAt_ = framesOnScreen_ + kPetTapPatience;
+        return;
+    }
     const ScreenPlan* plan = planFor(screen);
     // The plan's gesture, when it has one to offer now; true when made.
     auto tryGesture = [&] {

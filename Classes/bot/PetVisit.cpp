@@ -1,0 +1,119 @@
+#include "Classes/bot/PetVisit.h"
+
+#include <string_view>
+
+#include "Classes/bot/SceneReader.h"
+#include "Classes/frontend/SimleLevelMenu.h"
+#include "Classes/pets/Pet.h"
+#include "Classes/pets/PetParkLayer.h"
+#include "Classes/shell/Global.h"
+#include "Classes/shell/Player.h"
+#include "Classes/shell/PropId.h"
+#include "Classes/shell/ScreenLayer.h"
+#include "engine/scene/MenuItem.h"
+
+namespace qh {
+
+namespace {
+
+bool visited = false;
+
+bool holdsFood() {
+    const Player& player = *Player::getInstance();
+    return player.getPropNum(PropId::kRice) > 0 || player.getPropNum(PropId::kMeat) > 0;
+}
+
+bool wantsCare(int element) {
+    const Player& player = *Player::getInstance();
+    if (!player.getPetHaving(element)) return player.getPetBorn(element);
+    return player.getPetHeart(element) < Global::getPetHeartFull(element);
+}
+
+std::optional<Vec2> tapButton(ScreenLayer& screen, std::string_view name) {
+    MenuItem* button = SceneReader::findButton(&screen, name);
+    if (!button) return std::nullopt;
+    return SceneReader::tapPointOf(button);
+}
+
+// On the way from the results to the main screen, each screen's way back.
+struct WayBack {
+    std::string_view screen;
+    std::string_view button;
+};
+constexpr WayBack kWayBack[] = {
+    {"GameOverLayer", "OnMenu"},
+    {"SimleLevelMenu", "OnBack"},
+    {"BigLevelMenu", "OnBack"},
+    {"MainAttachLayer", "OnMonster"},
+};
+
+// In the park: a born egg is waited on, a young pet hungry is selected, its care row opened and
+// the food it can take given; with nothing left to do the park is left.
+std::optional<Vec2> careTap(PetParkLayer& park) {
+    visited = true;
+    if (park.isBlocked()) return std::nullopt;
+    const auto& pets = park.getPets();
+    const Player& player = *Player::getInstance();
+    for (int i = 0; i < static_cast<int>(pets.size()); ++i) {
+        const Pet& pet = *pets[i];
+        if (pet.getLifeStatus() == Pet::kEgg && player.getPetBorn(pet.getElementId())) return std::nullopt;
+        if (pet.getLifeStatus() != Pet::kYoung || !holdsFood()) continue;
+        if (park.getSelectedIndex() != i) return pet.getWorldPosition();
+        if (std::optional<Vec2> develop = tapButton(park, "OnDevelop");
+            develop && !park.getChildByTag(PetParkLayer::kMenuTag)->getChildByTag(PetParkLayer::kRiceItem)->isVisible())
+            return develop;
+        return tapButton(park, player.getPropNum(PropId::kRice) > 0 ? "OnCommon" : "OnSpecial");
+    }
+    return tapButton(park, "OnBack");
+}
+
+bool onScreen(Vec2 at) { return at.x > 0 && at.x < 800 && at.y > 0 && at.y < 480; }
+
+// On a gate list, an open hidden gate not won yet: its item when on the page in view, else the
+// page button towards it.
+std::optional<Vec2> hiddenGateTap(SimleLevelMenu& list) {
+    const Player& player = *Player::getInstance();
+    const std::vector<int>& gates = list.getGateIds();
+    for (int place = 0; place < static_cast<int>(gates.size()); ++place) {
+        const int gate = gates[place];
+        if (Global::getSmallGateIdByGateId(gate) < 10 || Global::getSmallGateIdByGateId(gate) > 12) continue;
+        if (!player.getGateOpenStatusByGateId(gate) || player.getGateLeverStatusByGateId(gate) > 0) continue;
+        const int page = place / SimleLevelMenu::kPageSize + 1;
+        if (page > list.getCurrentPage()) return tapButton(list, "OnNext");
+        if (page < list.getCurrentPage()) return tapButton(list, "OnForward");
+        // A page turn slides the second row of items into the slots of the first.
+        const int slot = place % SimleLevelMenu::kPageSize;
+        for (int tag : {slot + 1, slot + 1 + SimleLevelMenu::kPageSize}) {
+            Node* item = list.getChildByTag(tag);
+            if (item && onScreen(item->getWorldPosition())) return item->getWorldPosition();
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void PetVisit::startOver() { visited = false; }
+
+void PetVisit::gameStarted() { visited = false; }
+
+bool PetVisit::due() {
+    if (visited || !holdsFood()) return false;
+    for (int element : PetParkLayer::kPetElements) {
+        if (wantsCare(element)) return true;
+    }
+    return false;
+}
+
+std::optional<Vec2> PetVisit::nextTap(ScreenLayer& screen) {
+    if (auto* park = dynamic_cast<PetParkLayer*>(&screen)) return careTap(*park);
+    if (due()) {
+        for (const WayBack& way : kWayBack) {
+            if (way.screen == screen.className()) return tapButton(screen, way.button);
+        }
+    }
+    if (auto* list = dynamic_cast<SimleLevelMenu*>(&screen)) return hiddenGateTap(*list);
+    return std::nullopt;
+}
+
+} // namespace qh
