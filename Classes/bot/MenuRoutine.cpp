@@ -169,11 +169,6 @@ void MenuRoutine::answer(ScreenLayer& screen, BotInput& input) {
 }
 
 void MenuRoutine::pressNext(ScreenLayer& screen, BotInput& input) {
-    if (std::optional<Vec2> tap = PetVisit::nextTap(screen)) {
-        input.tap(*tap);
-        nextPressAt_ = framesOnScreen_ + kPetTapPatience;
-        return;
-    }
     const ScreenPlan* plan = planFor(screen);
     // The plan's gesture, when it has one to offer now; true when made.
     auto tryGesture = [&] {
@@ -191,6 +186,12 @@ void MenuRoutine::pressNext(ScreenLayer& screen, BotInput& input) {
         return true;
     };
     if (plan && plan->gestureFirst && tryGesture()) return;
+    // The pet visit leaves the road once the screen's own first business (an offer asked for) is done.
+    if (std::optional<Vec2> tap = PetVisit::nextTap(screen)) {
+        input.tap(*tap);
+        nextPressAt_ = framesOnScreen_ + kPetTapPatience;
+        return;
+    }
     if (plan) {
         int count = 0;
         while (count < int(plan->buttons.size()) && !plan->buttons[count].empty()) ++count;

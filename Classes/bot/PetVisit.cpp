@@ -69,24 +69,32 @@ std::optional<Vec2> careTap(PetParkLayer& park) {
 
 bool onScreen(Vec2 at) { return at.x > 0 && at.x < 800 && at.y > 0 && at.y < 480; }
 
-// On a gate list, an open hidden gate not won yet: its item when on the page in view, else the
-// page button towards it.
-std::optional<Vec2> hiddenGateTap(SimleLevelMenu& list) {
+// The place on a gate list where the road stands: the first open gate not won yet (an open hidden
+// gate among them), else the last open one; -1 none.
+int placeOnTheRoad(const std::vector<int>& gates) {
     const Player& player = *Player::getInstance();
-    const std::vector<int>& gates = list.getGateIds();
+    int lastOpen = -1;
     for (int place = 0; place < static_cast<int>(gates.size()); ++place) {
-        const int gate = gates[place];
-        if (Global::getSmallGateIdByGateId(gate) < 10 || Global::getSmallGateIdByGateId(gate) > 12) continue;
-        if (!player.getGateOpenStatusByGateId(gate) || player.getGateLeverStatusByGateId(gate) > 0) continue;
-        const int page = place / SimleLevelMenu::kPageSize + 1;
-        if (page > list.getCurrentPage()) return tapButton(list, "OnNext");
-        if (page < list.getCurrentPage()) return tapButton(list, "OnForward");
-        // A page turn slides the second row of items into the slots of the first.
-        const int slot = place % SimleLevelMenu::kPageSize;
-        for (int tag : {slot + 1, slot + 1 + SimleLevelMenu::kPageSize}) {
-            Node* item = list.getChildByTag(tag);
-            if (item && onScreen(item->getWorldPosition())) return item->getWorldPosition();
-        }
+        if (!player.getGateOpenStatusByGateId(gates[place])) continue;
+        if (player.getGateLeverStatusByGateId(gates[place]) == 0) return place;
+        lastOpen = place;
+    }
+    return lastOpen;
+}
+
+// On a gate list, the gate where the road stands: its item when on the page in view, else the page
+// button towards it.
+std::optional<Vec2> roadGateTap(SimleLevelMenu& list) {
+    const int place = placeOnTheRoad(list.getGateIds());
+    if (place < 0) return std::nullopt;
+    const int page = place / SimleLevelMenu::kPageSize + 1;
+    if (page > list.getCurrentPage()) return tapButton(list, "OnNext");
+    if (page < list.getCurrentPage()) return tapButton(list, "OnForward");
+    // A page turn slides the second row of items into the slots of the first.
+    const int slot = place % SimleLevelMenu::kPageSize;
+    for (int tag : {slot + 1, slot + 1 + SimleLevelMenu::kPageSize}) {
+        Node* item = list.getChildByTag(tag);
+        if (item && onScreen(item->getWorldPosition())) return item->getWorldPosition();
     }
     return std::nullopt;
 }
@@ -112,7 +120,7 @@ std::optional<Vec2> PetVisit::nextTap(ScreenLayer& screen) {
             if (way.screen == screen.className()) return tapButton(screen, way.button);
         }
     }
-    if (auto* list = dynamic_cast<SimleLevelMenu*>(&screen)) return hiddenGateTap(*list);
+    if (auto* list = dynamic_cast<SimleLevelMenu*>(&screen)) return roadGateTap(*list);
     return std::nullopt;
 }
 

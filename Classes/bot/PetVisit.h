@@ -24,7 +24,7 @@ public:
     /// True while a visit to the park is due: food held, a pet to feed or hatch, none made since
     /// the last game.
     static bool due();
-    /// The next tap on the screen for the visit or a hidden gate; none when the screen's own
+    /// The next tap on the screen for the visit or the gate list's road; none when the screen's own
     /// plan goes on.
     static std::optional<Vec2> nextTap(ScreenLayer& screen);
 };
