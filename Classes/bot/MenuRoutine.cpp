@@ -29,6 +29,9 @@ Gesture tapAt(Vec2 p) { return {p, p}; }
 // The world map opens the map standing in its centre: of its four slots, the one nearest the
 // middle of the screen (a turn moves the slots about).
 std::optional<Gesture> centreMap(ScreenLayer& screen, int) {
+    // A map the road stands on is turned to first, as a player swipes the carousel.
+    if (const int turn = PetVisit::mapTurn(screen); turn != 0)
+        return turn > 0 ? Gesture{{550, 240}, {250, 240}} : Gesture{{250, 240}, {550, 240}};
     constexpr int kSlotCount = 4;
     constexpr Vec2 kMiddle{400, 240};
     std::optional<Gesture> nearest;

@@ -1,9 +1,12 @@
 #include "Classes/bot/PetVisit.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "Classes/bot/SceneReader.h"
+#include "Classes/frontend/BigLevelMenu.h"
 #include "Classes/frontend/SimleLevelMenu.h"
+#include "Classes/game/GameOverLayer.h"
 #include "Classes/pets/Pet.h"
 #include "Classes/pets/PetParkLayer.h"
 #include "Classes/shell/Global.h"
@@ -82,10 +85,44 @@ int placeOnTheRoad(const std::vector<int>& gates) {
     return lastOpen;
 }
 
+// The story's gate where the road stands across the maps: the first open gate not won, an open
+// hidden gate on a map left behind first; 0 none.
+int roadGate() {
+    const Player& player = *Player::getInstance();
+    for (int map = 0; map < Global::kGateMapCount; ++map) {
+        for (int small = 1; small <= Global::kShownGatesPerMap; ++small) {
+            const int gate = Global::getGateId(map, small);
+            if (player.getGateOpenStatusByGateId(gate) && player.getGateLeverStatusByGateId(gate) == 0) return gate;
+        }
+    }
+    return 0;
+}
+
+// After a game won, when the next gate is won already and the road stands elsewhere (a hidden gate
+// opened on a map left behind, say), the way back to the world map is taken.
+std::optional<Vec2> resultsTap(GameOverLayer& results) {
+    const int next = Global::getInstance()->getSelectGateNextGateId();
+    if (results.getResult() != 1 || roadGate() == 0 || next <= 0) return std::nullopt;
+    if (Player::getInstance()->getGateLeverStatusByGateId(next) == 0) return std::nullopt;
+    return tapButton(results, "OnMenu");
+}
+
+// On the world map, the turn towards the map the road stands on: 1 the next, -1 the one before.
+int mapTurn(const BigLevelMenu& world) {
+    const int gate = roadGate();
+    if (gate == 0) return 0;
+    const int map = Global::getMapIdByGateId(gate);
+    if (map == world.getCurrentMap()) return 0;
+    return map > world.getCurrentMap() ? 1 : -1;
+}
+
 // On a gate list, the gate where the road stands: its item when on the page in view, else the page
 // button towards it.
 std::optional<Vec2> roadGateTap(SimleLevelMenu& list) {
-    const int place = placeOnTheRoad(list.getGateIds());
+    const std::vector<int>& gates = list.getGateIds();
+    if (const int gate = roadGate(); gate != 0 && std::find(gates.begin(), gates.end(), gate) == gates.end())
+        return tapButton(list, "OnBack");
+    const int place = placeOnTheRoad(gates);
     if (place < 0) return std::nullopt;
     const int page = place / SimleLevelMenu::kPageSize + 1;
     if (page > list.getCurrentPage()) return tapButton(list, "OnNext");
@@ -121,7 +158,13 @@ std::optional<Vec2> PetVisit::nextTap(ScreenLayer& screen) {
         }
     }
     if (auto* list = dynamic_cast<SimleLevelMenu*>(&screen)) return roadGateTap(*list);
+    if (auto* results = dynamic_cast<GameOverLayer*>(&screen)) return resultsTap(*results);
     return std::nullopt;
+}
+
+int PetVisit::mapTurn(ScreenLayer& screen) {
+    auto* world = dynamic_cast<BigLevelMenu*>(&screen);
+    return world ? qh::mapTurn(*world) : 0;
 }
 
 } // namespace qh

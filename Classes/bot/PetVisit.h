@@ -27,6 +27,9 @@ public:
     /// The next tap on the screen for the visit or the gate list's road; none when the screen's own
     /// plan goes on.
     static std::optional<Vec2> nextTap(ScreenLayer& screen);
+    /// On the world map, the turn towards the map where the road stands: 1 the next map, -1 the
+    /// one before, 0 none (the map in the centre is the road's, or there is no road left).
+    static int mapTurn(ScreenLayer& screen);
 };
 
 } // namespace qh
