@@ -53,5 +53,27 @@ TEST(PetVisitTest, TheBotFeedsItsPetsInTheParkAndPlaysTheHiddenGateTheyOpen) {
     EXPECT_TRUE(played) << "the open hidden gate was not played";
 }
 
+TEST(PetVisitTest, AHiddenGateOpenedOnAMapLeftBehindIsPlayedBeforeTheRoadGoesOn) {
+    // Map 1 is the frontier; gate 11 of map 0 was opened later, by a pet grown in the park.
+    constexpr int kLeftBehind = 11, kFrontier = 19;
+    BotRun run(5, 0);
+    run.setHashing(false);
+    Player& player = *Player::getInstance();
+    for (int gate = 1; gate <= kHiddenGate; ++gate) {
+        player.setGateOpenStatusByGateId(gate, true);
+        player.setGateLeverStatusByGateId(gate, 1);
+    }
+    player.setGateOpenStatusByGateId(kLeftBehind, true);
+    player.setGateOpenStatusByGateId(kFrontier, true);
+    player.setLastMapId(1);
+    const bool played = run.playUntil(
+        [] {
+            GameControl* game = gameOnTop();
+            return game && game->getGateId() == kLeftBehind;
+        },
+        kMaxFrames);
+    EXPECT_TRUE(played) << "the hidden gate left behind was not played";
+}
+
 } // namespace
 } // namespace qh
