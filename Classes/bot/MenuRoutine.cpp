@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Classes/bot/BotInput.h"
+#include "Classes/bot/PetVisit.h"
 #include "Classes/bot/ResultsVisit.h"
 #include "Classes/bot/SceneReader.h"
 #include "Classes/bot/ShopVisit.h"
@@ -28,6 +29,9 @@ Gesture tapAt(Vec2 p) { return {p, p}; }
 // The world map opens the map standing in its centre: of its four slots, the one nearest the
 // middle of the screen (a turn moves the slots about).
 std::optional<Gesture> centreMap(ScreenLayer& screen, int) {
+    // A map the road stands on is turned to first, as a player swipes the carousel.
+    if (const int turn = PetVisit::mapTurn(screen); turn != 0)
+        return turn > 0 ? Gesture{{550, 240}, {250, 240}} : Gesture{{250, 240}, {550, 240}};
     constexpr int kSlotCount = 4;
     constexpr Vec2 kMiddle{400, 240};
     std::optional<Gesture> nearest;
@@ -139,8 +143,11 @@ const ScreenPlan kPlans[] = {
     {"Story", {}, anywhere},
     // The tutorial's dialogs close on a touch once they have opened.
     {"GameAttach", {}, anywhere, 60},
-    {"PetParkLayer", {"OnBack"}},
+    // The park is the pet visit's; it leaves by its own tap.
+    {"PetParkLayer", {}},
 };
+
+constexpr int kPetTapPatience = 60;
 
 const ScreenPlan* planFor(const ScreenLayer& screen) {
     for (const ScreenPlan& plan : kPlans) {
@@ -182,6 +189,12 @@ void MenuRoutine::pressNext(ScreenLayer& screen, BotInput& input) {
         return true;
     };
     if (plan && plan->gestureFirst && tryGesture()) return;
+    // The pet visit leaves the road once the screen's own first business (an offer asked for) is done.
+    if (std::optional<Vec2> tap = PetVisit::nextTap(screen)) {
+        input.tap(*tap);
+        nextPressAt_ = framesOnScreen_ + kPetTapPatience;
+        return;
+    }
     if (plan) {
         int count = 0;
         while (count < int(plan->buttons.size()) && !plan->buttons[count].empty()) ++count;

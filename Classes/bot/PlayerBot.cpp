@@ -1,6 +1,7 @@
 #include "Classes/bot/PlayerBot.h"
 
 #include "Classes/bot/GameRoutine.h"
+#include "Classes/bot/PetVisit.h"
 #include "Classes/bot/ResultsVisit.h"
 #include "Classes/bot/SceneReader.h"
 #include "Classes/bot/ShopVisit.h"
@@ -15,6 +16,7 @@ namespace qh {
 PlayerBot::PlayerBot(uint32_t seed) : random_(seed), menus_(random_), challenge_(seed) {
     ResultsVisit::startOver();
     ShopVisit::startOver(&record_);
+    PetVisit::startOver();
 }
 
 PlayerBot::~PlayerBot() { ShopVisit::forget(&record_); }
@@ -52,6 +54,7 @@ void PlayerBot::noticeGame(GameControl* game) {
     playing_ = game;
     game_ = std::make_unique<GameRoutine>(random_);
     record_.gameStarted(*game);
+    PetVisit::gameStarted();
     ++gamesStarted_;
 }
 
