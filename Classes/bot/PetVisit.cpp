@@ -13,6 +13,7 @@
 #include "Classes/shell/Player.h"
 #include "Classes/shell/PropId.h"
 #include "Classes/shell/ScreenLayer.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/MenuItem.h"
 
 namespace qh {
@@ -70,7 +71,15 @@ std::optional<Vec2> careTap(PetParkLayer& park) {
     return tapButton(park, "OnBack");
 }
 
-bool onScreen(Vec2 at) { return at.x > 0 && at.x < 800 && at.y > 0 && at.y < 480; }
+bool onScreen(Vec2 at) {
+    const Size screen = Director::getInstance().getWinSize();
+    return at.x > 0 && at.x < screen.width && at.y > 0 && at.y < screen.height;
+}
+
+bool openNotWon(int gate) {
+    const Player& player = *Player::getInstance();
+    return player.getGateOpenStatusByGateId(gate) && player.getGateLeverStatusByGateId(gate) == 0;
+}
 
 // The place on a gate list where the road stands: the first open gate not won yet (an open hidden
 // gate among them), else the last open one; -1 none.
@@ -78,9 +87,8 @@ int placeOnTheRoad(const std::vector<int>& gates) {
     const Player& player = *Player::getInstance();
     int lastOpen = -1;
     for (int place = 0; place < static_cast<int>(gates.size()); ++place) {
-        if (!player.getGateOpenStatusByGateId(gates[place])) continue;
-        if (player.getGateLeverStatusByGateId(gates[place]) == 0) return place;
-        lastOpen = place;
+        if (openNotWon(gates[place])) return place;
+        if (player.getGateOpenStatusByGateId(gates[place])) lastOpen = place;
     }
     return lastOpen;
 }
@@ -88,11 +96,10 @@ int placeOnTheRoad(const std::vector<int>& gates) {
 // The story's gate where the road stands across the maps: the first open gate not won, an open
 // hidden gate on a map left behind first; 0 none.
 int roadGate() {
-    const Player& player = *Player::getInstance();
     for (int map = 0; map < Global::kGateMapCount; ++map) {
         for (int small = 1; small <= Global::kShownGatesPerMap; ++small) {
             const int gate = Global::getGateId(map, small);
-            if (player.getGateOpenStatusByGateId(gate) && player.getGateLeverStatusByGateId(gate) == 0) return gate;
+            if (openNotWon(gate)) return gate;
         }
     }
     return 0;
