@@ -501,6 +501,59 @@ void SdlRenderer::drawComposed(SDL_Texture* composed, PixelBox shown) {
     SDL_RenderCopy(renderer_, composed, &area, &area);
 }
 
+void SdlRenderer::drawEachKind(SDL_Texture* picture) {
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {float(i % 2) * 2, float(i / 2) * 2};
+        v[i].color = {255, 255, 255, 0};
+        v[i].tex_coord = {float(i % 2), float(i / 2)};
+    }
+    const SDL_Rect to{0, 0, 2, 2};
+    for (SDL_BlendMode mode : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
+        SDL_SetTextureBlendMode(picture, mode);
+        SDL_RenderGeometry(renderer_, picture, v, 4, kIndices, 6);
+        SDL_RenderCopy(renderer_, picture, nullptr, &to);
+        SDL_RenderCopyEx(renderer_, picture, nullptr, &to, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, kIndices, 6);
+}
+
+// The software renderer has nothing to build: for it this would only draw a frame more.
+void SdlRenderer::warmUp() {
+    SDL_RendererInfo info{};
+    if (!renderer_ || clipPool_.empty() || SDL_GetRendererInfo(renderer_, &info) != 0 ||
+        (info.flags & SDL_RENDERER_SOFTWARE))
+        return;
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, pictureFormat_);
+    SDL_Texture* picture = white ? SDL_CreateTextureFromSurface(renderer_, white) : nullptr;
+    if (white) SDL_FreeSurface(white);
+    if (!picture) return;
+    const ClipLevel level = clipPool_.back();
+    SDL_Texture* composed = memos_.empty() ? nullptr : memos_[0].composed;
+    const SDL_Rect pixel{0, 0, 1, 1};
+    uint32_t read = 0;
+    for (SDL_Texture* target : {level.content, frame_}) {
+        setTarget(target);
+        drawEachKind(picture);
+    }
+    if (composed) {
+        if (premultiplied_) {
+            setTarget(composed);
+            SDL_SetTextureBlendMode(level.content, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer_, level.content, &pixel, &pixel);
+            SDL_SetTextureBlendMode(level.content, SDL_BLENDMODE_BLEND);
+        }
+        setTarget(level.content);
+        SDL_RenderReadPixels(renderer_, &pixel, pictureFormat_, &read, 4);
+        SDL_UpdateTexture(composed, &pixel, &read, 4);
+        setTarget(frame_);
+        SDL_RenderCopy(renderer_, composed, &pixel, &pixel);
+    }
+    SDL_DestroyTexture(picture);
+    beginFrame({0, 0, 0, 255});
+    endFrame();
+}
+
 SDL_Surface* SdlRenderer::readFrame() const {
     if (!renderer_) return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);

@@ -53,6 +53,10 @@ public:
     Size designSize() const override { return design_; }
     void prepare(Texture* texture) override;
 
+    /// Draws each kind of draw this renderer makes once, out of sight, and shows a black frame: a GL
+    /// driver that builds its drawing state on first use (llvmpipe compiles it) does so here, as the
+    /// window opens, and not in the first frames that need it. Nothing for the software renderer.
+    void warmUp();
     /// Pixels of the last drawn frame as an RGBA32 surface (caller frees), or null.
     SDL_Surface* readFrame() const;
     /// Writes the last drawn frame to a PNG file; false and a log line on failure.
@@ -102,6 +106,8 @@ private:
     void copyTexelsNow(Texture* texture, const TexelCopy* copies, size_t count, Color4B color);
     void fillQuadNow(const Vec2 corner[4], Color4B color);
     void replay(const ClipDraw* draws, size_t count);
+    /// One quad, filled quad and copy of the picture, blended and not, into the current target.
+    void drawEachKind(SDL_Texture* picture);
     /// Draws what the clip being kept has gathered so far into its level's targets, and stops keeping.
     void drawKeptClip();
     /// Composes the innermost level's content through its stencil into `into` and copies the part
