@@ -436,7 +436,6 @@ void SdlRenderer::endClip(float alphaThreshold, bool inverted) {
 }
 
 void SdlRenderer::compose(ClipLevel level, float alphaThreshold, bool inverted, SDL_Texture*& into, PixelBox& shown) {
-    clipPool_.push_back(level);
     clipStack_.pop_back();
     // Outside the stencil's box nothing is covered: an inverted clip keeps its content there.
     const PixelBox box = stencilBox(level);
@@ -447,6 +446,7 @@ void SdlRenderer::compose(ClipLevel level, float alphaThreshold, bool inverted, 
     if (!into) shown = {};
     else if (premultiplied_) composePremultiplied(level, limit, inverted, box, into);
     else composeStraight(level, limit, inverted, box, shown, into);
+    clipPool_.push_back(level);
     setTarget(currentTarget());
     drawComposed(into, shown);
 }
@@ -473,30 +473,31 @@ void SdlRenderer::composeStraight(const ClipLevel& level, uint32_t limit, bool i
     SDL_UpdateTexture(into, &area, contentPixels_.data(), shown.w * 4);
 }
 
-void SdlRenderer::composePremultiplied(const ClipLevel& level, uint32_t limit, bool inverted, PixelBox box,
-                                       SDL_Texture* into) {
-    if (inverted) {
-        setTarget(into);
-        SDL_SetTextureBlendMode(level.content, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer_, level.content, nullptr, nullptr);
-        SDL_SetTextureBlendMode(level.content, SDL_BLENDMODE_BLEND);
+// The content's layer, masked inside the box, becomes the composed layer; the old composed layer takes
+// its place as a content layer (both are targets of one size and format).
+void SdlRenderer::composePremultiplied(ClipLevel& level, uint32_t limit, bool inverted, PixelBox box,
+                                       SDL_Texture*& into) {
+    if (!box.empty()) {
+        const SDL_Rect area{box.x, box.y, box.w, box.h};
+        const size_t count = static_cast<size_t>(box.w) * box.h;
+        contentPixels_.resize(count);
+        stencilPixels_.resize(count);
+        setTarget(level.content);
+        SDL_RenderReadPixels(renderer_, &area, pictureFormat_, contentPixels_.data(), box.w * 4);
+        setTarget(level.stencil);
+        SDL_RenderReadPixels(renderer_, &area, pictureFormat_, stencilPixels_.data(), box.w * 4);
+        mask(contentPixels_.data(), stencilPixels_.data(), count, limit, inverted);
+        SDL_UpdateTexture(level.content, &area, contentPixels_.data(), box.w * 4);
     }
-    if (box.empty()) return;
-    const SDL_Rect area{box.x, box.y, box.w, box.h};
-    const size_t count = static_cast<size_t>(box.w) * box.h;
-    contentPixels_.resize(count);
-    stencilPixels_.resize(count);
-    setTarget(level.content);
-    SDL_RenderReadPixels(renderer_, &area, pictureFormat_, contentPixels_.data(), box.w * 4);
-    setTarget(level.stencil);
-    SDL_RenderReadPixels(renderer_, &area, pictureFormat_, stencilPixels_.data(), box.w * 4);
-    mask(contentPixels_.data(), stencilPixels_.data(), count, limit, inverted);
-    SDL_UpdateTexture(into, &area, contentPixels_.data(), box.w * 4);
+    std::swap(level.content, into);
+    SDL_SetTextureBlendMode(into, premultipliedBlend());
+    SDL_SetTextureBlendMode(level.content, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::drawComposed(SDL_Texture* composed, PixelBox shown) {
     if (!composed || shown.empty()) return;
     const SDL_Rect area{shown.x, shown.y, shown.w, shown.h};
+    // Whole pixels: inside by the margin noteDrawn adds.
     noteDrawn(float(area.x) + 1, float(area.y) + 1, float(area.x + area.w) - 1, float(area.y + area.h) - 1);
     SDL_RenderCopy(renderer_, composed, &area, &area);
 }
@@ -524,9 +525,9 @@ void SdlRenderer::warmUp() {
     if (!renderer_ || clipPool_.empty() || SDL_GetRendererInfo(renderer_, &info) != 0 ||
         (info.flags & SDL_RENDERER_SOFTWARE))
         return;
-    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, pictureFormat_);
-    SDL_Texture* picture = white ? SDL_CreateTextureFromSurface(renderer_, white) : nullptr;
-    if (white) SDL_FreeSurface(white);
+    SDL_Surface* clear = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, pictureFormat_);
+    SDL_Texture* picture = clear ? SDL_CreateTextureFromSurface(renderer_, clear) : nullptr;
+    if (clear) SDL_FreeSurface(clear);
     if (!picture) return;
     const ClipLevel level = clipPool_.back();
     SDL_Texture* composed = memos_.empty() ? nullptr : memos_[0].composed;
@@ -537,12 +538,6 @@ void SdlRenderer::warmUp() {
         drawEachKind(picture);
     }
     if (composed) {
-        if (premultiplied_) {
-            setTarget(composed);
-            SDL_SetTextureBlendMode(level.content, SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(renderer_, level.content, &pixel, &pixel);
-            SDL_SetTextureBlendMode(level.content, SDL_BLENDMODE_BLEND);
-        }
         setTarget(level.content);
         SDL_RenderReadPixels(renderer_, &pixel, pictureFormat_, &read, 4);
         SDL_UpdateTexture(composed, &pixel, &read, 4);

@@ -116,8 +116,8 @@ private:
     /// Straight colour over `shown` on the CPU, masked inside `box` (the stencil's), as `into` is drawn.
     void composeStraight(const ClipLevel& level, uint32_t limit, bool inverted, PixelBox box, PixelBox shown,
                          SDL_Texture* into);
-    /// Premultiplied colour: the content copied on the GPU, masked on the CPU inside `box` only.
-    void composePremultiplied(const ClipLevel& level, uint32_t limit, bool inverted, PixelBox box, SDL_Texture* into);
+    /// Premultiplied colour: the content's own layer, masked on the CPU inside `box` only, becomes `into`.
+    void composePremultiplied(ClipLevel& level, uint32_t limit, bool inverted, PixelBox box, SDL_Texture*& into);
     /// Copies the shown part of a composed layer onto the current target.
     void drawComposed(SDL_Texture* composed, PixelBox shown);
     /// Grows the box of a stencil being drawn by what a draw over these pixels may touch.
