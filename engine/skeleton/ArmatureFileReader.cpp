@@ -261,16 +261,14 @@ void ArmatureFileReader::error(const pugi::xml_node& node, const Where& where, c
 
 template <size_t N>
 ArmatureFileReader::FieldsRead<N> ArmatureFileReader::readFields(const pugi::xml_node& node,
-                                                                 const std::array<Field, N>& fields) {
+                                                                 const FieldTable<N>& table) {
     FieldsRead<N> read;
     // A parsed attribute always has a name, so a nameless one is the end of the list.
     for (pugi::xml_attribute a = node.first_attribute();; a = a.next_attribute()) {
         const char* name = a.name();
         if (!*name) break;
-        const Key key = keyOf(name);
-        size_t i = 0;
-        while (i < N && fields[i].key != key) ++i;
-        if (i == N || key == Key::Unknown) {
+        const size_t i = table.slot[static_cast<size_t>(keyOf(name))];
+        if (i == N) {
             read.unknown = true;
             continue;
         }
@@ -279,7 +277,7 @@ ArmatureFileReader::FieldsRead<N> ArmatureFileReader::readFields(const pugi::xml
             read.present |= 1u << i;
             read.text[i] = value;
         }
-        const Field& field = fields[i];
+        const Field& field = table.fields[i];
         if (field.kind != Field::Kind::Text && !field.parse(value) && !read.bad) {
             read.bad = &field;
             read.badName = name;
@@ -290,13 +288,10 @@ ArmatureFileReader::FieldsRead<N> ArmatureFileReader::readFields(const pugi::xml
 }
 
 template <size_t N>
-void ArmatureFileReader::reportUnknown(const pugi::xml_node& node, const std::array<Field, N>& fields,
-                                       const Where& where) {
+void ArmatureFileReader::reportUnknown(const pugi::xml_node& node, const FieldTable<N>& table, const Where& where) {
     for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-        const Key key = keyOf(a.name());
-        const bool known = key != Key::Unknown &&
-                           std::any_of(fields.begin(), fields.end(), [key](const Field& f) { return f.key == key; });
-        if (!known) error(node, where, std::string("unknown attribute ") + quoted(a.name()) + " ignored");
+        if (!table.knows(keyOf(a.name())))
+            error(node, where, std::string("unknown attribute ") + quoted(a.name()) + " ignored");
     }
 }
 
@@ -374,7 +369,7 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const 
         return std::nullopt;
     }
     const Where skeleton{nullptr, "<skeleton>"};
-    const std::array<Field, 1> fields{Field(Key::Sheet)};
+    static constexpr FieldTable fields(std::array{Field(Key::Sheet)});
     const auto attributes = readFields(root, fields);
     if (attributes.unknown) reportUnknown(root, fields, skeleton);
     std::string sheet = attributes.value(0) ? attributes.value(0) : "";
@@ -405,7 +400,7 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const 
 }
 
 std::optional<ArmatureData> ArmatureFileReader::readArmature(const pugi::xml_node& node) {
-    const std::array<Field, 1> fields{Field(Key::Name)};
+    static constexpr FieldTable fields(std::array{Field(Key::Name)});
     const auto attributes = readFields(node, fields);
     if (!require(node, attributes.value(0), "name", {nullptr, "<armature>"})) return std::nullopt;
     ArmatureData armature;
@@ -449,8 +444,8 @@ std::optional<ArmatureData> ArmatureFileReader::readArmature(const pugi::xml_nod
 std::optional<BoneData> ArmatureFileReader::readBone(const pugi::xml_node& node, const ArmatureData& armature,
                                                      const Where& where) {
     BoneData bone;
-    const auto fields = withPose(std::array<Field, 3>{{Field(Key::Name), {Key::Z, &bone.z}, Field(Key::Parent)}},
-                                 bone.pose);
+    const FieldTable fields(
+        withPose(std::array<Field, 3>{{Field(Key::Name), {Key::Z, &bone.z}, Field(Key::Parent)}}, bone.pose));
     constexpr size_t kName = 0, kParent = 2;
     const auto attributes = readFields(node, fields);
     if (!require(node, attributes.value(kName), "name", {&where, " <bone>"})) return std::nullopt;
@@ -485,7 +480,7 @@ SpriteFrame* ArmatureFileReader::readDisplay(const pugi::xml_node& node, size_t 
     char digits[16];
     *std::to_chars(digits, digits + sizeof digits - 1, index).ptr = '\0';
     const Where at{&where, " display ", digits};
-    const std::array<Field, 1> fields{Field(Key::Frame)};
+    static constexpr FieldTable fields(std::array{Field(Key::Frame)});
     const auto attributes = readFields(node, fields);
     if (attributes.unknown) reportUnknown(node, fields, at);
     const char* frameName = attributes.value(0);
@@ -497,7 +492,8 @@ SpriteFrame* ArmatureFileReader::readDisplay(const pugi::xml_node& node, size_t 
 
 std::optional<MovementData> ArmatureFileReader::readMovement(const pugi::xml_node& node, const ArmatureData& armature,
                                                              const Where& where) {
-    const std::array<Field, 4> fields{Field(Key::Name), Field(Key::Duration), Field(Key::Loop), Field(Key::Blend)};
+    static constexpr FieldTable fields(
+        std::array{Field(Key::Name), Field(Key::Duration), Field(Key::Loop), Field(Key::Blend)});
     const auto attributes = readFields(node, fields);
     const char* name = attributes.value(0);
     const char* duration = attributes.value(1);
@@ -538,7 +534,7 @@ std::optional<MovementData> ArmatureFileReader::readMovement(const pugi::xml_nod
 
 std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& node, const ArmatureData& armature,
                                                        MovementData& movement, const Where& where) {
-    const std::array<Field, 1> fields{Field(Key::Bone)};
+    static constexpr FieldTable fields(std::array{Field(Key::Bone)});
     const auto attributes = readFields(node, fields);
     const char* boneName = attributes.value(0);
     if (!require(node, boneName, "bone", {&where, " <track>"})) return std::nullopt;
@@ -559,9 +555,16 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
     const BoneData& bone = armature.bones[static_cast<size_t>(track.bone)];
     std::vector<BoneKeyframe>& keys = scratchKeys();
     keys.clear();
+    // One key is read at a time, so one table of its fields serves them all.
+    BoneKeyframe key;
+    const FieldTable keyFields(withPose(
+        std::array<Field, 3>{{{Key::Time, &key.time}, {Key::Display, &key.pose.display}, {Key::Tween, &key.tween}}},
+        key.pose));
     forEachElement(node, [&](const pugi::xml_node& child, const char* name) {
         if (named(name, "key")) {
-            if (!readKey(child, bone, movement.duration, at, keys.emplace_back())) keys.pop_back();
+            key = BoneKeyframe();
+            key.pose = bone.pose;
+            if (readKey(child, keyFields, bone, movement.duration, at, key)) keys.push_back(key);
         } else if (named(name, "event")) {
             readEvent(child, boneName, movement, at);
         } else {
@@ -575,7 +578,7 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
 
 void ArmatureFileReader::readEvent(const pugi::xml_node& node, const char* bone, MovementData& movement,
                                    const Where& where) {
-    const std::array<Field, 2> fields{Field(Key::Time), Field(Key::Name)};
+    static constexpr FieldTable fields(std::array{Field(Key::Time), Field(Key::Name)});
     const auto attributes = readFields(node, fields);
     const char* time = attributes.value(0);
     const char* name = attributes.value(1);
@@ -597,12 +600,8 @@ void ArmatureFileReader::readEvent(const pugi::xml_node& node, const char* bone,
     movement.events.push_back(std::move(event));
 }
 
-bool ArmatureFileReader::readKey(const pugi::xml_node& node, const BoneData& bone, float duration, const Where& where,
-                                 BoneKeyframe& key) {
-    key.pose = bone.pose;
-    const auto fields = withPose(
-        std::array<Field, 3>{{{Key::Time, &key.time}, {Key::Display, &key.pose.display}, {Key::Tween, &key.tween}}},
-        key.pose);
+bool ArmatureFileReader::readKey(const pugi::xml_node& node, const FieldTable<9>& fields, const BoneData& bone,
+                                 float duration, const Where& where, BoneKeyframe& key) {
     constexpr size_t kTime = 0;
     const auto attributes = readFields(node, fields);
     const char* time = attributes.value(kTime);
