@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -78,15 +79,18 @@ inline bool parseNumber(const char* text, float& out) {
     return parseShortDecimal(text, out) || parseAnyNumber(text, out);
 }
 
-bool parseNumber(const char* text, int& out) {
-    // Bare digits, as written as a rule, are read where they stand.
-    const char* end = text;
-    while (*end == '-' || (*end >= '0' && *end <= '9')) ++end;
-    if (*end || end == text) return parseAnyNumber(text, out);
+inline bool parseNumber(const char* text, int& out) {
+    // An optional minus and up to nine digits, as written as a rule, cannot overflow: read where they stand.
+    const bool negative = *text == '-';
     int value = 0;
-    auto [stop, ec] = std::from_chars(text, end, value);
-    if (ec != std::errc() || stop != end) return false;
-    out = value;
+    int count = 0;
+    const char* p = text + negative;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        if (++count > 9) return parseAnyNumber(text, out);
+        value = value * 10 + (*p - '0');
+    }
+    if (*p || count == 0) return parseAnyNumber(text, out);
+    out = negative ? -value : value;
     return true;
 }
 
@@ -140,12 +144,6 @@ std::string seconds(float s) {
     return text;
 }
 
-size_t countElements(const pugi::xml_node& node) {
-    size_t count = 0;
-    forEachElement(node, [&count](const pugi::xml_node&, const char*) { ++count; });
-    return count;
-}
-
 } // namespace
 
 struct ArmatureFileReader::Child {
@@ -157,6 +155,11 @@ struct ArmatureFileReader::Child {
 std::vector<ArmatureFileReader::Child>& ArmatureFileReader::scratchChildren() {
     thread_local std::vector<Child> children;
     return children;
+}
+
+std::vector<BoneTrack>& ArmatureFileReader::scratchTracks() {
+    thread_local std::vector<BoneTrack> tracks;
+    return tracks;
 }
 
 std::vector<BoneKeyframe>& ArmatureFileReader::scratchKeys() {
@@ -519,21 +522,24 @@ std::optional<MovementData> ArmatureFileReader::readMovement(const pugi::xml_nod
         error(node, at, "blend must not be negative; movement skipped");
         return std::nullopt;
     }
-    movement.tracks.reserve(countElements(node));
+    std::vector<BoneTrack>& tracks = scratchTracks();
+    tracks.clear();
     forEachElement(node, [&](const pugi::xml_node& child, const char* childName) {
         if (!named(childName, "track")) {
             error(child, at, "unknown element <" + std::string(childName) + "> ignored");
             return;
         }
-        if (std::optional<BoneTrack> track = readTrack(child, armature, movement, at))
-            movement.tracks.push_back(std::move(*track));
+        if (std::optional<BoneTrack> track = readTrack(child, armature, movement, tracks, at))
+            tracks.push_back(std::move(*track));
     });
+    movement.tracks.assign(std::make_move_iterator(tracks.begin()), std::make_move_iterator(tracks.end()));
     sortByTime(movement.events);
     return movement;
 }
 
 std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& node, const ArmatureData& armature,
-                                                       MovementData& movement, const Where& where) {
+                                                       MovementData& movement, const std::vector<BoneTrack>& earlier,
+                                                       const Where& where) {
     static constexpr FieldTable fields(std::array{Field(Key::Bone)});
     const auto attributes = readFields(node, fields);
     const char* boneName = attributes.value(0);
@@ -546,7 +552,7 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
         error(node, at, "no bone of that name; track skipped");
         return std::nullopt;
     }
-    bool duplicate = std::any_of(movement.tracks.begin(), movement.tracks.end(),
+    bool duplicate = std::any_of(earlier.begin(), earlier.end(),
                                  [&](const BoneTrack& t) { return t.bone == track.bone; });
     if (duplicate) {
         error(node, at, "a second track of that bone skipped");

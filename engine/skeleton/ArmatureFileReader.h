@@ -123,8 +123,9 @@ private:
     std::optional<BoneData> readBone(const pugi::xml_node& node, const ArmatureData& armature, const Where& where);
     std::optional<MovementData> readMovement(const pugi::xml_node& node, const ArmatureData& armature,
                                              const Where& where);
+    /// A track of the movement; earlier holds the tracks read before it.
     std::optional<BoneTrack> readTrack(const pugi::xml_node& node, const ArmatureData& armature, MovementData& movement,
-                                       const Where& where);
+                                       const std::vector<BoneTrack>& earlier, const Where& where);
     /// Reads into key, whose fields the table points at, starting from the bone's pose; false (logged)
     /// when the key is to be skipped.
     bool readKey(const pugi::xml_node& node, const FieldTable<9>& table, const BoneData& bone, float duration,
@@ -165,6 +166,8 @@ private:
     struct Child;
     /// The element children of the armature being read, in file order.
     static std::vector<Child>& scratchChildren();
+    /// The tracks of the movement being read, moved into it once all are read.
+    static std::vector<BoneTrack>& scratchTracks();
     /// The keys of the track being read, before they are sorted into it.
     static std::vector<BoneKeyframe>& scratchKeys();
 };
