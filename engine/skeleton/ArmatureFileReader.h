@@ -96,7 +96,6 @@ private:
         constexpr explicit FieldTable(const std::array<Field, N>& known) : fields(known) {
             slot.fill(N);
             for (size_t i = 0; i < N; ++i) slot[static_cast<size_t>(fields[i].key)] = static_cast<uint8_t>(i);
-            slot[static_cast<size_t>(Key::Unknown)] = N;
         }
         std::array<Field, N> fields;
         /// The index of each key's field; N when the element knows no such attribute.

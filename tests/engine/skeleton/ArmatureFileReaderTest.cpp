@@ -85,6 +85,7 @@ TEST_F(ArmatureFileReaderTest, ReadsEverythingTheFormatHolds) {
     EXPECT_EQ(track.keys[0].time, 0);
     EXPECT_EQ(track.keys[0].pose.rotation, 10);
     EXPECT_EQ(track.keys[0].pose.position, Vec2(1.5f, -2));
+    EXPECT_TRUE(track.keys[0].tween);
     EXPECT_EQ(track.keys[1].pose.rotation, 30);
     EXPECT_EQ(track.keys[1].pose.display, 1);
     EXPECT_FALSE(track.keys[1].tween);
@@ -134,6 +135,8 @@ TEST_F(ArmatureFileReaderTest, BadElementsAreSkippedWithALineNamingFileAndElemen
         {R"(<movement name="m" duration="1"/><movement name="m" duration="2"/>)", "a second movement", 0, 1},
         {R"(<movement name="m" duration="1"><track bone="nobody"/></movement>)",
          R"(movement "m" track "nobody": no bone of that name)", 0, 1},
+        {R"(<bone name="a"/><movement name="m" duration="1"><track bone="a"/><track bone="a"/></movement>)",
+         R"(movement "m" track "a": a second track of that bone skipped)", 1, 1},
         {R"(<bone name="a"/><movement name="m" duration="1"><track bone="a"><key time="2"/></track></movement>)",
          R"(track "a" <key time="2">: time is outside the movement's 0..1 seconds)", 1, 1},
         {R"(<bone name="a"/><movement name="m" duration="1"><track bone="a"><key x="2"/></track></movement>)",
