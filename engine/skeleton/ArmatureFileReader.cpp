@@ -168,32 +168,51 @@ std::vector<BoneKeyframe>& ArmatureFileReader::scratchKeys() {
 }
 
 inline ArmatureFileReader::Key ArmatureFileReader::keyOf(const char* name) {
+    struct Known {
+        uint64_t word;
+        Key key;
+    };
+    // A multiplier that sends each known name's word to a slot of its own, so that a name is matched by
+    // one look-up and one comparison, with no branch on which name it is.
+    constexpr uint64_t kSpread = 0xacc66a576518093d;
+    constexpr auto slotOf = [](uint64_t word) { return static_cast<size_t>((word * kSpread) >> 59); };
+    static constexpr std::array<Known, 32> kKnown = [slotOf] {
+        constexpr std::pair<std::string_view, Key> names[] = {
+            {"x", Key::X},
+            {"y", Key::Y},
+            {"z", Key::Z},
+            {"scaleX", Key::ScaleX},
+            {"scaleY", Key::ScaleY},
+            {"rotation", Key::Rotation},
+            {"opacity", Key::Opacity},
+            {"time", Key::Time},
+            {"display", Key::Display},
+            {"tween", Key::Tween},
+            {"name", Key::Name},
+            {"parent", Key::Parent},
+            {"frame", Key::Frame},
+            {"bone", Key::Bone},
+            {"duration", Key::Duration},
+            {"loop", Key::Loop},
+            {"blend", Key::Blend},
+            {"sheet", Key::Sheet},
+        };
+        std::array<Known, 32> table{};
+        for (const auto& [text, key] : names) {
+            Known& known = table[slotOf(packed(text))];
+            // Two names in one slot would not compile: a constant expression cannot throw.
+            if (known.key != Key::Unknown) throw "two names share a slot";
+            known = {packed(text), key};
+        }
+        return table;
+    }();
     uint64_t word = 0;
     size_t length = 0;
     for (; length < 8 && name[length]; ++length)
         word |= uint64_t(static_cast<unsigned char>(name[length])) << (8 * length);
     if (name[length]) return Key::Unknown;
-    switch (word) {
-    case packed("x"): return Key::X;
-    case packed("y"): return Key::Y;
-    case packed("z"): return Key::Z;
-    case packed("scaleX"): return Key::ScaleX;
-    case packed("scaleY"): return Key::ScaleY;
-    case packed("rotation"): return Key::Rotation;
-    case packed("opacity"): return Key::Opacity;
-    case packed("time"): return Key::Time;
-    case packed("display"): return Key::Display;
-    case packed("tween"): return Key::Tween;
-    case packed("name"): return Key::Name;
-    case packed("parent"): return Key::Parent;
-    case packed("frame"): return Key::Frame;
-    case packed("bone"): return Key::Bone;
-    case packed("duration"): return Key::Duration;
-    case packed("loop"): return Key::Loop;
-    case packed("blend"): return Key::Blend;
-    case packed("sheet"): return Key::Sheet;
-    default: return Key::Unknown;
-    }
+    const Known& known = kKnown[slotOf(word)];
+    return known.word == word ? known.key : Key::Unknown;
 }
 
 inline bool ArmatureFileReader::Field::parse(const char* text) const {

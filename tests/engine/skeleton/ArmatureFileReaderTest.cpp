@@ -167,6 +167,27 @@ TEST_F(ArmatureFileReaderTest, BadElementsAreSkippedWithALineNamingFileAndElemen
     }
 }
 
+TEST_F(ArmatureFileReaderTest, NamesNearAKnownAttributeAreUnknownAndChangeNothing) {
+    for (const char* name :
+         {"xx", "X", "scalex", "rotate", "rotations", "opacit", "Name", "zIndex", "times", "loops", "blends"}) {
+        SCOPED_TRACE(name);
+        auto armatures = readHero(std::string("<bone name=\"a\" ") + name + "=\"5\"/>");
+        ASSERT_TRUE(armatures);
+        ASSERT_EQ(reader.errors().size(), 1u);
+        EXPECT_NE(reader.errors()[0].find(std::string("unknown attribute \"") + name + "\" ignored"), std::string::npos)
+            << reader.errors()[0];
+        const BoneData& bone = armatures->front().bones.at(0);
+        const BonePose standing;
+        EXPECT_EQ(bone.pose.position, standing.position);
+        EXPECT_EQ(bone.pose.scaleX, standing.scaleX);
+        EXPECT_EQ(bone.pose.scaleY, standing.scaleY);
+        EXPECT_EQ(bone.pose.rotation, standing.rotation);
+        EXPECT_EQ(bone.pose.opacity, standing.opacity);
+        EXPECT_EQ(bone.z, 0);
+        EXPECT_EQ(bone.name, "a");
+    }
+}
+
 // What from_chars reads in a value with white space around it: the number, or nothing when it
 // does not read the whole text (or reads no finite number).
 template <typename T> std::optional<T> fromChars(std::string_view text) {
