@@ -1,5 +1,6 @@
 #include "engine/skeleton/ArmatureFileReader.h"
 
+#include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -11,6 +12,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <new>
 #include <random>
 #include <string>
@@ -258,6 +260,36 @@ TEST_F(ArmatureFileReaderTest, NumbersReadAsFromCharsReadsThemToTheLastBit) {
     std::vector<int> readZs;
     for (const BoneData& bone : armatures->front().bones) readZs.push_back(bone.z);
     EXPECT_EQ(readZs, zs);
+}
+
+// Every skeleton file the game ships, read as the game reads it, its sheet beside it.
+TEST_F(ArmatureFileReaderTest, EveryShippedSkeletonReadsWithoutAWordAndFindsEveryFrame) {
+    const std::filesystem::path common = std::filesystem::path(QH_TEST_ASSET_ROOT) / "common";
+    FileUtils::shared().setSearchPaths({common.string()});
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(common)) {
+        if (entry.path().extension() != ".xml") continue;
+        std::optional<std::string> text = FileUtils::readFile(entry.path().string());
+        ASSERT_TRUE(text);
+        if (text->find("<skeleton") == std::string::npos) continue;
+        const std::string path = std::filesystem::relative(entry.path(), common).generic_string();
+        SCOPED_TRACE(path);
+        ++files;
+        const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+        ArmatureFileReader shipped(path);
+        auto armatures = shipped.read(*text, [&folder](const std::string& sheet) {
+            return SpriteFrameCache::shared().addSpriteFramesWithFile(folder + sheet);
+        });
+        ASSERT_TRUE(armatures);
+        EXPECT_FALSE(armatures->empty());
+        EXPECT_TRUE(shipped.errors().empty()) << shipped.errors().front();
+        for (const ArmatureData& a : *armatures) {
+            for (const BoneData& bone : a.bones) {
+                for (const auto& frame : bone.displays) EXPECT_TRUE(frame) << a.name << " bone " << bone.name;
+            }
+        }
+    }
+    EXPECT_GT(files, 0);
 }
 
 TEST_F(ArmatureFileReaderTest, UnknownFrameKeepsItsDisplaySlotEmpty) {
