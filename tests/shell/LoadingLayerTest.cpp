@@ -145,9 +145,9 @@ TEST_F(LoadingLayerTest, ANextScreenOfAnotherClassIsNotStarted) {
 }
 
 TEST_F(LoadingLayerTest, TheNextScreenShowsOnceItsPicturesAreDecodedABudgetsWorthAFrame) {
-    constexpr int kSide = 300; // 90,000 pixels: two a frame and a third begun
+    constexpr int kSide = 300; // 90,000 pixels: two a frame, a third would overrun the budget
     constexpr int kPictures = 120;
-    constexpr int kMostAFrame = PicturePreloader::kFramePixelBudget / (kSide * kSide) + 1;
+    constexpr int kMostAFrame = PicturePreloader::kFramePixelBudget / (kSide * kSide);
     constexpr int kLatestCallbackFrame = 25; // "calFinish2" at 0.4 s
     TempDirectory pictures("qh-next-screen");
     SDL_Surface* grey = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
