@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -78,15 +79,18 @@ inline bool parseNumber(const char* text, float& out) {
     return parseShortDecimal(text, out) || parseAnyNumber(text, out);
 }
 
-bool parseNumber(const char* text, int& out) {
-    // Bare digits, as written as a rule, are read where they stand.
-    const char* end = text;
-    while (*end == '-' || (*end >= '0' && *end <= '9')) ++end;
-    if (*end || end == text) return parseAnyNumber(text, out);
+inline bool parseNumber(const char* text, int& out) {
+    // An optional minus and up to nine digits, as written as a rule, cannot overflow: read where they stand.
+    const bool negative = *text == '-';
     int value = 0;
-    auto [stop, ec] = std::from_chars(text, end, value);
-    if (ec != std::errc() || stop != end) return false;
-    out = value;
+    int count = 0;
+    const char* p = text + negative;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        if (++count > 9) return parseAnyNumber(text, out);
+        value = value * 10 + (*p - '0');
+    }
+    if (*p || count == 0) return parseAnyNumber(text, out);
+    out = negative ? -value : value;
     return true;
 }
 
@@ -140,12 +144,6 @@ std::string seconds(float s) {
     return text;
 }
 
-size_t countElements(const pugi::xml_node& node) {
-    size_t count = 0;
-    forEachElement(node, [&count](const pugi::xml_node&, const char*) { ++count; });
-    return count;
-}
-
 } // namespace
 
 struct ArmatureFileReader::Child {
@@ -159,38 +157,62 @@ std::vector<ArmatureFileReader::Child>& ArmatureFileReader::scratchChildren() {
     return children;
 }
 
+std::vector<BoneTrack>& ArmatureFileReader::scratchTracks() {
+    thread_local std::vector<BoneTrack> tracks;
+    return tracks;
+}
+
 std::vector<BoneKeyframe>& ArmatureFileReader::scratchKeys() {
     thread_local std::vector<BoneKeyframe> keys;
     return keys;
 }
 
 inline ArmatureFileReader::Key ArmatureFileReader::keyOf(const char* name) {
+    struct Known {
+        uint64_t word;
+        Key key;
+    };
+    // A multiplier that sends each known name's word to a slot of its own, so that a name is matched by
+    // one look-up and one comparison, with no branch on which name it is.
+    constexpr uint64_t kSpread = 0xacc66a576518093d;
+    constexpr auto slotOf = [](uint64_t word) { return static_cast<size_t>((word * kSpread) >> 59); };
+    static constexpr std::array<Known, 32> kKnown = [slotOf] {
+        constexpr std::pair<std::string_view, Key> names[] = {
+            {"x", Key::X},
+            {"y", Key::Y},
+            {"z", Key::Z},
+            {"scaleX", Key::ScaleX},
+            {"scaleY", Key::ScaleY},
+            {"rotation", Key::Rotation},
+            {"opacity", Key::Opacity},
+            {"time", Key::Time},
+            {"display", Key::Display},
+            {"tween", Key::Tween},
+            {"name", Key::Name},
+            {"parent", Key::Parent},
+            {"frame", Key::Frame},
+            {"bone", Key::Bone},
+            {"duration", Key::Duration},
+            {"loop", Key::Loop},
+            {"blend", Key::Blend},
+            {"sheet", Key::Sheet},
+        };
+        std::array<Known, 32> table{};
+        for (const auto& [text, key] : names) {
+            Known& known = table[slotOf(packed(text))];
+            // Two names in one slot would not compile: a constant expression cannot throw.
+            if (known.key != Key::Unknown) throw "two names share a slot";
+            known = {packed(text), key};
+        }
+        return table;
+    }();
     uint64_t word = 0;
     size_t length = 0;
     for (; length < 8 && name[length]; ++length)
         word |= uint64_t(static_cast<unsigned char>(name[length])) << (8 * length);
     if (name[length]) return Key::Unknown;
-    switch (word) {
-    case packed("x"): return Key::X;
-    case packed("y"): return Key::Y;
-    case packed("z"): return Key::Z;
-    case packed("scaleX"): return Key::ScaleX;
-    case packed("scaleY"): return Key::ScaleY;
-    case packed("rotation"): return Key::Rotation;
-    case packed("opacity"): return Key::Opacity;
-    case packed("time"): return Key::Time;
-    case packed("display"): return Key::Display;
-    case packed("tween"): return Key::Tween;
-    case packed("name"): return Key::Name;
-    case packed("parent"): return Key::Parent;
-    case packed("frame"): return Key::Frame;
-    case packed("bone"): return Key::Bone;
-    case packed("duration"): return Key::Duration;
-    case packed("loop"): return Key::Loop;
-    case packed("blend"): return Key::Blend;
-    case packed("sheet"): return Key::Sheet;
-    default: return Key::Unknown;
-    }
+    const Known& known = kKnown[slotOf(word)];
+    return known.word == word ? known.key : Key::Unknown;
 }
 
 inline bool ArmatureFileReader::Field::parse(const char* text) const {
@@ -261,16 +283,14 @@ void ArmatureFileReader::error(const pugi::xml_node& node, const Where& where, c
 
 template <size_t N>
 ArmatureFileReader::FieldsRead<N> ArmatureFileReader::readFields(const pugi::xml_node& node,
-                                                                 const std::array<Field, N>& fields) {
+                                                                 const FieldTable<N>& table) {
     FieldsRead<N> read;
     // A parsed attribute always has a name, so a nameless one is the end of the list.
     for (pugi::xml_attribute a = node.first_attribute();; a = a.next_attribute()) {
         const char* name = a.name();
         if (!*name) break;
-        const Key key = keyOf(name);
-        size_t i = 0;
-        while (i < N && fields[i].key != key) ++i;
-        if (i == N || key == Key::Unknown) {
+        const size_t i = table.slot[static_cast<size_t>(keyOf(name))];
+        if (i == N) {
             read.unknown = true;
             continue;
         }
@@ -279,7 +299,7 @@ ArmatureFileReader::FieldsRead<N> ArmatureFileReader::readFields(const pugi::xml
             read.present |= 1u << i;
             read.text[i] = value;
         }
-        const Field& field = fields[i];
+        const Field& field = table.fields[i];
         if (field.kind != Field::Kind::Text && !field.parse(value) && !read.bad) {
             read.bad = &field;
             read.badName = name;
@@ -290,13 +310,10 @@ ArmatureFileReader::FieldsRead<N> ArmatureFileReader::readFields(const pugi::xml
 }
 
 template <size_t N>
-void ArmatureFileReader::reportUnknown(const pugi::xml_node& node, const std::array<Field, N>& fields,
-                                       const Where& where) {
+void ArmatureFileReader::reportUnknown(const pugi::xml_node& node, const FieldTable<N>& table, const Where& where) {
     for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-        const Key key = keyOf(a.name());
-        const bool known = key != Key::Unknown &&
-                           std::any_of(fields.begin(), fields.end(), [key](const Field& f) { return f.key == key; });
-        if (!known) error(node, where, std::string("unknown attribute ") + quoted(a.name()) + " ignored");
+        if (!table.knows(keyOf(a.name())))
+            error(node, where, std::string("unknown attribute ") + quoted(a.name()) + " ignored");
     }
 }
 
@@ -374,7 +391,7 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const 
         return std::nullopt;
     }
     const Where skeleton{nullptr, "<skeleton>"};
-    const std::array<Field, 1> fields{Field(Key::Sheet)};
+    static constexpr FieldTable fields(std::array{Field(Key::Sheet)});
     const auto attributes = readFields(root, fields);
     if (attributes.unknown) reportUnknown(root, fields, skeleton);
     std::string sheet = attributes.value(0) ? attributes.value(0) : "";
@@ -405,7 +422,7 @@ std::optional<std::vector<ArmatureData>> ArmatureFileReader::readDocument(const 
 }
 
 std::optional<ArmatureData> ArmatureFileReader::readArmature(const pugi::xml_node& node) {
-    const std::array<Field, 1> fields{Field(Key::Name)};
+    static constexpr FieldTable fields(std::array{Field(Key::Name)});
     const auto attributes = readFields(node, fields);
     if (!require(node, attributes.value(0), "name", {nullptr, "<armature>"})) return std::nullopt;
     ArmatureData armature;
@@ -449,8 +466,8 @@ std::optional<ArmatureData> ArmatureFileReader::readArmature(const pugi::xml_nod
 std::optional<BoneData> ArmatureFileReader::readBone(const pugi::xml_node& node, const ArmatureData& armature,
                                                      const Where& where) {
     BoneData bone;
-    const auto fields = withPose(std::array<Field, 3>{{Field(Key::Name), {Key::Z, &bone.z}, Field(Key::Parent)}},
-                                 bone.pose);
+    const FieldTable fields(
+        withPose(std::array<Field, 3>{{Field(Key::Name), {Key::Z, &bone.z}, Field(Key::Parent)}}, bone.pose));
     constexpr size_t kName = 0, kParent = 2;
     const auto attributes = readFields(node, fields);
     if (!require(node, attributes.value(kName), "name", {&where, " <bone>"})) return std::nullopt;
@@ -485,7 +502,7 @@ SpriteFrame* ArmatureFileReader::readDisplay(const pugi::xml_node& node, size_t 
     char digits[16];
     *std::to_chars(digits, digits + sizeof digits - 1, index).ptr = '\0';
     const Where at{&where, " display ", digits};
-    const std::array<Field, 1> fields{Field(Key::Frame)};
+    static constexpr FieldTable fields(std::array{Field(Key::Frame)});
     const auto attributes = readFields(node, fields);
     if (attributes.unknown) reportUnknown(node, fields, at);
     const char* frameName = attributes.value(0);
@@ -497,7 +514,8 @@ SpriteFrame* ArmatureFileReader::readDisplay(const pugi::xml_node& node, size_t 
 
 std::optional<MovementData> ArmatureFileReader::readMovement(const pugi::xml_node& node, const ArmatureData& armature,
                                                              const Where& where) {
-    const std::array<Field, 4> fields{Field(Key::Name), Field(Key::Duration), Field(Key::Loop), Field(Key::Blend)};
+    static constexpr FieldTable fields(
+        std::array{Field(Key::Name), Field(Key::Duration), Field(Key::Loop), Field(Key::Blend)});
     const auto attributes = readFields(node, fields);
     const char* name = attributes.value(0);
     const char* duration = attributes.value(1);
@@ -523,22 +541,25 @@ std::optional<MovementData> ArmatureFileReader::readMovement(const pugi::xml_nod
         error(node, at, "blend must not be negative; movement skipped");
         return std::nullopt;
     }
-    movement.tracks.reserve(countElements(node));
+    std::vector<BoneTrack>& tracks = scratchTracks();
+    tracks.clear();
     forEachElement(node, [&](const pugi::xml_node& child, const char* childName) {
         if (!named(childName, "track")) {
             error(child, at, "unknown element <" + std::string(childName) + "> ignored");
             return;
         }
-        if (std::optional<BoneTrack> track = readTrack(child, armature, movement, at))
-            movement.tracks.push_back(std::move(*track));
+        if (std::optional<BoneTrack> track = readTrack(child, armature, movement, tracks, at))
+            tracks.push_back(std::move(*track));
     });
+    movement.tracks.assign(std::make_move_iterator(tracks.begin()), std::make_move_iterator(tracks.end()));
     sortByTime(movement.events);
     return movement;
 }
 
 std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& node, const ArmatureData& armature,
-                                                       MovementData& movement, const Where& where) {
-    const std::array<Field, 1> fields{Field(Key::Bone)};
+                                                       MovementData& movement, const std::vector<BoneTrack>& earlier,
+                                                       const Where& where) {
+    static constexpr FieldTable fields(std::array{Field(Key::Bone)});
     const auto attributes = readFields(node, fields);
     const char* boneName = attributes.value(0);
     if (!require(node, boneName, "bone", {&where, " <track>"})) return std::nullopt;
@@ -550,7 +571,7 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
         error(node, at, "no bone of that name; track skipped");
         return std::nullopt;
     }
-    bool duplicate = std::any_of(movement.tracks.begin(), movement.tracks.end(),
+    bool duplicate = std::any_of(earlier.begin(), earlier.end(),
                                  [&](const BoneTrack& t) { return t.bone == track.bone; });
     if (duplicate) {
         error(node, at, "a second track of that bone skipped");
@@ -559,9 +580,16 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
     const BoneData& bone = armature.bones[static_cast<size_t>(track.bone)];
     std::vector<BoneKeyframe>& keys = scratchKeys();
     keys.clear();
+    // One key is read at a time, so one table of its fields serves them all.
+    BoneKeyframe key;
+    const FieldTable keyFields(withPose(
+        std::array<Field, 3>{{{Key::Time, &key.time}, {Key::Display, &key.pose.display}, {Key::Tween, &key.tween}}},
+        key.pose));
     forEachElement(node, [&](const pugi::xml_node& child, const char* name) {
         if (named(name, "key")) {
-            if (!readKey(child, bone, movement.duration, at, keys.emplace_back())) keys.pop_back();
+            key = BoneKeyframe();
+            key.pose = bone.pose;
+            if (readKey(child, keyFields, bone, movement.duration, at, key)) keys.push_back(key);
         } else if (named(name, "event")) {
             readEvent(child, boneName, movement, at);
         } else {
@@ -575,7 +603,7 @@ std::optional<BoneTrack> ArmatureFileReader::readTrack(const pugi::xml_node& nod
 
 void ArmatureFileReader::readEvent(const pugi::xml_node& node, const char* bone, MovementData& movement,
                                    const Where& where) {
-    const std::array<Field, 2> fields{Field(Key::Time), Field(Key::Name)};
+    static constexpr FieldTable fields(std::array{Field(Key::Time), Field(Key::Name)});
     const auto attributes = readFields(node, fields);
     const char* time = attributes.value(0);
     const char* name = attributes.value(1);
@@ -597,12 +625,8 @@ void ArmatureFileReader::readEvent(const pugi::xml_node& node, const char* bone,
     movement.events.push_back(std::move(event));
 }
 
-bool ArmatureFileReader::readKey(const pugi::xml_node& node, const BoneData& bone, float duration, const Where& where,
-                                 BoneKeyframe& key) {
-    key.pose = bone.pose;
-    const auto fields = withPose(
-        std::array<Field, 3>{{{Key::Time, &key.time}, {Key::Display, &key.pose.display}, {Key::Tween, &key.tween}}},
-        key.pose);
+bool ArmatureFileReader::readKey(const pugi::xml_node& node, const FieldTable<9>& fields, const BoneData& bone,
+                                 float duration, const Where& where, BoneKeyframe& key) {
     constexpr size_t kTime = 0;
     const auto attributes = readFields(node, fields);
     const char* time = attributes.value(kTime);

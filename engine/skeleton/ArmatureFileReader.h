@@ -69,17 +69,18 @@ private:
         Blend,
         Sheet,
     };
+    static constexpr size_t kKeys = static_cast<size_t>(Key::Sheet) + 1;
     static Key keyOf(const char* name);
 
     /// An attribute an element knows. A number or a flag is converted as it is met, every time it
     /// occurs (the last good value stays); a text is kept as its first occurrence.
     struct Field {
         enum class Kind : uint8_t { Text, Number, Whole, Flag };
-        Field() : key(Key::Unknown), kind(Kind::Text), number(nullptr) {}
-        explicit Field(Key k) : key(k), kind(Kind::Text), number(nullptr) {}
-        Field(Key k, float* out) : key(k), kind(Kind::Number), number(out) {}
-        Field(Key k, int* out) : key(k), kind(Kind::Whole), whole(out) {}
-        Field(Key k, bool* out) : key(k), kind(Kind::Flag), flag(out) {}
+        constexpr Field() : key(Key::Unknown), kind(Kind::Text), number(nullptr) {}
+        constexpr explicit Field(Key k) : key(k), kind(Kind::Text), number(nullptr) {}
+        constexpr Field(Key k, float* out) : key(k), kind(Kind::Number), number(out) {}
+        constexpr Field(Key k, int* out) : key(k), kind(Kind::Whole), whole(out) {}
+        constexpr Field(Key k, bool* out) : key(k), kind(Kind::Flag), flag(out) {}
         Key key;
         Kind kind;
         union {
@@ -88,6 +89,18 @@ private:
             bool* flag;
         };
         bool parse(const char* text) const;
+    };
+    /// The fields an element knows, and where each key's field is among them, so that an attribute
+    /// finds its field by one look-up.
+    template <size_t N> struct FieldTable {
+        constexpr explicit FieldTable(const std::array<Field, N>& known) : fields(known) {
+            slot.fill(N);
+            for (size_t i = 0; i < N; ++i) slot[static_cast<size_t>(fields[i].key)] = static_cast<uint8_t>(i);
+        }
+        std::array<Field, N> fields;
+        /// The index of each key's field; N when the element knows no such attribute.
+        std::array<uint8_t, kKeys> slot{};
+        bool knows(Key key) const { return slot[static_cast<size_t>(key)] != N; }
     };
     /// What one pass over an element's attributes found.
     template <size_t N> struct FieldsRead {
@@ -109,22 +122,23 @@ private:
     std::optional<BoneData> readBone(const pugi::xml_node& node, const ArmatureData& armature, const Where& where);
     std::optional<MovementData> readMovement(const pugi::xml_node& node, const ArmatureData& armature,
                                              const Where& where);
+    /// A track of the movement; earlier holds the tracks read before it.
     std::optional<BoneTrack> readTrack(const pugi::xml_node& node, const ArmatureData& armature, MovementData& movement,
-                                       const Where& where);
-    /// Reads into a key made afresh; false (logged) when the key is to be skipped.
-    bool readKey(const pugi::xml_node& node, const BoneData& bone, float duration, const Where& where,
-                 BoneKeyframe& key);
+                                       const std::vector<BoneTrack>& earlier, const Where& where);
+    /// Reads into key, whose fields the table points at, starting from the bone's pose; false (logged)
+    /// when the key is to be skipped.
+    bool readKey(const pugi::xml_node& node, const FieldTable<9>& table, const BoneData& bone, float duration,
+                 const Where& where, BoneKeyframe& key);
     void readEvent(const pugi::xml_node& node, const char* bone, MovementData& movement, const Where& where);
     /// The frame a display names; null (logged) when it names none the cache holds.
     SpriteFrame* readDisplay(const pugi::xml_node& node, size_t index, const Where& where);
 
     /// One pass over the node's attributes, in document order, into the fields they name.
-    template <size_t N> static FieldsRead<N> readFields(const pugi::xml_node& node, const std::array<Field, N>& fields);
+    template <size_t N> static FieldsRead<N> readFields(const pugi::xml_node& node, const FieldTable<N>& table);
     /// An element's own fields, followed by the pose's.
     template <size_t N> static std::array<Field, N + 6> withPose(const std::array<Field, N>& own, BonePose& pose);
     /// Logs each attribute that none of the fields names (they are ignored).
-    template <size_t N>
-    void reportUnknown(const pugi::xml_node& node, const std::array<Field, N>& fields, const Where& where);
+    template <size_t N> void reportUnknown(const pugi::xml_node& node, const FieldTable<N>& table, const Where& where);
     /// False (logged) when the pass found a malformed value or the pose's opacity is outside 0..255.
     template <size_t N>
     bool checkPose(const pugi::xml_node& node, const FieldsRead<N>& read, const BonePose& pose, const Where& where);
@@ -151,6 +165,8 @@ private:
     struct Child;
     /// The element children of the armature being read, in file order.
     static std::vector<Child>& scratchChildren();
+    /// The tracks of the movement being read, moved into it once all are read.
+    static std::vector<BoneTrack>& scratchTracks();
     /// The keys of the track being read, before they are sorted into it.
     static std::vector<BoneKeyframe>& scratchKeys();
 };

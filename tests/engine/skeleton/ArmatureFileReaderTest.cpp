@@ -1,5 +1,6 @@
 #include "engine/skeleton/ArmatureFileReader.h"
 
+#include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -11,6 +12,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <new>
 #include <random>
 #include <string>
@@ -85,6 +87,7 @@ TEST_F(ArmatureFileReaderTest, ReadsEverythingTheFormatHolds) {
     EXPECT_EQ(track.keys[0].time, 0);
     EXPECT_EQ(track.keys[0].pose.rotation, 10);
     EXPECT_EQ(track.keys[0].pose.position, Vec2(1.5f, -2));
+    EXPECT_TRUE(track.keys[0].tween);
     EXPECT_EQ(track.keys[1].pose.rotation, 30);
     EXPECT_EQ(track.keys[1].pose.display, 1);
     EXPECT_FALSE(track.keys[1].tween);
@@ -134,6 +137,8 @@ TEST_F(ArmatureFileReaderTest, BadElementsAreSkippedWithALineNamingFileAndElemen
         {R"(<movement name="m" duration="1"/><movement name="m" duration="2"/>)", "a second movement", 0, 1},
         {R"(<movement name="m" duration="1"><track bone="nobody"/></movement>)",
          R"(movement "m" track "nobody": no bone of that name)", 0, 1},
+        {R"(<bone name="a"/><movement name="m" duration="1"><track bone="a"/><track bone="a"/></movement>)",
+         R"(movement "m" track "a": a second track of that bone skipped)", 1, 1},
         {R"(<bone name="a"/><movement name="m" duration="1"><track bone="a"><key time="2"/></track></movement>)",
          R"(track "a" <key time="2">: time is outside the movement's 0..1 seconds)", 1, 1},
         {R"(<bone name="a"/><movement name="m" duration="1"><track bone="a"><key x="2"/></track></movement>)",
@@ -161,6 +166,27 @@ TEST_F(ArmatureFileReaderTest, BadElementsAreSkippedWithALineNamingFileAndElemen
         for (const MovementData& m : armatures->front().movements) {
             for (const BoneTrack& t : m.tracks) EXPECT_LT(t.bone, static_cast<int>(armatures->front().bones.size()));
         }
+    }
+}
+
+TEST_F(ArmatureFileReaderTest, NamesNearAKnownAttributeAreUnknownAndChangeNothing) {
+    for (const char* name :
+         {"xx", "X", "scalex", "rotate", "rotations", "opacit", "Name", "zIndex", "times", "loops", "blends"}) {
+        SCOPED_TRACE(name);
+        auto armatures = readHero(std::string("<bone name=\"a\" ") + name + "=\"5\"/>");
+        ASSERT_TRUE(armatures);
+        ASSERT_EQ(reader.errors().size(), 1u);
+        EXPECT_NE(reader.errors()[0].find(std::string("unknown attribute \"") + name + "\" ignored"), std::string::npos)
+            << reader.errors()[0];
+        const BoneData& bone = armatures->front().bones.at(0);
+        const BonePose standing;
+        EXPECT_EQ(bone.pose.position, standing.position);
+        EXPECT_EQ(bone.pose.scaleX, standing.scaleX);
+        EXPECT_EQ(bone.pose.scaleY, standing.scaleY);
+        EXPECT_EQ(bone.pose.rotation, standing.rotation);
+        EXPECT_EQ(bone.pose.opacity, standing.opacity);
+        EXPECT_EQ(bone.z, 0);
+        EXPECT_EQ(bone.name, "a");
     }
 }
 
@@ -234,6 +260,36 @@ TEST_F(ArmatureFileReaderTest, NumbersReadAsFromCharsReadsThemToTheLastBit) {
     std::vector<int> readZs;
     for (const BoneData& bone : armatures->front().bones) readZs.push_back(bone.z);
     EXPECT_EQ(readZs, zs);
+}
+
+// Every skeleton file the game ships, read as the game reads it, its sheet beside it.
+TEST_F(ArmatureFileReaderTest, EveryShippedSkeletonReadsWithoutAWordAndFindsEveryFrame) {
+    const std::filesystem::path common = std::filesystem::path(QH_TEST_ASSET_ROOT) / "common";
+    FileUtils::shared().setSearchPaths({common.string()});
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(common)) {
+        if (entry.path().extension() != ".xml") continue;
+        std::optional<std::string> text = FileUtils::readFile(entry.path().string());
+        ASSERT_TRUE(text);
+        if (text->find("<skeleton") == std::string::npos) continue;
+        const std::string path = std::filesystem::relative(entry.path(), common).generic_string();
+        SCOPED_TRACE(path);
+        ++files;
+        const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+        ArmatureFileReader shipped(path);
+        auto armatures = shipped.read(*text, [&folder](const std::string& sheet) {
+            return SpriteFrameCache::shared().addSpriteFramesWithFile(folder + sheet);
+        });
+        ASSERT_TRUE(armatures);
+        EXPECT_FALSE(armatures->empty());
+        EXPECT_TRUE(shipped.errors().empty()) << shipped.errors().front();
+        for (const ArmatureData& a : *armatures) {
+            for (const BoneData& bone : a.bones) {
+                for (const auto& frame : bone.displays) EXPECT_TRUE(frame) << a.name << " bone " << bone.name;
+            }
+        }
+    }
+    EXPECT_GT(files, 0);
 }
 
 TEST_F(ArmatureFileReaderTest, UnknownFrameKeepsItsDisplaySlotEmpty) {
