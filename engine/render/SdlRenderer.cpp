@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL.h>
 
@@ -36,6 +37,47 @@ uint32_t pictureFormatFor(uint32_t window) {
     }
     return SDL_PIXELFORMAT_UNKNOWN;
 }
+
+// Colour already multiplied by its alpha, laid over what lies below.
+SDL_BlendMode premultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// A pixel coordinate rounded down (or up), kept within [0, limit]; one that is not a number counts as 0.
+int pixelIn(float v, int limit, bool up) {
+    if (!(v > 0)) return 0;
+    return v < static_cast<float>(limit) ? static_cast<int>(up ? std::ceil(v) : std::floor(v)) : limit;
+}
+
+uint8_t alphaOf(uint32_t pixel) { return reinterpret_cast<const uint8_t*>(&pixel)[3]; }
+
+// A clipping target holds colour blended over transparent black; undone, the layer composites like
+// its content drawn straight onto the frame. Runs of one colour (a dimming cover) are undone once.
+void unpremultiply(uint32_t* pixels, size_t count) {
+    uint32_t last = 0, lastDone = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t pixel = pixels[i];
+        if (pixel == last) {
+            pixels[i] = lastDone;
+            continue;
+        }
+        last = pixel;
+        uint8_t* px = reinterpret_cast<uint8_t*>(&pixels[i]);
+        const uint8_t alpha = px[3];
+        if (alpha != 0 && alpha != 255) {
+            for (int k = 0; k < 3; ++k) px[k] = static_cast<uint8_t>(std::min(255, px[k] * 255 / alpha));
+        }
+        lastDone = pixels[i];
+    }
+}
+
+// Clears each pixel whose stencil alpha is above `limit`, or each whose is not when inverted.
+void mask(uint32_t* pixels, const uint32_t* stencil, size_t count, uint32_t limit, bool inverted) {
+    for (size_t i = 0; i < count; ++i) {
+        if ((alphaOf(stencil[i]) > limit) == inverted) pixels[i] = 0;
+    }
+}
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int outputWidth, int outputHeight, Size designSize)
@@ -69,6 +111,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int outputWidth, int outputHeig
     // The first clipped frame (a spotlight) then makes no layer of its own.
     if (renderer_) {
         clipPool_.push_back({makeTarget(), makeTarget()});
+        SDL_Texture* probe = clipPool_.back().content;
+        premultiplied_ = probe && SDL_SetTextureBlendMode(probe, premultipliedBlend()) == 0;
+        if (probe) SDL_SetTextureBlendMode(probe, SDL_BLENDMODE_BLEND);
         memos_.resize(1);
         memos_[0].composed = makeComposed();
     }
@@ -169,6 +214,7 @@ void SdlRenderer::drawQuadNow(Texture* texture, const Quad& quad) {
         v[i].color = color;
         v[i].tex_coord = {quad.texel[i].x * iw, quad.texel[i].y * ih};
     }
+    noteDrawn(v);
     SDL_RenderGeometry(renderer_, t, v, 4, kIndices, 6);
 }
 
@@ -198,6 +244,8 @@ void SdlRenderer::copyTexelsNow(Texture* texture, const TexelCopy* copies, size_
                             int(c.texels.size.height)};
         Vec2 topLeft = toPixels({c.target.minX(), c.target.maxY()});
         const SDL_FRect to{topLeft.x, topLeft.y, c.target.size.width * scaleX_, c.target.size.height * scaleY_};
+        noteDrawn(std::min(to.x, to.x + to.w), std::min(to.y, to.y + to.h), std::max(to.x, to.x + to.w),
+                  std::max(to.y, to.y + to.h));
         if (!c.flipX && !c.flipY) {
             SDL_RenderCopyF(renderer_, t, &from, &to);
             continue;
@@ -229,6 +277,7 @@ void SdlRenderer::fillQuadNow(const Vec2 corner[4], Color4B color) {
         v[i].color = toSdl(color);
         v[i].tex_coord = {0, 0};
     }
+    noteDrawn(v);
     SDL_RenderGeometry(renderer_, nullptr, v, 4, kIndices, 6);
 }
 
@@ -250,15 +299,56 @@ SDL_Texture* SdlRenderer::makeTarget() {
     return t;
 }
 
+// A premultiplied layer is drawn into on the GPU as well as updated; a straight one only updated.
 SDL_Texture* SdlRenderer::makeComposed() {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, pictureFormat_, SDL_TEXTUREACCESS_STREAMING, width_, height_);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, pictureFormat_,
+                                       premultiplied_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING, width_,
+                                       height_);
+    if (t) SDL_SetTextureBlendMode(t, premultiplied_ ? premultipliedBlend() : SDL_BLENDMODE_BLEND);
     return t;
+}
+
+void SdlRenderer::noteDrawn(const SDL_Vertex v[4]) {
+    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, v[i].position.x);
+        maxX = std::max(maxX, v[i].position.x);
+        minY = std::min(minY, v[i].position.y);
+        maxY = std::max(maxY, v[i].position.y);
+    }
+    noteDrawn(minX, minY, maxX, maxY);
+}
+
+// A pixel more on each side than the draw's extent: what rasterising rounds stays inside.
+void SdlRenderer::noteDrawn(float minX, float minY, float maxX, float maxY) {
+    if (clipStack_.empty() || !clipStack_.back().stencilling) return;
+    ClipLevel& level = clipStack_.back();
+    const int x0 = pixelIn(minX, width_, false) - 1, y0 = pixelIn(minY, height_, false) - 1;
+    const int x1 = pixelIn(maxX, width_, true) + 1, y1 = pixelIn(maxY, height_, true) + 1;
+    if (!level.drewStencil) {
+        level.drewStencil = true;
+        level.minX = x0, level.minY = y0, level.maxX = x1, level.maxY = y1;
+        return;
+    }
+    level.minX = std::min(level.minX, x0);
+    level.minY = std::min(level.minY, y0);
+    level.maxX = std::max(level.maxX, x1);
+    level.maxY = std::max(level.maxY, y1);
+}
+
+SdlRenderer::PixelBox SdlRenderer::stencilBox(const ClipLevel& level) const {
+    const int x0 = std::max(level.minX, 0), y0 = std::max(level.minY, 0);
+    const int x1 = std::min(level.maxX, width_), y1 = std::min(level.maxY, height_);
+    if (!level.drewStencil || x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void SdlRenderer::setTarget(SDL_Texture* target) { SDL_SetRenderTarget(renderer_, target); }
 
-SDL_Texture* SdlRenderer::currentTarget() const { return clipStack_.empty() ? frame_ : clipStack_.back().content; }
+SDL_Texture* SdlRenderer::currentTarget() const {
+    if (clipStack_.empty()) return frame_;
+    return clipStack_.back().stencilling ? clipStack_.back().stencil : clipStack_.back().content;
+}
 
 // The draws of an outermost clip are kept, not drawn, until the clip ends: drawn as in the frame
 // before, they are not drawn again. A clip inside it draws what was kept and the rest at once.
@@ -268,7 +358,8 @@ void SdlRenderer::beginClipContent() {
     const bool outermost = clipStack_.empty();
     ClipLevel level;
     if (!clipPool_.empty()) {
-        level = clipPool_.back();
+        level.content = clipPool_.back().content;
+        level.stencil = clipPool_.back().stencil;
         clipPool_.pop_back();
     } else {
         level.content = makeTarget();
@@ -294,6 +385,7 @@ void SdlRenderer::beginClipStencil() {
         keptStencilFrom_ = kept_.size();
         return;
     }
+    clipStack_.back().stencilling = true;
     setTarget(clipStack_.back().stencil);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
@@ -302,13 +394,14 @@ void SdlRenderer::beginClipStencil() {
 void SdlRenderer::drawKeptClip() {
     keeping_ = false;
     memos_[clipsThisFrame_ - 1].valid = false;
-    const ClipLevel& level = clipStack_.front();
+    ClipLevel& level = clipStack_.front();
     const size_t contentEnd = std::min(keptStencilFrom_, kept_.size());
     setTarget(level.content);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     replay(kept_.data(), contentEnd);
     if (keptStencilFrom_ == SIZE_MAX) return;
+    level.stencilling = true;
     setTarget(level.stencil);
     SDL_RenderClear(renderer_);
     replay(kept_.data() + contentEnd, kept_.size() - contentEnd);
@@ -317,7 +410,8 @@ void SdlRenderer::drawKeptClip() {
 void SdlRenderer::endClip(float alphaThreshold, bool inverted) {
     if (!renderer_ || clipStack_.empty()) return;
     if (!keeping_) {
-        compose(clipStack_.back(), alphaThreshold, inverted, combined_);
+        PixelBox shown;
+        compose(clipStack_.back(), alphaThreshold, inverted, combined_, shown);
         return;
     }
     keeping_ = false;
@@ -329,7 +423,7 @@ void SdlRenderer::endClip(float alphaThreshold, bool inverted) {
         clipPool_.push_back(clipStack_.back());
         clipStack_.pop_back();
         setTarget(currentTarget());
-        SDL_RenderCopy(renderer_, memo.composed, nullptr, nullptr);
+        drawComposed(memo.composed, memo.shown);
         return;
     }
     drawKeptClip();
@@ -337,45 +431,122 @@ void SdlRenderer::endClip(float alphaThreshold, bool inverted) {
     memo.stencilFrom = keptStencilFrom_;
     memo.alphaThreshold = alphaThreshold;
     memo.inverted = inverted;
-    compose(clipStack_.back(), alphaThreshold, inverted, memo.composed);
+    compose(clipStack_.back(), alphaThreshold, inverted, memo.composed, memo.shown);
     memo.valid = memo.composed != nullptr;
 }
 
-void SdlRenderer::compose(ClipLevel level, float alphaThreshold, bool inverted, SDL_Texture*& into) {
-    clipPool_.push_back(level);
+void SdlRenderer::compose(ClipLevel level, float alphaThreshold, bool inverted, SDL_Texture*& into, PixelBox& shown) {
     clipStack_.pop_back();
-
-    size_t count = static_cast<size_t>(width_) * height_;
-    contentPixels_.resize(count);
-    stencilPixels_.resize(count);
-    int pitch = width_ * 4;
-    setTarget(level.stencil);
-    SDL_RenderReadPixels(renderer_, nullptr, pictureFormat_, stencilPixels_.data(), pitch);
-    setTarget(level.content);
-    SDL_RenderReadPixels(renderer_, nullptr, pictureFormat_, contentPixels_.data(), pitch);
-
+    // Outside the stencil's box nothing is covered: an inverted clip keeps its content there.
+    const PixelBox box = stencilBox(level);
+    shown = inverted ? PixelBox{0, 0, width_, height_} : box;
+    if (!into) into = makeComposed();
     // A threshold of 1 or more counts every pixel the stencil drew at all.
-    uint32_t limit = alphaThreshold >= 1.0f ? 0u : static_cast<uint32_t>(alphaThreshold * 255.0f);
-    for (size_t i = 0; i < count; ++i) {
-        uint8_t* px = reinterpret_cast<uint8_t*>(&contentPixels_[i]);
-        uint8_t stencilAlpha = reinterpret_cast<const uint8_t*>(&stencilPixels_[i])[3];
-        bool covered = stencilAlpha > limit;
-        if (covered == inverted) {
-            contentPixels_[i] = 0;
-            continue;
-        }
-        // The target holds colour blended over transparent black; undo that so the
-        // layer composites like its content drawn straight onto the frame.
-        uint8_t alpha = px[3];
-        if (alpha != 0 && alpha != 255) {
-            for (int k = 0; k < 3; ++k) px[k] = static_cast<uint8_t>(std::min(255, px[k] * 255 / alpha));
+    const uint32_t limit = alphaThreshold >= 1.0f ? 0u : static_cast<uint32_t>(alphaThreshold * 255.0f);
+    if (!into) shown = {};
+    else if (premultiplied_) composePremultiplied(level, limit, inverted, box, into);
+    else composeStraight(level, limit, inverted, box, shown, into);
+    clipPool_.push_back(level);
+    setTarget(currentTarget());
+    drawComposed(into, shown);
+}
+
+void SdlRenderer::composeStraight(const ClipLevel& level, uint32_t limit, bool inverted, PixelBox box, PixelBox shown,
+                                  SDL_Texture* into) {
+    if (shown.empty()) return;
+    const SDL_Rect area{shown.x, shown.y, shown.w, shown.h};
+    contentPixels_.resize(static_cast<size_t>(shown.w) * shown.h);
+    setTarget(level.content);
+    SDL_RenderReadPixels(renderer_, &area, pictureFormat_, contentPixels_.data(), shown.w * 4);
+    unpremultiply(contentPixels_.data(), contentPixels_.size());
+    if (!box.empty()) {
+        const SDL_Rect stencilArea{box.x, box.y, box.w, box.h};
+        stencilPixels_.resize(static_cast<size_t>(box.w) * box.h);
+        setTarget(level.stencil);
+        SDL_RenderReadPixels(renderer_, &stencilArea, pictureFormat_, stencilPixels_.data(), box.w * 4);
+        for (int y = 0; y < box.h; ++y) {
+            uint32_t* row = contentPixels_.data() + static_cast<size_t>(box.y - shown.y + y) * shown.w +
+                            (box.x - shown.x);
+            mask(row, stencilPixels_.data() + static_cast<size_t>(y) * box.w, box.w, limit, inverted);
         }
     }
-    if (!into) into = makeComposed();
-    setTarget(currentTarget());
-    if (!into) return;
-    SDL_UpdateTexture(into, nullptr, contentPixels_.data(), pitch);
-    SDL_RenderCopy(renderer_, into, nullptr, nullptr);
+    SDL_UpdateTexture(into, &area, contentPixels_.data(), shown.w * 4);
+}
+
+// The content's layer, masked inside the box, becomes the composed layer; the old composed layer takes
+// its place as a content layer (both are targets of one size and format).
+void SdlRenderer::composePremultiplied(ClipLevel& level, uint32_t limit, bool inverted, PixelBox box,
+                                       SDL_Texture*& into) {
+    if (!box.empty()) {
+        const SDL_Rect area{box.x, box.y, box.w, box.h};
+        const size_t count = static_cast<size_t>(box.w) * box.h;
+        contentPixels_.resize(count);
+        stencilPixels_.resize(count);
+        setTarget(level.content);
+        SDL_RenderReadPixels(renderer_, &area, pictureFormat_, contentPixels_.data(), box.w * 4);
+        setTarget(level.stencil);
+        SDL_RenderReadPixels(renderer_, &area, pictureFormat_, stencilPixels_.data(), box.w * 4);
+        mask(contentPixels_.data(), stencilPixels_.data(), count, limit, inverted);
+        SDL_UpdateTexture(level.content, &area, contentPixels_.data(), box.w * 4);
+    }
+    std::swap(level.content, into);
+    SDL_SetTextureBlendMode(into, premultipliedBlend());
+    SDL_SetTextureBlendMode(level.content, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::drawComposed(SDL_Texture* composed, PixelBox shown) {
+    if (!composed || shown.empty()) return;
+    const SDL_Rect area{shown.x, shown.y, shown.w, shown.h};
+    // Whole pixels: inside by the margin noteDrawn adds.
+    noteDrawn(float(area.x) + 1, float(area.y) + 1, float(area.x + area.w) - 1, float(area.y + area.h) - 1);
+    SDL_RenderCopy(renderer_, composed, &area, &area);
+}
+
+void SdlRenderer::drawEachKind(SDL_Texture* picture) {
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {float(i % 2) * 2, float(i / 2) * 2};
+        v[i].color = {255, 255, 255, 0};
+        v[i].tex_coord = {float(i % 2), float(i / 2)};
+    }
+    const SDL_Rect to{0, 0, 2, 2};
+    for (SDL_BlendMode mode : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
+        SDL_SetTextureBlendMode(picture, mode);
+        SDL_RenderGeometry(renderer_, picture, v, 4, kIndices, 6);
+        SDL_RenderCopy(renderer_, picture, nullptr, &to);
+        SDL_RenderCopyEx(renderer_, picture, nullptr, &to, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, kIndices, 6);
+}
+
+// The software renderer has nothing to build: for it this would only draw a frame more.
+void SdlRenderer::warmUp() {
+    SDL_RendererInfo info{};
+    if (!renderer_ || clipPool_.empty() || SDL_GetRendererInfo(renderer_, &info) != 0 ||
+        (info.flags & SDL_RENDERER_SOFTWARE))
+        return;
+    SDL_Surface* clear = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, pictureFormat_);
+    SDL_Texture* picture = clear ? SDL_CreateTextureFromSurface(renderer_, clear) : nullptr;
+    if (clear) SDL_FreeSurface(clear);
+    if (!picture) return;
+    const ClipLevel level = clipPool_.back();
+    SDL_Texture* composed = memos_.empty() ? nullptr : memos_[0].composed;
+    const SDL_Rect pixel{0, 0, 1, 1};
+    uint32_t read = 0;
+    for (SDL_Texture* target : {level.content, frame_}) {
+        setTarget(target);
+        drawEachKind(picture);
+    }
+    if (composed) {
+        setTarget(level.content);
+        SDL_RenderReadPixels(renderer_, &pixel, pictureFormat_, &read, 4);
+        SDL_UpdateTexture(composed, &pixel, &read, 4);
+        setTarget(frame_);
+        SDL_RenderCopy(renderer_, composed, &pixel, &pixel);
+    }
+    SDL_DestroyTexture(picture);
+    beginFrame({0, 0, 0, 255});
+    endFrame();
 }
 
 SDL_Surface* SdlRenderer::readFrame() const {

@@ -9,6 +9,10 @@
 // below without blending, which looks the same and costs less. A clipped part
 // of the frame drawn exactly as in the frame before (the same draws of the same
 // pictures, in order) shows what was composed then instead of composing again.
+// A clip is composed on the CPU only inside the box its stencil drew: outside it
+// an inverted clip shows its content and a plain one nothing. A renderer that
+// blends premultiplied colour (GL) keeps the content outside that box on the GPU;
+// the software renderer, which cannot, composes exactly as over the whole frame.
 #pragma once
 
 #include <memory>
@@ -21,6 +25,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace qh {
 
@@ -48,6 +53,10 @@ public:
     Size designSize() const override { return design_; }
     void prepare(Texture* texture) override;
 
+    /// Draws each kind of draw this renderer makes once, out of sight, and shows a black frame: a GL
+    /// driver that builds its drawing state on first use (llvmpipe compiles it) does so here, as the
+    /// window opens, and not in the first frames that need it. Nothing for the software renderer.
+    void warmUp();
     /// Pixels of the last drawn frame as an RGBA32 surface (caller frees), or null.
     SDL_Surface* readFrame() const;
     /// Writes the last drawn frame to a PNG file; false and a log line on failure.
@@ -56,9 +65,17 @@ public:
     Color4B pixelAt(int x, int y) const;
 
 private:
+    struct PixelBox {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool empty() const { return w <= 0 || h <= 0; }
+    };
     struct ClipLevel {
         SDL_Texture* content = nullptr;
         SDL_Texture* stencil = nullptr;
+        bool stencilling = false; ///< draws go to the stencil
+        bool drewStencil = false;
+        /// Pixels the stencil's draws may have touched, once one has drawn.
+        int minX = 0, minY = 0, maxX = 0, maxY = 0;
     };
     /// One draw inside an outermost clip, kept until the clip ends.
     struct ClipDraw {
@@ -76,6 +93,7 @@ private:
         float alphaThreshold = 0;
         bool inverted = false;
         SDL_Texture* composed = nullptr;
+        PixelBox shown; ///< the part of `composed` drawn onto the frame
         bool valid = false;
     };
     Vec2 toPixels(Vec2 design) const;
@@ -88,10 +106,24 @@ private:
     void copyTexelsNow(Texture* texture, const TexelCopy* copies, size_t count, Color4B color);
     void fillQuadNow(const Vec2 corner[4], Color4B color);
     void replay(const ClipDraw* draws, size_t count);
+    /// One quad, filled quad and copy of the picture, blended and not, into the current target.
+    void drawEachKind(SDL_Texture* picture);
     /// Draws what the clip being kept has gathered so far into its level's targets, and stops keeping.
     void drawKeptClip();
-    /// Composes the innermost level's content through its stencil into `into` and copies it onto the target below.
-    void compose(ClipLevel level, float alphaThreshold, bool inverted, SDL_Texture*& into);
+    /// Composes the innermost level's content through its stencil into `into` and copies the part
+    /// that shows (`shown`) onto the target below.
+    void compose(ClipLevel level, float alphaThreshold, bool inverted, SDL_Texture*& into, PixelBox& shown);
+    /// Straight colour over `shown` on the CPU, masked inside `box` (the stencil's), as `into` is drawn.
+    void composeStraight(const ClipLevel& level, uint32_t limit, bool inverted, PixelBox box, PixelBox shown,
+                         SDL_Texture* into);
+    /// Premultiplied colour: the content's own layer, masked on the CPU inside `box` only, becomes `into`.
+    void composePremultiplied(ClipLevel& level, uint32_t limit, bool inverted, PixelBox box, SDL_Texture*& into);
+    /// Copies the shown part of a composed layer onto the current target.
+    void drawComposed(SDL_Texture* composed, PixelBox shown);
+    /// Grows the box of a stencil being drawn by what a draw over these pixels may touch.
+    void noteDrawn(float minX, float minY, float maxX, float maxY);
+    void noteDrawn(const SDL_Vertex v[4]);
+    PixelBox stencilBox(const ClipLevel& level) const;
     /// True when a picture drawn in this colour may cover what lies below instead of blending with it.
     bool covers(Texture* texture, Color4B color) const;
 
@@ -114,6 +146,8 @@ private:
     std::vector<ClipLevel> clipStack_;
     std::vector<ClipLevel> clipPool_;
     SDL_Texture* combined_ = nullptr;
+    /// True when composed layers hold premultiplied colour and blend as such (not the software renderer).
+    bool premultiplied_ = false;
     std::vector<uint32_t> contentPixels_;
     std::vector<uint32_t> stencilPixels_;
     bool keeping_ = false; ///< draws go into kept_ for the outermost clip

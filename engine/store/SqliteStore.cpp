@@ -78,7 +78,7 @@ SqliteStore::~SqliteStore() {
     checkpointer_.reset();
     if (inBatch_) rollbackBatch();
     // Leaves the main file whole, without a log beside it.
-    if (db_ && saving_) flush();
+    if (db_ && saving_) fold(false);
     close();
 }
 
@@ -326,7 +326,9 @@ bool SqliteStore::has(const std::string& key) const {
     return false;
 }
 
-bool SqliteStore::flush() {
+bool SqliteStore::flush() { return fold(saving_); }
+
+bool SqliteStore::fold(bool beginLogAgain) {
     if (!db_) {
         logFailure("cannot flush");
         return false;
@@ -341,6 +343,8 @@ bool SqliteStore::flush() {
         logFailure("cannot flush");
         return false;
     }
+    // The emptied log is begun again here, where the caller waits on syncs anyway, and not by the next save.
+    if (beginLogAgain) BackgroundCheckpoint::startLog(db_);
     return true;
 }
 

@@ -54,6 +54,8 @@ protected:
     Value read(const std::string& key) const override;
 
 private:
+    /// Folds the whole log into the main file, and begins the emptied log again when asked.
+    bool fold(bool beginLogAgain);
     enum class OpenResult { Ready, Damaged, Failed };
 
     OpenResult openFile(const std::string& file);

@@ -48,6 +48,7 @@ bool DesktopHost::open() {
     }
     services_ = std::make_unique<HostServices>(options_.config, std::make_unique<SdlAudio>(), options_.endpoint);
     fitPicture();
+    renderer_->warmUp();
     SDL_StartTextInput();
     return true;
 }

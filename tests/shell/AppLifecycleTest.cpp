@@ -211,16 +211,8 @@ TEST_F(AppLifecycleTest, TheStoreIsCheckpointedAtTheBackgroundAndOnItsTimerNotPe
     HeadlessOptions options;
     options.config.storePath = path;
     launchToMainScreen(options);
-    // A checkpoint empties the store's log; a committed save waits in it.
-    auto logBytes = [&] { return std::filesystem::file_size(path + "-wal"); };
-
-    Player::getInstance()->setGateOpenStatusByGateId(2, true);
-    EXPECT_GT(logBytes(), 0u);
-    host().enterBackground();
-    EXPECT_EQ(logBytes(), 0u);
-    host().enterForeground();
-
-    // The timer folds on the store's own thread: the main file alone comes to hold every save.
+    // A committed save waits in the store's log; a checkpoint folds it into the main file, which alone
+    // then holds every save.
     auto mainFileAlone = [&] {
         const std::string copy = path + "-copy";
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(copy + suffix);
@@ -229,6 +221,14 @@ TEST_F(AppLifecycleTest, TheStoreIsCheckpointedAtTheBackgroundAndOnItsTimerNotPe
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(copy + suffix);
         return rows;
     };
+
+    Player::getInstance()->setGateOpenStatusByGateId(2, true);
+    EXPECT_NE(mainFileAlone(), host().store().dump());
+    host().enterBackground();
+    EXPECT_EQ(mainFileAlone(), host().store().dump());
+    host().enterForeground();
+
+    // The timer folds on the store's own thread.
     Player::getInstance()->setTip(31, false);
     host().step(DateManger::kCheckpointFrames - 10);
     EXPECT_NE(mainFileAlone(), host().store().dump());

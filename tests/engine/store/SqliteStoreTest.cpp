@@ -223,6 +223,20 @@ TEST_F(SqliteStoreTest, ANewFileTakesItsTableThroughTheLog) {
     EXPECT_TRUE(log.errors().empty());
 }
 
+// A flush that waits for its fold also begins the emptied log, so that the next save syncs nothing.
+TEST_F(SqliteStoreTest, AFlushLeavesTheLogBegunForTheNextSave) {
+    SqliteStore store(path);
+    store.setInt("gold", 10);
+    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+    EXPECT_GE(fs::file_size(path + "-wal"), 32u) << "a log header, written before the next save";
+    const std::string header = readFile(path + "-wal").substr(0, 32);
+    store.setInt("gate", 4);
+    EXPECT_EQ(readFile(path + "-wal").substr(0, 32), header) << "the save started the log afresh";
+    EXPECT_EQ(store.dump(), (ValueMap{{"gate", 4}, {"gold", 10}}));
+    EXPECT_TRUE(log.errors().empty());
+}
+
 TEST_F(SqliteStoreTest, AFoldThatFailsOnItsOwnThreadIsToldAtTheNextRequest) {
     BackgroundCheckpoint checkpoint(dir.file("no-such-folder/profile.sqlite"));
     std::string problem;
