@@ -2,11 +2,21 @@
 // on the real layouts, each against real time:
 // - cold_launch_to_main_screen: a cold launch (host, application, first scene)
 //   until the loading screen has handed over to the main screen;
-// - loading_hand_over: one loading-screen hand-over inside a running game.
+// - loading_hand_over: one loading-screen hand-over inside a running game;
+// - whole_process_autoplay: the game's program, quarryhook-run --headless --autoplay
+//   --frames 40000 on a fresh store, from its start to its exit (loading its libraries,
+//   the launch, the bot's frames, the store closed); its twin process_start_and_exit is
+//   the same program started with --help: its libraries loaded and bound, and its exit.
 // "realtime_factor" is the frames' game seconds per real second taken (above 1
 // is faster than a device shows the frames); "frames" is how many that was.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -118,7 +128,66 @@ void loadingHandOver(benchmark::State& state) {
     reportFrames(state, frames, seconds);
 }
 
+constexpr int kProcessFrames = 40000;
+
+// Runs the game's program with these arguments, its output dropped; its exit status, or -1 when
+// it could not be started or did not exit.
+int runProgram(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(QH_RUN_PROGRAM)};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void wholeProcessAutoplay(benchmark::State& state) {
+    if (!readLayoutTexts(state, kLaunchFiles)) return;
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("qh-launch-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string store = (dir / "profile.sqlite").string();
+    double seconds = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(store + suffix);
+        int status = -1;
+        timeIteration(state, seconds, [&] {
+            status = runProgram({"--headless", "--autoplay", "--frames", std::to_string(kProcessFrames), "--store",
+                                 store, "--assets", BenchAssets::root()});
+        });
+        if (status != 0) {
+            state.SkipWithError("quarryhook-run did not run its frames");
+            break;
+        }
+        frames += kProcessFrames;
+    }
+    std::filesystem::remove_all(dir);
+    reportFrames(state, frames, seconds);
+}
+
+void processStartAndExit(benchmark::State& state) {
+    for (auto _ : state) {
+        double seconds = 0;
+        int status = -1;
+        timeIteration(state, seconds, [&] { status = runProgram({"--help"}); });
+        if (status != 0) {
+            state.SkipWithError("quarryhook-run --help failed");
+            break;
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(coldLaunch)->Name("cold_launch_to_main_screen")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(loadingHandOver)->Name("loading_hand_over")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(wholeProcessAutoplay)->Name("whole_process_autoplay")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(processStartAndExit)->Name("process_start_and_exit")->UseManualTime()->Unit(benchmark::kMillisecond);

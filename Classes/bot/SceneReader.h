@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Rect.h"
@@ -35,9 +37,20 @@ public:
     template <typename T> static std::vector<T*> findAll(Node* root) {
         std::vector<T*> out;
         visit(root, [&out](Node* n) {
-            if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
+            if (isA<T>(n)) out.push_back(dynamic_cast<T*>(n));
         });
         return out;
+    }
+    /// Whether the node is a T, asked of dynamic_cast once per class: a cast that fails compares
+    /// type names along the whole class tree, and the bot asks it of every node in every frame.
+    template <typename T> static bool isA(Node* n) {
+        static std::vector<std::pair<const std::type_info*, bool>> known;
+        const std::type_info* type = &typeid(*n);
+        for (const auto& [seen, is] : known) {
+            if (seen == type) return is;
+        }
+        known.emplace_back(type, dynamic_cast<T*>(n) != nullptr);
+        return known.back().second;
     }
     /// Calls `see` on every node under the root (the root included), parents first.
     static void visit(Node* root, const std::function<void(Node*)>& see);

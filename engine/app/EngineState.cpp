@@ -26,7 +26,7 @@ void resetEngineState() {
     AutoreleasePool::current().drain();
     ArmatureDataManager::shared().removeAll();
     SpriteFrameCache::shared().removeAllSpriteFrames();
-    TextureCache::shared().removeAllTextures();
+    TextureCache::shared().reset();
     FontCache::shared().clear();
     AssetCatalogue::shared().clear();
     FileUtils::shared().reset();

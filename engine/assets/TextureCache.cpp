@@ -17,16 +17,10 @@ namespace qh {
 namespace {
 
 // The picture with its size from the header and its pixels put off, or null with a log line when
-// its header is not a PNG's or too large.
-Texture* loadPicture(const std::string& path, const std::string& name) {
-    std::string error;
-    std::optional<PngHeader> header = PngHeader::readFile(path, error);
-    if (!header) {
-        Log::error("TextureCache: cannot read picture \"%s\": %s", name.c_str(), error.c_str());
-        return nullptr;
-    }
+// its header is too large.
+Texture* loadPicture(const std::string& path, const std::string& name, const PngHeader& header) {
     constexpr int kMax = TextureCache::kMaxPictureSide;
-    int w = header->width, h = header->height;
+    int w = header.width, h = header.height;
     if (w > kMax || h > kMax) {
         Log::error("TextureCache: picture \"%s\" is %d x %d pixels, larger than the %d x %d limit; not decoded",
                    name.c_str(), w, h, kMax, kMax);
@@ -57,7 +51,7 @@ Texture* TextureCache::addImage(const std::string& name) {
     std::string path = FileUtils::shared().fullPathForFilename(name);
     Texture* texture = nullptr;
     if (path.empty()) Log::error("TextureCache: missing picture \"%s\"", name.c_str());
-    else texture = loadPicture(path, name);
+    else if (const PngHeader* header = headerOf(path, name)) texture = loadPicture(path, name, *header);
     if (!texture) {
         auto size = AssetCatalogue::shared().pictureSize(name);
         int w = size ? static_cast<int>(size->width) : 64;
@@ -69,6 +63,17 @@ Texture* TextureCache::addImage(const std::string& name) {
     textures_[name] = texture;
     if (!texture->isDecoded()) pending_.push_back(name);
     return texture;
+}
+
+const PngHeader* TextureCache::headerOf(const std::string& path, const std::string& name) {
+    if (auto it = headers_.find(path); it != headers_.end()) return &it->second;
+    std::string error;
+    std::optional<PngHeader> header = PngHeader::readFile(path, error);
+    if (!header) {
+        Log::error("TextureCache: cannot read picture \"%s\": %s", name.c_str(), error.c_str());
+        return nullptr;
+    }
+    return &headers_.emplace(path, *header).first->second;
 }
 
 void TextureCache::removeUnusedTextures() {
@@ -90,6 +95,11 @@ void TextureCache::removeAllTextures() {
     textures_.clear();
     pending_.clear();
     nextPending_ = 0;
+}
+
+void TextureCache::reset() {
+    removeAllTextures();
+    headers_.clear();
 }
 
 Texture* TextureCache::nextPending() {

@@ -1,7 +1,8 @@
 // The audio engine on SDL2_mixer: effects are cached chunks on mixer channels
 // (more channels are allocated when all are busy), music is one Mix_Music
 // stream (WAV, MP3, OGG). When no audio device can be opened it logs once and
-// stays silent, so the game runs on machines without sound.
+// stays silent, so the game runs on machines without sound. The mixer library is loaded when the
+// first SdlAudio is made, not with the program.
 #pragma once
 
 #include "engine/audio/AudioEngine.h"
@@ -14,6 +15,8 @@ struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 namespace qh {
+
+struct MixerCalls;
 
 class SdlAudio : public AudioEngine {
 public:
@@ -62,6 +65,8 @@ private:
     int freeChannel();
     void applyVolume(int channel);
 
+    /// The mixer library's functions; null when it cannot be loaded.
+    const MixerCalls* mix_ = nullptr;
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::string, Mix_Music*> musics_;

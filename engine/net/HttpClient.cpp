@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SharedLibrary.h"
 
 #include <curl/curl.h>
 
@@ -14,7 +15,56 @@
 
 namespace qh {
 
+// libcurl's functions, looked up at the first request: a game that sends none never loads the
+// library, nor the TLS, directory and authentication libraries it needs.
+struct CurlCalls {
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_poll) multi_poll = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+};
+
 namespace {
+
+const CurlCalls* loadCurl() {
+    static SharedLibrary library(QH_CURL_LIBRARY);
+    static CurlCalls calls;
+    static const bool found = [] {
+        decltype(&curl_global_init) globalInit = nullptr;
+        if (!library.open("http") || !library.find(globalInit, "curl_global_init")) return false;
+        if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            Log::error("http: libcurl cannot start");
+            return false;
+        }
+        return library.find(calls.easy_cleanup, "curl_easy_cleanup") &&
+               library.find(calls.easy_getinfo, "curl_easy_getinfo") &&
+               library.find(calls.easy_init, "curl_easy_init") && library.find(calls.easy_setopt, "curl_easy_setopt") &&
+               library.find(calls.easy_strerror, "curl_easy_strerror") &&
+               library.find(calls.multi_add_handle, "curl_multi_add_handle") &&
+               library.find(calls.multi_cleanup, "curl_multi_cleanup") &&
+               library.find(calls.multi_info_read, "curl_multi_info_read") &&
+               library.find(calls.multi_init, "curl_multi_init") &&
+               library.find(calls.multi_perform, "curl_multi_perform") &&
+               library.find(calls.multi_poll, "curl_multi_poll") &&
+               library.find(calls.multi_remove_handle, "curl_multi_remove_handle") &&
+               library.find(calls.multi_wakeup, "curl_multi_wakeup") &&
+               library.find(calls.slist_append, "curl_slist_append") &&
+               library.find(calls.slist_free_all, "curl_slist_free_all");
+        ;
+    }();
+    return found ? &calls : nullptr;
+}
 
 // A bigger answer is not one the game asked for; refusing it keeps memory bounded.
 constexpr size_t kMaxBodyBytes = 32 * 1024 * 1024;
@@ -51,6 +101,7 @@ struct HttpClient::Worker {
     std::condition_variable finishedChanged;
     bool stop = false;
     bool finished = false;
+    const CurlCalls* curl = nullptr;
     // Null once the worker has begun tearing down, so no wakeup reaches a freed handle.
     CURLM* multi = nullptr;
     std::deque<std::pair<uint64_t, HttpRequest>> incoming;
@@ -60,7 +111,7 @@ struct HttpClient::Worker {
     void start(CURLM* m, uint64_t id, HttpRequest request, std::map<CURL*, std::unique_ptr<Transfer>>& active);
     void finish(std::unique_ptr<Transfer> transfer, CURLcode result);
     void wake() {
-        if (multi) curl_multi_wakeup(multi);
+        if (multi) curl->multi_wakeup(multi);
     }
 };
 
@@ -77,24 +128,24 @@ void HttpClient::Worker::run() {
         for (auto& [id, request] : fresh) start(m, id, std::move(request), active);
 
         int running = 0;
-        curl_multi_perform(m, &running);
+        curl->multi_perform(m, &running);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(m, &left)) {
+        while (CURLMsg* message = curl->multi_info_read(m, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             CURL* easy = message->easy_handle;
             CURLcode result = message->data.result;
             auto it = active.find(easy);
-            curl_multi_remove_handle(m, easy);
+            curl->multi_remove_handle(m, easy);
             if (it == active.end()) continue;
             std::unique_ptr<Transfer> transfer = std::move(it->second);
             active.erase(it);
             long code = 0;
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+            curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
             transfer->response.code = code;
-            curl_easy_cleanup(easy);
+            curl->easy_cleanup(easy);
             finish(std::move(transfer), result);
         }
-        curl_multi_poll(m, nullptr, 0, 1000, nullptr);
+        curl->multi_poll(m, nullptr, 0, 1000, nullptr);
     }
 
     {
@@ -102,11 +153,11 @@ void HttpClient::Worker::run() {
         multi = nullptr;
     }
     for (auto& [easy, transfer] : active) {
-        curl_multi_remove_handle(m, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(transfer->headers);
+        curl->multi_remove_handle(m, easy);
+        curl->easy_cleanup(easy);
+        curl->slist_free_all(transfer->headers);
     }
-    curl_multi_cleanup(m);
+    curl->multi_cleanup(m);
     std::lock_guard lock(mutex);
     finished = true;
     finishedChanged.notify_all();
@@ -119,39 +170,39 @@ void HttpClient::Worker::start(CURLM* m, uint64_t id, HttpRequest request,
     transfer->response.request = std::move(request);
     const HttpRequest& r = transfer->response.request;
 
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl->easy_init();
     if (!easy) {
         std::strncpy(transfer->errorBuffer, "cannot create a transfer", CURL_ERROR_SIZE - 1);
         finish(std::move(transfer), CURLE_FAILED_INIT);
         return;
     }
-    curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
+    curl->easy_setopt(easy, CURLOPT_URL, r.url.c_str());
 #if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
 #else
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    curl->easy_setopt(easy, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
 #endif
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeBody);
+    curl->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     if (r.timeoutSeconds > 0)
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000.0 + 0.5));
+        curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000.0 + 0.5));
     if (r.method != HttpRequest::Method::Get) {
-        if (r.method != HttpRequest::Method::Post) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, r.methodName());
+        if (r.method != HttpRequest::Method::Post) curl->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, r.methodName());
         if (r.method != HttpRequest::Method::Delete || !r.body.empty()) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.data());
+            curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+            curl->easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.data());
         }
     }
     for (const auto& [name, value] : r.headers)
-        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
-    if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+        transfer->headers = curl->slist_append(transfer->headers, (name + ": " + value).c_str());
+    if (transfer->headers) curl->easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
 
-    if (curl_multi_add_handle(m, easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
+    if (curl->multi_add_handle(m, easy) != CURLM_OK) {
+        curl->easy_cleanup(easy);
         std::strncpy(transfer->errorBuffer, "cannot start the transfer", CURL_ERROR_SIZE - 1);
         finish(std::move(transfer), CURLE_FAILED_INIT);
         return;
@@ -160,7 +211,7 @@ void HttpClient::Worker::start(CURLM* m, uint64_t id, HttpRequest request,
 }
 
 void HttpClient::Worker::finish(std::unique_ptr<Transfer> transfer, CURLcode result) {
-    curl_slist_free_all(transfer->headers);
+    curl->slist_free_all(transfer->headers);
     transfer->headers = nullptr;
     HttpResponse& response = transfer->response;
     if (result == CURLE_OK) {
@@ -174,17 +225,14 @@ void HttpClient::Worker::finish(std::unique_ptr<Transfer> transfer, CURLcode res
         } else if (transfer->errorBuffer[0]) {
             response.error = transfer->errorBuffer;
         } else {
-            response.error = curl_easy_strerror(result);
+            response.error = curl->easy_strerror(result);
         }
     }
     std::lock_guard lock(mutex);
     done.emplace_back(transfer->id, std::move(response));
 }
 
-HttpClient::HttpClient() {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() { shutdown(); }
 
@@ -230,7 +278,9 @@ void HttpClient::refuse(uint64_t id, HttpRequest request, std::string error) {
 
 bool HttpClient::startWorker() {
     auto worker = std::make_shared<Worker>();
-    worker->multi = curl_multi_init();
+    worker->curl = loadCurl();
+    if (!worker->curl) return false;
+    worker->multi = worker->curl->multi_init();
     if (!worker->multi) {
         Log::error("http: cannot create the transfer set");
         return false;
@@ -239,7 +289,7 @@ bool HttpClient::startWorker() {
         thread_ = std::thread([worker] { worker->run(); });
     } catch (const std::system_error& e) {
         Log::error("http: cannot start the worker thread: %s", e.what());
-        curl_multi_cleanup(worker->multi);
+        worker->curl->multi_cleanup(worker->multi);
         return false;
     }
     worker_ = std::move(worker);

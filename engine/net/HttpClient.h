@@ -2,7 +2,8 @@
 // responses wait in a queue until the frame loop calls dispatchResponses on the
 // main thread, so every callback runs there, between other callbacks, exactly
 // once per request — unless its target has been freed meanwhile or the client
-// was shut down first, in which case it is dropped. Depends on engine/base.
+// was shut down first, in which case it is dropped. libcurl is loaded at the first request, not
+// with the program; without it every request fails at the next dispatch. Depends on engine/base.
 #pragma once
 
 #include <cstdint>

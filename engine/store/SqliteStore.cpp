@@ -4,9 +4,11 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace qh {
 
@@ -17,6 +19,18 @@ enum Kind { KindBool = 1, KindInt = 2, KindDouble = 3, KindString = 4 };
 
 constexpr const char* kCreateTable =
     "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID";
+
+// The background fold's connection holds the write lock for the length of one small commit. A
+// write that meets it waits in short steps, two seconds at most: SQLite's own timeout sleeps 1, 2,
+// 5, 10 ms and more, keeping the game thread many times longer than the commit it waits on.
+int waitForTheLock(void*, int tries) {
+    using Clock = std::chrono::steady_clock;
+    thread_local Clock::time_point since;
+    if (tries == 0) since = Clock::now();
+    if (Clock::now() - since > std::chrono::seconds(2)) return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
+    return 1;
+}
 
 bool isDamage(int rc) {
     int primary = rc & 0xff;
@@ -76,22 +90,27 @@ SqliteStore::OpenResult SqliteStore::openFile(const std::string& file) {
     // The file may come from anywhere: no schema tricks may run our statements elsewhere.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_handler(db_, waitForTheLock, nullptr);
 
     OpenResult contents = checkContents();
     if (contents != OpenResult::Ready) return contents;
 
-    // WAL with normal syncs: a commit is in the log when it returns, so it outlives a kill or a
-    // crash of the process without a checkpoint, and the game thread waits on no fsync at a save.
-    // Only a power cut may lose the last commits; the file stays whole either way.
-    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
-        rc = sqlite3_exec(db_, pragma, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return fail(rc);
-    }
+    if (OpenResult logged = useLog(); logged != OpenResult::Ready) return logged;
     // The log is made, and its header synced, while the game starts rather than at its first save.
     if (saving_) BackgroundCheckpoint::startLog(db_);
 
     return prepareStatements();
+}
+
+SqliteStore::OpenResult SqliteStore::useLog() {
+    // WAL with normal syncs: a commit is in the log when it returns, so it outlives a kill or a
+    // crash of the process without a checkpoint, and the game thread waits on no fsync at a save.
+    // Only a power cut may lose the last commits; the file stays whole either way.
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
+        int rc = sqlite3_exec(db_, pragma, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+    }
+    return OpenResult::Ready;
 }
 
 SqliteStore::OpenResult SqliteStore::prepareStatements() {
@@ -197,6 +216,14 @@ SqliteStore::OpenResult SqliteStore::checkContents() {
     sqlite3_finalize(schema);
     if (rc != SQLITE_OK) return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
     if (objects == 0) {
+        // A new file takes its table through the log: made in the rollback journal, the table and
+        // the switch to the log would be two transactions of four syncs each, at the first launch.
+        // The switch itself writes the file's first page unsynced: the file holds nothing to lose,
+        // and one torn by a power cut is moved aside at the next start like any damaged file.
+        rc = sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+        OpenResult logged = useLog();
+        if (logged != OpenResult::Ready) return logged;
         rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
         return rc == SQLITE_OK ? OpenResult::Ready : fail(rc);
     }

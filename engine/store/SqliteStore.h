@@ -61,6 +61,8 @@ private:
     OpenResult openFile(const std::string& file);
     /// Notes what failed, for the one line the constructor logs.
     OpenResult fail(int rc);
+    /// Puts the file in WAL mode with normal syncs.
+    OpenResult useLog();
     OpenResult prepareStatements();
     OpenResult checkContents();
     /// Opens the file only to read it, for a store that cannot be written.

@@ -20,11 +20,9 @@ HeadlessHost::HeadlessHost(HeadlessOptions options) : options_(std::move(options
     BridgeEndpoint* endpoint = options_.endpoint ? options_.endpoint : endpoint_.get();
     services_ = std::make_unique<HostServices>(options_.config, std::move(audio), endpoint);
     Director& director = Director::getInstance();
-    Size design = director.getWinSize();
-    renderer_ = SdlRenderer::createOffscreen(static_cast<int>(design.width), static_cast<int>(design.height), design);
-    director.setView(design);
-    director.setRenderer(renderer_.get());
+    director.setView(director.getWinSize());
     director.setDrawing(options_.draw);
+    if (options_.draw) surface();
     if (!options_.frameTimesPath.empty()) frameTimes_.open(options_.frameTimesPath);
 }
 
@@ -61,9 +59,21 @@ void HeadlessHost::inject(const ScriptEvent& e) {
     }
 }
 
+SdlRenderer& HeadlessHost::surface() const {
+    if (!renderer_) {
+        Director& director = Director::getInstance();
+        Size design = director.getWinSize();
+        renderer_ = SdlRenderer::createOffscreen(static_cast<int>(design.width), static_cast<int>(design.height),
+                                                 design);
+        director.setRenderer(renderer_.get());
+    }
+    return *renderer_;
+}
+
 void HeadlessHost::step(int frames) {
     Director& director = Director::getInstance();
     for (int i = 0; i < frames; ++i) {
+        if (director.isDrawing()) surface(); // drawing may be switched on between frames
         std::vector<Vec2> ups;
         ups.swap(pendingUps_);
         for (Vec2 p : ups) touchUp(p);
@@ -121,7 +131,10 @@ std::vector<Node*> HeadlessHost::findAll(const std::function<bool(Node*)>& match
 std::string HeadlessHost::dumpTree() const { return TreeDump::toJson(runningScene()); }
 uint64_t HeadlessHost::treeHash() const { return TreeDump::hash(runningScene()); }
 
-void HeadlessHost::drawNow() { Director::getInstance().drawScene(); }
+void HeadlessHost::drawNow() {
+    surface();
+    Director::getInstance().drawScene();
+}
 
 bool HeadlessHost::snapshot(const std::string& path) {
     drawNow();
@@ -130,9 +143,10 @@ bool HeadlessHost::snapshot(const std::string& path) {
 
 Color4B HeadlessHost::pixelAt(Vec2 p) const {
     Size design = Director::getInstance().getWinSize();
-    int x = static_cast<int>(p.x * renderer_->outputWidth() / design.width);
-    int y = static_cast<int>((design.height - p.y) * renderer_->outputHeight() / design.height);
-    return renderer_->pixelAt(x, y);
+    const SdlRenderer& drawn = surface();
+    int x = static_cast<int>(p.x * drawn.outputWidth() / design.width);
+    int y = static_cast<int>((design.height - p.y) * drawn.outputHeight() / design.height);
+    return drawn.pixelAt(x, y);
 }
 
 } // namespace qh

@@ -27,7 +27,8 @@ class SilentAudio;
 
 struct HeadlessOptions {
     HostConfig config;
-    /// Draw every frame; off makes runs faster (snapshots still draw).
+    /// Draw every frame; off makes runs faster (snapshots still draw). Off, the off-screen surface
+    /// is made only when a frame is first drawn.
     bool draw = true;
     /// Answers bridge messages instead of the host's scripted endpoint (not owned).
     BridgeEndpoint* endpoint = nullptr;
@@ -88,16 +89,18 @@ public:
     Color4B pixelAt(Vec2 designPoint) const;
     /// Draws the current scene now (for pixel checks without stepping).
     void drawNow();
-    SdlRenderer& renderer() { return *renderer_; }
+    SdlRenderer& renderer() { return surface(); }
 
 private:
     void inject(const ScriptEvent& e);
+    /// The off-screen surface, made at the first frame drawn: a host that draws nothing needs none.
+    SdlRenderer& surface() const;
 
     HeadlessOptions options_;
     std::unique_ptr<ScriptedEndpoint> endpoint_;
     SilentAudio* audio_ = nullptr;
     std::unique_ptr<HostServices> services_;
-    std::unique_ptr<SdlRenderer> renderer_;
+    mutable std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<Application> app_;
     std::vector<ScriptEvent> script_;
     size_t scriptNext_ = 0;

@@ -8,6 +8,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "hosts/headless/HeadlessHost.h"
@@ -113,7 +114,8 @@ TEST(HeadlessHostTest, TheGameLaunchesAndDrawsItsFirstScene) {
     EXPECT_NE(host.dumpTree().find("\"text\" : \"Quarryhook\""), std::string::npos);
 }
 
-// A run that draws nothing decodes no picture; a snapshot decodes those it draws.
+// A run that draws nothing decodes no picture, nor makes a surface to draw on; a snapshot decodes
+// those it draws.
 TEST(HeadlessHostTest, AHostThatDoesNotDrawDecodesPicturesOnlyForASnapshot) {
     HeadlessOptions options;
     options.draw = false;
@@ -130,8 +132,10 @@ TEST(HeadlessHostTest, AHostThatDoesNotDrawDecodesPicturesOnlyForASnapshot) {
     };
     EXPECT_GT(host.findAll([](Node* n) { return dynamic_cast<Sprite*>(n) != nullptr; }).size(), 5u);
     EXPECT_EQ(decodedSprites(), 0);
+    EXPECT_EQ(Director::getInstance().getRenderer(), nullptr);
     host.drawNow();
     EXPECT_GT(decodedSprites(), 0);
+    EXPECT_EQ(Director::getInstance().getRenderer(), &host.renderer());
 }
 
 } // namespace

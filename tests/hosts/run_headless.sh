@@ -16,6 +16,11 @@ done
 cmp "$out/tree1.json" "$out/tree2.json"
 cmp "$out/end1.png" "$out/end2.png"
 grep -q '"class" : "Scene"' "$out/tree1.json"
+# A headless run plays no sound and sends nothing: it never loads the sound mixer or libcurl, and
+# the dozens of libraries they need.
+LD_DEBUG=files "$run" --headless --frames 30 --lang EN --store "$out/store3.sqlite" 2>"$out/loaded.txt" >/dev/null
+grep -q "file=libSDL2-2.0" "$out/loaded.txt" || { echo "no loader trace"; exit 1; }
+if grep -E "file=(libSDL2_mixer|libcurl)" "$out/loaded.txt"; then echo "a headless run loaded these"; exit 1; fi
 # A bad option is refused with the usage text.
 if "$run" --frames ten 2>"$out/err.txt"; then echo "bad option accepted"; exit 1; fi
 grep -q "usage: quarryhook-run" "$out/err.txt"

@@ -176,6 +176,30 @@ TEST_F(TextureCacheTest, PendingPicturesDecodeOldestFirstWithinTheirBudgetOnlyWh
     EXPECT_TRUE(later[3]->isDecoded());
 }
 
+// The game frees every picture at a screen change and loads the same ones again: a picture comes
+// back sized from the header read the first time, without its file being opened, until a reset.
+TEST_F(TextureCacheTest, PictureLoadedAgainAfterAFreeIsSizedFromTheHeaderAlreadyRead) {
+    AssetFolder folder;
+    FileUtils::shared().addSearchPath(folder.path());
+    writePicture(folder, "kept.png", 7, 3);
+    TextureCache& cache = TextureCache::shared();
+    EXPECT_EQ(cache.addImage("kept.png")->size(), Size(7, 3));
+    folder.write("kept.png", "no longer a picture");
+
+    LogCapture logs;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("after a free, round " + std::to_string(round));
+        cache.removeAllTextures();
+        Texture* again = cache.addImage("kept.png");
+        EXPECT_FALSE(again->isPlaceholder());
+        EXPECT_EQ(again->size(), Size(7, 3));
+    }
+    EXPECT_TRUE(logs.errors().empty());
+    cache.reset();
+    EXPECT_TRUE(cache.addImage("kept.png")->isPlaceholder());
+    EXPECT_EQ(logs.countErrors("cannot read picture \"kept.png\""), 1);
+}
+
 TEST_F(TextureCacheTest, PurgeFreesOnlyPicturesNothingUses) {
     Sprite* used = Sprite::create("used.png");
     scene->addChild(used);

@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -77,6 +78,26 @@ TEST_F(SqliteStoreTest, EveryTypeSurvivesReopen) {
     EXPECT_EQ(reopened.dump(), expected);
     EXPECT_EQ(reopened.getString("string.binary", ""), binary);
     EXPECT_EQ(reopened.getDouble("double.tiny", 0), 4.9e-324);
+    EXPECT_TRUE(log.errors().empty());
+}
+
+// A write that meets another connection's open write (the background fold's commit) waits for it
+// and then goes through: neither lost nor reported as failed.
+TEST_F(SqliteStoreTest, AWriteWaitsForAnotherConnectionsCommit) {
+    SqliteStore store(path);
+    store.setInt("gold", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread committer([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    store.setInt("gold", 2);
+    committer.join();
+    sqlite3_close(other);
+    EXPECT_EQ(store.getInt("gold", 0), 2);
+    EXPECT_EQ(SqliteStore(path).dump(), (ValueMap{{"gold", 2}}));
     EXPECT_TRUE(log.errors().empty());
 }
 
@@ -168,6 +189,37 @@ TEST_F(SqliteStoreTest, TheLogIsStartedAtTheOpenNotAtTheFirstSave) {
     EXPECT_GE(fs::file_size(path + "-wal"), 32u) << "a log header, written before any save";
     EXPECT_EQ(readFile(path), mainBefore);
     EXPECT_EQ(store.dump(), (ValueMap{{"gold", 10}}));
+    EXPECT_TRUE(log.errors().empty());
+}
+
+// A new file is put in WAL mode before its table is made, so the table goes through the log: made
+// in the rollback journal first, it would cost the first launch two transactions of four syncs.
+TEST_F(SqliteStoreTest, ANewFileTakesItsTableThroughTheLog) {
+    auto tablesInTheMainFileAlone = [&] {
+        const std::string copy = dir.file("main-alone.sqlite");
+        fs::remove(copy);
+        fs::copy_file(path, copy);
+        sqlite3* db = nullptr;
+        int tables = -1;
+        if (sqlite3_open(copy.c_str(), &db) == SQLITE_OK)
+            sqlite3_exec(
+                db, "SELECT count(*) FROM sqlite_schema",
+                [](void* out, int, char** row, char**) {
+                    *static_cast<int*>(out) = std::atoi(row[0]);
+                    return 0;
+                },
+                &tables, nullptr);
+        sqlite3_close(db);
+        return tables;
+    };
+    {
+        SqliteStore store(path);
+        ASSERT_TRUE(store.isSaving());
+        EXPECT_EQ(tablesInTheMainFileAlone(), 0) << "the table is in the log only";
+        store.setInt("gold", 10);
+    }
+    EXPECT_EQ(tablesInTheMainFileAlone(), 1) << "folded at the close";
+    EXPECT_EQ(SqliteStore(path).dump(), (ValueMap{{"gold", 10}}));
     EXPECT_TRUE(log.errors().empty());
 }
 
