@@ -8,33 +8,14 @@
 // A case that cannot run fails the program (see bench/support/BenchMain.cpp).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <chrono>
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "Classes/game/CountDownEffect.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/game/Gate.h"
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/Role.h"
-#include "Classes/screens/QuarryhookScene.h"
-#include "Classes/shell/Global.h"
-#include "Classes/shell/Player.h"
-#include "Classes/shell/ShellState.h"
-#include "bench/support/BenchAssets.h"
-#include "bench/support/BusyGame.h"
+#include "bench/support/BusyGameRun.h"
 #include "bench/support/FrameBudget.h"
 #include "bench/support/TwinTimer.h"
-#include "engine/app/EngineState.h"
-#include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "hosts/headless/HeadlessHost.h"
 
 using namespace qh;
 
@@ -57,34 +38,14 @@ void keepBusy(GameControl& game, int frame) {
 }
 
 void tickBusyGame(benchmark::State& state) {
-    Log::setEcho(false);
-    HeadlessOptions options;
-    options.draw = false;
-    options.config.assetRoot = BenchAssets::root();
-    auto host = std::make_unique<HeadlessHost>(options);
-    BusyGame level;
-    GameControl* game = level.install() ? BusyGame::start(*host) : nullptr;
-    if (!game || game->getGate()->getTargetTotalNum() != kTargets) {
-        host.reset();
-        resetEngineState();
-        ShellState::reset();
-        Log::setEcho(true);
-        state.SkipWithError(
-            BenchAssets::missing(std::string("busy test gate ") + BusyGame::kGate + " as a game").c_str());
-        return;
-    }
-    RefPtr<GameControl> held(game);
+    BusyGameRun run;
+    if (!run.game()) return state.SkipWithError(BusyGameRun::missing("as a game").c_str());
     TwinTimer twin("gate_and_hook");
     int frame = 0;
     for (auto _ : state) {
         // A game that ran out of targets or ended is begun anew, untimed.
-        if (game->getIsGameOver() || game->getGate()->getTargetTotalNum() < kTargets / 2) {
-            game->removeFromParent();
-            AutoreleasePool::current().drain();
-            game = BusyGame::start(*host);
-            if (!game) break;
-            held = game;
-        }
+        if (run.wornOut() && !run.restart()) break;
+        GameControl* game = run.game();
         keepBusy(*game, ++frame);
         twin.timeOurs(state, [&] { game->doAction(kFrame); });
         twin.timeTwin([&] {
@@ -93,11 +54,6 @@ void tickBusyGame(benchmark::State& state) {
         });
         AutoreleasePool::current().drain();
     }
-    held = nullptr;
-    host.reset();
-    resetEngineState();
-    ShellState::reset();
-    Log::setEcho(true);
     reportFrameBudget(state, twin.oursSeconds());
     twin.report(state);
 }

@@ -13,7 +13,6 @@
 // A case that cannot run fails the program (see bench/support/BenchMain.cpp).
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,14 +20,10 @@
 #include "Classes/game/Gate.h"
 #include "Classes/hook/Hanger.h"
 #include "Classes/hook/JewelSkillSprite.h"
-#include "Classes/shell/ShellState.h"
-#include "bench/support/BenchAssets.h"
-#include "bench/support/BusyGame.h"
+#include "bench/support/BusyGameRun.h"
 #include "bench/support/FrameBudget.h"
 #include "bench/support/TwinTimer.h"
-#include "engine/app/EngineState.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "hosts/headless/HeadlessHost.h"
@@ -58,43 +53,21 @@ bool startSkill(HeadlessHost& host, GameControl& game, int kind) {
 }
 
 struct Session {
-    std::unique_ptr<HeadlessHost> host;
-    BusyGame level;
-    RefPtr<GameControl> game;
+    BusyGameRun run;
     /// Skills of the kind started so far.
     int skillsStarted = 0;
 
     explicit Session(int kind) {
-        Log::setEcho(false);
-        HeadlessOptions options;
-        options.draw = false;
-        options.config.assetRoot = BenchAssets::root();
-        host = std::make_unique<HeadlessHost>(options);
-        GameControl* started = level.install() ? BusyGame::start(*host) : nullptr;
-        if (started && started->getGate()->getTargetTotalNum() == BusyGame::kTargets &&
-            startSkill(*host, *started, kind)) {
-            game = started;
-            ++skillsStarted;
-        }
+        if (run.game() && startSkill(run.host(), *run.game(), kind)) ++skillsStarted;
     }
-    ~Session() {
-        game = nullptr;
-        host.reset();
-        resetEngineState();
-        ShellState::reset();
-        Log::setEcho(true);
-    }
+    /// The game with a skill of the kind running; null when none could be started.
+    GameControl* game() const { return skillsStarted > 0 ? run.game() : nullptr; }
     /// Keeps a skill of the kind running on a game with targets left; false when it cannot.
     bool keepRunning(int kind) {
-        if (game->getJewelSkillType() == kind) return true;
-        if (game->getIsGameOver() || game->getGate()->getTargetTotalNum() < BusyGame::kTargets / 2) {
-            game->removeFromParent();
-            AutoreleasePool::current().drain();
-            game = BusyGame::start(*host);
-            if (!game) return false;
-        }
+        if (run.game()->getJewelSkillType() == kind) return true;
+        if (run.wornOut() && !run.restart()) return false;
         ++skillsStarted;
-        return startSkill(*host, *game, kind);
+        return startSkill(run.host(), *run.game(), kind);
     }
 };
 
@@ -106,13 +79,11 @@ int gameRainParticles(const HeadlessHost& host) {
     return count;
 }
 
-void fail(benchmark::State& state, const char* what) {
-    state.SkipWithError(BenchAssets::missing(std::string("busy test gate ") + BusyGame::kGate + " " + what).c_str());
-}
+void fail(benchmark::State& state, const char* what) { state.SkipWithError(BusyGameRun::missing(what).c_str()); }
 
 void fiveHangerFrame(benchmark::State& state) {
     Session session(JewelSkillSprite::kFiveHanger);
-    if (!session.game) return fail(state, "with the five-hook skill running");
+    if (!session.game()) return fail(state, "with the five-hook skill running");
     // The twin: five plain hooks thrown on the same game, rethrown when home.
     std::vector<RefPtr<Hanger>> bare;
     for (int i = 0; i < 5; ++i) bare.emplace_back(Hanger::create(32, 10, 0, 30, 0, 1));
@@ -127,7 +98,7 @@ void fiveHangerFrame(benchmark::State& state) {
             bare[i]->setAngle(210 + 30 * i);
             bare[i]->setStatus(Hanger::kThrown);
         }
-        twin.timeOurs(state, [&] { session.host->step(1); });
+        twin.timeOurs(state, [&] { session.run.host().step(1); });
         twin.timeTwin([&] {
             for (const RefPtr<Hanger>& hook : bare) hook->doAction(kFrame, nullptr);
         });
@@ -140,7 +111,7 @@ void fiveHangerFrame(benchmark::State& state) {
 
 void coinRainFrame(benchmark::State& state) {
     Session session(JewelSkillSprite::kDrop);
-    if (!session.game) return fail(state, "with the coin rain running");
+    if (!session.game()) return fail(state, "with the coin rain running");
     RefPtr<ParticleSystem> rain = ParticleSystem::create("particle/tongqian/tongqian.plist");
     TwinTimer twin("rain_particles");
     double particles = 0, twinParticles = 0;
@@ -151,10 +122,10 @@ void coinRainFrame(benchmark::State& state) {
             return;
         }
         if (session.skillsStarted != started) rain->resetSystem();
-        twin.timeOurs(state, [&] { session.host->step(1); });
+        twin.timeOurs(state, [&] { session.run.host().step(1); });
         twin.timeTwin([&] { rain->update(kFrame); });
         AutoreleasePool::current().drain();
-        particles += gameRainParticles(*session.host);
+        particles += gameRainParticles(session.run.host());
         twinParticles += rain->getParticleCount();
     }
     reportFrameBudget(state, twin.oursSeconds());

@@ -18,12 +18,8 @@
 #include <vector>
 
 #include "bench/support/BenchAssets.h"
-#include "bench/support/BusyGame.h"
+#include "bench/support/BusyGameRun.h"
 #include "bench/support/TwinTimer.h"
-#include "Classes/shell/ShellState.h"
-#include "engine/app/EngineState.h"
-#include "engine/base/Log.h"
-#include "hosts/headless/HeadlessHost.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
 #include "engine/render/SdlRenderer.h"
@@ -351,30 +347,11 @@ struct HiddenWindow {
 };
 
 void gateFrameWindow(benchmark::State& state) {
-    Log::setEcho(false);
-    HeadlessOptions options;
-    options.draw = false;
-    options.config.assetRoot = BenchAssets::root();
-    auto host = std::make_unique<HeadlessHost>(options);
-    BusyGame level;
-    GameControl* game = level.install() ? BusyGame::start(*host) : nullptr;
-    auto finish = [&] {
-        Director::getInstance().setRenderer(nullptr);
-        host.reset();
-        resetEngineState();
-        ShellState::reset();
-        Log::setEcho(true);
-    };
-    if (!game) {
-        finish();
-        return state.SkipWithError(
-            BenchAssets::missing(std::string("busy test gate ") + BusyGame::kGate + " as a game").c_str());
-    }
+    // The window outlives the run: the game's pictures are uploaded to its renderer.
     HiddenWindow window;
-    if (!window.sdl) {
-        finish();
-        return state.SkipWithError(SDL_GetError());
-    }
+    if (!window.sdl) return state.SkipWithError(SDL_GetError());
+    BusyGameRun run;
+    if (!run.game()) return state.SkipWithError(BusyGameRun::missing("as a game").c_str());
     Director& director = Director::getInstance();
     const Size design = director.getWinSize();
     {
@@ -387,10 +364,8 @@ void gateFrameWindow(benchmark::State& state) {
         const std::vector<uint32_t> drawn = framePixels(ours);
         bare.draw(recorder);
         const std::vector<uint32_t> twinDrawn = bare.pixels(int(design.width), int(design.height));
-        if (!bare.isValid() || recorder.clipped || drawn.empty() || drawn != twinDrawn) {
-            finish();
+        if (!bare.isValid() || recorder.clipped || drawn.empty() || drawn != twinDrawn)
             return state.SkipWithError("the gate frame and its bare twin drew different frames");
-        }
         TwinTimer twin("bare_sdl");
         for (auto _ : state) {
             twin.timeOurs(state, [&] { director.drawScene(); });
@@ -400,7 +375,6 @@ void gateFrameWindow(benchmark::State& state) {
         twin.report(state);
         director.setRenderer(nullptr);
     }
-    finish();
 }
 } // namespace
 

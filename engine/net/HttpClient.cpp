@@ -61,7 +61,6 @@ const CurlCalls* loadCurl() {
                library.find(calls.multi_wakeup, "curl_multi_wakeup") &&
                library.find(calls.slist_append, "curl_slist_append") &&
                library.find(calls.slist_free_all, "curl_slist_free_all");
-        ;
     }();
     return found ? &calls : nullptr;
 }
