@@ -141,6 +141,7 @@ void GameControl::setGameControl(int gateId, int roleId) {
     }
     if (getLoadingLayer()) {
         setBackGroundWithOutGreyLayer(true);
+        RoleSkillEffect::putPicturesAhead(this);
         reportToLoadingLayer();
     } else {
         startSelf();

@@ -18,6 +18,10 @@ std::string RoleSkillEffect::sequenceOfRole(int roleId) {
     return kRoleSequences[roleId];
 }
 
+void RoleSkillEffect::putPicturesAhead(GameControl* game) {
+    ScreenNavigator::build(ScreenType::RoleSkill, {.owner = game});
+}
+
 std::function<void()> RoleSkillEffect::resolveCallback(const std::string& name) {
     if (name == "calFinish") return [this] { calXiaoShiFinish(); };
     return {};

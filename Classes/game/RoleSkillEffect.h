@@ -19,6 +19,9 @@ public:
 
     /// The sequence of a RoleId 0..5; "" for any other id.
     static std::string sequenceOfRole(int roleId);
+    /// Builds an effect for the game and lets it go: its pictures stay in the texture cache, still put off,
+    /// so that the loading screen up while the game is built decodes them, not the effect's first frame.
+    static void putPicturesAhead(GameControl* game);
 
     std::function<void()> resolveCallback(const std::string& name) override;
 

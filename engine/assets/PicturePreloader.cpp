@@ -14,9 +14,12 @@ int PicturePreloader::prepareWithin(long pixels) {
     for (long spent = 0; spent < pixels;) {
         Texture* texture = TextureCache::shared().nextPending();
         if (!texture) break;
+        // One that would overrun the rest waits for the next frame; one larger than the whole budget goes alone.
+        const long cost = static_cast<long>(texture->pixelWidth()) * texture->pixelHeight();
+        if (prepared > 0 && spent + cost > pixels) break;
         texture->decode();
         if (Renderer* renderer = director.getRenderer()) renderer->prepare(texture);
-        spent += static_cast<long>(texture->pixelWidth()) * texture->pixelHeight();
+        spent += cost;
         ++prepared;
     }
     return prepared;

@@ -11,12 +11,13 @@ namespace qh {
 
 class PicturePreloader {
 public:
-    /// Pixels one frame may prepare: a 512 x 512 picture's worth, about 3 ms of decoding here. The
-    /// last picture begun may run past it.
+    /// Pixels one frame may prepare: a 512 x 512 picture's worth, 3 to 6 ms of decoding and uploading
+    /// with the software renderer.
     static constexpr long kFramePixelBudget = 512L * 512L;
 
-    /// Decodes put-off pictures, oldest first, and uploads them to the director's renderer until
-    /// `pixels` are spent or none is left; the number prepared.
+    /// Decodes put-off pictures, oldest first, and uploads them to the director's renderer while they
+    /// fit in `pixels`; a picture larger than that is prepared alone, in a call of its own. The number
+    /// prepared.
     static int prepareWithin(long pixels);
     /// True while frames are drawn and a picture is still put off.
     static bool hasPending();

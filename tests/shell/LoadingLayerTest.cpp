@@ -87,6 +87,32 @@ TEST_F(LoadingLayerTest, AQueuedGameIsStartedAtTheFirstMatchingCallback) {
     EXPECT_EQ(find<GameControl>(), game);
 }
 
+// The role-skill overlay opens in the middle of a game: its pictures are decoded behind the loading
+// screen that brings the game, so its first frame decodes none (and a run drawing nothing decodes none).
+TEST_F(LoadingLayerTest, AGamesRoleSkillPicturesAreDecodedBeforeTheGameShows) {
+    const char* const kOverlayPictures[] = {"skill/sk_juese.png", "heros/h_wukong1.png", "heros/h_hxsh.png"};
+    for (bool drawing : {true, false}) {
+        SCOPED_TRACE(drawing ? "frames drawn" : "no frame drawn");
+        Scene* scene = startBare();
+        Director::getInstance().setDrawing(drawing);
+        LoadingLayer* loading = holder().getLoadingLayer();
+        ASSERT_NE(loading, nullptr);
+        GameControl* game = holder().getGameLayer(1, 1, loading);
+        ASSERT_NE(game, nullptr);
+        loading->setNextLayer(ScreenType::Game, game);
+        loading->addLoadingLayer(0, game);
+        scene->addChild(loading);
+        stepUntil([&] { return game->isStarted(); }, 120);
+        ASSERT_TRUE(game->isStarted());
+        for (const char* name : kOverlayPictures) {
+            Texture* picture = TextureCache::shared().getTextureForKey(name);
+            ASSERT_NE(picture, nullptr) << name;
+            EXPECT_EQ(picture->isDecoded(), drawing) << name;
+        }
+        stopHost();
+    }
+}
+
 TEST_F(LoadingLayerTest, AScreenTypeWithoutAStartRemovesTheLoadingScreenAndStartsNothing) {
     for (int type : {-1, 0, 4, 8, 13, 15, 99}) {
         SCOPED_TRACE("ScreenType " + std::to_string(type));
@@ -119,9 +145,9 @@ TEST_F(LoadingLayerTest, ANextScreenOfAnotherClassIsNotStarted) {
 }
 
 TEST_F(LoadingLayerTest, TheNextScreenShowsOnceItsPicturesAreDecodedABudgetsWorthAFrame) {
-    constexpr int kSide = 300; // 90,000 pixels: two a frame and a third begun
+    constexpr int kSide = 300; // 90,000 pixels: two a frame, a third would overrun the budget
     constexpr int kPictures = 120;
-    constexpr int kMostAFrame = PicturePreloader::kFramePixelBudget / (kSide * kSide) + 1;
+    constexpr int kMostAFrame = PicturePreloader::kFramePixelBudget / (kSide * kSide);
     constexpr int kLatestCallbackFrame = 25; // "calFinish2" at 0.4 s
     TempDirectory pictures("qh-next-screen");
     SDL_Surface* grey = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);

@@ -138,7 +138,7 @@ TEST_F(TextureCacheTest, PicturesDecodeWhenFirstDrawnAtTheSizeTheirHeaderGives) 
 }
 
 // Decoding ahead takes the pictures still put off, oldest first, only while frames are drawn, and
-// stops once its budget of pixels is spent (the last picture begun may run past it).
+// takes no picture that would overrun its budget of pixels, unless it is the first of the call.
 TEST_F(TextureCacheTest, PendingPicturesDecodeOldestFirstWithinTheirBudgetOnlyWhileFramesAreDrawn) {
     AssetFolder folder;
     FileUtils::shared().addSearchPath(folder.path());
@@ -164,13 +164,15 @@ TEST_F(TextureCacheTest, PendingPicturesDecodeOldestFirstWithinTheirBudgetOnlyWh
     EXPECT_FALSE(PicturePreloader::hasPending());
     EXPECT_EQ(PicturePreloader::prepareWithin(1 << 20), 0);
 
-    // 100 pixels each: a budget of 150 takes two, one of 200 two more.
+    // 100 pixels each: a budget of 150 takes one, one of 200 two more, one of 50 the last alone.
     Texture* later[] = {cache.addImage("d.png"), cache.addImage("e.png"), cache.addImage("f.png"),
                         cache.addImage("g.png")};
-    EXPECT_EQ(PicturePreloader::prepareWithin(150), 2);
-    EXPECT_TRUE(later[1]->isDecoded());
-    EXPECT_FALSE(later[2]->isDecoded());
+    EXPECT_EQ(PicturePreloader::prepareWithin(150), 1);
+    EXPECT_FALSE(later[1]->isDecoded());
     EXPECT_EQ(PicturePreloader::prepareWithin(200), 2);
+    EXPECT_TRUE(later[2]->isDecoded());
+    EXPECT_FALSE(later[3]->isDecoded());
+    EXPECT_EQ(PicturePreloader::prepareWithin(50), 1);
     EXPECT_TRUE(later[3]->isDecoded());
 }
 
