@@ -142,6 +142,7 @@ void GameControl::setGameControl(int gateId, int roleId) {
     if (getLoadingLayer()) {
         setBackGroundWithOutGreyLayer(true);
         RoleSkillEffect::putPicturesAhead(this);
+        if (role_) role_->putSkillPicturesAhead();
         reportToLoadingLayer();
     } else {
         startSelf();

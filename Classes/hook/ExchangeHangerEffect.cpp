@@ -11,7 +11,21 @@ namespace qh {
 namespace {
 constexpr float kSecondsPerFrame = 0.5f / 4;
 constexpr double kClosingOffset = 20;
+constexpr int kFrames = 4;
+
+std::vector<std::string> specialFrames() {
+    return FrameRow::numberedFiles(asset::pictures<"effect/huangouzi/huan%d.png", 1, kFrames>(), kFrames);
+}
+std::vector<std::string> normalFrames() {
+    return FrameRow::numberedFiles(asset::pictures<"effect/huangouzi2/huan%d.png", 1, kFrames>(), kFrames);
+}
 } // namespace
+
+std::vector<std::string> ExchangeHangerEffect::pictures() {
+    std::vector<std::string> frames = specialFrames();
+    for (std::string& frame : normalFrames()) frames.push_back(std::move(frame));
+    return frames;
+}
 
 ExchangeHangerEffect::ExchangeHangerEffect(Hanger* hook) : hook_(hook) {
     specialNode_ = Node::create();
@@ -20,10 +34,8 @@ ExchangeHangerEffect::ExchangeHangerEffect(Hanger* hook) : hook_(hook) {
     addChild(specialNode_.get());
     addChild(normalNode_.get());
     if (particle_) addChild(particle_.get());
-    specialRow_.build(*specialNode_, FrameRow::numberedFiles(asset::pictures<"effect/huangouzi/huan%d.png", 1, 4>(), 4),
-                      {0});
-    normalRow_.build(*normalNode_, FrameRow::numberedFiles(asset::pictures<"effect/huangouzi2/huan%d.png", 1, 4>(), 4),
-                     {0});
+    specialRow_.build(*specialNode_, specialFrames(), {0});
+    normalRow_.build(*normalNode_, normalFrames(), {0});
     toSpecial();
 }
 

@@ -4,6 +4,9 @@
 // Its role steps it and takes it away when the closing row is over.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Classes/hook/FrameRow.h"
 #include "engine/base/Ref.h"
 #include "engine/particles/ParticleSystem.h"
@@ -18,6 +21,8 @@ public:
     static ExchangeHangerEffect* create(Hanger* hook) { return makeAutoreleased<ExchangeHangerEffect>(hook); }
     const char* className() const override { return "ExchangeHangerEffect"; }
 
+    /// The frames of both rows.
+    static std::vector<std::string> pictures();
     /// Plays the opening row where the hook is now; the trail follows the hook.
     void toSpecial();
     /// Hides the trail and plays the closing row 20 points from the hook towards its pivot.

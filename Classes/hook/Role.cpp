@@ -16,6 +16,7 @@
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
 #include "engine/skeleton/Armature.h"
 
@@ -282,6 +283,12 @@ void Role::addHookFlare(HookGame* game) {
     ExchangeHangerEffect* flare = ExchangeHangerEffect::create(hanger_.get());
     hookFlare_ = flare;
     if (Node* layer = game ? game->getGameLayer() : nullptr) layer->addChild(flare, kHookFlareZ);
+}
+
+void Role::putSkillPicturesAhead() const {
+    TextureCache& cache = TextureCache::shared();
+    for (const std::string& frame : ExchangeHangerEffect::pictures()) cache.addImage(frame);
+    for (const char* picture : skillPictures()) cache.addImage(picture);
 }
 
 void Role::wearNormalHook() {

@@ -7,6 +7,8 @@
 // Sensitization, HookGame, Global, engine/skeleton and engine/actions.
 #pragma once
 
+#include <vector>
+
 #include "Classes/hook/Alignment.h"
 #include "Classes/hook/ExchangeHangerEffect.h"
 #include "Classes/hook/Hanger.h"
@@ -77,6 +79,9 @@ public:
     /// Ends a running skill now, as when the game ends mid-skill: whatever the skill changed in the
     /// hook and the game is undone and the cooldown starts. Nothing happens when no skill runs.
     void endSkill(HookGame* game);
+    /// Puts the pictures the skill shows in the texture cache, still to be decoded: built behind a
+    /// loading screen, the game then has them decoded ahead rather than in the skill's first frame.
+    void putSkillPicturesAhead() const;
 
     /// Places the figure, stand and reel, stores the pivot, stands.
     void initSelf(double x, double y, double centreX, double centreY, double scale);
@@ -98,6 +103,8 @@ public:
     Sensitization* getReadyGlow() const { return readyGlow_.get(); }
 
 protected:
+    /// The pictures only the role's own skill shows (its hook, its effects).
+    virtual std::vector<const char*> skillPictures() const { return {}; }
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
     explicit Role(int roleId) : type_(roleId) {}
     /// Whether the active skill has run its course; a role may wait for more than its frames.

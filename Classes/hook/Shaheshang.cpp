@@ -5,11 +5,17 @@
 
 namespace qh {
 
+namespace {
+const char* const kSkillHook = asset::picture<"gam/g_shagou.png">();
+} // namespace
+
 void Shaheshang::doAction(float dt, HookGame* game) {
     Role::doAction(dt, game);
     // With the prop the base step has moved the line already.
     if (getSkillStatus() == kSkillActive && !getIsHaveAlignment()) getAlignment()->doAction(dt, *getHanger());
 }
+
+std::vector<const char*> Shaheshang::skillPictures() const { return {kSkillHook}; }
 
 void Shaheshang::doSkill(HookGame* game) {
     Role::doSkill(game);
@@ -17,7 +23,7 @@ void Shaheshang::doSkill(HookGame* game) {
     SoundEffect::play(SoundEffect::kAimLineUpgrade);
     getAlignment()->setType(Alignment::kLongLine);
     getAlignment()->setVisible(true);
-    wearSkillHook(game, asset::picture<"gam/g_shagou.png">(), 41, 15, Hanger::kNormal);
+    wearSkillHook(game, kSkillHook, 41, 15, Hanger::kNormal);
 }
 
 void Shaheshang::releaseSkill(HookGame* game) {

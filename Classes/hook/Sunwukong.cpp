@@ -10,17 +10,24 @@
 
 namespace qh {
 
+namespace {
+const char* const kSkillHook = asset::picture<"gam/g_wukong.png">();
+const char* const kIceSheet = asset::picture<"effect/bing.png">();
+} // namespace
+
 // The ice is on the running scene, which outlives the game layer and its role.
 Sunwukong::~Sunwukong() { removeIce(); }
 
+std::vector<const char*> Sunwukong::skillPictures() const { return {kSkillHook, kIceSheet}; }
+
 void Sunwukong::doSkill(HookGame* game) {
-    wearSkillHook(game, asset::picture<"gam/g_wukong.png">(), 45, 12, Hanger::kNormal);
+    wearSkillHook(game, kSkillHook, 45, 12, Hanger::kNormal);
     Role::doSkill(game);
     setGateMoving(game, false);
     if (game) game->setIsTiming(false);
     removeIce();
     Layer* ice = Layer::create();
-    Sprite* sheet = Sprite::create(asset::picture<"effect/bing.png">());
+    Sprite* sheet = Sprite::create(kIceSheet);
     sheet->setPosition(400, 240);
     sheet->runAction(RepeatForever::create(Sequence::create(FadeTo::create(1, 76), FadeTo::create(1, 255))));
     ice->addChild(sheet);

@@ -7,14 +7,17 @@
 namespace qh {
 
 namespace {
+const char* const kSkillHook = asset::picture<"gam/g_tang.png">();
 constexpr int kStoneTimes = 5;
 // A stone's id less this is the gold of its size.
 constexpr int kStoneToGold = 3;
 } // namespace
 
+std::vector<const char*> Tangseng::skillPictures() const { return {kSkillHook}; }
+
 void Tangseng::doSkill(HookGame* game) {
     Role::doSkill(game);
-    wearSkillHook(game, asset::picture<"gam/g_tang.png">(), 43, 18, Hanger::kTangHook);
+    wearSkillHook(game, kSkillHook, 43, 18, Hanger::kTangHook);
     Global::getInstance()->setValueTimes(Target::kStoneType, kStoneTimes);
     turnHeldStoneToGold();
 }

@@ -14,6 +14,7 @@ public:
     void releaseSkill(HookGame* game) override;
 
 protected:
+    std::vector<const char*> skillPictures() const override;
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
     Tangseng() : Role(kTangseng) {}
 

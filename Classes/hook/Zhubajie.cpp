@@ -5,6 +5,7 @@
 namespace qh {
 
 namespace {
+const char* const kSkillHook = asset::picture<"gam/g_bajie.png">();
 constexpr float kRakeSpeedTimes = 1.0f / 3;
 constexpr int kNoCombos = 1;
 constexpr int kCombos = 0;
@@ -17,12 +18,14 @@ void Zhubajie::throwHanger(HookGame* game) {
         thrownDuringSkill_ = true;
 }
 
+std::vector<const char*> Zhubajie::skillPictures() const { return {kSkillHook}; }
+
 void Zhubajie::doSkill(HookGame* game) {
     Role::doSkill(game);
     Hanger* hook = getHanger();
     hook->setType(kNoCombos);
     hook->setSpeedTimes(kRakeSpeedTimes);
-    wearSkillHook(game, asset::picture<"gam/g_bajie.png">(), 59, 20, Hanger::kRake);
+    wearSkillHook(game, kSkillHook, 59, 20, Hanger::kRake);
     thrownDuringSkill_ = false;
     callHookBack();
 }

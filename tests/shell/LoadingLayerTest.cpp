@@ -15,9 +15,12 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "Classes/frontend/MainLayer.h"
 #include "Classes/game/GameControl.h"
+#include "Classes/hook/Role.h"
 #include "Classes/shell/LoadingLayer.h"
 #include "ScreensFixture.h"
 #include "engine/assets/PicturePreloader.h"
@@ -108,6 +111,42 @@ TEST_F(LoadingLayerTest, AGamesRoleSkillPicturesAreDecodedBeforeTheGameShows) {
             Texture* picture = TextureCache::shared().getTextureForKey(name);
             ASSERT_NE(picture, nullptr) << name;
             EXPECT_EQ(picture->isDecoded(), drawing) << name;
+        }
+        stopHost();
+    }
+}
+
+// A role's skill shows its own hook, the hook flare and, for some, a sheet over the screen, all made
+// only when the skill starts: a game built behind the loading screen has them decoded before it shows.
+TEST_F(LoadingLayerTest, ARolesSkillPicturesAreDecodedBeforeTheGameShows) {
+    const std::vector<std::pair<int, std::vector<const char*>>> kSkillPictures = {
+        {Role::kHuLuWa, {"gam/g_bing.png", "gam/g_huo.png"}},
+        {Role::kTangseng, {"gam/g_tang.png"}},
+        {Role::kZhubajie, {"gam/g_bajie.png"}},
+        {Role::kShaheshang, {"gam/g_shagou.png"}},
+        {Role::kSunwukong, {"gam/g_wukong.png", "effect/bing.png"}},
+        {Role::kXiaolongnv, {"gam/g_longnv.png"}},
+    };
+    for (const auto& [roleId, pictures] : kSkillPictures) {
+        SCOPED_TRACE("role " + std::to_string(roleId));
+        Scene* scene = startBare();
+        Director::getInstance().setDrawing(true);
+        LoadingLayer* loading = holder().getLoadingLayer();
+        ASSERT_NE(loading, nullptr);
+        GameControl* game = holder().getGameLayer(1, roleId, loading);
+        ASSERT_NE(game, nullptr);
+        loading->setNextLayer(ScreenType::Game, game);
+        loading->addLoadingLayer(0, game);
+        scene->addChild(loading);
+        stepUntil([&] { return game->isStarted(); }, 120);
+        ASSERT_TRUE(game->isStarted());
+        std::vector<std::string> names(pictures.begin(), pictures.end());
+        names.push_back("effect/huangouzi/huan1.png");
+        names.push_back("effect/huangouzi2/huan4.png");
+        for (const std::string& name : names) {
+            Texture* picture = TextureCache::shared().getTextureForKey(name);
+            ASSERT_NE(picture, nullptr) << name;
+            EXPECT_TRUE(picture->isDecoded()) << name;
         }
         stopHost();
     }
