@@ -33,7 +33,31 @@
 namespace qh {
 namespace {
 
-using LoadingLayerTest = ScreensTest;
+class LoadingLayerTest : public ScreensTest {
+protected:
+    /// Gate 1 played as the role, built behind a loading screen on a bare scene, once the loading
+    /// screen has handed it over; null when it is not built or never starts.
+    GameControl* startGameBehindLoading(int roleId, bool drawing) {
+        Scene* scene = startBare();
+        Director::getInstance().setDrawing(drawing);
+        LoadingLayer* loading = holder().getLoadingLayer();
+        GameControl* game = loading ? holder().getGameLayer(1, roleId, loading) : nullptr;
+        if (!game) return nullptr;
+        loading->setNextLayer(ScreenType::Game, game);
+        loading->addLoadingLayer(0, game);
+        scene->addChild(loading);
+        stepUntil([&] { return game->isStarted(); }, 120);
+        return game->isStarted() ? game : nullptr;
+    }
+    /// Expects each picture in the cache, decoded or still put off.
+    static void expectDecoded(const std::vector<std::string>& names, bool decoded) {
+        for (const std::string& name : names) {
+            Texture* picture = TextureCache::shared().getTextureForKey(name);
+            ASSERT_NE(picture, nullptr) << name;
+            EXPECT_EQ(picture->isDecoded(), decoded) << name;
+        }
+    }
+};
 
 TEST_F(LoadingLayerTest, TipPicturesAreTheFifteenAndNothingElse) {
     LogCapture log;
@@ -93,25 +117,11 @@ TEST_F(LoadingLayerTest, AQueuedGameIsStartedAtTheFirstMatchingCallback) {
 // The role-skill overlay opens in the middle of a game: its pictures are decoded behind the loading
 // screen that brings the game, so its first frame decodes none (and a run drawing nothing decodes none).
 TEST_F(LoadingLayerTest, AGamesRoleSkillPicturesAreDecodedBeforeTheGameShows) {
-    const char* const kOverlayPictures[] = {"skill/sk_juese.png", "heros/h_wukong1.png", "heros/h_hxsh.png"};
+    const std::vector<std::string> kOverlayPictures = {"skill/sk_juese.png", "heros/h_wukong1.png", "heros/h_hxsh.png"};
     for (bool drawing : {true, false}) {
         SCOPED_TRACE(drawing ? "frames drawn" : "no frame drawn");
-        Scene* scene = startBare();
-        Director::getInstance().setDrawing(drawing);
-        LoadingLayer* loading = holder().getLoadingLayer();
-        ASSERT_NE(loading, nullptr);
-        GameControl* game = holder().getGameLayer(1, 1, loading);
-        ASSERT_NE(game, nullptr);
-        loading->setNextLayer(ScreenType::Game, game);
-        loading->addLoadingLayer(0, game);
-        scene->addChild(loading);
-        stepUntil([&] { return game->isStarted(); }, 120);
-        ASSERT_TRUE(game->isStarted());
-        for (const char* name : kOverlayPictures) {
-            Texture* picture = TextureCache::shared().getTextureForKey(name);
-            ASSERT_NE(picture, nullptr) << name;
-            EXPECT_EQ(picture->isDecoded(), drawing) << name;
-        }
+        ASSERT_NE(startGameBehindLoading(Role::kTangseng, drawing), nullptr);
+        expectDecoded(kOverlayPictures, drawing);
         stopHost();
     }
 }
@@ -129,25 +139,11 @@ TEST_F(LoadingLayerTest, ARolesSkillPicturesAreDecodedBeforeTheGameShows) {
     };
     for (const auto& [roleId, pictures] : kSkillPictures) {
         SCOPED_TRACE("role " + std::to_string(roleId));
-        Scene* scene = startBare();
-        Director::getInstance().setDrawing(true);
-        LoadingLayer* loading = holder().getLoadingLayer();
-        ASSERT_NE(loading, nullptr);
-        GameControl* game = holder().getGameLayer(1, roleId, loading);
-        ASSERT_NE(game, nullptr);
-        loading->setNextLayer(ScreenType::Game, game);
-        loading->addLoadingLayer(0, game);
-        scene->addChild(loading);
-        stepUntil([&] { return game->isStarted(); }, 120);
-        ASSERT_TRUE(game->isStarted());
+        ASSERT_NE(startGameBehindLoading(roleId, true), nullptr);
         std::vector<std::string> names(pictures.begin(), pictures.end());
         names.push_back("effect/huangouzi/huan1.png");
         names.push_back("effect/huangouzi2/huan4.png");
-        for (const std::string& name : names) {
-            Texture* picture = TextureCache::shared().getTextureForKey(name);
-            ASSERT_NE(picture, nullptr) << name;
-            EXPECT_TRUE(picture->isDecoded()) << name;
-        }
+        expectDecoded(names, true);
         stopHost();
     }
 }
