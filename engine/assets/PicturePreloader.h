@@ -3,8 +3,9 @@
 // loading screen, with the next screen built behind it), so that no one frame
 // decodes or uploads a whole screen's pictures. The budget is in pixels, which
 // is what decoding and uploading cost, so that a run does the same each frame
-// on any machine; each picture also costs a fixed share on top of its pixels. Works only while frames are drawn: a
-// headless run that draws nothing decodes nothing. Depends on the texture cache and the scene.
+// on any machine; each picture also costs a fixed share on top of its pixels.
+// Works only while frames are drawn: a headless run that draws nothing decodes
+// nothing. Depends on the texture cache and the scene.
 #pragma once
 
 namespace qh {
