@@ -161,9 +161,11 @@ void GameControl::setGameControl(int gateId, int roleId) {
     setKeypadEnabled(true);
 }
 
-// Behind the loading screen its own budget applies.
+// Not behind the loading screen, whose own budget applies, nor while the opening slides the HUD in:
+// those are the frames that draw the most.
 void GameControl::preparePicturesAhead() {
-    if (isStarted()) PicturePreloader::prepareWithin(kPlayPixelBudget);
+    if (!isStarted() || (animationManager_ && !animationManager_->getRunningSequenceName().empty())) return;
+    PicturePreloader::prepareWithin(kPlayPixelBudget);
 }
 
 void GameControl::bindHud() {

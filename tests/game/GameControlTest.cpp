@@ -26,6 +26,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/bridge/ScriptedEndpoint.h"
 #include "engine/base/Log.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/LabelAtlas.h"
@@ -413,14 +414,18 @@ TEST_F(GameControlTest, ThePrincessHidesWhatStandsNearHerInARealGame) {
     EXPECT_TRUE(far->isVisible());
 }
 
-// A game decodes put-off pictures while it plays, but only a small budget's worth a frame: a frame of
-// play stays cheap however many wait.
-TEST_F(GameControlTest, APlayingGameDecodesPutOffPicturesASmallBudgetsWorthAFrame) {
+// A game decodes put-off pictures while it plays, but only a small budget's worth a frame, so a frame of
+// play stays cheap however many wait; and none while its opening slides the HUD in, the frames that
+// draw the most.
+TEST_F(GameControlTest, APlayingGameDecodesPutOffPicturesASmallBudgetsWorthAFrameAfterItsOpening) {
     constexpr int kSide = 8;
     constexpr long kMostAFrame = GameControl::kPlayPixelBudget / (kSide * kSide + PicturePreloader::kPixelsPerPicture);
     Director::getInstance().setDrawing(true);
-    GameControl* game = playGame({{700, 100, "typeid=4006"}});
+    writeLevel(1, {{700, 100, "typeid=4006"}, {0, 470, kSettings}});
+    GameControl* game = buildGame(1);
     ASSERT_NE(game, nullptr);
+    // What the game put off itself goes first: only the pictures below wait.
+    while (TextureCache::shared().decodeNextPending()) continue;
     SDL_Surface* grey = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(grey, nullptr, SDL_MapRGBA(grey->format, 90, 90, 90, 255));
     std::vector<Texture*> waiting;
@@ -430,13 +435,19 @@ TEST_F(GameControlTest, APlayingGameDecodesPutOffPicturesASmallBudgetsWorthAFram
         waiting.push_back(TextureCache::shared().addImage(name));
     }
     SDL_FreeSurface(grey);
+    int openingFrames = 0;
     long before = 0;
     for (int frame = 1; frame <= 600 && before < static_cast<long>(waiting.size()); ++frame) {
         step();
         const long now = std::count_if(waiting.begin(), waiting.end(), [](Texture* t) { return t->isDecoded(); });
+        if (game->getAnimationManager()->getRunningSequenceName() == "zc") {
+            ++openingFrames;
+            EXPECT_EQ(now, 0) << "frame " << frame << " of the opening";
+        }
         EXPECT_LE(now - before, kMostAFrame) << "frame " << frame;
         before = now;
     }
+    EXPECT_GT(openingFrames, 10);
     EXPECT_EQ(before, static_cast<long>(waiting.size())) << "all decoded in the end";
 }
 
