@@ -72,6 +72,45 @@ void unpremultiply(uint32_t* pixels, size_t count) {
     }
 }
 
+// A quad that shows a rectangle of whole texels as a turned rectangle (a rotation and a scale along each
+// texel axis, mirrored or not) as one copy: rectangle `from` drawn into `to`, then turned `angle`
+// degrees clockwise about its centre. False for any other quad, and for an upright one.
+bool turnedCopyOf(const SDL_Vertex v[4], const Vec2 texel[4], SDL_Rect& from, SDL_FRect& to, double& angle,
+                  SDL_RendererFlip& flip) {
+    const Vec2 du = texel[1] - texel[0], dv = texel[2] - texel[0];
+    const auto alongAnAxis = [](Vec2 d) { return (d.x == 0) != (d.y == 0); };
+    const Vec2 last = texel[1] + dv;
+    if (!alongAnAxis(du) || !alongAnAxis(dv) || (du.x == 0) == (dv.x == 0) || last.x != texel[3].x ||
+        last.y != texel[3].y)
+        return false;
+    const auto at = [&](int i) { return Vec2{v[i].position.x, v[i].position.y}; };
+    const Vec2 e1 = at(1) - at(0), e2 = at(2) - at(0), off = at(1) + e2 - at(3);
+    // The pixel steps of one texel along x and along y: the edges over the texel steps they span.
+    const float det = du.x * dv.y - du.y * dv.x;
+    const Vec2 stepX = (e1 * dv.y - e2 * du.y) / det, stepY = (e2 * du.x - e1 * dv.x) / det;
+    const float lengthX = std::hypot(stepX.x, stepX.y), lengthY = std::hypot(stepY.x, stepY.y);
+    const float size = std::max(std::hypot(e1.x, e1.y), std::hypot(e2.x, e2.y));
+    if (!(lengthX > 0 && lengthY > 0) || std::hypot(off.x, off.y) > 1e-3f * size ||
+        std::fabs(stepX.x * stepY.x + stepX.y * stepY.y) > 1e-3f * lengthX * lengthY ||
+        std::fabs(stepX.y) <= 1e-4f * lengthX)
+        return false;
+    const float minX = std::min({texel[0].x, texel[1].x, texel[2].x}),
+                maxX = std::max({texel[0].x, texel[1].x, texel[2].x});
+    const float minY = std::min({texel[0].y, texel[1].y, texel[2].y}),
+                maxY = std::max({texel[0].y, texel[1].y, texel[2].y});
+    for (float edge : {minX, maxX, minY, maxY}) {
+        if (edge != std::floor(edge) || edge < 0 || edge > 65535) return false;
+    }
+    from = {int(minX), int(minY), int(maxX - minX), int(maxY - minY)};
+    const Vec2 middle = at(0) + stepX * ((minX + maxX) / 2 - texel[0].x) + stepY * ((minY + maxY) / 2 - texel[0].y);
+    // Whole pixels: SDL cuts the rectangle's edges to whole ones, rounding towards zero.
+    const float w = std::round(lengthX * from.w), h = std::round(lengthY * from.h);
+    to = {std::round(middle.x - w / 2), std::round(middle.y - h / 2), w, h};
+    angle = std::atan2(stepX.y, stepX.x) * 180.0 / M_PI;
+    flip = stepX.x * stepY.y - stepX.y * stepY.x < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    return true;
+}
+
 // Clears each pixel whose stencil alpha is above `limit`, or each whose is not when inverted.
 void mask(uint32_t* pixels, const uint32_t* stencil, size_t count, uint32_t limit, bool inverted) {
     for (size_t i = 0; i < count; ++i) {
@@ -88,8 +127,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int outputWidth, int outputHeig
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         const int w = static_cast<int>(designSize.width), h = static_cast<int>(designSize.height);
         SDL_RendererInfo info{};
-        const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
-                              (info.flags & SDL_RENDERER_TARGETTEXTURE);
+        turnsByCopy_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        const bool software = turnsByCopy_ && (info.flags & SDL_RENDERER_TARGETTEXTURE);
         // A software renderer draws into the window's surface; asking another for it would spoil it.
         const uint32_t window = software ? windowFormat(renderer_) : 0;
         const uint32_t pictures = window ? pictureFormatFor(window) : 0;
@@ -116,6 +155,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int outputWidth, int outputHeig
         if (probe) SDL_SetTextureBlendMode(probe, SDL_BLENDMODE_BLEND);
         memos_.resize(1);
         memos_[0].composed = makeComposed();
+        // Written once now, the first spotlight's read-back finds its pages in place.
+        const size_t frame = static_cast<size_t>(width_) * height_;
+        contentPixels_.assign(frame, 0);
+        stencilPixels_.assign(frame, 0);
     }
 }
 
@@ -215,6 +258,20 @@ void SdlRenderer::drawQuadNow(Texture* texture, const Quad& quad) {
         v[i].tex_coord = {quad.texel[i].x * iw, quad.texel[i].y * ih};
     }
     noteDrawn(v);
+    SDL_Rect from;
+    SDL_FRect to;
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    if (turnsByCopy_ && turnedCopyOf(v, quad.texel, from, to, angle, flip)) {
+        // Turned, its corners show what lies below.
+        texture->setBlended(true);
+        SDL_SetTextureColorMod(t, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(t, color.a);
+        SDL_RenderCopyExF(renderer_, t, &from, &to, angle, nullptr, flip);
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        return;
+    }
     SDL_RenderGeometry(renderer_, t, v, 4, kIndices, 6);
 }
 

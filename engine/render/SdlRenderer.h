@@ -13,6 +13,8 @@
 // an inverted clip shows its content and a plain one nothing. A renderer that
 // blends premultiplied colour (GL) keeps the content outside that box on the GPU;
 // the software renderer, which cannot, composes exactly as over the whole frame.
+// The software renderer draws a turned picture as a turned copy: SDL fills a quad's triangles pixel by
+// pixel with two divisions each, and turns a copy several times faster.
 #pragma once
 
 #include <memory>
@@ -148,6 +150,9 @@ private:
     SDL_Texture* combined_ = nullptr;
     /// True when composed layers hold premultiplied colour and blend as such (not the software renderer).
     bool premultiplied_ = false;
+    /// The software renderer draws a turned picture as one turned copy, several times faster than the
+    /// two triangles of its quad.
+    bool turnsByCopy_ = false;
     std::vector<uint32_t> contentPixels_;
     std::vector<uint32_t> stencilPixels_;
     bool keeping_ = false; ///< draws go into kept_ for the outermost clip
