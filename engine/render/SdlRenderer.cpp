@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TurnedCopy.h"
 
 namespace qh {
 
@@ -72,43 +73,19 @@ void unpremultiply(uint32_t* pixels, size_t count) {
     }
 }
 
-// A quad that shows a rectangle of whole texels as a turned rectangle (a rotation and a scale along each
-// texel axis, mirrored or not) as one copy: rectangle `from` drawn into `to`, then turned `angle`
-// degrees clockwise about its centre. False for any other quad, and for an upright one.
-bool turnedCopyOf(const SDL_Vertex v[4], const Vec2 texel[4], SDL_Rect& from, SDL_FRect& to, double& angle,
-                  SDL_RendererFlip& flip) {
-    const Vec2 du = texel[1] - texel[0], dv = texel[2] - texel[0];
-    const auto alongAnAxis = [](Vec2 d) { return (d.x == 0) != (d.y == 0); };
-    const Vec2 last = texel[1] + dv;
-    if (!alongAnAxis(du) || !alongAnAxis(dv) || (du.x == 0) == (dv.x == 0) || last.x != texel[3].x ||
-        last.y != texel[3].y)
-        return false;
-    const auto at = [&](int i) { return Vec2{v[i].position.x, v[i].position.y}; };
-    const Vec2 e1 = at(1) - at(0), e2 = at(2) - at(0), off = at(1) + e2 - at(3);
-    // The pixel steps of one texel along x and along y: the edges over the texel steps they span.
-    const float det = du.x * dv.y - du.y * dv.x;
-    const Vec2 stepX = (e1 * dv.y - e2 * du.y) / det, stepY = (e2 * du.x - e1 * dv.x) / det;
-    const float lengthX = std::hypot(stepX.x, stepX.y), lengthY = std::hypot(stepY.x, stepY.y);
-    const float size = std::max(std::hypot(e1.x, e1.y), std::hypot(e2.x, e2.y));
-    if (!(lengthX > 0 && lengthY > 0) || std::hypot(off.x, off.y) > 1e-3f * size ||
-        std::fabs(stepX.x * stepY.x + stepX.y * stepY.y) > 1e-3f * lengthX * lengthY ||
-        std::fabs(stepX.y) <= 1e-4f * lengthX)
-        return false;
-    const float minX = std::min({texel[0].x, texel[1].x, texel[2].x}),
-                maxX = std::max({texel[0].x, texel[1].x, texel[2].x});
-    const float minY = std::min({texel[0].y, texel[1].y, texel[2].y}),
-                maxY = std::max({texel[0].y, texel[1].y, texel[2].y});
-    for (float edge : {minX, maxX, minY, maxY}) {
-        if (edge != std::floor(edge) || edge < 0 || edge > 65535) return false;
+// The parts of a width x height frame round a box (above, below, left and right of it): all of the
+// frame round an empty box. Their number.
+int bandsAround(int x, int y, int w, int h, int width, int height, SDL_Rect bands[4]) {
+    if (w <= 0 || h <= 0) {
+        bands[0] = {0, 0, width, height};
+        return 1;
     }
-    from = {int(minX), int(minY), int(maxX - minX), int(maxY - minY)};
-    const Vec2 middle = at(0) + stepX * ((minX + maxX) / 2 - texel[0].x) + stepY * ((minY + maxY) / 2 - texel[0].y);
-    // Whole pixels: SDL cuts the rectangle's edges to whole ones, rounding towards zero.
-    const float w = std::round(lengthX * from.w), h = std::round(lengthY * from.h);
-    to = {std::round(middle.x - w / 2), std::round(middle.y - h / 2), w, h};
-    angle = std::atan2(stepX.y, stepX.x) * 180.0 / M_PI;
-    flip = stepX.x * stepY.y - stepX.y * stepY.x < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-    return true;
+    int count = 0;
+    for (const SDL_Rect band : {SDL_Rect{0, 0, width, y}, SDL_Rect{0, y + h, width, height - y - h},
+                                SDL_Rect{0, y, x, h}, SDL_Rect{x + w, y, width - x - w, h}}) {
+        if (band.w > 0 && band.h > 0) bands[count++] = band;
+    }
+    return count;
 }
 
 // Clears each pixel whose stencil alpha is above `limit`, or each whose is not when inverted.
@@ -258,16 +235,13 @@ void SdlRenderer::drawQuadNow(Texture* texture, const Quad& quad) {
         v[i].tex_coord = {quad.texel[i].x * iw, quad.texel[i].y * ih};
     }
     noteDrawn(v);
-    SDL_Rect from;
-    SDL_FRect to;
-    double angle = 0;
-    SDL_RendererFlip flip = SDL_FLIP_NONE;
-    if (turnsByCopy_ && turnedCopyOf(v, quad.texel, from, to, angle, flip)) {
+    TurnedCopy turned;
+    if (turnsByCopy_ && TurnedCopy::of(v, quad.texel, turned)) {
         // Turned, its corners show what lies below.
         texture->setBlended(true);
         SDL_SetTextureColorMod(t, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(t, color.a);
-        SDL_RenderCopyExF(renderer_, t, &from, &to, angle, nullptr, flip);
+        SDL_RenderCopyExF(renderer_, t, &turned.from, &turned.to, turned.angle, nullptr, turned.flip);
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
         return;
@@ -448,27 +422,51 @@ void SdlRenderer::beginClipStencil() {
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::drawKeptClip() {
+void SdlRenderer::drawKeptClip(bool contentInBox) {
     keeping_ = false;
     memos_[clipsThisFrame_ - 1].valid = false;
     ClipLevel& level = clipStack_.front();
     const size_t contentEnd = std::min(keptStencilFrom_, kept_.size());
-    setTarget(level.content);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    if (contentInBox) drawKeptStencil(level, contentEnd);
+    level.stencilling = false;
+    setTarget(level.content);
     SDL_RenderClear(renderer_);
+    if (!contentInBox) {
+        replay(kept_.data(), contentEnd);
+        if (keptStencilFrom_ != SIZE_MAX) drawKeptStencil(level, contentEnd);
+        return;
+    }
+    const PixelBox box = stencilBox(level);
+    if (box.empty()) return;
+    const SDL_Rect inside{box.x, box.y, box.w, box.h};
+    SDL_RenderSetClipRect(renderer_, &inside);
     replay(kept_.data(), contentEnd);
-    if (keptStencilFrom_ == SIZE_MAX) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::drawKeptStencil(ClipLevel& level, size_t from) {
     level.stencilling = true;
     setTarget(level.stencil);
     SDL_RenderClear(renderer_);
-    replay(kept_.data() + contentEnd, kept_.size() - contentEnd);
+    if (from < kept_.size()) replay(kept_.data() + from, kept_.size() - from);
+}
+
+void SdlRenderer::drawContentAround(const ClipDraw* draws, size_t count, PixelBox box) {
+    SDL_Rect bands[4];
+    const int n = bandsAround(box.x, box.y, box.w, box.h, width_, height_, bands);
+    for (int i = 0; i < n; ++i) {
+        SDL_RenderSetClipRect(renderer_, &bands[i]);
+        replay(draws, count);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderer::endClip(float alphaThreshold, bool inverted) {
     if (!renderer_ || clipStack_.empty()) return;
     if (!keeping_) {
         PixelBox shown;
-        compose(clipStack_.back(), alphaThreshold, inverted, combined_, shown);
+        compose(clipStack_.back(), alphaThreshold, inverted, false, combined_, shown);
         return;
     }
     keeping_ = false;
@@ -481,22 +479,30 @@ void SdlRenderer::endClip(float alphaThreshold, bool inverted) {
         clipStack_.pop_back();
         setTarget(currentTarget());
         drawComposed(memo.composed, memo.shown);
+        if (memo.contentAround) drawContentAround(memo.draws.data(), memo.stencilFrom, memo.shown);
         return;
     }
-    drawKeptClip();
+    // Without a blend for premultiplied colour, an inverted clip's content outside the stencil's box is
+    // drawn straight onto the target rather than read back, undone and copied from its layer.
+    if (!memo.composed) memo.composed = makeComposed();
+    const bool around = inverted && !premultiplied_ && memo.composed;
+    drawKeptClip(around);
     memo.draws.swap(kept_);
     memo.stencilFrom = keptStencilFrom_;
     memo.alphaThreshold = alphaThreshold;
     memo.inverted = inverted;
-    compose(clipStack_.back(), alphaThreshold, inverted, memo.composed, memo.shown);
+    memo.contentAround = around;
+    compose(clipStack_.back(), alphaThreshold, inverted, around, memo.composed, memo.shown);
+    if (around) drawContentAround(memo.draws.data(), memo.stencilFrom, memo.shown);
     memo.valid = memo.composed != nullptr;
 }
 
-void SdlRenderer::compose(ClipLevel level, float alphaThreshold, bool inverted, SDL_Texture*& into, PixelBox& shown) {
+void SdlRenderer::compose(ClipLevel level, float alphaThreshold, bool inverted, bool contentAround, SDL_Texture*& into,
+                          PixelBox& shown) {
     clipStack_.pop_back();
     // Outside the stencil's box nothing is covered: an inverted clip keeps its content there.
     const PixelBox box = stencilBox(level);
-    shown = inverted ? PixelBox{0, 0, width_, height_} : box;
+    shown = inverted && !contentAround ? PixelBox{0, 0, width_, height_} : box;
     if (!into) into = makeComposed();
     // A threshold of 1 or more counts every pixel the stencil drew at all.
     const uint32_t limit = alphaThreshold >= 1.0f ? 0u : static_cast<uint32_t>(alphaThreshold * 255.0f);

@@ -51,7 +51,8 @@ Quad quadOf(const Turn& t) {
     const float a = -t.degrees * float(M_PI) / 180, c = std::cos(a), s = std::sin(a);
     Quad q;
     const Vec2 local[4] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {-w / 2, h / 2}, {w / 2, h / 2}};
-    for (int i = 0; i < 4; ++i) q.corner[i] = {400 + local[i].x * c - local[i].y * s, 240 + local[i].x * s + local[i].y * c};
+    for (int i = 0; i < 4; ++i)
+        q.corner[i] = {400 + local[i].x * c - local[i].y * s, 240 + local[i].x * s + local[i].y * c};
     const float x = float(t.texels.x), y = float(t.texels.y), tw = float(t.texels.w), th = float(t.texels.h);
     if (t.storedTurned) {
         q.texel[0] = {x, y};
