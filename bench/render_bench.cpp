@@ -1,13 +1,15 @@
 // - software_frame_300_rotated_sprites: software drawing of an 800×480 frame of 300
 //   rotated, translucent 64×64 sprites through the node tree, against its bare twin:
-//   the same quads drawn by SDL2 alone down the path our renderer takes (a software
-//   renderer over an RGBA32 surface, blended RGBA32 textures made from a surface,
-//   opacity in the vertex colour, SDL_RenderGeometry). The sprite's picture is made here.
+//   the same sprites drawn by SDL2 alone down the path our renderer takes (a software
+//   renderer over an RGBA32 surface, blended RGBA32 textures made from a surface, each
+//   turned sprite one turned copy with its opacity as the texture's alpha,
+//   SDL_RenderCopyExF). The sprite's picture is made here.
 // - gate_frame_window: one frame of a game on the busiest test gate (its pictures from
 //   the game's assets) drawn into a hidden 1200×720 window by the software renderer,
 //   against a bare twin that draws the same pictures with the same SDL calls (the
-//   quads, copies and fills our renderer made, in order, each picture blended as ours
-//   blended it) into a frame of the game's size, stretched once onto the window.
+//   quads, turned copies, copies and fills our renderer made, in order, each picture
+//   blended as ours blended it) into a frame of the game's size, stretched once onto
+//   the window.
 // Both frames of each case must come out alike, so that the ratio compares like with like.
 #include <benchmark/benchmark.h>
 
@@ -24,6 +26,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TurnedCopy.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -91,22 +94,13 @@ public:
     }
 
 private:
-    // Corners in the renderer's order (bottom-left, bottom-right, top-left, top-right, y up),
-    // turned clockwise on screen about the box's centre.
+    // The box turned clockwise on screen about its centre, one copy.
     void drawBox(const Placement& p) {
-        static const int kIndices[6] = {0, 1, 2, 2, 1, 3};
-        static const float kCorner[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-        static const float kTexel[4][2] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-        float turn = -p.rotation * float(M_PI) / 180.0f;
-        float c = std::cos(turn), s = std::sin(turn), half = kSide / 2.0f;
-        SDL_Vertex v[4];
-        for (int i = 0; i < 4; ++i) {
-            float dx = kCorner[i][0] * half, dy = kCorner[i][1] * half;
-            v[i].position = {p.x + dx * c - dy * s, kHeight - (p.y + dx * s + dy * c)};
-            v[i].color = {255, 255, 255, p.alpha};
-            v[i].tex_coord = {kTexel[i][0], kTexel[i][1]};
-        }
-        SDL_RenderGeometry(renderer_, texture_, v, 4, kIndices, 6);
+        const float half = kSide / 2.0f;
+        const SDL_FRect to{p.x - half, kHeight - p.y - half, float(kSide), float(kSide)};
+        SDL_SetTextureAlphaMod(texture_, p.alpha);
+        SDL_RenderCopyExF(renderer_, texture_, nullptr, &to, p.rotation, nullptr, SDL_FLIP_NONE);
+        SDL_SetTextureAlphaMod(texture_, 255);
     }
 
     SDL_Surface* surface_ = nullptr;
@@ -183,13 +177,14 @@ void renderScene(benchmark::State& state) {
 class RecordingRenderer : public Renderer {
 public:
     struct Draw {
-        enum class Kind { Quad, Copy, Fill } kind = Kind::Quad;
+        enum class Kind { Quad, Turned, Copy, Fill } kind = Kind::Quad;
         SDL_Texture* texture = nullptr;
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
         SDL_Vertex v[4]{};
         SDL_Rect from{};
         SDL_FRect to{};
         SDL_RendererFlip flip = SDL_FLIP_NONE;
+        double angle = 0;
         Color4B color;
     };
     explicit RecordingRenderer(SdlRenderer& ours) : ours_(ours), sdl_(ours.sdlRenderer()) {}
@@ -208,6 +203,14 @@ public:
             d.v[i].position = pixel(quad.corner[i]);
             d.v[i].color = {quad.color.r, quad.color.g, quad.color.b, quad.color.a};
             d.v[i].tex_coord = {quad.texel[i].x * iw, quad.texel[i].y * ih};
+        }
+        TurnedCopy turned;
+        if (TurnedCopy::of(d.v, quad.texel, turned)) {
+            d.kind = Draw::Kind::Turned;
+            d.from = turned.from;
+            d.to = turned.to;
+            d.angle = turned.angle;
+            d.flip = turned.flip;
         }
         draws.push_back(d);
     }
@@ -286,11 +289,12 @@ public:
             switch (d.kind) {
             case RecordingRenderer::Draw::Kind::Quad:
             case RecordingRenderer::Draw::Kind::Fill: SDL_RenderGeometry(sdl_, d.texture, d.v, 4, kIndices, 6); break;
+            case RecordingRenderer::Draw::Kind::Turned:
             case RecordingRenderer::Draw::Kind::Copy:
                 SDL_SetTextureColorMod(d.texture, d.color.r, d.color.g, d.color.b);
                 SDL_SetTextureAlphaMod(d.texture, d.color.a);
-                if (d.flip == SDL_FLIP_NONE) SDL_RenderCopyF(sdl_, d.texture, &d.from, &d.to);
-                else SDL_RenderCopyExF(sdl_, d.texture, &d.from, &d.to, 0, nullptr, d.flip);
+                if (d.flip == SDL_FLIP_NONE && d.angle == 0) SDL_RenderCopyF(sdl_, d.texture, &d.from, &d.to);
+                else SDL_RenderCopyExF(sdl_, d.texture, &d.from, &d.to, d.angle, nullptr, d.flip);
                 SDL_SetTextureColorMod(d.texture, 255, 255, 255);
                 SDL_SetTextureAlphaMod(d.texture, 255);
                 break;

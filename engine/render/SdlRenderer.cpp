@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TurnedCopy.h"
 
 namespace qh {
 
@@ -72,6 +73,21 @@ void unpremultiply(uint32_t* pixels, size_t count) {
     }
 }
 
+// The parts of a width x height frame round a box (above, below, left and right of it): all of the
+// frame round an empty box. Their number.
+int bandsAround(int x, int y, int w, int h, int width, int height, SDL_Rect bands[4]) {
+    if (w <= 0 || h <= 0) {
+        bands[0] = {0, 0, width, height};
+        return 1;
+    }
+    int count = 0;
+    for (const SDL_Rect band : {SDL_Rect{0, 0, width, y}, SDL_Rect{0, y + h, width, height - y - h},
+                                SDL_Rect{0, y, x, h}, SDL_Rect{x + w, y, width - x - w, h}}) {
+        if (band.w > 0 && band.h > 0) bands[count++] = band;
+    }
+    return count;
+}
+
 // Clears each pixel whose stencil alpha is above `limit`, or each whose is not when inverted.
 void mask(uint32_t* pixels, const uint32_t* stencil, size_t count, uint32_t limit, bool inverted) {
     for (size_t i = 0; i < count; ++i) {
@@ -88,8 +104,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int outputWidth, int outputHeig
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         const int w = static_cast<int>(designSize.width), h = static_cast<int>(designSize.height);
         SDL_RendererInfo info{};
-        const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
-                              (info.flags & SDL_RENDERER_TARGETTEXTURE);
+        turnsByCopy_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        const bool software = turnsByCopy_ && (info.flags & SDL_RENDERER_TARGETTEXTURE);
         // A software renderer draws into the window's surface; asking another for it would spoil it.
         const uint32_t window = software ? windowFormat(renderer_) : 0;
         const uint32_t pictures = window ? pictureFormatFor(window) : 0;
@@ -116,6 +132,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int outputWidth, int outputHeig
         if (probe) SDL_SetTextureBlendMode(probe, SDL_BLENDMODE_BLEND);
         memos_.resize(1);
         memos_[0].composed = makeComposed();
+        // Written once now, the first spotlight's read-back finds its pages in place.
+        const size_t frame = static_cast<size_t>(width_) * height_;
+        contentPixels_.assign(frame, 0);
+        stencilPixels_.assign(frame, 0);
     }
 }
 
@@ -215,6 +235,17 @@ void SdlRenderer::drawQuadNow(Texture* texture, const Quad& quad) {
         v[i].tex_coord = {quad.texel[i].x * iw, quad.texel[i].y * ih};
     }
     noteDrawn(v);
+    TurnedCopy turned;
+    if (turnsByCopy_ && TurnedCopy::of(v, quad.texel, turned)) {
+        // Turned, its corners show what lies below.
+        texture->setBlended(true);
+        SDL_SetTextureColorMod(t, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(t, color.a);
+        SDL_RenderCopyExF(renderer_, t, &turned.from, &turned.to, turned.angle, nullptr, turned.flip);
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        return;
+    }
     SDL_RenderGeometry(renderer_, t, v, 4, kIndices, 6);
 }
 
@@ -391,27 +422,51 @@ void SdlRenderer::beginClipStencil() {
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::drawKeptClip() {
+void SdlRenderer::drawKeptClip(bool contentInBox) {
     keeping_ = false;
     memos_[clipsThisFrame_ - 1].valid = false;
     ClipLevel& level = clipStack_.front();
     const size_t contentEnd = std::min(keptStencilFrom_, kept_.size());
-    setTarget(level.content);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    if (contentInBox) drawKeptStencil(level, contentEnd);
+    level.stencilling = false;
+    setTarget(level.content);
     SDL_RenderClear(renderer_);
+    if (!contentInBox) {
+        replay(kept_.data(), contentEnd);
+        if (keptStencilFrom_ != SIZE_MAX) drawKeptStencil(level, contentEnd);
+        return;
+    }
+    const PixelBox box = stencilBox(level);
+    if (box.empty()) return;
+    const SDL_Rect inside{box.x, box.y, box.w, box.h};
+    SDL_RenderSetClipRect(renderer_, &inside);
     replay(kept_.data(), contentEnd);
-    if (keptStencilFrom_ == SIZE_MAX) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::drawKeptStencil(ClipLevel& level, size_t from) {
     level.stencilling = true;
     setTarget(level.stencil);
     SDL_RenderClear(renderer_);
-    replay(kept_.data() + contentEnd, kept_.size() - contentEnd);
+    if (from < kept_.size()) replay(kept_.data() + from, kept_.size() - from);
+}
+
+void SdlRenderer::drawContentAround(const ClipDraw* draws, size_t count, PixelBox box) {
+    SDL_Rect bands[4];
+    const int n = bandsAround(box.x, box.y, box.w, box.h, width_, height_, bands);
+    for (int i = 0; i < n; ++i) {
+        SDL_RenderSetClipRect(renderer_, &bands[i]);
+        replay(draws, count);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderer::endClip(float alphaThreshold, bool inverted) {
     if (!renderer_ || clipStack_.empty()) return;
     if (!keeping_) {
         PixelBox shown;
-        compose(clipStack_.back(), alphaThreshold, inverted, combined_, shown);
+        compose(clipStack_.back(), alphaThreshold, inverted, false, combined_, shown);
         return;
     }
     keeping_ = false;
@@ -424,22 +479,30 @@ void SdlRenderer::endClip(float alphaThreshold, bool inverted) {
         clipStack_.pop_back();
         setTarget(currentTarget());
         drawComposed(memo.composed, memo.shown);
+        if (memo.contentAround) drawContentAround(memo.draws.data(), memo.stencilFrom, memo.shown);
         return;
     }
-    drawKeptClip();
+    // Without a blend for premultiplied colour, an inverted clip's content outside the stencil's box is
+    // drawn straight onto the target rather than read back, undone and copied from its layer.
+    if (!memo.composed) memo.composed = makeComposed();
+    const bool around = inverted && !premultiplied_ && memo.composed;
+    drawKeptClip(around);
     memo.draws.swap(kept_);
     memo.stencilFrom = keptStencilFrom_;
     memo.alphaThreshold = alphaThreshold;
     memo.inverted = inverted;
-    compose(clipStack_.back(), alphaThreshold, inverted, memo.composed, memo.shown);
+    memo.contentAround = around;
+    compose(clipStack_.back(), alphaThreshold, inverted, around, memo.composed, memo.shown);
+    if (around) drawContentAround(memo.draws.data(), memo.stencilFrom, memo.shown);
     memo.valid = memo.composed != nullptr;
 }
 
-void SdlRenderer::compose(ClipLevel level, float alphaThreshold, bool inverted, SDL_Texture*& into, PixelBox& shown) {
+void SdlRenderer::compose(ClipLevel level, float alphaThreshold, bool inverted, bool contentAround, SDL_Texture*& into,
+                          PixelBox& shown) {
     clipStack_.pop_back();
     // Outside the stencil's box nothing is covered: an inverted clip keeps its content there.
     const PixelBox box = stencilBox(level);
-    shown = inverted ? PixelBox{0, 0, width_, height_} : box;
+    shown = inverted && !contentAround ? PixelBox{0, 0, width_, height_} : box;
     if (!into) into = makeComposed();
     // A threshold of 1 or more counts every pixel the stencil drew at all.
     const uint32_t limit = alphaThreshold >= 1.0f ? 0u : static_cast<uint32_t>(alphaThreshold * 255.0f);

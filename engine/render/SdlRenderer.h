@@ -12,7 +12,10 @@
 // A clip is composed on the CPU only inside the box its stencil drew: outside it
 // an inverted clip shows its content and a plain one nothing. A renderer that
 // blends premultiplied colour (GL) keeps the content outside that box on the GPU;
-// the software renderer, which cannot, composes exactly as over the whole frame.
+// the software renderer, which cannot, draws an inverted clip's content outside
+// the box straight onto the frame.
+// The software renderer draws a turned picture as a turned copy: SDL fills a quad's triangles pixel by
+// pixel with two divisions each, and turns a copy several times faster.
 #pragma once
 
 #include <memory>
@@ -93,7 +96,8 @@ private:
         float alphaThreshold = 0;
         bool inverted = false;
         SDL_Texture* composed = nullptr;
-        PixelBox shown; ///< the part of `composed` drawn onto the frame
+        PixelBox shown;             ///< the part of `composed` drawn onto the frame
+        bool contentAround = false; ///< the content outside `shown` is drawn straight onto the frame
         bool valid = false;
     };
     Vec2 toPixels(Vec2 design) const;
@@ -109,10 +113,16 @@ private:
     /// One quad, filled quad and copy of the picture, blended and not, into the current target.
     void drawEachKind(SDL_Texture* picture);
     /// Draws what the clip being kept has gathered so far into its level's targets, and stops keeping.
-    void drawKeptClip();
+    /// With `contentInBox`, the stencil first, then the content only inside the stencil's box.
+    void drawKeptClip(bool contentInBox = false);
+    void drawKeptStencil(ClipLevel& level, size_t from);
+    /// Replays a clip's content draws onto the current target round `box`, not inside it.
+    void drawContentAround(const ClipDraw* draws, size_t count, PixelBox box);
     /// Composes the innermost level's content through its stencil into `into` and copies the part
-    /// that shows (`shown`) onto the target below.
-    void compose(ClipLevel level, float alphaThreshold, bool inverted, SDL_Texture*& into, PixelBox& shown);
+    /// that shows (`shown`) onto the target below. An inverted clip shows its whole content unless
+    /// `contentAround` (the content round the stencil's box is drawn by the caller).
+    void compose(ClipLevel level, float alphaThreshold, bool inverted, bool contentAround, SDL_Texture*& into,
+                 PixelBox& shown);
     /// Straight colour over `shown` on the CPU, masked inside `box` (the stencil's), as `into` is drawn.
     void composeStraight(const ClipLevel& level, uint32_t limit, bool inverted, PixelBox box, PixelBox shown,
                          SDL_Texture* into);
@@ -148,6 +158,9 @@ private:
     SDL_Texture* combined_ = nullptr;
     /// True when composed layers hold premultiplied colour and blend as such (not the software renderer).
     bool premultiplied_ = false;
+    /// The software renderer draws a turned picture as one turned copy, several times faster than the
+    /// two triangles of its quad.
+    bool turnsByCopy_ = false;
     std::vector<uint32_t> contentPixels_;
     std::vector<uint32_t> stencilPixels_;
     bool keeping_ = false; ///< draws go into kept_ for the outermost clip
