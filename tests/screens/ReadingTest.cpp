@@ -1,11 +1,11 @@
 // Every screen read as a player reads it, in CH and in EN: each row of the
-// screen table, each prompt and notice kind, each dialog, and a game on a busy
-// gate of every scenery with its overlays, opened over a profile that fills
-// them and checked once their entrance has played. A finding fails the case
-// unless its layout allows it or it is still listed as open in
-// tests/data/reading/open.txt (a listed finding that is gone fails too, so the
-// list only shrinks). With $QH_SNAPSHOT_DIR set, each case leaves its picture
-// and its findings there for tools/screen_tour.
+// screen table, each prompt and notice kind, each dialog, a game on a busy gate
+// of every scenery with its overlays, and a tutorial stage at play, opened over
+// a profile that fills them and checked once their entrance has played. A
+// finding fails the case unless its layout allows it or it is still listed as
+// open in tests/data/reading/open.txt (a listed finding that is gone fails too,
+// so the list only shrinks). With $QH_SNAPSHOT_DIR set, each case leaves its
+// picture and its findings there for tools/screen_tour.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -36,6 +36,7 @@
 #include "Classes/game/GameAttach.h"
 #include "Classes/game/GameControl.h"
 #include "Classes/game/GameOverLayer.h"
+#include "Classes/game/GuideLayer.h"
 #include "Classes/game/PauseLayer.h"
 #include "Classes/pets/Pet.h"
 #include "Classes/pets/PetParkLayer.h"
@@ -123,6 +124,17 @@ public:
         if (!g) return false;
         if (atCountDown) return host().step(50), true;
         return stepPastCountDown(g) > 0;
+    }
+    /// A tutorial stage at play, as a newcomer plays it: each dialog read and tapped away, and the
+    /// finger's throw made.
+    bool playTutorial(int stage) {
+        if (!toMain() || !show(QuarryhookScene::getInstance()->getGuideLayer(stage, nullptr))) return false;
+        GameControl* g = game();
+        for (int i = 0; i < 20 && g && g->isBackGround(); ++i) {
+            host().tap({400, 240});
+            host().step(40);
+        }
+        return g && !g->isBackGround();
     }
     /// A game with a dialog over it, blocked as the game blocks itself for it.
     bool overGame(int gateId, const std::function<Layer*(GameControl*)>& make) {
@@ -388,6 +400,9 @@ std::vector<ScreenState> allStates() {
         promptOf("prompt: tip", [](PromptLayer* p) { p->doGamingTip(1); }),
         tutorialDialog("tutorial: explanation", 1, 1),
         tutorialDialog("tutorial: two-line instruction", 2, 2),
+        {"tutorial: trial gate",
+         {"guide1.lyti"},
+         [](ReadingTest& t) { return t.playTutorial(GuideLayer::kFirstStage); }},
         notice("notice: bought", InterimPromptLayer::kBought),
         notice("notice: too few ingots", InterimPromptLayer::kTooFewIngots),
         notice("notice: props full", InterimPromptLayer::kPropsFull),
