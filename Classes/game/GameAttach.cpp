@@ -9,6 +9,7 @@
 #include "Classes/shell/AssetNames.h"
 #include "Classes/shell/Global.h"
 #include "Classes/shell/ScreenNavigator.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/particles/ParticleSystem.h"
@@ -208,6 +209,13 @@ void GameAttach::doGuideInformation(int stage, int part) {
     for (Sprite* tap : {hidden, shown}) tap->setPosition(110, -42);
     box->addChild(hidden, 1, kTapHiddenTag);
     box->addChild(shown, 1, kTapShownTag);
+}
+
+void GameAttach::putDialogPicturesAhead(int stage) {
+    const DialogRow& row = dialogOfStage(stage);
+    for (const std::vector<DialogPicture>* part : {&row.explanation, &row.instruction}) {
+        for (const DialogPicture& picture : *part) TextureCache::shared().addImage(picture.file);
+    }
 }
 
 void GameAttach::onTouchesEnded(const std::vector<Touch*>&) {

@@ -55,6 +55,8 @@ public:
     void doJewelSkillEffect(int kind);
     /// The tutorial dialog of a stage: part 1 explains a step, part 2 asks for the action.
     void doGuideInformation(int stage, int part);
+    /// Puts the pictures of both dialogs of a stage in the cache, to be decoded before they open.
+    static void putDialogPicturesAhead(int stage);
     /// "OnOff": unblocks the game and removes the overlay.
     void onMenuItemOffClicked(Ref* sender);
     /// Puts the sparkles on the spinning gems and records where the gems stand.

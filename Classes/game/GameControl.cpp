@@ -139,10 +139,11 @@ void GameControl::setGameControl(int gateId, int roleId) {
         gateMissing_ = true;
         Log::error("GameControl::setGameControl  gate %d cannot be played: back to the gate list", gateId);
     }
+    // The skill's pictures show only once it starts: decoded behind the loading screen, or during play.
+    RoleSkillEffect::putPicturesAhead(this);
+    if (role_) role_->putSkillPicturesAhead();
     if (getLoadingLayer()) {
         setBackGroundWithOutGreyLayer(true);
-        RoleSkillEffect::putPicturesAhead(this);
-        if (role_) role_->putSkillPicturesAhead();
         reportToLoadingLayer();
     } else {
         startSelf();
@@ -152,11 +153,19 @@ void GameControl::setGameControl(int gateId, int roleId) {
         hud_->addCheeringPet(Player::getInstance()->getSelectPet(), type_ == kChallengeGame);
     }
     schedule([this](float dt) { doAction(dt); }, "GameControl::doAction");
+    schedule([this](float) { preparePicturesAhead(); }, "GameControl::preparePicturesAhead");
     // The layer's own listeners are the only ones: each tap and each key release reaches the game once.
     setTouchMode(TouchMode::AllAtOnce);
     setTouchEnabled(true);
     roleSkillEffectUp_ = false;
     setKeypadEnabled(true);
+}
+
+// Not behind the loading screen, whose own budget applies, nor while the opening slides the HUD in:
+// those are the frames that draw the most.
+void GameControl::preparePicturesAhead() {
+    if (!isStarted() || (animationManager_ && !animationManager_->getRunningSequenceName().empty())) return;
+    PicturePreloader::prepareWithin(kPlayPixelBudget);
 }
 
 void GameControl::bindHud() {

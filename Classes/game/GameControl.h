@@ -21,6 +21,7 @@
 #include "Classes/game/GateGame.h"
 #include "Classes/game/GemMode.h"
 #include "Classes/shell/ScreenLayer.h"
+#include "engine/assets/PicturePreloader.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
 
@@ -65,6 +66,9 @@ public:
     static constexpr float kEndDelay = 1.5f;
     /// Depth of the HUD's buttons and effects.
     static constexpr int kHudZ = 999;
+    /// Pixels of put-off pictures a frame of play decodes (a quarter of the loading screen's, under a
+    /// millisecond), so the pictures a skill or a step shows later are ready by then.
+    static constexpr long kPlayPixelBudget = PicturePreloader::kFramePixelBudget / 4;
 
     static GameControl* create() { return makeAutoreleased<GameControl>(); }
     ~GameControl() override;
@@ -289,6 +293,7 @@ private:
 
     // Set-up and HUD pieces.
     void bindHud();
+    void preparePicturesAhead();
     void addStartTalk();
     void goBackToGateList();
     // Tick pieces.

@@ -19,6 +19,7 @@
 #include "Classes/shell/SoundEffect.h"
 #include "Classes/shell/SpotLightLayer.h"
 #include "engine/actions/CallFunc.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 
@@ -98,6 +99,22 @@ int propOfLesson(int stage) {
     default: return 0;
     }
 }
+
+// Stage 5's steps: the stage each teaches and what it sets.
+struct MixedStep {
+    int taught;
+    bool explained;
+    int aim;    // -1 unchanged
+    int button; // -1 unchanged
+    int freeStage, free;
+};
+constexpr MixedStep kMixedSteps[] = {
+    {1, false, -1, -1, 0, 0},
+    {kStrengthLesson, false, 1, 0, kStrengthLesson, 1},
+    {kBombLesson, false, 1, 0, kBombLesson, 1},
+    {kHourglassLesson, false, 1, 0, kHourglassLesson, 1},
+    {kBombLesson, true, 0, -1, kBombLesson, 0},
+};
 
 bool inStages(int stage) { return stage >= GuideLayer::kFirstStage && stage <= GuideLayer::kLastStage; }
 
@@ -179,6 +196,7 @@ void GuideLayer::setGuideLayer(int stage) {
     stepExplained_ = false;
     dialogOpen_ = false;
     ignoreNextTap_ = false;
+    putStepPicturesAhead();
     const Stage& row = stageOf(stage);
     // The base set-up loads the gate, which hands over the step targets, and starts or reports.
     setGameControl(row.gate, row.role);
@@ -188,6 +206,19 @@ void GuideLayer::setGuideLayer(int stage) {
     targetsAtStart_ = getGate()->getTargetTotalNum();
     tapsAccepted_ = guideStage_ == kSkillStage || guideStage_ == kGemStage;
     winPending_ = true;
+}
+
+// A step's dialog and spotlight open in the middle of play: their pictures are decoded before that.
+void GuideLayer::putStepPicturesAhead() const {
+    auto putLesson = [](int lesson) {
+        GameAttach::putDialogPicturesAhead(lesson);
+        if (propOfLesson(lesson) || lesson == kSkillStage) TextureCache::shared().addImage(kHolePicture);
+    };
+    if (guideStage_ != kMixedStage) {
+        putLesson(guideStage_);
+        return;
+    }
+    for (const MixedStep& step : kMixedSteps) putLesson(step.taught);
 }
 
 // Nothing is saved: the end of the stage, or leaving it, brings the saved counts back.
@@ -257,22 +288,8 @@ void GuideLayer::addStepTarget(Target* target) {
 void GuideLayer::setCheckStep(int step) {
     checkStep_ = step;
     if (Global::getInstance()->getCurrGuideId() != kMixedStage) return;
-    struct Step {
-        int taught;
-        bool explained;
-        int aim;    // -1 unchanged
-        int button; // -1 unchanged
-        int freeStage, free;
-    };
-    static constexpr Step kSteps[] = {
-        {1, false, -1, -1, 0, 0},
-        {kStrengthLesson, false, 1, 0, kStrengthLesson, 1},
-        {kBombLesson, false, 1, 0, kBombLesson, 1},
-        {kHourglassLesson, false, 1, 0, kHourglassLesson, 1},
-        {kBombLesson, true, 0, -1, kBombLesson, 0},
-    };
-    if (step < 1 || step > static_cast<int>(std::size(kSteps))) return;
-    const Step& row = kSteps[step - 1];
+    if (step < 1 || step > static_cast<int>(std::size(kMixedSteps))) return;
+    const MixedStep& row = kMixedSteps[step - 1];
     guideStage_ = row.taught;
     stepExplained_ = row.explained;
     if (row.aim != -1) aimCheckOn_ = row.aim != 0;

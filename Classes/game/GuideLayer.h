@@ -106,6 +106,7 @@ private:
     static const Stage& stageOf(int stage);
 
     // Set-up.
+    void putStepPicturesAhead() const;
     void changeStageGems();
     void hideByStage();
     void setPropSetVisible(int propId, bool visible);

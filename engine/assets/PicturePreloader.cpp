@@ -15,7 +15,7 @@ int PicturePreloader::prepareWithin(long pixels) {
         Texture* texture = TextureCache::shared().nextPending();
         if (!texture) break;
         // One that would overrun the rest waits for the next frame; one larger than the whole budget goes alone.
-        const long cost = static_cast<long>(texture->pixelWidth()) * texture->pixelHeight();
+        const long cost = static_cast<long>(texture->pixelWidth()) * texture->pixelHeight() + kPixelsPerPicture;
         if (prepared > 0 && spent + cost > pixels) break;
         texture->decode();
         if (Renderer* renderer = director.getRenderer()) renderer->prepare(texture);

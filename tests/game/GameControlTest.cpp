@@ -1,9 +1,15 @@
 // The game controller on the headless host: the clock, the end of a game, the
 // prop buttons and their timers, gem collection and the gem count invariant,
-// the pause, input handled once, and the words beside the HUD's numbers.
+// the pause, input handled once, the words beside the HUD's numbers, and the
+// put-off pictures decoded while a game plays.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "Classes/game/Explosive.h"
 #include "Classes/frontend/SimleLevelMenu.h"
@@ -16,8 +22,13 @@
 #include "Classes/shell/MusicControl.h"
 #include "Classes/shell/PayInfoLayer.h"
 #include "Classes/shell/PromptLayer.h"
+#include "engine/assets/PicturePreloader.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/bridge/ScriptedEndpoint.h"
 #include "engine/base/Log.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "game/GameFixture.h"
@@ -401,6 +412,43 @@ TEST_F(GameControlTest, ThePrincessHidesWhatStandsNearHerInARealGame) {
     step(2);
     EXPECT_FALSE(near->isVisible()) << "the game hands her hiding on to its gate";
     EXPECT_TRUE(far->isVisible());
+}
+
+// A game decodes put-off pictures while it plays, but only a small budget's worth a frame, so a frame of
+// play stays cheap however many wait; and none while its opening slides the HUD in, the frames that
+// draw the most.
+TEST_F(GameControlTest, APlayingGameDecodesPutOffPicturesASmallBudgetsWorthAFrameAfterItsOpening) {
+    constexpr int kSide = 8;
+    constexpr long kMostAFrame = GameControl::kPlayPixelBudget / (kSide * kSide + PicturePreloader::kPixelsPerPicture);
+    Director::getInstance().setDrawing(true);
+    writeLevel(1, {{700, 100, "typeid=4006"}, {0, 470, kSettings}});
+    GameControl* game = buildGame(1);
+    ASSERT_NE(game, nullptr);
+    // What the game put off itself goes first: only the pictures below wait.
+    while (TextureCache::shared().decodeNextPending()) continue;
+    SDL_Surface* grey = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(grey, nullptr, SDL_MapRGBA(grey->format, 90, 90, 90, 255));
+    std::vector<Texture*> waiting;
+    for (int i = 0; i < 4 * kMostAFrame; ++i) {
+        const std::string name = "waiting" + std::to_string(i) + ".png";
+        PngWriter::write(grey, levels_.file(name));
+        waiting.push_back(TextureCache::shared().addImage(name));
+    }
+    SDL_FreeSurface(grey);
+    int openingFrames = 0;
+    long before = 0;
+    for (int frame = 1; frame <= 600 && before < static_cast<long>(waiting.size()); ++frame) {
+        step();
+        const long now = std::count_if(waiting.begin(), waiting.end(), [](Texture* t) { return t->isDecoded(); });
+        if (game->getAnimationManager()->getRunningSequenceName() == "zc") {
+            ++openingFrames;
+            EXPECT_EQ(now, 0) << "frame " << frame << " of the opening";
+        }
+        EXPECT_LE(now - before, kMostAFrame) << "frame " << frame;
+        before = now;
+    }
+    EXPECT_GT(openingFrames, 10);
+    EXPECT_EQ(before, static_cast<long>(waiting.size())) << "all decoded in the end";
 }
 
 } // namespace

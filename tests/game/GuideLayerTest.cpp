@@ -1,8 +1,13 @@
 // The tutorial game: its stages (gate, role, hidden controls, saved index, free
 // prop, stage 7's gems), stage 5's steps, the end chain from the won prompt to
 // the next stage and after stage 7 the world map, the awards kept in one store
-// batch, and the steps that must not start once the game is over.
+// batch, the steps that must not start once the game is over, and what the skill
+// and the steps show later, decoded ahead while the stage plays.
 #include "game/GameFixture.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "Classes/frontend/MainLayer.h"
 #include "Classes/game/Finger.h"
@@ -15,8 +20,10 @@
 #include "Classes/shell/PromptLayer.h"
 #include "Classes/shell/SpotLightLayer.h"
 #include "engine/actions/CallFunc.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
 #include "engine/bridge/ScriptedEndpoint.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/store/MemoryStore.h"
 
@@ -451,6 +458,50 @@ TEST_F(GuideLayerTest, TheBackKeySendsPauseOnceThePauseButtonAndTheBackgroundNot
     step();
     EXPECT_TRUE(guide->isBackGround());
     EXPECT_EQ(host().bridge().count("pause"), 1);
+}
+
+// A stage's game is built without a loading screen: while it plays, what its role's skill and its
+// steps show later is decoded ahead, so none of it is decoded in the frame it first shows. A run that
+// draws no frame decodes none of it.
+TEST_F(GuideLayerTest, WhileAStagePlaysWhatItsSkillAndStepsShowLaterIsDecodedAhead) {
+    const struct {
+        int stage;
+        std::vector<std::string> later;
+    } cases[] = {
+        {6,
+         {"gam/g_wukong.png", "effect/bing.png", "skill/sk_juese.png", "effect/huangouzi/huan1.png",
+          "text/i_jiaose.png", "text/i_dianji4.png", "text/i_yuan.png"}},
+        // Stage 5 teaches the lessons of stages 1 to 4.
+        {5,
+         {"gam/g_tang.png", "text/i_zhuazhu.png", "text/i_shiyong.png", "text/i_dianji3.png", "text/i_dashit.png",
+          "text/i_zhua.png", "text/i_yuan.png"}},
+    };
+    for (bool drawing : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE("stage " + std::to_string(c.stage) + (drawing ? ", frames drawn" : ", no frame drawn"));
+            restartHost();
+            Director::getInstance().setDrawing(drawing);
+            GuideLayer* guide = startStage(c.stage);
+            ASSERT_NE(guide, nullptr);
+            std::vector<Texture*> later;
+            for (const std::string& name : c.later) {
+                later.push_back(TextureCache::shared().getTextureForKey(name));
+                ASSERT_NE(later.back(), nullptr) << name << " put ahead";
+            }
+            auto allDecoded = [&] {
+                return std::all_of(later.begin(), later.end(), [](Texture* t) { return t->isDecoded(); });
+            };
+            auto noneDecoded = [&] {
+                return std::none_of(later.begin(), later.end(), [](Texture* t) { return t->isDecoded(); });
+            };
+            if (drawing) {
+                EXPECT_GT(stepUntil(allDecoded, 600), 0);
+            } else {
+                step(600);
+                EXPECT_TRUE(noneDecoded());
+            }
+        }
+    }
 }
 
 // The shipped tutorial gates, not written ones: each carries its stage's lesson.

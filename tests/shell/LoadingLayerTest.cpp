@@ -180,53 +180,58 @@ TEST_F(LoadingLayerTest, ANextScreenOfAnotherClassIsNotStarted) {
 }
 
 TEST_F(LoadingLayerTest, TheNextScreenShowsOnceItsPicturesAreDecodedABudgetsWorthAFrame) {
-    constexpr int kSide = 300; // 90,000 pixels: two a frame, a third would overrun the budget
-    constexpr int kPictures = 120;
-    constexpr int kMostAFrame = PicturePreloader::kFramePixelBudget / (kSide * kSide);
     constexpr int kLatestCallbackFrame = 25; // "calFinish2" at 0.4 s
-    TempDirectory pictures("qh-next-screen");
-    SDL_Surface* grey = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(grey, nullptr, SDL_MapRGBA(grey->format, 90, 90, 90, 255));
-    for (int i = 0; i < kPictures; ++i) PngWriter::write(grey, pictures.file(std::to_string(i) + ".png"));
-    SDL_FreeSurface(grey);
+    // Large ones two a frame (a third would overrun the budget); small ones by the dozen, each
+    // charged its fixed share as well as its pixels. Either way more frames than the timeline takes.
+    const struct { int side, count; } cases[] = {{300, 120}, {8, 800}};
+    for (const auto& c : cases) {
+        const int mostAFrame = static_cast<int>(PicturePreloader::kFramePixelBudget /
+                                                (c.side * c.side + PicturePreloader::kPixelsPerPicture));
+        TempDirectory pictures("qh-next-screen");
+        SDL_Surface* grey = SDL_CreateRGBSurfaceWithFormat(0, c.side, c.side, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(grey, nullptr, SDL_MapRGBA(grey->format, 90, 90, 90, 255));
+        for (int i = 0; i < c.count; ++i) PngWriter::write(grey, pictures.file(std::to_string(i) + ".png"));
+        SDL_FreeSurface(grey);
 
-    for (bool drawing : {true, false}) {
-        SCOPED_TRACE(drawing ? "frames drawn" : "no frame drawn");
-        Scene* scene = startBare();
-        Director::getInstance().setDrawing(drawing);
-        FileUtils::shared().setSearchPaths({pictures.path(), "EN", "common"});
-        LoadingLayer* loading = holder().getLoadingLayer();
-        MainLayer* main = holder().getMainLayer(loading);
-        ASSERT_TRUE(loading && main);
-        std::vector<Texture*> next;
-        for (int i = 0; i < kPictures; ++i) {
-            Sprite* sprite = Sprite::create(std::to_string(i) + ".png");
-            main->addChild(sprite);
-            next.push_back(sprite->getTexture());
-        }
-        loading->addLoadingLayer(0, main);
-        loading->setNextLayer(ScreenType::Main, main);
-        scene->addChild(loading);
+        for (bool drawing : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.count) + " pictures of side " + std::to_string(c.side) +
+                         (drawing ? ", frames drawn" : ", no frame drawn"));
+            Scene* scene = startBare();
+            Director::getInstance().setDrawing(drawing);
+            FileUtils::shared().setSearchPaths({pictures.path(), "EN", "common"});
+            LoadingLayer* loading = holder().getLoadingLayer();
+            MainLayer* main = holder().getMainLayer(loading);
+            ASSERT_TRUE(loading && main);
+            std::vector<Texture*> next;
+            for (int i = 0; i < c.count; ++i) {
+                Sprite* sprite = Sprite::create(std::to_string(i) + ".png");
+                main->addChild(sprite);
+                next.push_back(sprite->getTexture());
+            }
+            loading->addLoadingLayer(0, main);
+            loading->setNextLayer(ScreenType::Main, main);
+            scene->addChild(loading);
 
-        auto decoded = [&] {
-            return std::count_if(next.begin(), next.end(), [](Texture* t) { return t->isDecoded(); });
-        };
-        int frame = 0;
-        for (long before = 0; !main->isStarted() && frame < 200; ++frame) {
-            host().step(1);
-            const long now = decoded();
-            EXPECT_LE(now - before, kMostAFrame) << "frame " << frame + 1;
-            before = now;
+            auto decoded = [&] {
+                return std::count_if(next.begin(), next.end(), [](Texture* t) { return t->isDecoded(); });
+            };
+            int frame = 0;
+            for (long before = 0; !main->isStarted() && frame < 200; ++frame) {
+                host().step(1);
+                const long now = decoded();
+                EXPECT_LE(now - before, mostAFrame) << "frame " << frame + 1;
+                before = now;
+            }
+            ASSERT_TRUE(main->isStarted());
+            if (drawing) {
+                EXPECT_EQ(decoded(), c.count) << "every picture before the screen shows";
+                EXPECT_GT(frame, kLatestCallbackFrame) << "the hand-over waited for the pictures";
+            } else {
+                EXPECT_EQ(decoded(), 0);
+                EXPECT_LE(frame, kLatestCallbackFrame);
+            }
+            stopHost();
         }
-        ASSERT_TRUE(main->isStarted());
-        if (drawing) {
-            EXPECT_EQ(decoded(), kPictures) << "every picture before the screen shows";
-            EXPECT_GT(frame, kLatestCallbackFrame) << "the hand-over waited for the pictures";
-        } else {
-            EXPECT_EQ(decoded(), 0);
-            EXPECT_LE(frame, kLatestCallbackFrame);
-        }
-        stopHost();
     }
 }
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "support/EngineTest.h"
 #include "engine/assets/AssetCatalogue.h"
@@ -137,13 +139,12 @@ TEST_F(TextureCacheTest, PicturesDecodeWhenFirstDrawnAtTheSizeTheirHeaderGives) 
     resetAll(); // the pictures go before the renderer they were uploaded to
 }
 
-// Decoding ahead takes the pictures still put off, oldest first, only while frames are drawn, and
-// takes no picture that would overrun its budget of pixels, unless it is the first of the call.
+// Decoding ahead takes the pictures still put off, oldest first, only while frames are drawn; the
+// first of a call goes whatever its budget.
 TEST_F(TextureCacheTest, PendingPicturesDecodeOldestFirstWithinTheirBudgetOnlyWhileFramesAreDrawn) {
     AssetFolder folder;
     FileUtils::shared().addSearchPath(folder.path());
     for (const char* name : {"a.png", "b.png", "c.png"}) writePicture(folder, name, 2, 2);
-    for (const char* name : {"d.png", "e.png", "f.png", "g.png"}) writePicture(folder, name, 10, 10);
     TextureCache& cache = TextureCache::shared();
     Texture* a = cache.addImage("a.png");
     Texture* b = cache.addImage("b.png");
@@ -163,17 +164,47 @@ TEST_F(TextureCacheTest, PendingPicturesDecodeOldestFirstWithinTheirBudgetOnlyWh
     EXPECT_TRUE(b->isDecoded());
     EXPECT_FALSE(PicturePreloader::hasPending());
     EXPECT_EQ(PicturePreloader::prepareWithin(1 << 20), 0);
+}
 
-    // 100 pixels each: a budget of 150 takes one, one of 200 two more, one of 50 the last alone.
-    Texture* later[] = {cache.addImage("d.png"), cache.addImage("e.png"), cache.addImage("f.png"),
-                        cache.addImage("g.png")};
-    EXPECT_EQ(PicturePreloader::prepareWithin(150), 1);
-    EXPECT_FALSE(later[1]->isDecoded());
-    EXPECT_EQ(PicturePreloader::prepareWithin(200), 2);
-    EXPECT_TRUE(later[2]->isDecoded());
-    EXPECT_FALSE(later[3]->isDecoded());
-    EXPECT_EQ(PicturePreloader::prepareWithin(50), 1);
-    EXPECT_TRUE(later[3]->isDecoded());
+// Each picture costs its pixels and a fixed share: a picture that would overrun the rest of the budget
+// waits for the next call, so many small ones are split over calls; one costing more than the whole
+// budget goes alone.
+TEST_F(TextureCacheTest, DecodingAheadChargesEachPictureItsPixelsAndAFixedShare) {
+    constexpr long kShare = PicturePreloader::kPixelsPerPicture;
+    constexpr long kBudget = PicturePreloader::kFramePixelBudget;
+    constexpr int kMostTiny = static_cast<int>(kBudget / (1 + kShare));
+    const struct {
+        const char* what;
+        int side, count;
+        long budget;
+        std::vector<int> perCall;
+    } cases[] = {
+        {"two fit, the third waits", 10, 5, 2 * (100 + kShare), {2, 2, 1}},
+        {"a pixel short of two", 10, 3, 2 * (100 + kShare) - 1, {1, 1, 1}},
+        {"many small ones", 1, 2 * kMostTiny + 3, kBudget, {kMostTiny, kMostTiny, 3}},
+        {"each larger than the budget", 10, 2, 50, {1, 1}},
+    };
+    Director::getInstance().setDrawing(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AssetFolder folder;
+        FileUtils::shared().addSearchPath(folder.path());
+        TextureCache& cache = TextureCache::shared();
+        cache.removeAllTextures();
+        std::vector<Texture*> pictures;
+        for (int i = 0; i < c.count; ++i) {
+            const std::string name = std::to_string(i) + ".png";
+            writePicture(folder, name, c.side, c.side);
+            pictures.push_back(cache.addImage(name));
+        }
+        int decoded = 0;
+        for (int expected : c.perCall) {
+            EXPECT_EQ(PicturePreloader::prepareWithin(c.budget), expected);
+            decoded += expected;
+            for (int i = 0; i < c.count; ++i) ASSERT_EQ(pictures[i]->isDecoded(), i < decoded) << "picture " << i;
+        }
+        EXPECT_FALSE(PicturePreloader::hasPending());
+    }
 }
 
 // The game frees every picture at a screen change and loads the same ones again: a picture comes
