@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PicturePreloader.h"
 #include "engine/assets/FontCache.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
@@ -27,6 +28,7 @@ void resetEngineState() {
     ArmatureDataManager::shared().removeAll();
     SpriteFrameCache::shared().removeAllSpriteFrames();
     TextureCache::shared().reset();
+    PicturePreloader::reset();
     FontCache::shared().clear();
     AssetCatalogue::shared().clear();
     FileUtils::shared().reset();

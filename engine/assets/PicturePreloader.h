@@ -20,11 +20,13 @@ public:
     static constexpr long kPixelsPerPicture = 9'000;
 
     /// Decodes put-off pictures, oldest first, and uploads them to the director's renderer while they
-    /// fit in `pixels`, each costing its pixels and kPixelsPerPicture; a picture costing more than that
-    /// is prepared alone, in a call of its own. The number prepared.
+    /// fit in `pixels`, each costing its pixels and kPixelsPerPicture. A picture costing more than that
+    /// is decoded alone in a call of its own and uploaded alone in the next one. The number decoded.
     static int prepareWithin(long pixels);
-    /// True while frames are drawn and a picture is still put off.
+    /// True while frames are drawn and a picture is still put off or waits to be uploaded.
     static bool hasPending();
+    /// Forgets a picture waiting to be uploaded (the engine is reset).
+    static void reset();
 };
 
 } // namespace qh

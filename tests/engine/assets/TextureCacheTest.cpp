@@ -162,8 +162,9 @@ TEST_F(TextureCacheTest, PendingPicturesDecodeOldestFirstWithinTheirBudgetOnlyWh
     EXPECT_FALSE(b->isDecoded());
     EXPECT_EQ(PicturePreloader::prepareWithin(1), 1);
     EXPECT_TRUE(b->isDecoded());
-    EXPECT_FALSE(PicturePreloader::hasPending());
+    EXPECT_TRUE(PicturePreloader::hasPending()) << "its upload waits for the next call";
     EXPECT_EQ(PicturePreloader::prepareWithin(1 << 20), 0);
+    EXPECT_FALSE(PicturePreloader::hasPending());
 }
 
 // Each picture costs its pixels and a fixed share: a picture that would overrun the rest of the budget
@@ -182,7 +183,7 @@ TEST_F(TextureCacheTest, DecodingAheadChargesEachPictureItsPixelsAndAFixedShare)
         {"two fit, the third waits", 10, 5, 2 * (100 + kShare), {2, 2, 1}},
         {"a pixel short of two", 10, 3, 2 * (100 + kShare) - 1, {1, 1, 1}},
         {"many small ones", 1, 2 * kMostTiny + 3, kBudget, {kMostTiny, kMostTiny, 3}},
-        {"each larger than the budget", 10, 2, 50, {1, 1}},
+        {"each larger than the budget, uploaded in the call after", 10, 2, 50, {1, 0, 1, 0}},
     };
     Director::getInstance().setDrawing(true);
     for (const auto& c : cases) {
@@ -205,6 +206,47 @@ TEST_F(TextureCacheTest, DecodingAheadChargesEachPictureItsPixelsAndAFixedShare)
         }
         EXPECT_FALSE(PicturePreloader::hasPending());
     }
+}
+
+// Records which pictures it was handed to upload.
+struct UploadLog : Renderer {
+    void beginFrame(Color4B) override {}
+    void endFrame() override {}
+    void drawQuad(Texture*, const Quad&) override {}
+    void fillQuad(const Vec2[4], Color4B) override {}
+    void beginClipContent() override {}
+    void beginClipStencil() override {}
+    void endClip(float, bool) override {}
+    Size designSize() const override { return {800, 480}; }
+    void prepare(Texture* texture) override { uploaded.push_back(texture->name()); }
+    std::vector<std::string> uploaded;
+};
+
+// Decoding and uploading a picture larger than a frame's budget would each take most of a frame: the
+// upload waits for the next call, which does nothing else.
+TEST_F(TextureCacheTest, APictureLargerThanTheBudgetIsUploadedInTheCallAfterItsDecode) {
+    AssetFolder folder;
+    FileUtils::shared().addSearchPath(folder.path());
+    writePicture(folder, "large.png", 10, 10);
+    writePicture(folder, "small.png", 2, 2);
+    TextureCache& cache = TextureCache::shared();
+    Texture* large = cache.addImage("large.png");
+    Texture* small = cache.addImage("small.png");
+    UploadLog log;
+    Director::getInstance().setRenderer(&log);
+    Director::getInstance().setDrawing(true);
+    const long budget = 100 + PicturePreloader::kPixelsPerPicture - 1;
+    EXPECT_EQ(PicturePreloader::prepareWithin(budget), 1);
+    EXPECT_TRUE(large->isDecoded());
+    EXPECT_TRUE(log.uploaded.empty());
+    EXPECT_TRUE(PicturePreloader::hasPending());
+    EXPECT_EQ(PicturePreloader::prepareWithin(budget), 0);
+    EXPECT_EQ(log.uploaded, std::vector<std::string>{"large.png"});
+    EXPECT_FALSE(small->isDecoded());
+    EXPECT_EQ(PicturePreloader::prepareWithin(budget), 1);
+    EXPECT_EQ(log.uploaded, (std::vector<std::string>{"large.png", "small.png"}));
+    EXPECT_FALSE(PicturePreloader::hasPending());
+    Director::getInstance().setRenderer(nullptr);
 }
 
 // The game frees every picture at a screen change and loads the same ones again: a picture comes
