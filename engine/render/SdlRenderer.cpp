@@ -224,7 +224,6 @@ void SdlRenderer::drawQuad(Texture* texture, const Quad& quad) {
 void SdlRenderer::drawQuadNow(Texture* texture, const Quad& quad) {
     SDL_Texture* t = texture->textureFor(renderer_, pictureFormat_);
     if (!t) return;
-    texture->setBlended(!covers(texture, quad.color));
     float iw = 1.0f / texture->pixelWidth(), ih = 1.0f / texture->pixelHeight();
     SDL_Vertex v[4];
     SDL_Color color = toSdl(quad.color);
@@ -236,9 +235,10 @@ void SdlRenderer::drawQuadNow(Texture* texture, const Quad& quad) {
     }
     noteDrawn(v);
     TurnedCopy turned;
-    if (turnsByCopy_ && TurnedCopy::of(v, quad.texel, turned)) {
-        // Turned, its corners show what lies below.
-        texture->setBlended(true);
+    const bool copiedTurned = turnsByCopy_ && TurnedCopy::of(v, quad.texel, turned);
+    // Turned, its corners show what lies below.
+    texture->setBlended(copiedTurned || !covers(texture, quad.color));
+    if (copiedTurned) {
         SDL_SetTextureColorMod(t, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(t, color.a);
         SDL_RenderCopyExF(renderer_, t, &turned.from, &turned.to, turned.angle, nullptr, turned.flip);

@@ -43,37 +43,23 @@ struct Turn {
     SDL_Rect texels{0, 0, 120, 80};
 };
 
-// The quad a sprite of these texels makes, turned about (400, 240): corners bottom-left, bottom-right,
-// top-left, top-right (design space, y up), texels as a sprite names them.
+// The quad a sprite of these texels makes, turned about (400, 240) (design space, y up).
 Quad quadOf(const Turn& t) {
     const float w = float(t.storedTurned ? t.texels.h : t.texels.w) * t.scaleX;
     const float h = float(t.storedTurned ? t.texels.w : t.texels.h) * t.scaleY;
-    const float a = -t.degrees * float(M_PI) / 180, c = std::cos(a), s = std::sin(a);
-    Quad q;
-    const Vec2 local[4] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {-w / 2, h / 2}, {w / 2, h / 2}};
-    for (int i = 0; i < 4; ++i)
-        q.corner[i] = {400 + local[i].x * c - local[i].y * s, 240 + local[i].x * s + local[i].y * c};
-    const float x = float(t.texels.x), y = float(t.texels.y), tw = float(t.texels.w), th = float(t.texels.h);
+    const Rect texels(float(t.texels.x), float(t.texels.y), float(t.texels.w), float(t.texels.h));
+    Quad q = Quad::fromCopy(AffineTransform::identity(), {texels, Rect(-w / 2, -h / 2, w, h), t.flipX, t.flipY},
+                            t.color);
     if (t.storedTurned) {
+        // Its sheet holds it a quarter turned: the quad's rows run down the sheet's columns.
+        const float x = texels.minX(), y = texels.minY();
         q.texel[0] = {x, y};
-        q.texel[1] = {x, y + th};
-        q.texel[2] = {x + tw, y};
-        q.texel[3] = {x + tw, y + th};
-    } else {
-        q.texel[0] = {x, y + th};
-        q.texel[1] = {x + tw, y + th};
-        q.texel[2] = {x, y};
-        q.texel[3] = {x + tw, y};
+        q.texel[1] = {x, y + texels.size.height};
+        q.texel[2] = {x + texels.size.width, y};
+        q.texel[3] = {x + texels.size.width, y + texels.size.height};
     }
-    if (t.flipX) {
-        std::swap(q.texel[0], q.texel[1]);
-        std::swap(q.texel[2], q.texel[3]);
-    }
-    if (t.flipY) {
-        std::swap(q.texel[0], q.texel[2]);
-        std::swap(q.texel[1], q.texel[3]);
-    }
-    q.color = t.color;
+    const float a = -t.degrees * float(M_PI) / 180, c = std::cos(a), s = std::sin(a);
+    for (Vec2& p : q.corner) p = {400 + p.x * c - p.y * s, 240 + p.x * s + p.y * c};
     return q;
 }
 
